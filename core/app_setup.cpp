@@ -1,0 +1,25 @@
+#include "app_setup.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStyleFactory>
+#include <QTranslator>
+
+namespace zv {
+
+bool setUpApplication(QApplication& app) {
+    // One look on every desktop, so the board is laid out as drawn.
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+    QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Hungarian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(translator);
+        return true;
+    }
+    delete translator;
+    return false;
+}
+
+} // namespace zv

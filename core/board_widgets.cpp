@@ -1,0 +1,151 @@
+#include "board_widgets.h"
+
+#include "artwork.h"
+#include "board.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextOption>
+
+namespace zv {
+
+QRect twipsRect(double x, double y, double w, double h) {
+    const int left = twipsToPixels(x), top = twipsToPixels(y);
+    return QRect(left, top, twipsToPixels(x + w) - left, twipsToPixels(y + h) - top);
+}
+
+FieldWidget::FieldWidget(int fieldNo, QWidget* parent)
+    : QWidget(parent), m_fieldNo(fieldNo), m_color(QColor::fromRgb(field(fieldNo).color)) {
+    const TwipRect r = fieldRect(fieldNo);
+    setGeometry(twipsRect(r.x, r.y, r.w, r.h));
+    setObjectName(fieldNo == 0 ? QStringLiteral("START")
+                               : QStringLiteral("telek_mezo(%1)").arg(fieldNo - 1));
+}
+
+void FieldWidget::setColor(const QColor& color) {
+    m_color = color;
+    update();
+}
+
+void FieldWidget::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit clicked(m_fieldNo);
+}
+
+void FieldWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    // A gentle sheen keeps the flat colours from looking like paper cut-outs.
+    QLinearGradient sheen(r.topLeft(), r.bottomLeft());
+    sheen.setColorAt(0, m_color.lighter(112));
+    sheen.setColorAt(1, m_color);
+    p.fillRect(r, sheen);
+    paintFace(p, r.adjusted(2, 2, -2, -2));
+    p.setPen(QPen(QColor(0x1E2A30), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r);
+}
+
+void FieldWidget::paintFace(QPainter& p, const QRectF& r) {
+    const FieldInfo& info = field(m_fieldNo);
+    const QString text = QString::fromUtf8(info.faceText);
+    QFont f = font();
+    f.setBold(true);
+    const auto write = [&](const QRectF& where, qreal points, int flags) {
+        f.setPointSizeF(points);
+        p.setFont(f);
+        p.setPen(QColor::fromRgb(info.faceTextColor));
+        p.drawText(where, flags | Qt::TextWordWrap, text);
+    };
+    switch (info.face) {
+    case Face::None: break;
+    case Face::StartArrow:
+        f.setPointSizeF(11);
+        f.setLetterSpacing(QFont::PercentageSpacing, 108);
+        p.setFont(f);
+        p.setPen(QColor(0x0B3D0B));
+        p.drawText(r.adjusted(1, 1, 1, 1).adjusted(0, 0, 0, -r.height() * 0.5), Qt::AlignCenter, text);
+        p.setPen(Qt::white);
+        p.drawText(r.adjusted(0, 0, 0, -r.height() * 0.5), Qt::AlignCenter, text);
+        art::drawStartArrow(p, QRectF(r.left() + r.width() * 0.08, r.top() + r.height() * 0.56,
+                                      r.width() * 0.84, r.height() * 0.34));
+        break;
+    case Face::Text:
+        if (info.kind == FieldKind::Jail) {
+            art::drawJailBars(p, QRectF(r.left() + r.width() * 0.3, r.top() + r.height() * 0.28,
+                                        r.width() * 0.6, r.height() * 0.34));
+            write(r.adjusted(0, 0, 0, -r.height() * 0.66), 7.5, Qt::AlignHCenter | Qt::AlignTop);
+        } else if (info.kind == FieldKind::IncomeTax) {
+            write(r, 6.5, Qt::AlignCenter);
+        } else {
+            write(r, 7.5, Qt::AlignCenter);
+        }
+        break;
+    case Face::LuckyPicture: art::drawLucky(p, r.adjusted(2, 4, -2, -4)); break;
+    case Face::SurprisePicture: art::drawSurprise(p, r.adjusted(2, 4, -2, -4)); break;
+    case Face::PowerStation: art::drawPowerStation(p, r.adjusted(1, 3, -1, -3)); break;
+    case Face::Waterworks: art::drawWaterworks(p, r.adjusted(1, 3, -1, -3)); break;
+    case Face::Train: {
+        const qreal band = std::max<qreal>(11, r.height() * 0.3);
+        write(QRectF(r.left() - 2, r.top(), r.width() + 4, band), 6.5, Qt::AlignHCenter | Qt::AlignTop);
+        art::drawTrain(p, r.adjusted(1, band, -1, 0));
+        break;
+    }
+    }
+}
+
+PictureBox::PictureBox(Drawing drawing, QWidget* parent) : QWidget(parent), m_drawing(std::move(drawing)) {}
+
+bool PictureBox::load(const QString& path) {
+    QPixmap picture;
+    if (!picture.load(path)) return false;
+    m_picture = picture;
+    m_path = path;
+    update();
+    return true;
+}
+
+void PictureBox::setDrawing(Drawing drawing) {
+    m_drawing = std::move(drawing);
+    m_picture = QPixmap();
+    m_path.clear();
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!m_picture.isNull())
+        p.drawPixmap(rect(), m_picture);
+    else if (m_drawing)
+        m_drawing(p, QRectF(rect()));
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+}
+
+void DiceFrame::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xE6F4FF));
+    p.drawRoundedRect(r, 10, 10);
+    p.setBrush(QBrush(QColor(0x3A6FD8), Qt::DiagCrossPattern));
+    p.drawRoundedRect(r, 10, 10);
+    p.setPen(QPen(QColor(0x1A3F8F), 1.5, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(r, 10, 10);
+}
+
+void BoardSurface::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), QColor(0xC0FFFF));
+    art::drawCentre(p, QRectF(twipsRect(900, 875, 7380 - 900, 7080 - 875)));
+}
+
+} // namespace zv

@@ -1,0 +1,82 @@
+#pragma once
+// The painted pieces of the board window: a field, a picture box, the dice
+// frame and the board's surface with its centre picture.
+
+#include <QColor>
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+
+namespace zv {
+
+using Drawing = std::function<void(QPainter&, const QRectF&)>;
+
+// One field of the ring: its colour and its face. START is field 0.
+class FieldWidget : public QWidget {
+    Q_OBJECT
+public:
+    FieldWidget(int fieldNo, QWidget* parent);
+    int fieldNo() const { return m_fieldNo; }
+    QColor color() const { return m_color; }
+    void setColor(const QColor& color);
+
+signals:
+    void clicked(int fieldNo);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    void paintFace(QPainter& p, const QRectF& r);
+    int m_fieldNo;
+    QColor m_color;
+};
+
+// A picture control: shows a loaded picture scaled to its size, or else a
+// drawing of the game's own. A failed load leaves the picture as it was.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    PictureBox(Drawing drawing, QWidget* parent);
+    bool load(const QString& path);
+    void setDrawing(Drawing drawing);
+    bool hasLoadedPicture() const { return !m_picture.isNull(); }
+    QString loadedPath() const { return m_path; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    Drawing m_drawing;
+    QPixmap m_picture;
+    QString m_path;
+};
+
+// The rounded frame round the dice: a dotted border over a blue cross-hatch.
+class DiceFrame : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// The window's light background with the centre picture inside the ring.
+class BoardSurface : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// A rectangle given in twips, in pixels.
+QRect twipsRect(double x, double y, double w, double h);
+
+} // namespace zv

@@ -1,0 +1,41 @@
+#pragma once
+// Everything that waits for a person, makes noise, reads the clock or rolls
+// dice goes through this seam; the real one uses Qt, the tests script it.
+
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+namespace zv {
+
+enum class Buttons { Ok, YesNo };
+enum class Icon { None, Stop, Question, Exclamation };
+enum class Answer { Ok, Yes, No };
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // A message box; the text's line breaks are "\n".
+    virtual Answer messageBox(QWidget* parent, const QString& title, const QString& text,
+                              Buttons buttons, Icon icon) = 0;
+    // An input box; empty on Cancel.
+    virtual QString inputBox(QWidget* parent, const QString& title, const QString& prompt,
+                             const QString& defaultText) = 0;
+    // Runs a window modally: returns when it has closed. The window is known
+    // by its object name (frm_Telek, frm_HandPlay, ...).
+    virtual int runModal(QDialog& window) = 0;
+    // Starts a WAV file and returns at once; a new sound cuts off the last.
+    virtual void playSound(const QString& path) = 0;
+    // Uniform in [0, 1), from a clock-seeded generator.
+    virtual double random() = 0;
+    // Date and time in the short regional formats.
+    virtual QString clockText() = 0;
+    // The folder the program and its delivered files live in.
+    virtual QString programFolder() = 0;
+    // Ends the program at once; nothing is saved.
+    virtual void exitProgram() = 0;
+};
+
+} // namespace zv

@@ -1,0 +1,70 @@
+#include "qt_platform.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDialog>
+#include <QInputDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace zv {
+
+QtPlatform::QtPlatform()
+    : m_random(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch())),
+      m_sound(std::make_unique<QSoundEffect>()) {}
+
+QtPlatform::~QtPlatform() = default;
+
+Answer QtPlatform::messageBox(QWidget* parent, const QString& title, const QString& text,
+                              Buttons buttons, Icon icon) {
+    QMessageBox box(parent);
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (icon) {
+    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case Icon::Stop: box.setIcon(QMessageBox::Critical); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    }
+    if (buttons == Buttons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return Answer::Ok;
+}
+
+QString QtPlatform::inputBox(QWidget* parent, const QString& title, const QString& prompt,
+                             const QString& defaultText) {
+    bool ok = false;
+    QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : QString();
+}
+
+int QtPlatform::runModal(QDialog& window) { return window.exec(); }
+
+void QtPlatform::playSound(const QString& path) {
+    // A new sound cuts off the one still playing.
+    m_sound->stop();
+    m_sound->setSource(QUrl::fromLocalFile(path));
+    m_sound->play();
+}
+
+double QtPlatform::random() { return m_random.generateDouble(); }
+
+QString QtPlatform::clockText() {
+    const QLocale hungarian(QLocale::Hungarian, QLocale::Hungary);
+    const QDateTime now = QDateTime::currentDateTime();
+    return hungarian.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           hungarian.toString(now.time(), QLocale::ShortFormat);
+}
+
+QString QtPlatform::programFolder() { return QCoreApplication::applicationDirPath(); }
+
+void QtPlatform::exitProgram() { QCoreApplication::exit(0); }
+
+} // namespace zv

@@ -1,0 +1,35 @@
+#pragma once
+// The seam on the real desktop: Qt's message and input boxes, modal dialogs,
+// sound effects and a clock-seeded generator.
+
+#include "platform.h"
+
+#include <QRandomGenerator>
+#include <memory>
+
+class QSoundEffect;
+
+namespace zv {
+
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    Answer messageBox(QWidget* parent, const QString& title, const QString& text, Buttons buttons,
+                      Icon icon) override;
+    QString inputBox(QWidget* parent, const QString& title, const QString& prompt,
+                     const QString& defaultText) override;
+    int runModal(QDialog& window) override;
+    void playSound(const QString& path) override;
+    double random() override;
+    QString clockText() override;
+    QString programFolder() override;
+    void exitProgram() override;
+
+private:
+    QRandomGenerator m_random;
+    std::unique_ptr<QSoundEffect> m_sound;
+};
+
+} // namespace zv

@@ -1,0 +1,321 @@
+#include "tabla.h"
+
+#include "artwork.h"
+#include "board.h"
+#include "board_widgets.h"
+#include "money.h"
+#include "platform.h"
+#include "play_name.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QToolButton>
+
+namespace zv {
+namespace {
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text = {},
+                  int points = 9, bool bold = false, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(align);
+    QFont f = label->font();
+    f.setPointSize(points);
+    f.setBold(bold);
+    label->setFont(f);
+    return label;
+}
+
+// A soft rounded panel behind a group of centre controls.
+class Panel : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0x2E7D8C), 1));
+        p.setBrush(QColor(255, 255, 255, 185));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    }
+};
+
+QPixmap rollIcon(qreal dpr) {
+    QPixmap pixmap(QSize(76, 60) * dpr);
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    art::drawRollDice(p, QRectF(0, 0, 76, 60));
+    return pixmap;
+}
+
+} // namespace
+
+Tabla::Tabla(GameState& state, Platform& platform, QWidget* parent)
+    : QMainWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state),
+      m_platform(platform) {
+    setObjectName(QStringLiteral("Tabla"));
+    auto* surface = new BoardSurface(this);
+    surface->setFixedSize(twipsToPixels(BoardWidthTwips), twipsToPixels(BoardHeightTwips));
+    setCentralWidget(surface);
+    buildBoard(surface);
+    buildCentre(surface);
+    buildMenus();
+
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setInterval(100);
+    lepes_timer.setObjectName(QStringLiteral("lepes_timer"));
+    lepes_timer.setInterval(500);
+
+    qApp->installEventFilter(this);
+    Form_Load();
+}
+
+Tabla::~Tabla() { qApp->removeEventFilter(this); }
+
+void Tabla::buildBoard(BoardSurface* surface) {
+    START = new FieldWidget(0, surface);
+    for (int k = 1; k < FieldCount; ++k) {
+        telek_mezo[k - 1] = new FieldWidget(k, surface);
+        if (!field(k).ownable) continue;
+        // The mark sits on the field's inner edge, towards the centre.
+        const TwipRect r = fieldRect(k);
+        double x = r.x + r.w - 250, y = r.y + 30;
+        if (k > 10 && k < 20) x = r.x + r.w - 250;
+        if (k > 20 && k < 30) y = r.y + r.h - 280;
+        if (k > 30) x = r.x + 40;
+        auto* mark = makeLabel(surface, QStringLiteral("lb_Birtokos(%1)").arg(k), twipsRect(x, y, 220, 255), {},
+                               9, true, Qt::AlignCenter);
+        QPalette pal = mark->palette();
+        pal.setColor(QPalette::WindowText, field(k).yellowOwnerMark ? QColor(0xFFFF00) : QColor(Qt::black));
+        mark->setPalette(pal);
+        lb_Birtokos[k] = mark;
+    }
+}
+
+void Tabla::buildCentre(BoardSurface* surface) {
+    // The player list, with the mortgage and trade buttons and the sound
+    // switch at its right.
+    auto* listPanel = new Panel(surface);
+    listPanel->setGeometry(twipsRect(1050, 1000, 4000, 1320));
+    for (int k = 1; k <= MaxPlayers; ++k) {
+        const double top = 1070 + (k - 1) * 300;
+        lb_vagyon[k][0] = makeLabel(surface, QStringLiteral("lb_vagyon%1(0)").arg(k),
+                                    twipsRect(1150, top, 2300, 285), {}, 9, false,
+                                    Qt::AlignRight | Qt::AlignVCenter);
+        lb_vagyon[k][1] = makeLabel(surface, QStringLiteral("lb_vagyon%1(1)").arg(k),
+                                    twipsRect(3500, top, 1450, 285), FormatCash(StartingCash), 9, true,
+                                    Qt::AlignRight | Qt::AlignVCenter);
+        lb_vagyon[k][0]->hide();
+        lb_vagyon[k][1]->hide();
+    }
+    cmd_Zalog = new QPushButton(QStringLiteral("&Zálog"), surface);
+    cmd_Zalog->setObjectName(QStringLiteral("cmd_Zalog"));
+    cmd_Zalog->setGeometry(twipsRect(5250, 1040, 1320, 400));
+    cmd_advet = new QPushButton(QStringLiteral("&Adás-Vétel"), surface);
+    cmd_advet->setObjectName(QStringLiteral("cmd_advet"));
+    cmd_advet->setGeometry(twipsRect(5250, 1520, 1320, 400));
+    for (QPushButton* b : {cmd_Zalog, cmd_advet}) {
+        b->setEnabled(false);
+        b->setFocusPolicy(Qt::TabFocus);
+    }
+    Image6 = new PictureBox([](QPainter& p, const QRectF& r) { art::drawSpeaker(p, r, art::Speaker::Board); },
+                            surface);
+    Image6->setObjectName(QStringLiteral("Image6"));
+    Image6->setGeometry(twipsRect(6700, 1100, 510, 510));
+    Image6->setToolTip(QStringLiteral("Hangok ki-be kapcsolása (F5 bill. vagy egér klikk itt...)"));
+    Image6->setCursor(Qt::PointingHandCursor);
+
+    // The dice and the doubles count, right of the centre.
+    dk_keret = new DiceFrame(surface);
+    dk_keret->setObjectName(QStringLiteral("dk_keret"));
+    dk_keret->setGeometry(twipsRect(4330, 2620, 2700, 1260));
+    const auto die = [this, surface](const QString& name, double left, int face) {
+        auto* box = new PictureBox([face](QPainter& p, const QRectF& r) { art::drawDie(p, r, face); }, surface);
+        box->setObjectName(name);
+        box->setGeometry(twipsRect(left, 2875, 750, 750));
+        box->load(dicePath(face));
+        return box;
+    };
+    dobokocka_1 = die(QStringLiteral("dobokocka_1"), 4640, 3);
+    dobokocka_2 = die(QStringLiteral("dobokocka_2"), 5930, 4);
+    makeLabel(surface, QStringLiteral("lb_AzonosDobas"), twipsRect(4330, 3960, 1950, 300),
+              QStringLiteral("Azonos dobás:"), 9, false, Qt::AlignRight | Qt::AlignVCenter);
+    lb_akt_player[1] = makeLabel(surface, QStringLiteral("lb_akt_player(1)"), twipsRect(6330, 3960, 500, 300),
+                                 QStringLiteral("0"), 11, true);
+
+    // The status area, lower left.
+    auto* statusPanel = new Panel(surface);
+    statusPanel->setGeometry(twipsRect(1050, 4560, 3700, 2330));
+    makeLabel(surface, QStringLiteral("lb_AktualisJatekos"), twipsRect(1170, 4660, 2000, 360),
+              QStringLiteral("Aktuális játékos:"), 9);
+    lb_akt_player[0] = makeLabel(surface, QStringLiteral("lb_akt_player(0)"), twipsRect(3200, 4620, 600, 420),
+                                 QStringLiteral("1"), 14, true);
+    lb_PlayNeve = makeLabel(surface, QStringLiteral("lb_PlayNeve"), twipsRect(1170, 5080, 3500, 420), {}, 13, true);
+    lb_Vagyon = makeLabel(surface, QStringLiteral("lb_Vagyon"), twipsRect(1170, 5560, 3500, 420), {}, 13, true);
+    lb_TelekNeve = makeLabel(surface, QStringLiteral("lb_TelekNeve"), twipsRect(1170, 6100, 3500, 660), {}, 11,
+                             true);
+    lb_TelekNeve->setWordWrap(true);
+    for (QLabel* l : {lb_PlayNeve, lb_Vagyon}) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, QColor(0x0B2E6B));
+        l->setPalette(pal);
+    }
+
+    // The roll button, lower right.
+    Command1 = new QToolButton(surface);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setText(QStringLiteral("DOBÁS"));
+    Command1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    Command1->setIcon(QIcon(rollIcon(devicePixelRatioF())));
+    Command1->setIconSize(QSize(76, 60));
+    Command1->setGeometry(twipsRect(5150, 4560, 1950, 2330));
+    QFont rollFont = Command1->font();
+    rollFont.setPointSize(14);
+    rollFont.setBold(true);
+    rollFont.setLetterSpacing(QFont::PercentageSpacing, 110);
+    Command1->setFont(rollFont);
+    Command1->setEnabled(false);
+    connect(Command1, &QToolButton::clicked, this, &Tabla::Command1_Click);
+
+    // The speed panel, hidden until it is asked for.
+    Frame1 = new QGroupBox(QStringLiteral("SEBESSÉG"), surface);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twipsRect(1900, 2350, 4600, 2000));
+    Slider1 = new QSlider(Qt::Horizontal, Frame1);
+    Slider1->setObjectName(QStringLiteral("Slider1"));
+    Slider1->setRange(1, 100);
+    Slider1->setValue(10);
+    Slider2 = new QSlider(Qt::Horizontal, Frame1);
+    Slider2->setObjectName(QStringLiteral("Slider2"));
+    Slider2->setRange(1, 1000);
+    Slider2->setValue(200);
+    Slider1->setGeometry(twipsRect(1400, 400, 2400, 330));
+    Slider2->setGeometry(twipsRect(1400, 900, 2400, 330));
+    Frame1->hide();
+
+    // The tokens stand above everything.
+    for (int k = 1; k <= MaxPlayers; ++k) {
+        Player[k] = new PictureBox([k](QPainter& p, const QRectF& r) { art::drawToken(p, r, k); }, surface);
+        Player[k]->setObjectName(QStringLiteral("Player(%1)").arg(k));
+        Player[k]->resize(twipsToPixels(TokenWidthTwips), twipsToPixels(TokenHeightTwips));
+        Player[k]->hide();
+        placeToken(k, startSpotLeft(k), SpotTop);
+    }
+}
+
+void Tabla::buildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setNativeMenuBar(false);
+    const auto item = [this](QMenu* menu, const QString& name, const QString& caption,
+                             const QKeySequence& key = {}) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::ApplicationShortcut);
+        return action;
+    };
+    const auto menu = [bar](const QString& name, const QString& caption) {
+        QMenu* m = bar->addMenu(caption);
+        m->setObjectName(name);
+        return m;
+    };
+
+    mnu_file = menu(QStringLiteral("mnu_file"), QStringLiteral("&Fájl"));
+    mnu_UjParti = item(mnu_file, QStringLiteral("mnu_UjParti"), QStringLiteral("Új já&ték"), Qt::Key_F2);
+    mnu_ment = item(mnu_file, QStringLiteral("mnu_ment"), QStringLiteral("&Mentés"), Qt::Key_F3);
+    mnu_betolt = item(mnu_file, QStringLiteral("mnu_betolt"), QStringLiteral("&Betöltés"), Qt::Key_F4);
+    mnu_file->addSeparator();
+    mnu_end = item(mnu_file, QStringLiteral("mnu_end"), QStringLiteral("&Kilép"));
+    connect(mnu_UjParti, &QAction::triggered, this, &Tabla::mnu_UjParti_Click);
+    connect(mnu_end, &QAction::triggered, this, &Tabla::mnu_end_Click);
+
+    mnu_stup = menu(QStringLiteral("mnu_stup"), QStringLiteral("&Beállítások"));
+    mnu_set_sebesseg = item(mnu_stup, QStringLiteral("mnu_set_sebesseg"), QStringLiteral("&Sebesség"));
+    mnu_Hangok = item(mnu_stup, QStringLiteral("mnu_Hangok"), QStringLiteral("&Hangok ki-be"), Qt::Key_F5);
+    mnu_Hangok->setCheckable(true);
+    mnu_Hangok->setChecked(true);
+    mnu_KeziDobas = item(mnu_stup, QStringLiteral("mnu_KeziDobas"), QStringLiteral("&Kézi dobás ki-be"));
+    mnu_KeziDobas->setCheckable(true);
+
+    mnu_player_num = menu(QStringLiteral("mnu_player_num"), QStringLiteral("&Játékosok"));
+    mnu_2jatekos = item(mnu_player_num, QStringLiteral("mnu_2jatekos"), QStringLiteral("&2 játékos"));
+    mnu_3jatekos = item(mnu_player_num, QStringLiteral("mnu_3jatekos"), QStringLiteral("&3 játékos"));
+    mnu_4jatekos = item(mnu_player_num, QStringLiteral("mnu_4jatekos"), QStringLiteral("&4 játékos"));
+    connect(mnu_player_num, &QMenu::aboutToShow, this, &Tabla::mnu_player_num_Click);
+    connect(mnu_2jatekos, &QAction::triggered, this, [this] { mnu_jatekos_Click(2); });
+    connect(mnu_3jatekos, &QAction::triggered, this, [this] { mnu_jatekos_Click(3); });
+    connect(mnu_4jatekos, &QAction::triggered, this, [this] { mnu_jatekos_Click(4); });
+
+    mnu_adatbazis = menu(QStringLiteral("mnu_adatbazis"), QStringLiteral("&Adatbázis"));
+    mnu_adatbazis->menuAction()->setVisible(false);
+
+    mnu_help = menu(QStringLiteral("mnu_help"), QStringLiteral("&Help"));
+    mnu_HelpLeiras = item(mnu_help, QStringLiteral("mnu_HelpLeiras"), QStringLiteral("&Leírás"), Qt::Key_F1);
+}
+
+FieldWidget* Tabla::fieldWidget(int fieldNo) const { return fieldNo == 0 ? START : telek_mezo.at(fieldNo - 1); }
+
+QColor Tabla::fieldColor(int fieldNo) const { return fieldWidget(fieldNo)->color(); }
+
+void Tabla::setFieldColor(int fieldNo, const QColor& color) { fieldWidget(fieldNo)->setColor(color); }
+
+void Tabla::setOwnerMark(int fieldNo, int owner) {
+    if (QLabel* mark = lb_Birtokos.at(fieldNo)) mark->setText(owner > 0 ? QString::number(owner) : QString());
+}
+
+void Tabla::clearOwnerMarks() {
+    for (QLabel* mark : lb_Birtokos)
+        if (mark) mark->clear();
+}
+
+QString Tabla::dicePath(int face) const {
+    return m_platform.programFolder() + QStringLiteral("/dobokocka%1.bmp").arg(face);
+}
+
+void Tabla::placeToken(int player, double left, double top) {
+    m_state.TokenLeft[player] = left;
+    m_state.TokenTop[player] = top;
+    Player[player]->move(twipsToPixels(left), twipsToPixels(top));
+    Player[player]->raise();
+}
+
+void Tabla::showToken(int player, bool shown) {
+    m_state.PlayerOnBoard[player] = logical(shown);
+    Player[player]->setVisible(shown);
+}
+
+bool Tabla::eventFilter(QObject* watched, QEvent* event) {
+    // The board sees keys before the control that has the focus.
+    if (event->type() == QEvent::KeyPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (widget && widget->window() == this && key->modifiers() == Qt::NoModifier && Form_KeyDown(key->key()))
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Tabla::closeEvent(QCloseEvent* event) {
+    // The window has no close box; a close asked for by the desktop goes the
+    // way of "Kilép".
+    if (m_exiting) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    mnu_end_Click();
+}
+
+} // namespace zv

@@ -1,0 +1,128 @@
+#pragma once
+// The board window: the ring of fields, the tokens, the player list, the
+// status area, the roll button and the dice, and the menus from which games
+// are set up and ended. It holds the game state for every window it opens.
+
+#include "game_state.h"
+
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSlider;
+class QToolButton;
+
+namespace zv {
+
+class BoardSurface;
+class DiceFrame;
+class FieldWidget;
+class PictureBox;
+class Platform;
+class PlayName;
+
+class Tabla : public QMainWindow {
+    Q_OBJECT
+public:
+    Tabla(GameState& state, Platform& platform, QWidget* parent = nullptr);
+    ~Tabla() override;
+
+    GameState& state() { return m_state; }
+    Platform& platform() { return m_platform; }
+
+    // Controls, named as the game names them. Arrays are indexed as the
+    // game indexes them: telek_mezo by field - 1, lb_Birtokos by field,
+    // Player and lb_vagyon by player (index 0 unused).
+    FieldWidget* START = nullptr;
+    std::array<FieldWidget*, 39> telek_mezo{};
+    std::array<QLabel*, 40> lb_Birtokos{};
+    std::array<PictureBox*, 5> Player{};
+    std::array<QLabel*, 2> lb_akt_player{};
+    QLabel* lb_PlayNeve = nullptr;
+    QLabel* lb_Vagyon = nullptr;
+    QLabel* lb_TelekNeve = nullptr;
+    std::array<std::array<QLabel*, 2>, 5> lb_vagyon{};
+    QToolButton* Command1 = nullptr;
+    QPushButton* cmd_Zalog = nullptr;
+    QPushButton* cmd_advet = nullptr;
+    PictureBox* dobokocka_1 = nullptr;
+    PictureBox* dobokocka_2 = nullptr;
+    DiceFrame* dk_keret = nullptr;
+    PictureBox* Image6 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QSlider* Slider1 = nullptr;
+    QSlider* Slider2 = nullptr;
+    QTimer Timer1;
+    QTimer lepes_timer;
+
+    QMenu* mnu_file = nullptr;
+    QAction* mnu_UjParti = nullptr;
+    QAction* mnu_ment = nullptr;
+    QAction* mnu_betolt = nullptr;
+    QAction* mnu_end = nullptr;
+    QMenu* mnu_stup = nullptr;
+    QAction* mnu_set_sebesseg = nullptr;
+    QAction* mnu_Hangok = nullptr;
+    QAction* mnu_KeziDobas = nullptr;
+    QMenu* mnu_player_num = nullptr;
+    QAction* mnu_2jatekos = nullptr;
+    QAction* mnu_3jatekos = nullptr;
+    QAction* mnu_4jatekos = nullptr;
+    QMenu* mnu_adatbazis = nullptr;
+    QMenu* mnu_help = nullptr;
+    QAction* mnu_HelpLeiras = nullptr;
+
+    // The names dialog of a new game, once it has been opened.
+    PlayName* playName() const { return m_playName; }
+
+    // Handlers.
+    void Form_Load();
+    void mnu_UjParti_Click();
+    void mnu_end_Click();
+    void mnu_player_num_Click();
+    void mnu_jatekos_Click(int players);
+    void Command1_Click();
+    // The window sees every key before the focused control; true when the key
+    // was the game's.
+    bool Form_KeyDown(int key);
+
+    // Shared procedures.
+    void Alaphelyzet_rutin();
+    void TelekNeve_rutin();
+    void RefreshCashLabels();
+    // Writes element `index` of lb_akt_player; a change runs the change handler.
+    void setAktPlayer(int index, const QString& text);
+    void lb_akt_player_Change();
+
+    // Token places, in twips, kept in the game state and shown on the board.
+    void placeToken(int player, double left, double top);
+    void showToken(int player, bool shown);
+    QColor fieldColor(int fieldNo) const;
+    void setFieldColor(int fieldNo, const QColor& color);
+    // The owner mark of an ownable field: empty for 0, else the player number.
+    void setOwnerMark(int fieldNo, int owner);
+    void clearOwnerMarks();
+    QString dicePath(int face) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildBoard(BoardSurface* surface);
+    void buildCentre(BoardSurface* surface);
+    void buildMenus();
+    FieldWidget* fieldWidget(int fieldNo) const;
+
+    GameState& m_state;
+    Platform& m_platform;
+    PlayName* m_playName = nullptr;
+    bool m_exiting = false;
+};
+
+} // namespace zv

@@ -1,0 +1,58 @@
+#include "telek_table.h"
+
+#include "record_file.h"
+
+namespace zv {
+
+QByteArray encodeTelek(const TelekRecord& r) {
+    RecordWriter w;
+    w.text(r.Name, TelekNameLength);
+    w.i32(r.Value);
+    w.i16(r.Mortgaged);
+    w.i16(r.Owner);
+    w.i16(r.Houses);
+    w.i32(r.HousePrice);
+    for (std::int32_t rent : r.Rent) w.i32(rent);
+    w.i16(r.Spare);
+    return w.bytes();
+}
+
+TelekRecord decodeTelek(const QByteArray& bytes) {
+    RecordReader rd(bytes);
+    TelekRecord r;
+    r.Name = rd.text(TelekNameLength);
+    r.Value = rd.i32();
+    r.Mortgaged = rd.i16();
+    r.Owner = rd.i16();
+    r.Houses = rd.i16();
+    r.HousePrice = rd.i32();
+    for (std::int32_t& rent : r.Rent) rent = rd.i32();
+    r.Spare = rd.i16();
+    return r;
+}
+
+namespace TelekTable {
+
+std::optional<TelekRecord> read(const QString& path, int n) {
+    const auto bytes = RecordFile::read(path.trimmed(), TelekRecordLength, n);
+    if (!bytes) return std::nullopt;
+    return decodeTelek(*bytes);
+}
+
+bool write(const QString& path, int n, const TelekRecord& record) {
+    return RecordFile::write(path.trimmed(), TelekRecordLength, n, encodeTelek(record));
+}
+
+int count(const QString& path) { return RecordFile::count(path.trimmed(), TelekRecordLength); }
+
+void clearGameFields(const QString& path) {
+    RecordFile::rewriteAll(path.trimmed(), TelekRecordLength, [](QByteArray& bytes) {
+        TelekRecord r = decodeTelek(bytes);
+        r.Owner = r.Mortgaged = r.Houses = r.Spare = 0;
+        // Re-encoding would re-code the name; only the game fields change.
+        bytes.replace(25, TelekRecordLength - 25, encodeTelek(r).mid(25));
+    });
+}
+
+} // namespace TelekTable
+} // namespace zv

@@ -1,0 +1,46 @@
+#include "fixture.h"
+
+#include "play_name.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+namespace zv {
+
+BoardFixture::BoardFixture() : m_oldDir(QDir::currentPath()) {
+    QDir::setCurrent(m_dir.path());
+    QFile::copy(QStringLiteral(ZV_WORK_DIR "/SaveTab.dat"), QStringLiteral("SaveTab.dat"));
+    QFile::setPermissions(QStringLiteral("SaveTab.dat"), QFile::ReadOwner | QFile::WriteOwner);
+    platform.folder = QStringLiteral(ZV_PROGRAM_DIR);
+    board = std::make_unique<Tabla>(state, platform);
+    board->show();
+}
+
+BoardFixture::~BoardFixture() {
+    board.reset();
+    QDir::setCurrent(m_oldDir);
+}
+
+QByteArray BoardFixture::fileBytes(const QString& name) {
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void BoardFixture::choosePlayers(const QStringList& names) {
+    emit board->mnu_player_num->aboutToShow();
+    QAction* const items[] = {board->mnu_2jatekos, board->mnu_3jatekos, board->mnu_4jatekos};
+    items[names.size() - 2]->trigger();
+    for (int k = 0; k < names.size(); ++k) board->playName()->Text1[k]->setText(names[k]);
+}
+
+void BoardFixture::startGame(const QStringList& names) {
+    choosePlayers(names);
+    QTest::mouseClick(board->playName()->Command1, Qt::LeftButton);
+}
+
+} // namespace zv

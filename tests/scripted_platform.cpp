@@ -1,0 +1,42 @@
+#include "scripted_platform.h"
+
+#include <QDialog>
+
+namespace zv {
+
+Answer ScriptedPlatform::messageBox(QWidget*, const QString& title, const QString& text, Buttons buttons,
+                                    Icon icon) {
+    messages.append({title, text, buttons, icon});
+    if (!answers.isEmpty()) return answers.dequeue();
+    if (buttons == Buttons::Ok) return Answer::Ok;
+    ++unanswered;
+    return Answer::No;
+}
+
+QString ScriptedPlatform::inputBox(QWidget*, const QString& title, const QString& prompt,
+                                   const QString& defaultText) {
+    inputs.append({title, prompt, defaultText});
+    if (!inputAnswers.isEmpty()) return inputAnswers.dequeue();
+    ++unanswered;
+    return QString();
+}
+
+int ScriptedPlatform::runModal(QDialog& window) {
+    modalsRun << window.objectName();
+    window.setResult(0);
+    window.show();
+    if (const auto script = scripts.value(window.objectName())) script(window);
+    // What the script left open is closed as its close box would close it.
+    if (window.isVisible()) window.close();
+    // A window that refuses to close would wait for a person for ever.
+    if (window.isVisible()) window.hide();
+    return window.result();
+}
+
+double ScriptedPlatform::random() {
+    if (!randoms.isEmpty()) return randoms.dequeue();
+    ++unscriptedRandom;
+    return 0.0;
+}
+
+} // namespace zv

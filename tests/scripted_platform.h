@@ -1,0 +1,65 @@
+#pragma once
+// The seam as the tests drive it: message and input boxes answered from
+// queues and recorded, modal windows handed to per-window scripts, sounds
+// recorded, random numbers (dice, cards) from a queue, a fixed clock.
+
+#include "platform.h"
+
+#include <QHash>
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+#include <functional>
+
+namespace zv {
+
+class ScriptedPlatform : public Platform {
+public:
+    struct Message {
+        QString title, text;
+        Buttons buttons;
+        Icon icon;
+    };
+    struct Input {
+        QString title, prompt, defaultText;
+    };
+    using Script = std::function<void(QDialog&)>;
+
+    // Shown and asked for.
+    QList<Message> messages;
+    QList<Input> inputs;
+    QStringList modalsRun; // object names, in order
+    QStringList sounds;
+    int exits = 0;
+    int unanswered = 0;     // boxes that found no answer queued
+    int unscriptedRandom = 0;
+
+    // Answers and scripts.
+    QQueue<Answer> answers;
+    QQueue<QString> inputAnswers;
+    QQueue<double> randoms;
+    QHash<QString, Script> scripts;
+    QString clock = QStringLiteral("2026. 12. 13. 18:00");
+    QString folder;
+
+    // A random number that makes the game's 6 x r + 1 give this face.
+    void queueDie(int face) { randoms.enqueue((face - 0.5) / 6.0); }
+    void queueDice(int first, int second) {
+        queueDie(first);
+        queueDie(second);
+    }
+    const Message& lastMessage() const { return messages.last(); }
+
+    Answer messageBox(QWidget* parent, const QString& title, const QString& text, Buttons buttons,
+                      Icon icon) override;
+    QString inputBox(QWidget* parent, const QString& title, const QString& prompt,
+                     const QString& defaultText) override;
+    int runModal(QDialog& window) override;
+    void playSound(const QString& path) override { sounds << path; }
+    double random() override;
+    QString clockText() override { return clock; }
+    QString programFolder() override { return folder; }
+    void exitProgram() override { ++exits; }
+};
+
+} // namespace zv

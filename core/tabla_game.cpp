@@ -104,8 +104,8 @@ void Tabla::mnu_jatekos_Click(int players) {
     if (!m_playName) m_playName = new PlayName(*this);
     const QPoint corner = frameGeometry().topLeft();
     m_playName->move(corner + QPoint(twipsToPixels(1500), twipsToPixels(4500)));
+    if (m_playName->isVisible()) m_playName->raise();
     m_playName->show();
-    m_playName->raise();
     m_playName->activateWindow();
     m_playName->Form_Activate();
 }

@@ -11,14 +11,33 @@
 #include <QTest>
 
 namespace zv {
+namespace {
+
+// The offscreen platform says at every window shown that it cannot raise
+// windows; nothing a test looks at depends on it.
+QtMessageHandler previousHandler = nullptr;
+
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message == QLatin1String("This plugin does not support raise()")) return;
+    if (previousHandler) previousHandler(type, context, message);
+}
+
+} // namespace
 
 BoardFixture::BoardFixture() : m_oldDir(QDir::currentPath()) {
+    static const bool quiet = (previousHandler = qInstallMessageHandler(quietHandler), true);
+    Q_UNUSED(quiet);
     QDir::setCurrent(m_dir.path());
     QFile::copy(QStringLiteral(ZV_WORK_DIR "/SaveTab.dat"), QStringLiteral("SaveTab.dat"));
     QFile::setPermissions(QStringLiteral("SaveTab.dat"), QFile::ReadOwner | QFile::WriteOwner);
     platform.folder = QStringLiteral(ZV_PROGRAM_DIR);
     board = std::make_unique<Tabla>(state, platform);
     board->show();
+}
+
+bool BoardFixture::activateBoard() {
+    board->activateWindow();
+    return QTest::qWaitForWindowActive(board.get());
 }
 
 BoardFixture::~BoardFixture() {

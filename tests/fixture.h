@@ -30,6 +30,9 @@ public:
     // Opens the players menu, chooses the player count and types the names
     // into the names dialog; "Rendben" is left to the caller.
     void choosePlayers(const QStringList& names);
+    // Makes the board the active window, as a player's click would, so that
+    // its shortcuts work.
+    bool activateBoard();
     // The whole set-up of a game, "Rendben" included.
     void startGame(const QStringList& names);
 

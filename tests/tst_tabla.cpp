@@ -1,0 +1,494 @@
+// The board window and the set-up of a new game, through the real windows on
+// the offscreen platform with the scripted seam.
+
+#include "app_setup.h"
+#include "board.h"
+#include "board_widgets.h"
+#include "fixture.h"
+#include "money.h"
+#include "play_name.h"
+#include "telek_table.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+
+using namespace zv;
+
+namespace {
+
+QColor textColor(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
+
+QPoint tokenPixels(double left, double top) { return {twipsToPixels(left), twipsToPixels(top)}; }
+
+} // namespace
+
+class TestTabla : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startUp();
+    void hungarianButtons();
+    void newGameAnsweredNo();
+    void newGameAnsweredYes();
+    void playersMenuResets();
+    void choosePlayers_data();
+    void choosePlayers();
+    void namesCheck_data();
+    void namesCheck();
+    void rendbenStartsTheGame();
+    void rollKeys();
+    void exitAsks();
+    void aktPlayerChange_data();
+    void aktPlayerChange();
+    void telekNeve_data();
+    void telekNeve();
+    void cashAndOwnerMarks();
+
+private:
+    std::unique_ptr<BoardFixture> f;
+};
+
+void TestTabla::initTestCase() { QVERIFY(setUpApplication(*qApp)); }
+
+void TestTabla::init() { f = std::make_unique<BoardFixture>(); }
+
+void TestTabla::cleanup() { f.reset(); }
+
+void TestTabla::startUp() {
+    Tabla& b = *f->board;
+    const GameState& s = f->state;
+    QCOMPARE(b.windowTitle(), QString("ZORVANTA     "));
+    QCOMPARE(b.centralWidget()->size(), QSize(550, 529));
+    QVERIFY(!b.Command1->isEnabled());
+    QVERIFY(!b.cmd_Zalog->isEnabled());
+    QVERIFY(!b.cmd_advet->isEnabled());
+    QCOMPARE(b.lb_akt_player[0]->text(), QString("1"));
+    QCOMPARE(b.lb_akt_player[1]->text(), QString("0"));
+    QVERIFY(b.lb_PlayNeve->text().isEmpty());
+    QVERIFY(b.lb_Vagyon->text().isEmpty());
+    QVERIFY(b.lb_TelekNeve->text().isEmpty());
+    QCOMPARE(s.InfoField, std::int16_t(-1));
+    QCOMPARE(s.SoundOn, True);
+    QCOMPARE(s.ManualDice, False);
+    QCOMPARE(s.CurrentPlayer, std::int16_t(0));
+    QCOMPARE(s.PlayerCount, std::int16_t(0));
+    QVERIFY(s.TelekPath.isEmpty());
+    for (int k = 1; k <= 4; ++k) {
+        QCOMPARE(s.PlayerCash[k], 15000);
+        QVERIFY(!b.Player[k]->isVisible());
+        QVERIFY(!b.lb_vagyon[k][0]->isVisible());
+    }
+    // Menus, shortcuts and the hidden table editor.
+    QCOMPARE(b.mnu_UjParti->text(), QString("Új já&ték"));
+    QCOMPARE(b.mnu_UjParti->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(b.mnu_ment->shortcut(), QKeySequence(Qt::Key_F3));
+    QCOMPARE(b.mnu_betolt->shortcut(), QKeySequence(Qt::Key_F4));
+    QCOMPARE(b.mnu_Hangok->shortcut(), QKeySequence(Qt::Key_F5));
+    QCOMPARE(b.mnu_HelpLeiras->shortcut(), QKeySequence(Qt::Key_F1));
+    QVERIFY(b.mnu_Hangok->isChecked());
+    QVERIFY(!b.mnu_KeziDobas->isChecked());
+    QVERIFY(b.mnu_player_num->menuAction()->isEnabled());
+    QVERIFY(!b.mnu_adatbazis->menuAction()->isVisible());
+    // Timers off at their first intervals, speeds at their start values.
+    QVERIFY(!b.Timer1.isActive());
+    QVERIFY(!b.lepes_timer.isActive());
+    QCOMPARE(b.Timer1.interval(), 100);
+    QCOMPARE(b.lepes_timer.interval(), 500);
+    QVERIFY(!b.Frame1->isVisible());
+    QCOMPARE(b.Slider1->value(), 10);
+    QCOMPARE(b.Slider2->value(), 200);
+    // The dice show pictures from the program's folder; the fields stand in
+    // their places.
+    QVERIFY(b.dobokocka_1->hasLoadedPicture());
+    QVERIFY(b.dobokocka_2->hasLoadedPicture());
+    QCOMPARE(b.telek_mezo[0]->geometry(), twipsRect(6645, 7080, 723, 875));
+    QCOMPARE(b.telek_mezo[38]->geometry(), twipsRect(7380, 6390, 900, 696));
+    QCOMPARE(b.START->geometry(), twipsRect(7380, 7080, 904, 875));
+    QCOMPARE(b.Image6->toolTip(), QString("Hangok ki-be kapcsolása (F5 bill. vagy egér klikk itt...)"));
+}
+
+void TestTabla::hungarianButtons() {
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok);
+    QCOMPARE(box.button(QMessageBox::Yes)->text().remove('&'), QString("Igen"));
+    QCOMPARE(box.button(QMessageBox::No)->text().remove('&'), QString("Nem"));
+    QCOMPARE(box.button(QMessageBox::Ok)->text().remove('&'), QString("OK"));
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove('&'), QString("Mégse"));
+}
+
+void TestTabla::newGameAnsweredNo() {
+    f->startGame({"Anna", "Béla"});
+    auto r = *TelekTable::read("SaveTab.dat", 5);
+    r.Owner = 2;
+    TelekTable::write("SaveTab.dat", 5, r);
+    f->board->setOwnerMark(5, 2);
+    const QByteArray before = BoardFixture::fileBytes();
+
+    f->platform.answers.enqueue(Answer::No);
+    f->board->mnu_UjParti->trigger();
+
+    const auto& m = f->platform.lastMessage();
+    QCOMPARE(m.title, QString(" Új játék kezdése "));
+    QCOMPARE(m.text, QString("Biztos hogy új játékot\nakarsz kezdeni?\n"));
+    QCOMPARE(m.buttons, Buttons::YesNo);
+    QCOMPARE(m.icon, Icon::Question);
+    QCOMPARE(BoardFixture::fileBytes(), before);
+    QCOMPARE(f->board->lb_Birtokos[5]->text(), QString("2"));
+    QCOMPARE(f->state.PlayerCount, std::int16_t(2));
+    QVERIFY(f->board->Command1->isEnabled());
+}
+
+void TestTabla::newGameAnsweredYes() {
+    // A game that has been played on: owners, marks, a saved slot, jail visits.
+    f->startGame({"Anna", "Béla", "Cili"});
+    for (int n : {1, 5, 12}) {
+        auto r = *TelekTable::read("SaveTab.dat", n);
+        r.Owner = 3;
+        r.Houses = n == 1 ? 2 : 0;
+        r.Mortgaged = n == 12 ? -1 : 0;
+        TelekTable::write("SaveTab.dat", n, r);
+        f->board->setOwnerMark(n, 3);
+    }
+    f->state.SaveSlot = 4;
+    f->state.TelekPath = "SaveTab3.dat";
+    f->state.DoubleCount = 2;
+    f->state.PlayerJailVisits[2] = 3;
+
+    f->platform.answers.enqueue(Answer::Yes);
+    QVERIFY(f->activateBoard());
+    QTest::keyClick(f->board.get(), Qt::Key_F2);
+
+    QCOMPARE(f->platform.messages.size(), 1);
+    for (int n = 1; n <= 39; ++n) {
+        const auto r = *TelekTable::read("SaveTab.dat", n);
+        QCOMPARE(r.Owner + r.Houses + r.Mortgaged, 0);
+        if (f->board->lb_Birtokos[n]) QVERIFY(f->board->lb_Birtokos[n]->text().isEmpty());
+    }
+    QCOMPARE(TelekTable::read("SaveTab.dat", 1)->Value, 600);
+    QCOMPARE(f->state.SaveSlot, std::int16_t(0));
+    QCOMPARE(f->state.TelekPath, QString("SaveTab.dat"));
+    QCOMPARE(f->state.PlayerCount, std::int16_t(0));
+    QCOMPARE(f->state.DoubleCount, std::int16_t(0));
+    QCOMPARE(f->state.PlayerJailVisits[2], std::int16_t(0));
+    QVERIFY(!f->board->Command1->isEnabled());
+    QVERIFY(f->board->mnu_player_num->menuAction()->isEnabled());
+    for (int k = 1; k <= 4; ++k) QVERIFY(!f->board->Player[k]->isVisible());
+}
+
+void TestTabla::playersMenuResets() {
+    GameState& s = f->state;
+    Tabla& b = *f->board;
+    f->startGame({"Anna", "Béla", "Cili", "Dani"});
+    s.CurrentPlayer = 3;
+    b.setAktPlayer(0, "3");
+    b.setAktPlayer(1, "2");
+    s.DoubleCount = 2;
+    s.DoubleRolled = True;
+    s.CardFreeCard = 1;
+    s.PlayerPos[3] = 17;
+    b.placeToken(3, 1000, 2000);
+    s.PlayerCash[2] = -300;
+    s.PlayerInJail[4] = True;
+    s.PlayerJailRounds[4] = 2;
+    s.PlayerFreeCards[1] = 1;
+    s.PlayerJailVisits[1] = 1;
+    b.lb_TelekNeve->setText("Nagyerdő");
+    s.SaveSlot = 2;
+    s.InfoField = 6;
+    s.Dice1 = 4;
+    s.TelekPath = "SaveTab1.dat";
+
+    // Opening the menu is enough; no item needs to be chosen.
+    emit b.mnu_player_num->aboutToShow();
+
+    QCOMPARE(s.CurrentPlayer, std::int16_t(1));
+    QCOMPARE(s.PlayerCount, std::int16_t(0));
+    QVERIFY(b.lb_akt_player[0]->text().isEmpty());
+    QCOMPARE(b.lb_akt_player[1]->text(), QString("0"));
+    QVERIFY(b.lb_PlayNeve->text().isEmpty());
+    QVERIFY(b.lb_Vagyon->text().isEmpty());
+    QVERIFY(b.lb_TelekNeve->text().isEmpty());
+    QVERIFY(!b.Command1->isEnabled());
+    QCOMPARE(s.DoubleCount, std::int16_t(0));
+    QCOMPARE(s.DoubleRolled, False);
+    QCOMPARE(s.CardFreeCard, std::int16_t(0));
+    for (int k = 1; k <= 4; ++k) {
+        QCOMPARE(s.PlayerPos[k], std::int16_t(0));
+        QCOMPARE(s.TokenLeft[k], startSpotLeft(k));
+        QCOMPARE(s.TokenTop[k], 7650.0);
+        QCOMPARE(s.PlayerOnBoard[k], False);
+        QVERIFY(!b.Player[k]->isVisible());
+        QVERIFY(!b.lb_vagyon[k][1]->isVisible());
+        QCOMPARE(b.lb_vagyon[k][1]->text(), QString(" 15 000,-Ft"));
+        QCOMPARE(s.PlayerCash[k], 15000);
+        QVERIFY(s.PlayerName[k].isEmpty());
+        QCOMPARE(s.PlayerInJail[k] + s.PlayerJailRounds[k] + s.PlayerFreeCards[k] + s.PlayerActive[k] +
+                     s.PlayerJailVisits[k],
+                 0);
+    }
+    // What the reset leaves alone.
+    QCOMPARE(s.SaveSlot, std::int16_t(2));
+    QCOMPARE(s.InfoField, std::int16_t(6));
+    QCOMPARE(s.Dice1, std::int16_t(4));
+    QCOMPARE(s.TelekPath, QString("SaveTab1.dat"));
+    QVERIFY(b.cmd_Zalog->isEnabled());
+}
+
+void TestTabla::choosePlayers_data() {
+    QTest::addColumn<int>("players");
+    QTest::newRow("2") << 2;
+    QTest::newRow("3") << 3;
+    QTest::newRow("4") << 4;
+}
+
+void TestTabla::choosePlayers() {
+    QFETCH(int, players);
+    Tabla& b = *f->board;
+    emit b.mnu_player_num->aboutToShow();
+    QAction* const items[] = {b.mnu_2jatekos, b.mnu_3jatekos, b.mnu_4jatekos};
+    items[players - 2]->trigger();
+
+    const double lefts[] = {0, 7440, 7620, 7770, 7920};
+    for (int k = 1; k <= 4; ++k) {
+        QCOMPARE(b.Player[k]->isVisible(), k <= players);
+        QCOMPARE(f->state.PlayerOnBoard[k], logical(k <= players));
+        QCOMPARE(f->state.PlayerActive[k], logical(k <= players));
+        QCOMPARE(b.lb_vagyon[k][0]->isVisible(), k <= players);
+        QCOMPARE(b.lb_vagyon[k][1]->isVisible(), k <= players);
+        QCOMPARE(b.lb_vagyon[k][1]->text(), QString(" 15 000,-Ft"));
+        QCOMPARE(f->state.TokenLeft[k], lefts[k]);
+        QCOMPARE(b.Player[k]->pos(), tokenPixels(lefts[k], 7650));
+    }
+    QCOMPARE(f->state.PlayerCount, std::int16_t(players));
+    QVERIFY(!b.Command1->isEnabled());
+
+    // The names dialog opens beside the board, without blocking it.
+    PlayName* names = b.playName();
+    QVERIFY(names && names->isVisible());
+    QVERIFY(!names->isModal());
+    QCOMPARE(names->windowTitle(), QString("Játékosok"));
+    QCOMPARE(names->Label3->text(), QString::number(players));
+    for (int k = 0; k < 4; ++k) QCOMPARE(names->Text1[k]->isEnabled(), k < players);
+    QVERIFY(!names->Command1->isEnabled());
+    names->Text1[0]->setText("A");
+    QVERIFY(names->Command1->isEnabled());
+}
+
+void TestTabla::namesCheck_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("refusal"); // empty: accepted
+    QTest::newRow("third box empty") << QStringList{"Anna", "Béla", ""} << "Nincs beírva mind a 3 név";
+    QTest::newRow("first box empty") << QStringList{"", "Béla"} << "Nincs beírva mind a 2 név";
+    QTest::newRow("fourth box empty") << QStringList{"A", "B", "C", ""} << "Nincs beírva mind a 4 név";
+    QTest::newRow("a name of one space") << QStringList{"Anna", "Béla", " "} << "";
+    QTest::newRow("all filled") << QStringList{"Anna", "Béla"} << "";
+}
+
+void TestTabla::namesCheck() {
+    QFETCH(QStringList, names);
+    QFETCH(QString, refusal);
+    f->startGame(names);
+    PlayName* dialog = f->board->playName();
+    if (refusal.isEmpty()) {
+        QVERIFY(f->platform.messages.isEmpty());
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(f->board->Command1->isEnabled());
+        return;
+    }
+    QCOMPARE(f->platform.messages.size(), 1);
+    QCOMPARE(f->platform.lastMessage().title, QString("Hiányos Név megadás"));
+    QCOMPARE(f->platform.lastMessage().text, refusal);
+    QCOMPARE(f->platform.lastMessage().buttons, Buttons::Ok);
+    QCOMPARE(f->platform.lastMessage().icon, Icon::Exclamation);
+    QVERIFY(dialog->isVisible());
+    for (int k = 0; k < names.size(); ++k) QCOMPARE(dialog->Text1[k]->text(), names[k]);
+    QVERIFY(!f->board->Command1->isEnabled());
+    QVERIFY(f->state.TelekPath.isEmpty());
+}
+
+void TestTabla::rendbenStartsTheGame() {
+    // Game fields left over from an earlier game are cleared.
+    for (int n : {3, 15, 39}) {
+        auto r = *TelekTable::read("SaveTab.dat", n);
+        r.Owner = 1;
+        r.Mortgaged = -1;
+        r.Houses = 4;
+        r.Spare = 7;
+        TelekTable::write("SaveTab.dat", n, r);
+    }
+    const QByteArray before = BoardFixture::fileBytes();
+    f->startGame({"  Anna ", "Béla", "Cili"});
+
+    const QByteArray after = BoardFixture::fileBytes();
+    QCOMPARE(after.size(), 2535);
+    for (int n = 1; n <= 39; ++n) {
+        const int at = (n - 1) * 65;
+        QCOMPARE(after.mid(at, 29), before.mid(at, 29));
+        QCOMPARE(after.mid(at + 29, 6), QByteArray(6, '\0'));
+        QCOMPARE(after.mid(at + 35, 28), before.mid(at + 35, 28));
+        QCOMPARE(after.mid(at + 63, 2), QByteArray(2, '\0'));
+    }
+    Tabla& b = *f->board;
+    const GameState& s = f->state;
+    QCOMPARE(s.PlayerName[1], QString("  Anna "));
+    QCOMPARE(s.PlayerName[3], QString("Cili"));
+    QVERIFY(s.PlayerName[4].isEmpty());
+    QCOMPARE(b.lb_vagyon[1][0]->text(), QString("Anna"));
+    QCOMPARE(b.lb_vagyon[2][0]->text(), QString("Béla"));
+    QCOMPARE(b.lb_PlayNeve->text(), QString("  Anna "));
+    QVERIFY(b.cmd_Zalog->isEnabled());
+    QVERIFY(b.cmd_advet->isEnabled());
+    QVERIFY(!b.mnu_player_num->menuAction()->isEnabled());
+    QVERIFY(b.Command1->isEnabled());
+    QCOMPARE(b.focusWidget(), b.Command1);
+    QCOMPARE(s.TelekPath, QString("SaveTab.dat"));
+    QCOMPARE(s.CurrentPlayer, std::int16_t(1));
+    QVERIFY(!b.playName()->isVisible());
+    // The player number and cash wait for the first roll.
+    QVERIFY(b.lb_akt_player[0]->text().isEmpty());
+    QVERIFY(b.lb_Vagyon->text().isEmpty());
+}
+
+void TestTabla::rollKeys() {
+    Tabla& b = *f->board;
+    // No game: the keys do nothing.
+    QTest::keyClick(&b, Qt::Key_Space);
+    QCOMPARE(f->state.CurrentPlayer, std::int16_t(0));
+
+    f->startGame({"Anna", "Béla"});
+    QSignalSpy zalog(b.cmd_Zalog, &QPushButton::clicked);
+    b.cmd_Zalog->setFocus();
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        f->state.PlayerActive[1] = False;
+        QTest::keyClick(b.cmd_Zalog, key);
+        QCOMPARE(f->state.PlayerActive[1], True); // the press ran
+    }
+    QCOMPARE(zalog.count(), 0); // the board took the keys first
+
+    // While the roll button is disabled (the dice roll, the token walks)
+    // the keys are not the board's.
+    b.Command1->setEnabled(false);
+    f->state.PlayerActive[1] = False;
+    QTest::keyClick(&b, Qt::Key_Space);
+    QCOMPARE(f->state.PlayerActive[1], False);
+}
+
+void TestTabla::exitAsks() {
+    f->startGame({"Anna", "Béla"});
+    f->platform.answers.enqueue(Answer::No);
+    f->board->mnu_end->trigger();
+    const auto& m = f->platform.lastMessage();
+    QCOMPARE(m.title, QString(" Kilépés "));
+    QCOMPARE(m.text, QString("Biztos hogy Befejezed?\n\n"));
+    QCOMPARE(m.buttons, Buttons::YesNo);
+    QCOMPARE(m.icon, Icon::Question);
+    QCOMPARE(f->platform.exits, 0);
+    QVERIFY(f->board->Command1->isEnabled());
+    QCOMPARE(f->state.PlayerCount, std::int16_t(2));
+
+    // A close asked for by the desktop goes the same way.
+    f->platform.answers.enqueue(Answer::No);
+    f->board->close();
+    QCOMPARE(f->platform.messages.size(), 2);
+    QVERIFY(f->board->isVisible());
+
+    f->platform.answers.enqueue(Answer::Yes);
+    f->board->mnu_end->trigger();
+    QCOMPARE(f->platform.exits, 1);
+}
+
+void TestTabla::aktPlayerChange_data() {
+    QTest::addColumn<int>("currentPlayer");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("cash");
+    QTest::newRow("player 2") << 2 << "2" << "Béla" << " 2 200,-Ft";
+    QTest::newRow("shown 3, current 2") << 2 << "3" << "Cili" << " 2 200,-Ft";
+    QTest::newRow("empty, current 0") << 0 << "" << "" << "";
+    QTest::newRow("empty, current 1") << 1 << "" << "" << "-  500,-Ft";
+    QTest::newRow("not a player") << 4 << "7" << "" << " 15 000,-Ft";
+}
+
+void TestTabla::aktPlayerChange() {
+    QFETCH(int, currentPlayer);
+    QFETCH(QString, shown);
+    QFETCH(QString, name);
+    QFETCH(QString, cash);
+    Tabla& b = *f->board;
+    f->startGame({"Anna", "Béla", "Cili", "Dani"});
+    f->state.PlayerCash = {0, -500, 2200, 9000, 15000};
+    b.setAktPlayer(0, "4"); // a change to start from
+    f->state.CurrentPlayer = std::int16_t(currentPlayer);
+    b.setAktPlayer(0, shown);
+    QCOMPARE(b.lb_PlayNeve->text(), name);
+    QCOMPARE(b.lb_Vagyon->text(), cash);
+}
+
+void TestTabla::telekNeve_data() {
+    QTest::addColumn<int>("pos");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("color");
+    QTest::newRow("START") << 0 << "STARTMEZŐ" << QColor(0x00C000);
+    QTest::newRow("Lucky 33") << 33 << "SZERENCSE" << QColor(0xFF0000);
+    QTest::newRow("Surprise 22") << 22 << "MEGLEPETÉS" << QColor(0x0000FF);
+    QTest::newRow("go to jail") << 30 << "<--- IRÁNY A BÖRTÖN" << QColor(Qt::black);
+    QTest::newRow("street") << 14 << "Janus Pannonius út" << QColor(Qt::black);
+}
+
+void TestTabla::telekNeve() {
+    QFETCH(int, pos);
+    QFETCH(QString, text);
+    QFETCH(QColor, color);
+    f->startGame({"Anna", "Béla"});
+    f->state.CurrentPlayer = 2;
+    f->state.PlayerPos[2] = std::int16_t(pos);
+    f->board->TelekNeve_rutin();
+    QCOMPARE(f->board->lb_TelekNeve->text(), text);
+    QCOMPARE(textColor(f->board->lb_TelekNeve), color);
+}
+
+void TestTabla::cashAndOwnerMarks() {
+    Tabla& b = *f->board;
+    f->startGame({"Anna", "Béla", "Cili"});
+    f->state.CurrentPlayer = 3;
+    f->state.PlayerCash = {0, 1, 15000, -2500, 0};
+    b.RefreshCashLabels();
+    QCOMPARE(b.lb_Vagyon->text(), QString("- 2 500,-Ft"));
+    QCOMPARE(b.lb_vagyon[1][1]->text(), QString("  1,-Ft"));
+    QCOMPARE(b.lb_vagyon[3][1]->text(), QString("- 2 500,-Ft"));
+    QCOMPARE(b.lb_vagyon[4][1]->text(), QString("  ,-Ft"));
+
+    // Owner marks: the owner's number, yellow or black by the field.
+    b.setOwnerMark(1, 2);
+    b.setOwnerMark(6, 3);
+    b.setOwnerMark(35, 1);
+    QCOMPARE(b.lb_Birtokos[1]->text(), QString("2"));
+    QCOMPARE(textColor(b.lb_Birtokos[1]), QColor(0xFFFF00));
+    QCOMPARE(textColor(b.lb_Birtokos[6]), QColor(Qt::black));
+    QCOMPARE(textColor(b.lb_Birtokos[35]), QColor(0xFFFF00));
+    QVERIFY(!b.lb_Birtokos[2] && !b.lb_Birtokos[10] && !b.lb_Birtokos[0]);
+    b.setOwnerMark(6, 0);
+    QVERIFY(b.lb_Birtokos[6]->text().isEmpty());
+    // Field colours can be changed and put back.
+    b.setFieldColor(8, Qt::white);
+    QCOMPARE(b.fieldColor(8), QColor(Qt::white));
+    b.setFieldColor(8, QColor(0x00C0C0));
+    QCOMPARE(b.fieldColor(8), QColor(0x00C0C0));
+}
+
+QTEST_MAIN(TestTabla)
+#include "tst_tabla.moc"

@@ -80,6 +80,14 @@ TwipRect fieldRect(int k) {
     return {7380, 870 + 690 * (k - 31), 900, 696};
 }
 
+TwipRect ownerMarkRect(int k) {
+    constexpr int w = 220, h = 255;
+    const TwipRect r = fieldRect(k);
+    if (k > 20 && k < 30) return {r.x + r.w - w - 30, r.y + r.h - h - 25, w, h}; // top row
+    if (k > 30) return {r.x + 40, r.y + 30, w, h};                               // right column
+    return {r.x + r.w - w - 30, r.y + 30, w, h};                                 // bottom row, left column
+}
+
 double startSpotLeft(int player) { return StartSpots.at(static_cast<std::size_t>(player)); }
 double jailSpotLeft(int player) { return JailSpots.at(static_cast<std::size_t>(player)); }
 

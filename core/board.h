@@ -59,6 +59,10 @@ QString statusName(int fieldNo);
 TwipRect fieldRect(int fieldNo);
 bool isStreet(int fieldNo);
 
+// Where an ownable field's owner mark sits: a corner on the field's inner
+// edge, towards the centre of the board.
+TwipRect ownerMarkRect(int fieldNo);
+
 double startSpotLeft(int player);
 double jailSpotLeft(int player);
 

@@ -87,8 +87,16 @@ void FieldWidget::paintFace(QPainter& p, const QRectF& r) {
     case Face::PowerStation: art::drawPowerStation(p, r.adjusted(1, 3, -1, -3)); break;
     case Face::Waterworks: art::drawWaterworks(p, r.adjusted(1, 3, -1, -3)); break;
     case Face::Train: {
+        // The word keeps clear of the owner mark when the mark sits at the top.
         const qreal band = std::max<qreal>(11, r.height() * 0.3);
-        write(QRectF(r.left() - 2, r.top(), r.width() + 4, band), 6.5, Qt::AlignHCenter | Qt::AlignTop);
+        const TwipRect field = fieldRect(m_fieldNo), mark = ownerMarkRect(m_fieldNo);
+        QRectF words(r.left() - 2, r.top(), r.width() + 4, band);
+        if (mark.y < field.y + field.h / 2) {
+            const qreal markWidth = twipsToPixels(mark.w) - 2;
+            words = mark.x > field.x + field.w / 2 ? words.adjusted(0, 0, -markWidth, 0)
+                                                   : words.adjusted(markWidth, 0, 0, 0);
+        }
+        write(words, 6.5, Qt::AlignHCenter | Qt::AlignTop);
         art::drawTrain(p, r.adjusted(1, band, -1, 0));
         break;
     }

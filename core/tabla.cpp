@@ -89,14 +89,9 @@ void Tabla::buildBoard(BoardSurface* surface) {
     for (int k = 1; k < FieldCount; ++k) {
         telek_mezo[k - 1] = new FieldWidget(k, surface);
         if (!field(k).ownable) continue;
-        // The mark sits on the field's inner edge, towards the centre.
-        const TwipRect r = fieldRect(k);
-        double x = r.x + r.w - 250, y = r.y + 30;
-        if (k > 10 && k < 20) x = r.x + r.w - 250;
-        if (k > 20 && k < 30) y = r.y + r.h - 280;
-        if (k > 30) x = r.x + 40;
-        auto* mark = makeLabel(surface, QStringLiteral("lb_Birtokos(%1)").arg(k), twipsRect(x, y, 220, 255), {},
-                               9, true, Qt::AlignCenter);
+        const TwipRect r = ownerMarkRect(k);
+        auto* mark = makeLabel(surface, QStringLiteral("lb_Birtokos(%1)").arg(k), twipsRect(r.x, r.y, r.w, r.h),
+                               {}, 9, true, Qt::AlignCenter);
         QPalette pal = mark->palette();
         pal.setColor(QPalette::WindowText, field(k).yellowOwnerMark ? QColor(0xFFFF00) : QColor(Qt::black));
         mark->setPalette(pal);

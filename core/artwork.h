@@ -19,6 +19,12 @@ void drawWaterworks(QPainter& p, const QRectF& r);
 void drawStartArrow(QPainter& p, const QRectF& r);
 void drawJailBars(QPainter& p, const QRectF& r);
 void drawCentre(QPainter& p, const QRectF& r);
+// The utility card's large picture: the power works, or the water works.
+void drawUtilityScene(QPainter& p, const QRectF& r, bool water);
+// The utility card's bulb, from off (0) to full glow (3).
+void drawBulb(QPainter& p, const QRectF& r, int glow);
+// The utility card's tap: a drop forming (0), falling (1), splashing (2).
+void drawDrop(QPainter& p, const QRectF& r, int stage);
 void drawDie(QPainter& p, const QRectF& r, int face);
 void drawRollDice(QPainter& p, const QRectF& r);
 // The speaker of the sound switch: on with waves, off with a cross, or the

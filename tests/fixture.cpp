@@ -28,8 +28,12 @@ BoardFixture::BoardFixture() : m_oldDir(QDir::currentPath()) {
     static const bool quiet = (previousHandler = qInstallMessageHandler(quietHandler), true);
     Q_UNUSED(quiet);
     QDir::setCurrent(m_dir.path());
-    QFile::copy(QStringLiteral(ZV_WORK_DIR "/SaveTab.dat"), QStringLiteral("SaveTab.dat"));
-    QFile::setPermissions(QStringLiteral("SaveTab.dat"), QFile::ReadOwner | QFile::WriteOwner);
+    // The delivered working-directory files: the property table and pictures.
+    const QDir seed(QStringLiteral(ZV_WORK_DIR));
+    for (const QString& name : seed.entryList(QDir::Files)) {
+        QFile::copy(seed.filePath(name), name);
+        QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner);
+    }
     platform.folder = QStringLiteral(ZV_PROGRAM_DIR);
     board = std::make_unique<Tabla>(state, platform);
     board->show();

@@ -3,7 +3,11 @@
 
 #include "app_setup.h"
 #include "fixture.h"
+#include "frm_elektro.h"
+#include "frm_telek.h"
+#include "frm_vasut.h"
 #include "play_name.h"
+#include "telek_table.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +20,14 @@ using namespace zv;
 namespace {
 
 QDir out;
+
+void own(int fieldNo, int owner, int houses = 0, bool mortgaged = false) {
+    auto r = *TelekTable::read(QStringLiteral("SaveTab.dat"), fieldNo);
+    r.Owner = static_cast<std::int16_t>(owner);
+    r.Houses = static_cast<std::int16_t>(houses);
+    r.Mortgaged = mortgaged ? -1 : 0;
+    TelekTable::write(QStringLiteral("SaveTab.dat"), fieldNo, r);
+}
 
 void shoot(QWidget& w, const QString& name) {
     const QString path = out.filePath(name + QStringLiteral(".png"));
@@ -46,5 +58,59 @@ int main(int argc, char** argv) {
     const int owned[][2] = {{1, 1}, {3, 1}, {5, 2}, {8, 3}, {12, 2}, {15, 1}, {24, 3}, {28, 1}, {32, 2}, {39, 3}};
     for (const auto& [fieldNo, owner] : owned) f.board->setOwnerMark(fieldNo, owner);
     shoot(*f.board, QStringLiteral("board-game"));
+
+    // The cards, as they open on landing.
+    GameState& s = f.state;
+    own(21, 2, 2);
+    own(23, 2);
+    own(24, 2, 5);
+    s.CurrentPlayer = 1;
+    s.PlayerPos[1] = 24;
+    {
+        frm_Telek card(*f.board);
+        shoot(card, QStringLiteral("card-street-yellow"));
+    }
+    own(16, 1, 1);
+    own(18, 1);
+    own(19, 1, 3);
+    s.PlayerPos[1] = 18;
+    {
+        frm_Telek card(*f.board);
+        card.cmd_Telek[2]->click();
+        shoot(card, QStringLiteral("card-street-black"));
+    }
+    s.InfoField = 9;
+    {
+        frm_Telek card(*f.board);
+        shoot(card, QStringLiteral("card-street-info"));
+    }
+    own(5, 3);
+    own(25, 3, 0, true);
+    s.PlayerPos[1] = 15;
+    {
+        frm_vasut card(*f.board);
+        shoot(card, QStringLiteral("card-railway-free"));
+    }
+    s.PlayerPos[1] = 5;
+    {
+        frm_vasut card(*f.board);
+        shoot(card, QStringLiteral("card-railway-rent"));
+    }
+    own(12, 2);
+    s.Dice1 = 6;
+    s.Dice2 = 5;
+    s.PlayerPos[1] = 12;
+    {
+        frm_elektro card(*f.board);
+        card.Timer3_Timer();
+        card.Timer3_Timer();
+        shoot(card, QStringLiteral("card-power"));
+    }
+    s.PlayerPos[1] = 28;
+    {
+        frm_elektro card(*f.board);
+        card.Timer4_Timer();
+        shoot(card, QStringLiteral("card-water"));
+    }
     return 0;
 }

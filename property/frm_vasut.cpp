@@ -1,0 +1,84 @@
+#include "frm_vasut.h"
+
+#include "artwork.h"
+#include "board_widgets.h"
+#include "game_state.h"
+#include "money.h"
+#include "property_rules.h"
+#include "tabla.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace zv {
+namespace {
+
+constexpr std::array<int, 4> Railways{5, 15, 25, 35};
+const QColor Green(0x00FF00);
+
+} // namespace
+
+frm_vasut::frm_vasut(Tabla& board)
+    : CardWindow(board, QStringLiteral("frm_vasut"), {404, 104, 4, 320, {44, 70}},
+                 {QStringLiteral("1 vasút esetén:"), QStringLiteral("2 vasút esetén:"),
+                  QStringLiteral("3 vasút esetén:"), QStringLiteral("4 vasút esetén:")},
+                 QStringLiteral("A vasút tulajdonosa:"), QStringLiteral("A vasút értéke:")) {
+    const char* const titles[] = {"Déli vasút:", "Nyugati vasút:", "Északi vasút:", "Keleti vasút:"};
+    const char* const names[] = {"lb_DeliPu", "lb_NyugatiPu", "lb_EszakiPu", "lb_KeletiPu"};
+    std::array<QLabel*, 4> owners{};
+    for (int i = 0; i < 4; ++i) {
+        const int y = 196 + i * 18;
+        Label1[9 + i] = addLabel({16, y, 112, 18}, QString::fromUtf8(titles[i]));
+        owners[i] = addLabel({128, y, 130, 18}, {}, 9, true, Qt::AlignLeft | Qt::AlignVCenter,
+                             QString::fromLatin1(names[i]));
+    }
+    lb_DeliPu = owners[0];
+    lb_NyugatiPu = owners[1];
+    lb_EszakiPu = owners[2];
+    lb_KeletiPu = owners[3];
+    Image1 = new PictureBox([](QPainter& p, const QRectF& r) { art::drawTrain(p, r); }, this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(262, 192, 88, 76);
+    connect(cmd_Megvesz, &QPushButton::clicked, this, &frm_vasut::cmd_Megvesz_Click);
+
+    colourCard(QColor(0x000080), QColor(0xFFFF00));
+    for (QLabel* owner : owners) setTextColor(owner, Green);
+
+    if (m_state.TelekPath.trimmed().isEmpty()) return;
+    const int f = m_state.PlayerPos[m_state.CurrentPlayer];
+    const auto read = TelekTable::read(m_state.TelekPath, f);
+    if (!read) return;
+    const TelekRecord& railway = *read;
+    lb_TelekNeve->setText(railway.trimmedName());
+    lb_Erteke->setText(FormatCash(railway.Value));
+    for (int k = 0; k < 4; ++k) lb_berlet[k]->setText(FormatCash(railway.Rent[k]));
+    lb_fizetendo->clear();
+    fillPlayerBox();
+    lb_Tulajdonos->setText(ownerText(railway.Owner));
+    cmd_Megvesz->setEnabled(canBuy(railway, m_state.PlayerCash[m_state.CurrentPlayer]));
+    collectRent(
+        railway,
+        [&] {
+            // The owner's mortgaged railways count too.
+            int held = 0;
+            for (int r : Railways) {
+                const auto other = TelekTable::read(m_state.TelekPath, r);
+                held += other && other->Owner == railway.Owner;
+            }
+            return railwayRent(railway, held);
+        },
+        true);
+    TobbiVasut();
+}
+
+void frm_vasut::TobbiVasut() {
+    showOwners({{5, lb_DeliPu}, {15, lb_NyugatiPu}, {25, lb_EszakiPu}, {35, lb_KeletiPu}});
+}
+
+void frm_vasut::cmd_Megvesz_Click() {
+    buy(m_state.PlayerPos[m_state.CurrentPlayer]);
+    cmd_Megvesz->setEnabled(false);
+    TobbiVasut();
+}
+
+} // namespace zv

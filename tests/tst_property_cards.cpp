@@ -1,0 +1,545 @@
+// The street, railway and utility cards: rent, buying and house building,
+// through the real windows with a fresh table for every test.
+
+#include "app_setup.h"
+#include "board_widgets.h"
+#include "fixture.h"
+#include "frm_elektro.h"
+#include "frm_telek.h"
+#include "frm_vasut.h"
+#include "money.h"
+#include "telek_table.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace zv;
+
+namespace {
+
+const QString Table = QStringLiteral("SaveTab.dat");
+
+TelekRecord record(int fieldNo) { return *TelekTable::read(Table, fieldNo); }
+
+void own(int fieldNo, int owner, int houses = 0, bool mortgaged = false) {
+    TelekRecord r = record(fieldNo);
+    r.Owner = static_cast<std::int16_t>(owner);
+    r.Houses = static_cast<std::int16_t>(houses);
+    r.Mortgaged = mortgaged ? True : False;
+    TelekTable::write(Table, fieldNo, r);
+}
+
+QColor textColor(const QLabel* l) { return l->palette().color(QPalette::WindowText); }
+QColor background(const QLabel* l) {
+    return l->autoFillBackground() ? l->palette().color(QPalette::Window) : QColor();
+}
+
+// An ownership of the table before a landing: field, owner, houses, mortgaged.
+struct Holding {
+    int field, owner, houses;
+    bool mortgaged;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Holding>)
+
+class TestPropertyCards : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void streetRent_data();
+    void streetRent();
+    void paymentLineText();
+    void buying_data();
+    void buying();
+    void informationMode();
+    void groupOfTwo();
+    void buildingToAHotel();
+    void buildingWithExactCash_data();
+    void buildingWithExactCash();
+    void buildingNotAllowed_data();
+    void buildingNotAllowed();
+    void mortgageButtonRechecks();
+    void railwayRent_data();
+    void railwayRent();
+    void railwayPurchaseList();
+    void utilityRent_data();
+    void utilityRent();
+    void utilityAnimations();
+    void paymentLineBlinks();
+    void cardColours();
+    void throughTheSeam();
+
+private:
+    void land(int player, int fieldNo) {
+        f->state.CurrentPlayer = static_cast<std::int16_t>(player);
+        f->state.PlayerPos[player] = static_cast<std::int16_t>(fieldNo);
+    }
+    Tabla& board() { return *f->board; }
+    GameState& state() { return f->state; }
+    std::unique_ptr<BoardFixture> f;
+};
+
+void TestPropertyCards::initTestCase() { setUpApplication(*qApp); }
+
+void TestPropertyCards::init() {
+    f = std::make_unique<BoardFixture>();
+    f->startGame({"Anna", "Béla", "Cili"});
+}
+
+void TestPropertyCards::cleanup() { f.reset(); }
+
+void TestPropertyCards::streetRent_data() {
+    QTest::addColumn<QList<Holding>>("holdings");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("infoField");
+    QTest::addColumn<int>("paid");
+    QTest::addColumn<QString>("line");
+    // Field 1 asks 30, 150, 450, 1200, 1650, 2100; field 3 asks 40 ...
+    QTest::newRow("group partly owned") << QList<Holding>{{1, 2, 0, false}} << 1 << -1 << 30
+                                        << "ANNA fizet   30,-Ft-ot BÉLA tulajdonosnak";
+    QTest::newRow("complete group, no houses: double")
+        << QList<Holding>{{1, 2, 0, false}, {3, 2, 0, false}} << 1 << -1 << 60
+        << "ANNA fizet   60,-Ft-ot BÉLA tulajdonosnak";
+    QTest::newRow("complete group, houses elsewhere: still double")
+        << QList<Holding>{{1, 2, 0, false}, {3, 2, 3, false}} << 1 << -1 << 60
+        << "ANNA fizet   60,-Ft-ot BÉLA tulajdonosnak";
+    QTest::newRow("complete group, two houses: no doubling")
+        << QList<Holding>{{1, 2, 2, false}, {3, 2, 0, false}} << 1 << -1 << 450
+        << "ANNA fizet   450,-Ft-ot BÉLA tulajdonosnak";
+    QTest::newRow("hotel") << QList<Holding>{{39, 3, 5, false}, {37, 3, 0, false}} << 39 << -1 << 14000
+                           << "ANNA fizet  14 000,-Ft-ot CILI tulajdonosnak";
+    QTest::newRow("mortgaged") << QList<Holding>{{1, 2, 0, true}, {3, 2, 0, false}} << 1 << -1 << 0
+                               << " ZÁLOGBAN VAN !";
+    QTest::newRow("own street") << QList<Holding>{{1, 1, 0, false}, {3, 1, 0, false}} << 1 << -1 << 0 << "";
+    QTest::newRow("nobody's") << QList<Holding>{} << 1 << -1 << 0 << "";
+    QTest::newRow("information, an opponent's") << QList<Holding>{{6, 2, 1, false}} << 1 << 6 << 0
+                                                << " I N F O R M Á C I Ó !";
+    QTest::newRow("information, an opponent's mortgaged")
+        << QList<Holding>{{6, 2, 0, true}} << 1 << 6 << 0 << " ZÁLOGBAN VAN !";
+}
+
+void TestPropertyCards::streetRent() {
+    QFETCH(QList<Holding>, holdings);
+    QFETCH(int, field);
+    QFETCH(int, infoField);
+    QFETCH(int, paid);
+    QFETCH(QString, line);
+    for (const Holding& h : holdings) own(h.field, h.owner, h.houses, h.mortgaged);
+    land(1, field);
+    state().InfoField = static_cast<std::int16_t>(infoField);
+    const QByteArray tableBefore = BoardFixture::fileBytes();
+
+    frm_Telek card(board());
+    const int shown = infoField < 0 ? field : infoField;
+    QCOMPARE(card.ShownField, shown);
+    QCOMPARE(card.lb_fizetendo->text(), line);
+    QCOMPARE(state().PlayerCash[1], 15000 - paid);
+    QCOMPARE(state().PlayerCash[2] + state().PlayerCash[3], 30000 + paid);
+    QCOMPARE(card.lb_Vagyon->text(), FormatCash(15000 - paid));
+    QCOMPARE(BoardFixture::fileBytes(), tableBefore); // rent writes nothing
+    // The row for the street's houses is highlighted, whatever is paid.
+    const int houses = record(shown).Houses;
+    for (int k = 0; k < 6; ++k) {
+        QCOMPARE(background(card.lb_berlet[k]) == QColor(0xC0FFFF), k == houses);
+        QCOMPARE(card.lb_berlet[k]->text(), FormatCash(record(shown).Rent[k]));
+    }
+    QCOMPARE(textColor(card.lb_berlet[houses]), QColor(Qt::black));
+}
+
+void TestPropertyCards::paymentLineText() {
+    state().PlayerName[1] = QStringLiteral("  ödön ");
+    state().PlayerName[2] = QStringLiteral("Béla");
+    own(5, 2);
+    land(1, 5);
+    frm_vasut card(board());
+    QCOMPARE(card.lb_fizetendo->text(), QString("ÖDÖN fizet   250,-Ft-ot BÉLA tulajdonosnak"));
+    QCOMPARE(card.lb_PlayerNeve->text(), QString("ödön"));
+}
+
+void TestPropertyCards::buying_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("cashOverPrice");
+    QTest::newRow("street, cash equal to the price") << 3 << 0;
+    QTest::newRow("street, one forint more") << 3 << 1;
+    QTest::newRow("railway, cash equal to the price") << 15 << 0;
+    QTest::newRow("railway, one forint more") << 15 << 1;
+    QTest::newRow("utility, cash equal to the price") << 28 << 0;
+    QTest::newRow("utility, one forint more") << 28 << 1;
+}
+
+void TestPropertyCards::buying() {
+    QFETCH(int, field);
+    QFETCH(int, cashOverPrice);
+    const int price = record(field).Value;
+    land(2, field);
+    state().PlayerCash[2] = price + cashOverPrice;
+    std::unique_ptr<CardWindow> card;
+    if (field == 3) card = std::make_unique<frm_Telek>(board());
+    else if (field == 15) card = std::make_unique<frm_vasut>(board());
+    else card = std::make_unique<frm_elektro>(board());
+    QCOMPARE(card->cmd_Megvesz->isEnabled(), cashOverPrice > 0);
+    QCOMPARE(card->lb_Tulajdonos->text(), QString("ELADÓ"));
+    if (!cashOverPrice) return;
+
+    card->cmd_Megvesz->click();
+    QCOMPARE(record(field).Owner, std::int16_t(2));
+    QCOMPARE(board().lb_Birtokos[field]->text(), QString("2"));
+    QCOMPARE(state().PlayerCash[2], cashOverPrice);
+    QCOMPARE(card->lb_Vagyon->text(), FormatCash(cashOverPrice));
+    QCOMPARE(card->lb_Tulajdonos->text(), QString("Béla"));
+    QVERIFY(!card->cmd_Megvesz->isEnabled());
+}
+
+void TestPropertyCards::informationMode() {
+    own(13, 1);
+    own(11, 1);
+    own(14, 1);
+    land(1, 0);
+    state().InfoField = 13;
+    const QByteArray before = BoardFixture::fileBytes();
+    {
+        frm_Telek card(board());
+        QVERIFY(card.informationMode());
+        QCOMPARE(card.lb_TelekNeve->text(), QString("Színház tér"));
+        QCOMPARE(card.lb_fizetendo->text(), QString(" I N F O R M Á C I Ó !"));
+        for (QPushButton* b : card.cmd_Telek) QVERIFY(!b->isEnabled());
+        QVERIFY(!card.cmd_Zalog->isEnabled());
+        for (Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_3}) QTest::keyClick(&card, key);
+        card.cmd_Telek_Click(0); // even a press that got through builds nothing
+        QCOMPARE(BoardFixture::fileBytes(), before);
+        QCOMPARE(state().PlayerCash[1], 15000);
+    }
+    // An unowned street with cash enough: buying is offered, and refused.
+    state().InfoField = 16;
+    frm_Telek card(board());
+    QVERIFY(card.cmd_Megvesz->isEnabled());
+    card.cmd_Megvesz->click();
+    const auto& m = f->platform.lastMessage();
+    QCOMPARE(m.title, QString(" INFORMÁCIÓ !"));
+    QCOMPARE(m.text, QString("Információ kérés esetén a telek\nnem vásárolható meg.\n\n"
+                             "Majd ha belépsz a mezőbe és lesz elég pénzed\n"
+                             "és még eladó lesz és még..., akkor meg veheted."));
+    QCOMPARE(m.buttons, Buttons::Ok);
+    QCOMPARE(m.icon, Icon::Stop);
+    QVERIFY(!card.cmd_Megvesz->isEnabled());
+    QCOMPARE(BoardFixture::fileBytes(), before);
+    QCOMPARE(state().PlayerCash[1], 15000);
+    QVERIFY(board().lb_Birtokos[16]->text().isEmpty());
+    card.show();
+    card.cmd_Vissza->click();
+    QCOMPARE(state().InfoField, std::int16_t(-1));
+}
+
+void TestPropertyCards::groupOfTwo() {
+    own(37, 1);
+    own(39, 1);
+    land(1, 37);
+    frm_Telek card(board());
+    QCOMPARE(card.cmd_Telek[0]->text(), QString("&1   Vörösmarty tér"));
+    QCOMPARE(card.cmd_Telek[1]->text(), QString("&2   Dunakorzó"));
+    QVERIFY(!card.cmd_Telek[2]->isVisibleTo(&card));
+    QVERIFY(!card.lb_szomszed[2]->isVisibleTo(&card));
+    QCOMPARE(card.GroupFields, (std::array<std::int16_t, 3>{37, 39, 0}));
+    QVERIFY(card.GroupOwned);
+    QVERIFY(card.cmd_Telek[2]->isEnabled()); // enabled, hidden, and it does nothing
+    const QByteArray before = BoardFixture::fileBytes();
+    QTest::keyClick(&card, Qt::Key_3);
+    QCOMPARE(BoardFixture::fileBytes(), before);
+    QCOMPARE(state().PlayerCash[1], 15000);
+}
+
+void TestPropertyCards::buildingToAHotel() {
+    own(37, 1, 5);
+    own(39, 1, 4);
+    land(1, 39);
+    frm_Telek card(board());
+    QCOMPARE(card.lb_HazDb->text(), QString("4 db. ház"));
+    QCOMPARE(card.lb_szomszed[0]->text(), QString("Szálloda"));
+    QCOMPARE(card.lb_szomszed[1]->text(), QString("4"));
+    for (QPushButton* b : card.cmd_Telek) QVERIFY(b->isEnabled());
+
+    QTest::keyClick(&card, Qt::Key_2); // the fifth house on Dunakorzó is the hotel
+    QCOMPARE(record(39).Houses, std::int16_t(5));
+    QCOMPARE(state().PlayerCash[1], 13000);
+    QCOMPARE(card.lb_Vagyon->text(), QString(" 13 000,-Ft"));
+    QCOMPARE(card.lb_HazDb->text(), QString("Szálloda"));
+    QCOMPARE(card.lb_szomszed[1]->text(), QString("Szálloda"));
+    QVERIFY(!card.cmd_Telek[1]->isEnabled());
+    QVERIFY(card.cmd_Telek[0]->isEnabled());
+
+    // Vörösmarty tér has its hotel already: a press only marks it.
+    card.cmd_Telek[0]->click();
+    QCOMPARE(record(37).Houses, std::int16_t(5));
+    QCOMPARE(state().PlayerCash[1], 13000);
+    QVERIFY(!card.cmd_Telek[0]->isEnabled());
+    QCOMPARE(card.lb_HazDb->text(), QString("Szálloda"));
+}
+
+void TestPropertyCards::buildingWithExactCash_data() {
+    QTest::addColumn<int>("cashInPrices"); // cash before building, in house prices
+    QTest::addColumn<bool>("enabledAfter");
+    QTest::newRow("cash equal to the house price: builds once") << 1 << false;
+    QTest::newRow("twice the house price: equal after, still enabled") << 2 << true;
+}
+
+void TestPropertyCards::buildingWithExactCash() {
+    QFETCH(int, cashInPrices);
+    QFETCH(bool, enabledAfter);
+    for (int fieldNo : {6, 8, 9}) own(fieldNo, 1);
+    land(1, 8);
+    const int price = record(8).HousePrice;
+    state().PlayerCash[1] = cashInPrices * price;
+    frm_Telek card(board());
+    QVERIFY(card.cmd_Telek[1]->isEnabled());
+    card.cmd_Telek[0]->click(); // a house on Nagykőrösi út, not the shown street
+    QCOMPARE(record(6).Houses, std::int16_t(1));
+    QCOMPARE(card.lb_szomszed[0]->text(), QString("1"));
+    QCOMPARE(card.lb_HazDb->text(), QString("0 db. ház"));
+    QCOMPARE(state().PlayerCash[1], (cashInPrices - 1) * price);
+    for (QPushButton* b : card.cmd_Telek) QCOMPARE(b->isEnabled(), enabledAfter);
+}
+
+void TestPropertyCards::buildingNotAllowed_data() {
+    QTest::addColumn<QList<Holding>>("holdings");
+    QTest::addColumn<int>("cash");
+    QTest::newRow("a street of the group is an opponent's")
+        << QList<Holding>{{16, 1, 0, false}, {18, 1, 0, false}, {19, 2, 0, false}} << 15000;
+    QTest::newRow("a street of the group is nobody's") << QList<Holding>{{16, 1, 0, false}, {18, 1, 0, false}}
+                                                       << 15000;
+    QTest::newRow("cash below the house price")
+        << QList<Holding>{{16, 1, 0, false}, {18, 1, 0, false}, {19, 1, 0, false}} << 999;
+}
+
+void TestPropertyCards::buildingNotAllowed() {
+    QFETCH(QList<Holding>, holdings);
+    QFETCH(int, cash);
+    for (const Holding& h : holdings) own(h.field, h.owner, h.houses, h.mortgaged);
+    land(1, 16);
+    state().PlayerCash[1] = cash;
+    frm_Telek card(board());
+    for (QPushButton* b : card.cmd_Telek) QVERIFY(!b->isEnabled());
+    card.cmd_Zalog->click(); // nor after the mortgage window
+    for (QPushButton* b : card.cmd_Telek) QVERIFY(!b->isEnabled());
+}
+
+void TestPropertyCards::mortgageButtonRechecks() {
+    own(21, 1, 5);
+    own(23, 1);
+    own(24, 1);
+    land(1, 23);
+    state().PlayerCash[1] = 1000; // a house costs 1500 here
+    frm_Telek card(board());
+    QVERIFY(card.cmd_Zalog->isEnabled());
+    for (QPushButton* b : card.cmd_Telek) QVERIFY(!b->isEnabled());
+
+    // The mortgage window raised money: building opens again, the hotel's
+    // button too, and the board shows the cash as it is now.
+    state().PlayerCash[1] = 4000;
+    state().PlayerCash[2] = 777;
+    card.cmd_Zalog->click();
+    for (QPushButton* b : card.cmd_Telek) QVERIFY(b->isEnabled());
+    QCOMPARE(card.lb_Vagyon->text(), QString(" 4 000,-Ft"));
+    QCOMPARE(board().lb_Vagyon->text(), QString(" 4 000,-Ft"));
+    QCOMPARE(board().lb_vagyon[2][1]->text(), QString("  777,-Ft"));
+    card.cmd_Telek[0]->click();
+    QCOMPARE(card.lb_szomszed[0]->text(), QString("Szálloda"));
+    QVERIFY(!card.cmd_Telek[0]->isEnabled());
+    card.cmd_Zalog->click();
+    QVERIFY(card.cmd_Telek[0]->isEnabled());
+
+    // A redemption took the cash below the house price.
+    state().PlayerCash[1] = 1499;
+    card.cmd_Zalog->click();
+    for (QPushButton* b : card.cmd_Telek) QVERIFY(!b->isEnabled());
+}
+
+void TestPropertyCards::railwayRent_data() {
+    QTest::addColumn<QList<Holding>>("holdings");
+    QTest::addColumn<int>("paid");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("one railway") << QList<Holding>{{15, 2, 0, false}} << 250
+                                 << "ANNA fizet   250,-Ft-ot BÉLA tulajdonosnak";
+    QTest::newRow("two, one of them mortgaged") << QList<Holding>{{15, 2, 0, false}, {35, 2, 0, true}} << 500
+                                                << "ANNA fizet   500,-Ft-ot BÉLA tulajdonosnak";
+    QTest::newRow("three") << QList<Holding>{{5, 3, 0, false}, {15, 3, 0, false}, {25, 3, 0, false}} << 1000
+                           << "ANNA fizet  1 000,-Ft-ot CILI tulajdonosnak";
+    QTest::newRow("all four") << QList<Holding>{{5, 2, 0, false}, {15, 2, 0, false}, {25, 2, 0, false},
+                                                {35, 2, 0, false}}
+                              << 2000 << "ANNA fizet  2 000,-Ft-ot BÉLA tulajdonosnak";
+    QTest::newRow("the one landed on is mortgaged") << QList<Holding>{{15, 2, 0, true}, {5, 2, 0, false}} << 0
+                                                    << " ZÁLOGBAN VAN !";
+    QTest::newRow("own railway") << QList<Holding>{{15, 1, 0, false}} << 0 << "";
+    QTest::newRow("nobody's") << QList<Holding>{{5, 2, 0, false}} << 0 << "";
+}
+
+void TestPropertyCards::railwayRent() {
+    QFETCH(QList<Holding>, holdings);
+    QFETCH(int, paid);
+    QFETCH(QString, line);
+    for (const Holding& h : holdings) own(h.field, h.owner, h.houses, h.mortgaged);
+    land(1, 15);
+    frm_vasut card(board());
+    QCOMPARE(card.lb_TelekNeve->text(), QString("Nyugati Pu."));
+    QCOMPARE(card.lb_fizetendo->text(), line);
+    QCOMPARE(state().PlayerCash[1], 15000 - paid);
+    QCOMPARE(state().PlayerCash[2] + state().PlayerCash[3], 30000 + paid);
+    const QLabel* const list[] = {card.lb_DeliPu, card.lb_NyugatiPu, card.lb_EszakiPu, card.lb_KeletiPu};
+    const int fields[] = {5, 15, 25, 35};
+    for (int i = 0; i < 4; ++i) {
+        const int owner = record(fields[i]).Owner;
+        QCOMPARE(list[i]->text(), owner ? state().PlayerName[owner] : QString("ELADÓ"));
+        QCOMPARE(textColor(list[i]), QColor(0x00FF00));
+    }
+}
+
+void TestPropertyCards::railwayPurchaseList() {
+    own(5, 2);
+    land(3, 25);
+    frm_vasut card(board());
+    QCOMPARE(card.lb_EszakiPu->text(), QString("ELADÓ"));
+    card.cmd_Megvesz->click();
+    QCOMPARE(card.lb_EszakiPu->text(), QString("Cili"));
+    QCOMPARE(card.lb_DeliPu->text(), QString("Béla"));
+    QCOMPARE(card.lb_fizetendo->text(), QString());
+    QCOMPARE(board().lb_Birtokos[25]->text(), QString("3"));
+    QCOMPARE(textColor(board().lb_Birtokos[25]), QColor(0xFFFF00));
+}
+
+void TestPropertyCards::utilityRent_data() {
+    QTest::addColumn<QList<Holding>>("holdings");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("paid");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("one utility") << QList<Holding>{{12, 2, 0, false}} << 12 << 1100
+                                 << "ANNA fizet  1 100,-Ft-ot BÉLA tulajdonosnak";
+    QTest::newRow("both") << QList<Holding>{{12, 2, 0, false}, {28, 2, 0, false}} << 28 << 2200
+                          << "ANNA fizet  2 200,-Ft-ot BÉLA tulajdonosnak";
+    QTest::newRow("both, the other mortgaged") << QList<Holding>{{12, 2, 0, true}, {28, 2, 0, false}} << 28
+                                               << 2200 << "ANNA fizet  2 200,-Ft-ot BÉLA tulajdonosnak";
+    QTest::newRow("mortgaged") << QList<Holding>{{12, 2, 0, true}, {28, 2, 0, false}} << 12 << 0
+                               << " ZÁLOGBAN VAN !";
+    QTest::newRow("own utility") << QList<Holding>{{12, 1, 0, false}} << 12 << 0 << "";
+}
+
+void TestPropertyCards::utilityRent() {
+    QFETCH(QList<Holding>, holdings);
+    QFETCH(int, field);
+    QFETCH(int, paid);
+    QFETCH(QString, line);
+    for (const Holding& h : holdings) own(h.field, h.owner, h.houses, h.mortgaged);
+    land(1, field);
+    state().Dice1 = 6;
+    state().Dice2 = 5;
+    frm_elektro card(board());
+    QCOMPARE(card.lb_fizetendo->text(), line);
+    QCOMPARE(state().PlayerCash[1], 15000 - paid);
+    QCOMPARE(state().PlayerCash[2], 15000 + paid);
+    QCOMPARE(card.lb_berlet[0]->text(), QString("A dobott érték 100 szorosa"));
+    for (auto [label, fieldNo] : {std::pair{card.lb_DeliPu, 12}, std::pair{card.lb_NyugatiPu, 28}}) {
+        const int owner = record(fieldNo).Owner;
+        QCOMPARE(label->text(), owner ? state().PlayerName[owner] : QString("ELADÓ"));
+    }
+}
+
+void TestPropertyCards::utilityAnimations() {
+    land(1, 12);
+    {
+        frm_elektro card(board());
+        QVERIFY(card.Image1->loadedPath().endsWith("Elektro.jpg"));
+        QVERIFY(card.Image2->isVisibleTo(&card) && !card.Image3->isVisibleTo(&card));
+        QVERIFY(card.Timer3.isActive() && !card.Timer4.isActive());
+        QCOMPARE(card.Timer3.interval(), 50);
+        QFile::remove("izzo2.jpg"); // a picture that cannot be loaded is skipped
+        QStringList shown;
+        for (int tick = 0; tick < 5; ++tick) {
+            card.Timer3_Timer();
+            shown << card.Image2->loadedPath();
+            QVERIFY(card.Timer3.isActive());
+        }
+        QCOMPARE(shown, (QStringList{"izzo1.jpg", "izzo1.jpg", "izzo3.jpg", "izzo0.jpg", "izzo1.jpg"}));
+    }
+    land(1, 28);
+    frm_elektro card(board());
+    QVERIFY(card.Image1->loadedPath().endsWith("vizmü.jpg"));
+    QVERIFY(!card.Image2->isVisibleTo(&card) && card.Image3->isVisibleTo(&card));
+    QVERIFY(!card.Timer3.isActive() && card.Timer4.isActive());
+    QCOMPARE(card.Timer4.interval(), 200);
+    QStringList shown;
+    for (int tick = 0; tick < 4; ++tick) {
+        card.Timer4_Timer();
+        shown << card.Image3->loadedPath();
+    }
+    QCOMPARE(shown, (QStringList{"csepp1.jpg", "csepp2.jpg", "csepp0.jpg", "csepp1.jpg"}));
+}
+
+void TestPropertyCards::paymentLineBlinks() {
+    land(1, 1);
+    frm_Telek card(board());
+    QVERIFY(card.Timer1.isActive() && card.Timer2.isActive());
+    QCOMPARE(card.Timer1.interval(), 500);
+    card.Timer1_Timer();
+    QCOMPARE(textColor(card.lb_fizetendo), QColor(Qt::black));
+    QVERIFY(!card.Timer1.isActive() && card.Timer2.isActive());
+    card.Timer2_Timer();
+    QCOMPARE(textColor(card.lb_fizetendo), QColor(0xFFFF00));
+    QVERIFY(card.Timer1.isActive() && !card.Timer2.isActive());
+}
+
+void TestPropertyCards::cardColours() {
+    // A yellow-text group: yellow on the field's colour, the highlighted row
+    // black on light cyan.
+    land(1, 21);
+    {
+        frm_Telek card(board());
+        QCOMPARE(card.palette().color(QPalette::Window), QColor(0xC00000));
+        for (QLabel* l : {card.lb_TelekNeve, card.lb_Tulajdonos, card.lb_fizetendo, card.Label1[13],
+                          card.lb_szomszed[2], card.lb_berlet[5]})
+            QCOMPARE(textColor(l), QColor(0xFFFF00));
+        QCOMPARE(background(card.Label1[4]), QColor(0xC00000));
+        QCOMPARE(textColor(card.lb_berlet[0]), QColor(Qt::black));
+    }
+    // A black-text group, on whatever colour its field has on the board now.
+    board().setFieldColor(11, QColor(0xFFFFFF));
+    land(1, 11);
+    frm_Telek card(board());
+    QCOMPARE(card.palette().color(QPalette::Window), QColor(0xFFFFFF));
+    QCOMPARE(textColor(card.lb_TelekNeve), QColor(Qt::black));
+    QCOMPARE(textColor(card.Label1[12]), QColor(Qt::black));
+}
+
+void TestPropertyCards::throughTheSeam() {
+    // Opened modally through the seam, scripted as a player would use it.
+    land(2, 26);
+    f->platform.scripts["frm_Telek"] = [](QDialog& window) {
+        auto& card = static_cast<frm_Telek&>(window);
+        QVERIFY(card.isVisible());
+        card.cmd_Megvesz->click();
+        card.cmd_Vissza->click();
+    };
+    {
+        frm_Telek card(board());
+        f->platform.runModal(card);
+        QVERIFY(!card.isVisible());
+    }
+    QCOMPARE(f->platform.modalsRun, QStringList{"frm_Telek"});
+    QCOMPARE(record(26).Owner, std::int16_t(2));
+    QCOMPARE(state().PlayerCash[2], 15000 - 2600);
+    QCOMPARE(state().InfoField, std::int16_t(-1));
+
+    // An unscripted card is closed as its close box would close it.
+    state().InfoField = 27;
+    frm_Telek info(board());
+    f->platform.runModal(info);
+    QCOMPARE(state().InfoField, std::int16_t(-1));
+}
+
+QTEST_MAIN(TestPropertyCards)
+#include "tst_property_cards.moc"

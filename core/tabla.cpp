@@ -77,6 +77,8 @@ Tabla::Tabla(GameState& state, Platform& platform, QWidget* parent)
     Timer1.setInterval(100);
     lepes_timer.setObjectName(QStringLiteral("lepes_timer"));
     lepes_timer.setInterval(500);
+    connect(&Timer1, &QTimer::timeout, this, &Tabla::Timer1_Timer);
+    connect(&lepes_timer, &QTimer::timeout, this, &Tabla::lepes_timer_Timer);
 
     qApp->installEventFilter(this);
     Form_Load();

@@ -59,6 +59,8 @@ public:
     QSlider* Slider2 = nullptr;
     QTimer Timer1;
     QTimer lepes_timer;
+    std::int16_t DiceTicks = 0;    // ticks of the dice timer in this roll
+    std::int16_t DiceInterval = 0; // the dice timer's latest interval, in ms
 
     QMenu* mnu_file = nullptr;
     QAction* mnu_UjParti = nullptr;
@@ -86,7 +88,10 @@ public:
     void mnu_end_Click();
     void mnu_player_num_Click();
     void mnu_jatekos_Click(int players);
+    // The roll: the press, the dice timer's tick, the step timer's tick.
     void Command1_Click();
+    void Timer1_Timer();
+    void lepes_timer_Timer();
     // The window sees every key before the focused control; true when the key
     // was the game's.
     bool Form_KeyDown(int key);
@@ -98,6 +103,17 @@ public:
     // Writes element `index` of lb_akt_player; a change runs the change handler.
     void setAktPlayer(int index, const QString& text);
     void lb_akt_player_Change();
+    // One step of the current player's token, or the jail for three doubles.
+    void Lepes_rutin();
+    // Hands the turn to the player after `num` whose token is on the board.
+    void KovetkezoPlayer(std::int16_t& num);
+    // Opens the card of the property the current player stands on.
+    void TelekForm();
+    // Draw a card of a deck; the card window closes before they return.
+    void lucky_rutin();
+    void Surprise_rutin();
+    // The current player's token straight to START, with 2000 Ft.
+    void Start_rutin();
 
     // Token places, in twips, kept in the game state and shown on the board.
     void placeToken(int player, double left, double top);
@@ -114,6 +130,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void landing();
+    void cardHook(bool lucky);
+    void cardWalk(int target);
+    void goToJail();
+    void jailForThreeDoubles();
+    void jailTurn();
+    void sendToJail(int player);
+    void showCurrentCash();
+    void showTurn();
     void buildBoard(BoardSurface* surface);
     void buildCentre(BoardSurface* surface);
     void buildMenus();
@@ -123,6 +148,10 @@ private:
     Platform& m_platform;
     PlayName* m_playName = nullptr;
     bool m_exiting = false;
+    // A tick may open a modal window; the timer's further ticks meanwhile
+    // are not the game's.
+    bool m_inDiceTick = false;
+    bool m_inStepTick = false;
 };
 
 } // namespace zv

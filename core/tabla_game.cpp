@@ -110,12 +110,6 @@ void Tabla::mnu_jatekos_Click(int players) {
     m_playName->Form_Activate();
 }
 
-void Tabla::Command1_Click() {
-    if (m_state.PlayerCount == 0) return;
-    if (m_state.CurrentPlayer <= 0) m_state.CurrentPlayer = 1;
-    m_state.PlayerActive[m_state.CurrentPlayer] = True;
-}
-
 bool Tabla::Form_KeyDown(int key) {
     const bool rollKey = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
     if (!rollKey || !Command1->isEnabled()) return false;

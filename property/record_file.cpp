@@ -57,6 +57,15 @@ std::optional<QByteArray> read(const QString& path, int length, int n) {
     return file.read(length);
 }
 
+std::vector<QByteArray> readAll(const QString& path, int length) {
+    QFile file;
+    if (!openTable(file, path)) return {};
+    const QByteArray bytes = file.readAll();
+    std::vector<QByteArray> records;
+    for (qsizetype at = 0; at + length <= bytes.size(); at += length) records.push_back(bytes.mid(at, length));
+    return records;
+}
+
 bool write(const QString& path, int length, int n, const QByteArray& record) {
     QFile file;
     if (n < 1 || record.size() != length || !openTable(file, path)) return false;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace zv {
 
@@ -52,6 +53,8 @@ namespace RecordFile {
 // Record 0 and a file that cannot be opened give nothing. A missing file is
 // created empty.
 std::optional<QByteArray> read(const QString& path, int length, int n);
+// Every whole record of the file, in one opening.
+std::vector<QByteArray> readAll(const QString& path, int length);
 // Writes record n, extending the file when n is past its end.
 bool write(const QString& path, int length, int n, const QByteArray& record);
 // Whole records in the file: its length / `length`, the fraction dropped.

@@ -43,6 +43,13 @@ bool write(const QString& path, int n, const TelekRecord& record) {
     return RecordFile::write(path.trimmed(), TelekRecordLength, n, encodeTelek(record));
 }
 
+std::vector<TelekRecord> readAll(const QString& path) {
+    std::vector<TelekRecord> records;
+    for (const QByteArray& bytes : RecordFile::readAll(path.trimmed(), TelekRecordLength))
+        records.push_back(decodeTelek(bytes));
+    return records;
+}
+
 int count(const QString& path) { return RecordFile::count(path.trimmed(), TelekRecordLength); }
 
 void clearGameFields(const QString& path) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace zv {
 
@@ -37,6 +38,8 @@ namespace TelekTable {
 std::optional<TelekRecord> read(const QString& path, int n);
 bool write(const QString& path, int n, const TelekRecord& record);
 int count(const QString& path);
+// Every record of the table, record 1 first, in one opening of the file.
+std::vector<TelekRecord> readAll(const QString& path);
 // Owner, Mortgaged, Houses and Spare := 0 in every record; the fixed data
 // stays. The reset of a new game.
 void clearGameFields(const QString& path = NewGameTable);

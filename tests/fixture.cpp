@@ -67,3 +67,27 @@ void BoardFixture::startGame(const QStringList& names) {
 }
 
 } // namespace zv
+
+namespace zv {
+
+void BoardFixture::queueRoll(int first, int second) {
+    for (int i = 0; i < 14; ++i) platform.queueDice(1 + i % 6, 1 + (i + 2) % 6);
+    platform.queueDice(first, second);
+}
+
+void BoardFixture::runDice() {
+    for (int tick = 0; tick < 40 && board->Timer1.isActive(); ++tick) board->Timer1_Timer();
+}
+
+void BoardFixture::runSteps() {
+    for (int tick = 0; tick < 40 && board->lepes_timer.isActive(); ++tick) board->lepes_timer_Timer();
+}
+
+void BoardFixture::roll(int first, int second) {
+    queueRoll(first, second);
+    board->Command1_Click();
+    runDice();
+    runSteps();
+}
+
+} // namespace zv

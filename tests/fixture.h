@@ -36,6 +36,17 @@ public:
     // The whole set-up of a game, "Rendben" included.
     void startGame(const QStringList& names);
 
+    // Queues a roll: fourteen pairs the dice show on their way, then the
+    // pair they stop on.
+    void queueRoll(int first, int second);
+    // Queues the random number that draws card `number` (1..15).
+    void queueCard(int number) { platform.randoms.enqueue((number - 0.5) / 15.0); }
+    // Ticks the dice timer, then the step timer, for as long as each runs.
+    void runDice();
+    void runSteps();
+    // A whole roll of the current player: queue, press, dice, walk, landing.
+    void roll(int first, int second);
+
 private:
     QTemporaryDir m_dir;
     QString m_oldDir;

@@ -35,6 +35,7 @@ int ScriptedPlatform::runModal(QDialog& window) {
 
 double ScriptedPlatform::random() {
     if (!randoms.isEmpty()) return randoms.dequeue();
+    if (moreRandom) return moreRandom();
     ++unscriptedRandom;
     return 0.0;
 }

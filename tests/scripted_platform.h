@@ -39,6 +39,8 @@ public:
     QQueue<QString> inputAnswers;
     QQueue<double> randoms;
     QHash<QString, Script> scripts;
+    // Where random numbers come from once the queue is empty, if anywhere.
+    std::function<double()> moreRandom;
     QString clock = QStringLiteral("2026. 12. 13. 18:00");
     QString folder;
 

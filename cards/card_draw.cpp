@@ -1,0 +1,60 @@
+// The board's card draws: a card of the Lucky or the Surprise deck is shown
+// in the card window, and once the player has closed it its number becomes
+// the results the turn applies. Also START for the go-to-START cards.
+
+#include "board.h"
+#include "card_rules.h"
+#include "frm_tip.h"
+#include "money.h"
+#include "platform.h"
+#include "sounds.h"
+#include "tabla.h"
+
+#include <QLabel>
+
+namespace zv {
+namespace {
+
+void setResults(GameState& s, const CardEffect& effect) {
+    s.CardCash = effect.cash;
+    s.CardTarget = effect.target;
+    s.CardOthersCash = effect.othersCash;
+    if (effect.freeCard) s.CardFreeCard = effect.freeCard;
+}
+
+} // namespace
+
+void Tabla::lucky_rutin() {
+    m_state.LuckyIndex = 0;
+    if (isTrue(m_state.SoundOn)) PlayLuckySound(m_platform);
+    {
+        frmTip card(*this);
+        m_platform.runModal(card);
+    }
+    setResults(m_state, luckyEffect(m_state.LuckyIndex, m_state.PlayerCount));
+}
+
+void Tabla::Surprise_rutin() {
+    // SurpriseIndex is not reset: a missing deck file repeats the last
+    // Surprise card drawn.
+    if (isTrue(m_state.SoundOn)) PlayLuckySound(m_platform);
+    {
+        frmTip card(*this);
+        m_platform.runModal(card);
+    }
+    const int p = m_state.CurrentPlayer;
+    const int number = m_state.SurpriseIndex;
+    const int houses = number == 2 || number == 12 ? houseUnits(m_state.TelekPath, p) : 0;
+    setResults(m_state, surpriseEffect(number, m_state.PlayerPos[p], houses));
+}
+
+void Tabla::Start_rutin() {
+    const int p = m_state.CurrentPlayer;
+    placeToken(p, startSpotLeft(p), SpotTop);
+    m_state.PlayerPos[p] = 0;
+    m_state.PlayerCash[p] += 2000;
+    lb_vagyon[p][1]->setText(FormatCash(m_state.PlayerCash[p]));
+    lb_Vagyon->setText(FormatCash(m_state.PlayerCash[p]));
+}
+
+} // namespace zv

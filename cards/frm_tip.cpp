@@ -1,0 +1,120 @@
+#include "frm_tip.h"
+
+#include "board.h"
+#include "board_widgets.h"
+#include "card_rules.h"
+#include "cp1250.h"
+#include "platform.h"
+#include "tabla.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zv {
+namespace {
+
+// The white card, left of the OK button.
+const QRect CardRect(10, 10, 250, 166);
+
+} // namespace
+
+frmTip::frmTip(Tabla& board)
+    : QDialog(&board, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_board(board) {
+    setObjectName(QStringLiteral("frmTip"));
+    setWindowTitle(QStringLiteral("Zorvanta"));
+    setModal(true);
+    setFixedSize(356, 186);
+
+    lblTitle = new QLabel(this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle->setGeometry(CardRect.left() + 8, CardRect.top() + 8, CardRect.width() - 16, 26);
+    lblTitle->setAlignment(Qt::AlignCenter);
+    QFont title = lblTitle->font();
+    title.setPointSize(12);
+    title.setBold(true);
+    lblTitle->setFont(title);
+    QPalette red = lblTitle->palette();
+    red.setColor(QPalette::WindowText, QColor(0xCC0000));
+    lblTitle->setPalette(red);
+
+    lblTipText = new QLabel(this);
+    lblTipText->setObjectName(QStringLiteral("lblTipText"));
+    lblTipText->setGeometry(CardRect.left() + 16, CardRect.top() + 42, twipsToPixels(3255), twipsToPixels(1635));
+    lblTipText->setWordWrap(true);
+    lblTipText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont text = lblTipText->font();
+    text.setPointSize(10);
+    lblTipText->setFont(text);
+
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(272, 12, 74, 28);
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept); // Esc rejects, which closes the same way
+
+    // Load: the deck, then the draw.
+    const bool lucky = m_board.state().CardFile == LuckyFile;
+    const QString deckFile = lucky ? LuckyFile : SurpriseFile;
+    lblTitle->setText(lucky ? QStringLiteral("Szerencse-kártya") : QStringLiteral("Meglepetés-kártya"));
+    DeckKind = lucky ? 1 : 2;
+    if (!LoadTips(m_board.platform().programFolder() + QLatin1Char('/') + deckFile))
+        lblTipText->setText(QStringLiteral("A ") + deckFile + QStringLiteral(" fájlt Nem találom... "));
+}
+
+void frmTip::showEvent(QShowEvent* e) {
+    move(m_board.frameGeometry().topLeft() + QPoint(twipsToPixels(1450), twipsToPixels(4300)));
+    QDialog::showEvent(e);
+}
+
+bool frmTip::LoadTips(const QString& path) {
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    // Lines end in CR LF, or in a CR or LF alone.
+    const QString text = fromCp1250(file.readAll());
+    Tips.fill(QString());
+    std::size_t i = 0;
+    qsizetype start = 0;
+    for (qsizetype at = 0; at <= text.size() && i < Tips.size(); ++at) {
+        const bool end = at == text.size();
+        if (!end && text[at] != QLatin1Char('\r') && text[at] != QLatin1Char('\n')) continue;
+        if (end && start == at) break; // no line after the last line end
+        Tips[i++] = text.mid(start, at - start);
+        if (!end && text[at] == QLatin1Char('\r') && at + 1 < text.size() && text[at + 1] == QLatin1Char('\n')) ++at;
+        start = at + 1;
+    }
+    DrawRandomTip();
+    return true;
+}
+
+void frmTip::DrawRandomTip() {
+    CurrentTip = cardFromRandom(m_board.platform().random());
+    GameState& s = m_board.state();
+    if (DeckKind == 1) {
+        s.LuckyIndex = static_cast<std::int16_t>(CurrentTip);
+        s.SurpriseIndex = 0;
+    } else {
+        s.SurpriseIndex = static_cast<std::int16_t>(CurrentTip);
+        s.LuckyIndex = 0;
+    }
+    DisplayCurrentTip();
+}
+
+void frmTip::DisplayCurrentTip() { lblTipText->setText(Tips[static_cast<std::size_t>(CurrentTip)]); }
+
+void frmTip::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor edge = DeckKind == 1 ? QColor(0xFF8080) : QColor(0x00C000);
+    p.setPen(QPen(edge, 3));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(CardRect).adjusted(1.5, 1.5, -1.5, -1.5), 10, 10);
+    p.setPen(QPen(edge.darker(120), 1));
+    p.drawLine(QPointF(CardRect.left() + 24, CardRect.top() + 38.5), QPointF(CardRect.right() - 24, CardRect.top() + 38.5));
+}
+
+} // namespace zv

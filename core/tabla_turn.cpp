@@ -1,0 +1,285 @@
+// The turn: the press of the roll button, the dice and step timers, the
+// landing, jail, and the hand-over to the next player.
+
+#include "board.h"
+#include "board_widgets.h"
+#include "frm_borton.h"
+#include "frm_elektro.h"
+#include "frm_handplay.h"
+#include "frm_telek.h"
+#include "frm_vasut.h"
+#include "money.h"
+#include "platform.h"
+#include "sounds.h"
+#include "tabla.h"
+#include "turn_rules.h"
+
+#include <QLabel>
+#include <QSlider>
+#include <QToolButton>
+
+namespace zv {
+namespace {
+
+// Marks a timer's tick as running for as long as the handler runs.
+class TickGuard {
+public:
+    explicit TickGuard(bool& running) : m_running(running) { m_running = true; }
+    ~TickGuard() { m_running = false; }
+    TickGuard(const TickGuard&) = delete;
+    TickGuard& operator=(const TickGuard&) = delete;
+
+private:
+    bool& m_running;
+};
+
+bool isLuckyField(int f) { return f == 2 || f == 17 || f == 33; }
+bool isSurpriseField(int f) { return f == 7 || f == 22 || f == 36; }
+
+} // namespace
+
+void Tabla::Command1_Click() {
+    GameState& s = m_state;
+    if (s.PlayerCount == 0) return;
+    if (s.CurrentPlayer <= 0) s.CurrentPlayer = 1;
+    const int p = s.CurrentPlayer;
+    // A player in debt settles it here before anything else: the mortgage
+    // and trade windows, and bankruptcy, take their place in this step.
+    s.PlayerActive[p] = True;
+    if (s.PlayerJailRounds[p] == 0) s.PlayerInJail[p] = False;
+    if (!isTrue(s.DoubleRolled) && isTrue(s.PlayerInJail[p]) && s.PlayerJailRounds[p] > 0) {
+        jailTurn();
+        return;
+    }
+    Timer1.start();
+    lepes_timer.setInterval(Slider2->value());
+    DiceTicks = 0;
+    DiceInterval = static_cast<std::int16_t>(Slider1->value());
+    setAktPlayer(0, QString::number(s.CurrentPlayer));
+}
+
+void Tabla::Timer1_Timer() {
+    if (m_inDiceTick) return;
+    TickGuard guard(m_inDiceTick);
+    GameState& s = m_state;
+    if (isTrue(s.SoundOn)) PlayKockaSound(m_platform);
+    if (DiceTicks == 15) {
+        if (s.Dice1 == s.Dice2) {
+            s.DoubleRolled = True;
+            ++s.DoubleCount;
+        } else {
+            s.DoubleCount = 0;
+            s.DoubleRolled = False;
+        }
+        Timer1.stop();
+        dk_keret->show();
+        lepes_timer.start();
+        return;
+    }
+    Command1->setEnabled(false);
+    dk_keret->hide();
+    if (isTrue(s.ManualDice)) {
+        frm_HandPlay dialog(*this);
+        m_platform.runModal(dialog);
+        DiceTicks = 15;
+    } else {
+        ++DiceTicks;
+        DiceInterval = static_cast<std::int16_t>(DiceInterval + Slider1->value());
+        Timer1.setInterval(DiceInterval);
+        s.Dice1 = static_cast<std::int16_t>(dieFromRandom(m_platform.random()));
+        s.Dice2 = static_cast<std::int16_t>(dieFromRandom(m_platform.random()));
+    }
+    dobokocka_1->load(dicePath(s.Dice1));
+    dobokocka_2->load(dicePath(s.Dice2));
+    s.StepsLeft = static_cast<std::int16_t>(s.Dice1 + s.Dice2);
+}
+
+void Tabla::lepes_timer_Timer() {
+    if (m_inStepTick) return;
+    TickGuard guard(m_inStepTick);
+    if (m_state.StepsLeft > 0) {
+        --m_state.StepsLeft;
+        Lepes_rutin();
+        return;
+    }
+    landing();
+}
+
+void Tabla::Lepes_rutin() {
+    GameState& s = m_state;
+    if (isTrue(s.SoundOn)) PlayStepSound(m_platform);
+    if (s.DoubleCount == 3) {
+        jailForThreeDoubles();
+        return;
+    }
+    const int p = s.CurrentPlayer;
+    const Step step = stepFrom(p, s.PlayerPos[p], s.TokenLeft[p], s.TokenTop[p]);
+    placeToken(p, step.left, step.top);
+    s.PlayerPos[p] = static_cast<std::int16_t>(step.field);
+    if (step.ontoStart) s.PlayerCash[p] += StartBonus;
+}
+
+void Tabla::sendToJail(int p) {
+    placeToken(p, jailSpotLeft(p), SpotTop);
+    m_state.PlayerPos[p] = JailField;
+}
+
+void Tabla::jailForThreeDoubles() {
+    GameState& s = m_state;
+    if (isTrue(s.SoundOn)) PlayBortonSound(m_platform);
+    m_platform.messageBox(this, QStringLiteral(" BÖRTÖN !"),
+                          QStringLiteral("Sajnos a börtönbe kell vonulnia\n \n") + lb_PlayNeve->text().trimmed().toUpper() +
+                              QStringLiteral(" barátunknak,\n \nhárom azonos dobás miatt..."),
+                          Buttons::Ok, Icon::Stop);
+    const int p = s.CurrentPlayer;
+    sendToJail(p);
+    s.PlayerInJail[p] = True;
+    s.PlayerJailRounds[p] = JailRounds;
+    ++s.PlayerJailVisits[p];
+    KovetkezoPlayer(s.CurrentPlayer);
+    showTurn();
+    s.DoubleRolled = False;
+    lepes_timer.stop();
+    Command1->setEnabled(true);
+}
+
+void Tabla::showCurrentCash() { lb_Vagyon->setText(FormatCash(m_state.PlayerCash[m_state.CurrentPlayer])); }
+
+void Tabla::showTurn() {
+    setAktPlayer(0, QString::number(m_state.CurrentPlayer));
+    setAktPlayer(1, QString::number(m_state.DoubleCount));
+}
+
+void Tabla::landing() {
+    GameState& s = m_state;
+    const int p = s.CurrentPlayer;
+    // Each rule looks at where the token stands at that moment, so a card
+    // walk is seen only by the jail field and the property card.
+    showCurrentCash();
+    if (s.PlayerPos[p] == 0) s.PlayerCash[p] += StartBonus;
+    const int pos = s.PlayerPos[p];
+    if (pos == 4 || pos == 38) {
+        if (isTrue(s.SoundOn)) PlayAdoSound(m_platform);
+        s.PlayerCash[p] -= pos == 4 ? IncomeTax : SuperTax;
+    }
+    showCurrentCash();
+    if (isLuckyField(s.PlayerPos[p])) cardHook(true);
+    else if (isSurpriseField(s.PlayerPos[p])) cardHook(false);
+    if (s.PlayerPos[p] == GoToJailField) goToJail();
+    TelekForm();
+    showCurrentCash();
+    for (int k = 1; k <= MaxPlayers; ++k) lb_vagyon[k][1]->setText(FormatCash(s.PlayerCash[k]));
+    if (!isTrue(s.DoubleRolled)) {
+        std::int16_t next = static_cast<std::int16_t>(p);
+        KovetkezoPlayer(next);
+    }
+    showTurn();
+    lepes_timer.stop();
+    Command1->setEnabled(true);
+}
+
+void Tabla::cardHook(bool lucky) {
+    GameState& s = m_state;
+    const int p = s.CurrentPlayer;
+    s.CardCash = 0;
+    s.CardTarget = 0;
+    s.CardOthersCash = 0;
+    s.CardFreeCard = 0;
+    s.CardFile = lucky ? QStringLiteral("Lucky.txt") : QStringLiteral("Surprise.txt");
+    lucky ? lucky_rutin() : Surprise_rutin();
+    s.PlayerCash[p] += s.CardCash;
+    showCurrentCash();
+    if (s.CardTarget == 0) {
+        Start_rutin();
+    } else if (s.CardTarget > 0 && s.CardTarget < FieldCount) {
+        if (!lucky) {
+            cardWalk(s.CardTarget);
+        } else if (s.CardTarget == 1) {
+            cardWalk(1);
+        } else if (s.CardTarget == JailField) {
+            // To jail without a word: the token stays on the visiting place.
+            cardWalk(JailField);
+            s.DoubleRolled = False;
+            s.PlayerInJail[p] = True;
+            s.PlayerJailRounds[p] = JailRounds;
+            ++s.PlayerJailVisits[p];
+        }
+    }
+    if (s.CardOthersCash < 0)
+        for (int k = 1; k <= MaxPlayers; ++k)
+            if (k != p) s.PlayerCash[k] += s.CardOthersCash;
+    if (s.CardFreeCard > 0) ++s.PlayerFreeCards[p];
+}
+
+void Tabla::cardWalk(int target) {
+    // Always forward; passing START on the way pays nothing.
+    GameState& s = m_state;
+    const int p = s.CurrentPlayer;
+    const std::int32_t cash = s.PlayerCash[p];
+    for (int i = 0; i < FieldCount && s.PlayerPos[p] != target; ++i) Lepes_rutin();
+    s.PlayerCash[p] = cash;
+    showCurrentCash();
+}
+
+void Tabla::goToJail() {
+    GameState& s = m_state;
+    const int p = s.CurrentPlayer;
+    if (isTrue(s.SoundOn)) PlayBortonSound(m_platform);
+    m_platform.messageBox(this, QStringLiteral(" BÖRTÖN !"),
+                          QStringLiteral("Sajnos a börtönbe kell vonulnia\n \n") + lb_PlayNeve->text().trimmed().toUpper() +
+                              QStringLiteral(" barátunknak...\n\nSorry."),
+                          Buttons::Ok, Icon::Stop);
+    sendToJail(p);
+    ++s.PlayerJailVisits[p];
+    s.DoubleRolled = False;
+    s.PlayerInJail[p] = True;
+    s.PlayerJailRounds[p] = JailRounds;
+}
+
+void Tabla::TelekForm() {
+    const int f = m_state.PlayerPos[m_state.CurrentPlayer];
+    const FieldKind kind = field(f).kind;
+    const bool sound = isTrue(m_state.SoundOn);
+    if (kind == FieldKind::Street) {
+        frm_Telek card(*this);
+        m_platform.runModal(card);
+    } else if (kind == FieldKind::Railway) {
+        if (sound) PlayVonatSound(m_platform);
+        frm_vasut card(*this);
+        m_platform.runModal(card);
+    } else if (kind == FieldKind::Utility) {
+        if (sound && f == 28) PlayVizSound(m_platform);
+        frm_elektro card(*this);
+        m_platform.runModal(card);
+    }
+}
+
+void Tabla::KovetkezoPlayer(std::int16_t& num) {
+    num = static_cast<std::int16_t>(nextPlayer(m_state, num));
+    m_state.CurrentPlayer = num;
+    m_state.DoubleRolled = False;
+    m_state.DoubleCount = 0;
+    showCurrentCash();
+    TelekNeve_rutin();
+}
+
+void Tabla::jailTurn() {
+    GameState& s = m_state;
+    const int p = s.CurrentPlayer;
+    --s.PlayerJailRounds[p];
+    {
+        frm_borton window(*this);
+        m_platform.runModal(window);
+    }
+    if (s.JailChoice == 1 || s.JailChoice == 2) {
+        s.PlayerJailRounds[p] = 0;
+        s.PlayerInJail[p] = False;
+    } else {
+        std::int16_t next = static_cast<std::int16_t>(p);
+        KovetkezoPlayer(next);
+    }
+    setAktPlayer(0, QString::number(s.CurrentPlayer));
+    showCurrentCash();
+}
+
+} // namespace zv

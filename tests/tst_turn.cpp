@@ -1,0 +1,830 @@
+// The turn, played through the real board and windows: the roll, the walk,
+// the landing, the cards, jail and the hand-over to the next player.
+
+#include "app_setup.h"
+#include "board.h"
+#include "board_widgets.h"
+#include "card_rules.h"
+#include "fixture.h"
+#include "frm_borton.h"
+#include "frm_handplay.h"
+#include "frm_telek.h"
+#include "frm_tip.h"
+#include "money.h"
+#include "qt_platform.h"
+#include "telek_table.h"
+#include "turn_rules.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+#include <random>
+
+using namespace zv;
+
+namespace {
+
+const QString Table = QStringLiteral("SaveTab.dat");
+
+void own(int fieldNo, int owner, int houses = 0) {
+    TelekRecord r = *TelekTable::read(Table, fieldNo);
+    r.Owner = static_cast<std::int16_t>(owner);
+    r.Houses = static_cast<std::int16_t>(houses);
+    TelekTable::write(Table, fieldNo, r);
+}
+
+QString soundName(const QString& path) { return path.section('/', -1); }
+
+} // namespace
+
+class TestTurn : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void walkThroughStart();
+    void landingOnStart();
+    void tokenPlaces_data();
+    void tokenPlaces();
+    void incomeTaxIntoDebt();
+    void doubleRollsAgain();
+    void threeDoublesToJail();
+    void goToJailAfterADouble();
+    void diceTimer();
+    void cardWalks_data();
+    void cardWalks();
+    void luckyJailCard();
+    void luckyBirthdayInThreePlayerGame();
+    void surpriseAdvance_data();
+    void surpriseAdvance();
+    void houseRepairs();
+    void missingCardFiles();
+    void cardWindow();
+    void jailRounds();
+    void jailWayOut_data();
+    void jailWayOut();
+    void jailCaptionsUnderTheMouse();
+    void nextPlayer_data();
+    void nextPlayer();
+    void manualDice();
+    void ticksWaitForModalWindows();
+    void fullGame();
+
+private:
+    Tabla& board() { return *f->board; }
+    GameState& state() { return f->state; }
+    // Puts a token on a field where walking from START would have put it.
+    void putOn(int player, int fieldNo) {
+        double left = startSpotLeft(player), top = SpotTop;
+        for (int at = 0; at != fieldNo;) {
+            const Step s = stepFrom(player, at, left, top);
+            at = s.field;
+            left = s.left;
+            top = s.top;
+        }
+        board().placeToken(player, left, top);
+        state().PlayerPos[player] = static_cast<std::int16_t>(fieldNo);
+    }
+    void turnOf(int player, int fieldNo) {
+        state().CurrentPlayer = static_cast<std::int16_t>(player);
+        putOn(player, fieldNo);
+    }
+    std::unique_ptr<BoardFixture> f;
+};
+
+void TestTurn::initTestCase() { setUpApplication(*qApp); }
+
+void TestTurn::init() {
+    f = std::make_unique<BoardFixture>();
+    f->startGame({"Anna", "Béla", "Cili"});
+}
+
+void TestTurn::cleanup() { f.reset(); }
+
+void TestTurn::walkThroughStart() {
+    turnOf(2, 35);
+    f->queueRoll(5, 4);
+    board().Command1_Click();
+    QCOMPARE(board().lb_akt_player[0]->text(), QString("2"));
+    QCOMPARE(board().lb_PlayNeve->text(), QString("Béla"));
+    f->runDice();
+    for (int step = 0; step < 5; ++step) board().lepes_timer_Timer();
+    QCOMPARE(state().PlayerPos[2], std::int16_t(0));
+    QCOMPARE(state().TokenLeft[2], 7620.0);
+    QCOMPARE(state().TokenTop[2], 7650.0);
+    QCOMPARE(state().PlayerCash[2], 17000);
+    f->runSteps();
+    QCOMPARE(state().PlayerPos[2], std::int16_t(4));
+    QCOMPARE(state().PlayerCash[2], 15000); // the income tax took the bonus back
+    QCOMPARE(soundName(f->platform.sounds.last()), QString("Ado.wav"));
+    QCOMPARE(f->platform.sounds.count(f->platform.folder + "/Step.wav"), 9);
+    QCOMPARE(f->platform.sounds.count(f->platform.folder + "/Kocka.wav"), 16);
+    // The turn has passed on.
+    QCOMPARE(state().CurrentPlayer, std::int16_t(3));
+    QCOMPARE(board().lb_akt_player[0]->text(), QString("3"));
+    QCOMPARE(board().lb_PlayNeve->text(), QString("Cili"));
+    QCOMPARE(board().lb_Vagyon->text(), QString(" 15 000,-Ft"));
+    QVERIFY(board().Command1->isEnabled());
+    QVERIFY(!board().lepes_timer.isActive());
+}
+
+void TestTurn::landingOnStart() {
+    turnOf(1, 33);
+    f->roll(3, 4);
+    QCOMPARE(state().PlayerPos[1], std::int16_t(0));
+    QCOMPARE(state().PlayerCash[1], 19000);
+    QCOMPARE(board().lb_vagyon[1][1]->text(), QString(" 19 000,-Ft"));
+    QCOMPARE(state().TokenLeft[1], 7440.0);
+    QVERIFY(f->platform.modalsRun.isEmpty());
+}
+
+void TestTurn::tokenPlaces_data() {
+    QTest::addColumn<int>("fieldNo");
+    QTest::addColumn<double>("left"); // player 1's
+    QTest::addColumn<double>("top");
+    QTest::newRow("1") << 1 << 6719.0 << 7650.0;
+    QTest::newRow("9") << 9 << 951.0 << 7650.0;
+    QTest::newRow("10, visiting the jail") << 10 << 51.0 << 7650.0;
+    QTest::newRow("11") << 11 << 51.0 << 6450.0;
+    QTest::newRow("19") << 19 << 51.0 << 930.0;
+    QTest::newRow("20") << 20 << 51.0 << 60.0;
+    QTest::newRow("21") << 21 << 951.0 << 60.0;
+    QTest::newRow("30") << 30 << 7440.0 << 60.0;
+    QTest::newRow("31") << 31 << 7440.0 << 1260.0;
+    QTest::newRow("39") << 39 << 7440.0 << 6780.0;
+}
+
+void TestTurn::tokenPlaces() {
+    QFETCH(int, fieldNo);
+    QFETCH(double, left);
+    QFETCH(double, top);
+    const double further[] = {0, 0, 180, 330, 480};
+    for (int k = 1; k <= 4; ++k) {
+        state().CurrentPlayer = static_cast<std::int16_t>(k);
+        board().placeToken(k, startSpotLeft(k), SpotTop);
+        state().PlayerPos[k] = 0;
+        for (int step = 0; step < fieldNo; ++step) board().Lepes_rutin();
+        QCOMPARE(state().PlayerPos[k], std::int16_t(fieldNo));
+        QCOMPARE(state().TokenLeft[k], left + further[k]);
+        QCOMPARE(state().TokenTop[k], top);
+        QCOMPARE(board().Player[k]->pos(), QPoint(twipsToPixels(left + further[k]), twipsToPixels(top)));
+    }
+}
+
+void TestTurn::incomeTaxIntoDebt() {
+    turnOf(1, 0);
+    state().PlayerCash[1] = 1500;
+    f->roll(1, 3);
+    QCOMPARE(state().PlayerCash[1], -500);
+    QCOMPARE(board().lb_vagyon[1][1]->text(), QString("-  500,-Ft"));
+    QCOMPARE(state().CurrentPlayer, std::int16_t(2));
+    // In debt, the player still rolls next time round.
+    state().CurrentPlayer = 1;
+    f->queueRoll(1, 2);
+    board().Command1_Click();
+    QVERIFY(board().Timer1.isActive());
+}
+
+void TestTurn::doubleRollsAgain() {
+    turnOf(1, 0);
+    f->roll(3, 3);
+    QCOMPARE(state().PlayerPos[1], std::int16_t(6));
+    QCOMPARE(f->platform.modalsRun, QStringList{"frm_Telek"});
+    QCOMPARE(state().CurrentPlayer, std::int16_t(1));
+    QCOMPARE(state().DoubleRolled, True);
+    QCOMPARE(state().DoubleCount, std::int16_t(1));
+    QCOMPARE(board().lb_akt_player[1]->text(), QString("1"));
+    QVERIFY(board().Command1->isEnabled());
+    f->roll(4, 4);
+    QCOMPARE(state().DoubleCount, std::int16_t(2));
+    QCOMPARE(state().CurrentPlayer, std::int16_t(1));
+    f->roll(2, 5);
+    QCOMPARE(state().PlayerPos[1], std::int16_t(21));
+    QCOMPARE(state().CurrentPlayer, std::int16_t(2));
+    QCOMPARE(state().DoubleCount, std::int16_t(0));
+    QCOMPARE(state().DoubleRolled, False);
+    QCOMPARE(board().lb_akt_player[1]->text(), QString("0"));
+    QCOMPARE(board().lb_TelekNeve->text(), QString("STARTMEZŐ"));
+}
+
+void TestTurn::threeDoublesToJail() {
+    turnOf(1, 0);
+    f->roll(3, 3);
+    f->roll(4, 4);
+    f->platform.sounds.clear();
+    f->roll(5, 5);
+    QCOMPARE(f->platform.messages.size(), 1);
+    const auto& m = f->platform.lastMessage();
+    QCOMPARE(m.title, QString(" BÖRTÖN !"));
+    QCOMPARE(m.text, QString("Sajnos a börtönbe kell vonulnia\n \nANNA barátunknak,\n \nhárom azonos dobás miatt..."));
+    QCOMPARE(m.icon, Icon::Stop);
+    QStringList sounds;
+    for (const QString& s : f->platform.sounds) sounds << soundName(s);
+    QCOMPARE(sounds.mid(sounds.size() - 2), (QStringList{"Step.wav", "borton.wav"}));
+    // Caught at the first step: the token did not move on, it went to jail.
+    QCOMPARE(state().PlayerPos[1], std::int16_t(10));
+    QCOMPARE(state().TokenLeft[1], 58.0);
+    QCOMPARE(state().TokenTop[1], 7650.0);
+    QCOMPARE(state().PlayerInJail[1], True);
+    QCOMPARE(state().PlayerJailRounds[1], std::int16_t(3));
+    QCOMPARE(state().PlayerJailVisits[1], std::int16_t(1));
+    QCOMPARE(state().DoubleRolled, False);
+    QCOMPARE(state().CurrentPlayer, std::int16_t(2));
+    QCOMPARE(board().lb_akt_player[0]->text(), QString("2"));
+    QCOMPARE(board().lb_akt_player[1]->text(), QString("0"));
+    QCOMPARE(board().lb_PlayNeve->text(), QString("Béla"));
+    QCOMPARE(board().lb_Vagyon->text(), QString(" 15 000,-Ft"));
+    QVERIFY(!board().lepes_timer.isActive());
+    QVERIFY(board().Command1->isEnabled());
+}
+
+void TestTurn::goToJailAfterADouble() {
+    turnOf(1, 26);
+    f->roll(2, 2);
+    const auto& m = f->platform.lastMessage();
+    QCOMPARE(m.title, QString(" BÖRTÖN !"));
+    QCOMPARE(m.text, QString("Sajnos a börtönbe kell vonulnia\n \nANNA barátunknak...\n\nSorry."));
+    QCOMPARE(m.buttons, Buttons::Ok);
+    QCOMPARE(m.icon, Icon::Stop);
+    QCOMPARE(soundName(f->platform.sounds.last()), QString("borton.wav"));
+    QCOMPARE(state().PlayerPos[1], std::int16_t(10));
+    QCOMPARE(state().TokenLeft[1], 58.0);
+    QCOMPARE(state().PlayerJailVisits[1], std::int16_t(1));
+    QCOMPARE(state().PlayerInJail[1], True);
+    QCOMPARE(state().CurrentPlayer, std::int16_t(2));
+    QCOMPARE(state().DoubleCount, std::int16_t(0));
+}
+
+void TestTurn::diceTimer() {
+    turnOf(1, 0);
+    board().Slider1->setValue(10);
+    board().Slider2->setValue(300);
+    f->queueRoll(2, 6);
+    board().Command1_Click();
+    QVERIFY(board().Timer1.isActive());
+    QCOMPARE(board().Timer1.interval(), 100); // the first tick keeps the last interval
+    QVERIFY(board().Command1->isEnabled());
+    QList<int> intervals;
+    for (int tick = 0; tick < 15; ++tick) {
+        board().Timer1_Timer();
+        intervals << board().Timer1.interval();
+        if (tick == 0) {
+            // Rolling: the roll button and the frame are off, Space does nothing.
+            QVERIFY(!board().Command1->isEnabled());
+            QVERIFY(!board().dk_keret->isVisible());
+            QTest::keyClick(&board(), Qt::Key_Space);
+            QCOMPARE(board().DiceTicks, std::int16_t(1));
+        }
+    }
+    QCOMPARE(intervals, (QList<int>{20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160}));
+    QCOMPARE(board().DiceTicks, std::int16_t(15));
+    QCOMPARE(state().Dice1, std::int16_t(2));
+    QCOMPARE(state().Dice2, std::int16_t(6));
+    QCOMPARE(state().StepsLeft, std::int16_t(8));
+    QVERIFY(board().dobokocka_1->loadedPath().endsWith("dobokocka2.bmp"));
+    QVERIFY(board().dobokocka_2->loadedPath().endsWith("dobokocka6.bmp"));
+    QVERIFY(!board().lepes_timer.isActive());
+    board().Timer1_Timer(); // the last tick
+    QVERIFY(!board().Timer1.isActive());
+    QVERIFY(board().lepes_timer.isActive());
+    QCOMPARE(board().lepes_timer.interval(), 300);
+    QVERIFY(board().dk_keret->isVisible());
+    QCOMPARE(state().DoubleRolled, False);
+    QCOMPARE(f->platform.randoms.size(), 0);
+}
+
+void TestTurn::cardWalks_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("dice"); // both dice, as tens and units
+    QTest::addColumn<int>("card");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("cash");
+    QTest::addColumn<QStringList>("windows");
+    QTest::newRow("Lucky 6 from 33 to Piac tér: no START bonus")
+        << 28 << 23 << 6 << 1 << 15000 << QStringList{"frmTip", "frm_Telek"};
+    QTest::newRow("Lucky 15 from 2: START, 4000 Ft")
+        << 35 << 34 << 15 << 0 << 15000 + 2000 + 4000 << QStringList{"frmTip"};
+    QTest::newRow("Surprise 8 from 22 to Egyetem utca: 2000 Ft in all")
+        << 17 << 23 << 8 << 11 << 17000 << QStringList{"frmTip", "frm_Telek"};
+    QTest::newRow("Surprise 9 from 7 to Keleti Pu.: nothing") << 2 << 23 << 9 << 35 << 15000
+                                                             << QStringList{"frmTip", "frm_vasut"};
+    QTest::newRow("Surprise 6 from 36 to Dunakorzó") << 31 << 23 << 6 << 39 << 15000
+                                                    << QStringList{"frmTip", "frm_Telek"};
+    QTest::newRow("Surprise 3 from 36: START") << 31 << 23 << 3 << 0 << 19000 << QStringList{"frmTip"};
+    QTest::newRow("Surprise 7: a get-out-of-jail card") << 31 << 23 << 7 << 36 << 15000 << QStringList{"frmTip"};
+}
+
+void TestTurn::cardWalks() {
+    QFETCH(int, from);
+    QFETCH(int, dice);
+    QFETCH(int, card);
+    QFETCH(int, to);
+    QFETCH(int, cash);
+    QFETCH(QStringList, windows);
+    turnOf(1, from);
+    f->queueRoll(dice / 10, dice % 10);
+    f->queueCard(card);
+    board().Command1_Click();
+    f->runDice();
+    f->runSteps();
+    QCOMPARE(f->platform.modalsRun, windows);
+    QCOMPARE(state().PlayerPos[1], std::int16_t(to));
+    QCOMPARE(state().PlayerCash[1], cash);
+    QCOMPARE(state().PlayerFreeCards[1], std::int16_t(card == 7 ? 1 : 0));
+    if (to == 0) QCOMPARE(state().TokenLeft[1], 7440.0);
+    QVERIFY(f->platform.sounds.contains(f->platform.folder + "/Lucky.wav"));
+    QCOMPARE(f->platform.unscriptedRandom, 0);
+}
+
+void TestTurn::luckyJailCard() {
+    turnOf(1, 13);
+    f->queueRoll(2, 2); // a double, and still the turn passes
+    f->queueCard(13);
+    board().Command1_Click();
+    f->runDice();
+    f->runSteps();
+    QVERIFY(f->platform.messages.isEmpty());
+    QCOMPARE(state().PlayerPos[1], std::int16_t(10));
+    QCOMPARE(state().TokenLeft[1], 51.0); // the visiting place, not the jail spot
+    QCOMPARE(state().PlayerCash[1], 15000);
+    QCOMPARE(state().PlayerInJail[1], True);
+    QCOMPARE(state().PlayerJailRounds[1], std::int16_t(3));
+    QCOMPARE(state().PlayerJailVisits[1], std::int16_t(1));
+    QCOMPARE(state().CurrentPlayer, std::int16_t(2));
+}
+
+void TestTurn::luckyBirthdayInThreePlayerGame() {
+    turnOf(2, 0);
+    f->queueRoll(1, 1);
+    f->queueCard(1);
+    board().Command1_Click();
+    f->runDice();
+    f->runSteps();
+    QCOMPARE(state().PlayerCash, (PerPlayer<std::int32_t>{0, 14900, 15200, 14900, 14900}));
+    QCOMPARE(state().LuckyIndex, std::int16_t(1));
+    QCOMPARE(state().SurpriseIndex, std::int16_t(0));
+    QCOMPARE(board().lb_vagyon[1][1]->text(), QString(" 14 900,-Ft"));
+    QCOMPARE(luckyEffect(1, 2).cash, 100);
+    QCOMPARE(luckyEffect(1, 4).cash, 300);
+}
+
+void TestTurn::surpriseAdvance_data() {
+    QTest::addColumn<int>("card");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QList<int>>("cash"); // drawn on 7, 22, 36
+    QTest::newRow("8") << 8 << 11 << QList<int>{0, 2000, 2000};
+    QTest::newRow("9") << 9 << 35 << QList<int>{0, 0, 2000};
+    QTest::newRow("11") << 11 << 18 << QList<int>{0, 2000, 2000};
+    QTest::newRow("15") << 15 << 24 << QList<int>{0, 0, 2000};
+    QTest::newRow("6") << 6 << 39 << QList<int>{0, 0, 0};
+    QTest::newRow("0, three back") << 0 << -1 << QList<int>{0, 0, 0};
+}
+
+void TestTurn::surpriseAdvance() {
+    QFETCH(int, card);
+    QFETCH(int, target);
+    QFETCH(QList<int>, cash);
+    const int fields[] = {7, 22, 36};
+    for (int i = 0; i < 3; ++i) {
+        const CardEffect e = surpriseEffect(card, fields[i], 0);
+        QCOMPARE(e.cash, cash[i]);
+        QCOMPARE(int(e.target), target < 0 ? fields[i] - 3 : target);
+    }
+}
+
+void TestTurn::houseRepairs() {
+    own(6, 1, 2);
+    own(24, 1, 5);
+    own(27, 2, 4); // someone else's houses do not count
+    QCOMPARE(houseUnits(Table, 1), 7);
+    QCOMPARE(surpriseEffect(2, 36, 7).cash, -1750);
+    QCOMPARE(surpriseEffect(12, 36, 7).cash, -2800);
+    // A charge past what 16 bits hold is carried out in full.
+    QCOMPARE(surpriseEffect(12, 36, 110).cash, -44000);
+
+    turnOf(1, 31);
+    f->queueRoll(2, 3);
+    f->queueCard(12);
+    board().Command1_Click();
+    f->runDice();
+    f->runSteps();
+    QCOMPARE(state().PlayerCash[1], 15000 - 2800);
+}
+
+void TestTurn::missingCardFiles() {
+    // A program folder without card files.
+    QTemporaryDir empty;
+    f->platform.folder = empty.path();
+    QString shown;
+    f->platform.scripts["frmTip"] = [&shown](QDialog& w) {
+        auto& card = static_cast<frmTip&>(w);
+        shown = card.lblTitle->text() + "|" + card.lblTipText->text();
+    };
+    turnOf(1, 28);
+    f->queueRoll(2, 3);
+    board().Command1_Click();
+    f->runDice();
+    f->runSteps();
+    QCOMPARE(shown, QString("Szerencse-kártya|A Lucky.txt fájlt Nem találom... "));
+    QCOMPARE(state().PlayerCash[1], 15200); // card 0: 200 Ft
+    QCOMPARE(state().PlayerPos[1], std::int16_t(33));
+
+    // The Surprise deck applies the index it has, 0: three fields back,
+    // walked forward round the board, no START bonus and no tax on field 4.
+    turnOf(2, 2);
+    f->queueRoll(2, 3);
+    board().Command1_Click();
+    f->runDice();
+    f->runSteps();
+    QCOMPARE(shown, QString("Meglepetés-kártya|A Surprise.txt fájlt Nem találom... "));
+    QCOMPARE(state().PlayerPos[2], std::int16_t(4));
+    QCOMPARE(state().PlayerCash[2], 15000);
+    QCOMPARE(f->platform.unscriptedRandom, 0);
+}
+
+void TestTurn::cardWindow() {
+    // The first line is never shown; Lucky.txt selects the Lucky deck only
+    // when written exactly so.
+    state().CardFile = "Lucky.txt";
+    f->queueCard(1);
+    {
+        frmTip card(board());
+        QCOMPARE(card.windowTitle(), QString("Zorvanta"));
+        QCOMPARE(card.lblTitle->text(), QString("Szerencse-kártya"));
+        QCOMPARE(card.Tips[0], QString("Szerencse-kártyák"));
+        QCOMPARE(card.lblTipText->text(), card.Tips[1]);
+        QVERIFY(card.lblTipText->text().startsWith("Születésnapod van"));
+        QVERIFY(card.cmdOK->isDefault());
+    }
+    state().CardFile = "lucky.txt";
+    f->queueCard(15);
+    f->queueCard(15); // the same card may come twice in a row
+    for (int draw = 0; draw < 2; ++draw) {
+        frmTip card(board());
+        QCOMPARE(card.DeckKind, std::int16_t(2));
+        QCOMPARE(card.CurrentTip, 15);
+        QCOMPARE(state().SurpriseIndex, std::int16_t(15));
+        QCOMPARE(state().LuckyIndex, std::int16_t(0));
+        QVERIFY(card.lblTipText->text().startsWith("Lépj előre a Dóm térre!"));
+    }
+    // A long card wraps inside the card, and a short file reads what it has.
+    QTemporaryDir folder;
+    QFile file(folder.filePath("Lucky.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Title\r\nCard one\rCard two\nCard \xF6t\r\n");
+    file.close();
+    f->platform.folder = folder.path();
+    state().CardFile = "Lucky.txt";
+    f->queueCard(4);
+    frmTip card(board());
+    QCOMPARE(card.Tips[1], QString("Card one"));
+    QCOMPARE(card.Tips[2], QString("Card two"));
+    QCOMPARE(card.Tips[3], QString("Card öt"));
+    QVERIFY(card.lblTipText->text().isEmpty());
+}
+
+void TestTurn::jailRounds() {
+    turnOf(1, 10);
+    board().placeToken(1, jailSpotLeft(1), SpotTop);
+    state().PlayerInJail[1] = True;
+    state().PlayerJailRounds[1] = 3;
+    state().PlayerCash[1] = 400; // nothing to pay with: only staying
+    QStringList seen;
+    f->platform.scripts["frm_borton"] = [&seen](QDialog& w) {
+        auto& jail = static_cast<frm_borton&>(w);
+        QVERIFY(!jail.cmd_fizet->isEnabled() && !jail.cmd_kartya->isEnabled());
+        seen << jail.Label1[0]->text() + "|" + jail.Label1[1]->text() + "|" + jail.Label1[2]->text() + "|" +
+                    jail.cmd_marad->text();
+        jail.cmd_marad->click();
+    };
+    const int expectedRounds[] = {2, 1, 0};
+    for (int turn = 0; turn < 3; ++turn) {
+        state().CurrentPlayer = 1;
+        board().Command1_Click();
+        QCOMPARE(state().PlayerJailRounds[1], std::int16_t(expectedRounds[turn]));
+        QCOMPARE(state().CurrentPlayer, std::int16_t(2));
+        QCOMPARE(board().lb_akt_player[0]->text(), QString("2"));
+        QCOMPARE(board().lb_PlayNeve->text(), QString("Béla"));
+        QVERIFY(!board().Timer1.isActive());
+        board().setAktPlayer(0, "1");
+    }
+    QCOMPARE(seen, (QStringList{"Sajnos még maradnod kell|3|kört a börtönben.|&Kimaradsz még  3  körből",
+                                "Sajnos még maradnod kell|2|kört a börtönben.|&Kimaradsz még  2  körből",
+                                "Sajnos még maradnod kell|1|kört a börtönben.|&Kimaradsz még  1  körből"}));
+    // The fourth press frees the player, and the dice roll.
+    state().CurrentPlayer = 1;
+    f->queueRoll(2, 3);
+    board().Command1_Click();
+    QCOMPARE(state().PlayerInJail[1], False);
+    QVERIFY(board().Timer1.isActive());
+    QCOMPARE(f->platform.modalsRun.size(), 3);
+    f->runDice();
+    f->runSteps();
+    QCOMPARE(state().PlayerPos[1], std::int16_t(15));
+}
+
+void TestTurn::jailWayOut_data() {
+    QTest::addColumn<int>("cash");
+    QTest::addColumn<int>("cards");
+    QTest::addColumn<QString>("button"); // empty: only staying is offered
+    QTest::addColumn<int>("cashAfter");
+    QTest::newRow("exactly 500 Ft pays") << 500 << 0 << "cmd_fizet" << 0;
+    QTest::newRow("499 Ft cannot") << 499 << 0 << "" << 499;
+    QTest::newRow("a card") << 5000 << 1 << "cmd_kartya" << 5000;
+    QTest::newRow("closed by its frame: staying") << 5000 << 1 << "close" << 5000;
+}
+
+void TestTurn::jailWayOut() {
+    QFETCH(int, cash);
+    QFETCH(int, cards);
+    QFETCH(QString, button);
+    QFETCH(int, cashAfter);
+    turnOf(1, 10);
+    state().PlayerInJail[1] = True;
+    state().PlayerJailRounds[1] = 2;
+    state().PlayerCash[1] = cash;
+    state().PlayerFreeCards[1] = static_cast<std::int16_t>(cards);
+    state().JailChoice = 1; // an earlier choice frees nobody
+    f->platform.scripts["frm_borton"] = [&](QDialog& w) {
+        auto& jail = static_cast<frm_borton&>(w);
+        QCOMPARE(jail.cmd_fizet->isEnabled(), cash >= 500);
+        QCOMPARE(jail.cmd_kartya->isEnabled(), cards > 0);
+        QCOMPARE(jail.Label1[0]->text(), button.isEmpty() ? QString("Sajnos még maradnod kell")
+                                                          : QString("Válassz az alábbi lehetőségek közül."));
+        if (button == "close") jail.close();
+        else if (!button.isEmpty()) jail.findChild<QPushButton*>(button)->click();
+    };
+    board().Command1_Click();
+    const bool freed = button.startsWith("cmd_");
+    QCOMPARE(state().PlayerCash[1], cashAfter);
+    QCOMPARE(state().PlayerFreeCards[1], std::int16_t(button == "cmd_kartya" ? 0 : cards));
+    QCOMPARE(state().PlayerInJail[1], logical(!freed));
+    QCOMPARE(state().PlayerJailRounds[1], std::int16_t(freed ? 0 : 1));
+    QCOMPARE(state().CurrentPlayer, std::int16_t(freed ? 1 : 2));
+    QCOMPARE(board().lb_Vagyon->text(), FormatCash(state().PlayerCash[state().CurrentPlayer]));
+    QVERIFY(!board().Timer1.isActive());
+    QVERIFY(board().Command1->isEnabled());
+    if (!freed) return;
+    // The freed player rolls with the next press, in the same turn.
+    f->roll(1, 2);
+    QCOMPARE(state().PlayerPos[1], std::int16_t(13));
+}
+
+void TestTurn::jailCaptionsUnderTheMouse() {
+    state().CurrentPlayer = 1;
+    state().PlayerJailRounds[1] = 2;
+    frm_borton jail(board());
+    jail.show();
+    QCOMPARE(jail.windowTitle(), QString("BÖRTÖN"));
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(jail.cmd_fizet, &enter);
+    QCOMPARE(jail.cmd_fizet->text(), QString("&Fizetek 500 forintot és tovább megyek"));
+    QCOMPARE(jail.cmd_kartya->text(), QString("&Szabaduló kártyával tovább mehetsz"));
+    QCOMPARE(jail.cmd_marad->text(), QString("&Kimaradsz még  3  körből"));
+    QApplication::sendEvent(jail.cmd_marad, &enter);
+    QCOMPARE(jail.cmd_fizet->text(), QString("&Fizetsz 500 forintot és tovább mehetsz"));
+    QCOMPARE(jail.cmd_marad->text(), QString("&Kimaradok még  3  körből"));
+    QTest::mouseMove(&jail, QPoint(2, 2));
+    QCOMPARE(jail.cmd_marad->text(), QString("&Kimaradsz még  3  körből"));
+    // The number blinks.
+    jail.Timer1_Timer();
+    QCOMPARE(jail.Label1[1]->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QVERIFY(!jail.Timer1.isActive() && jail.Timer2.isActive());
+    jail.Timer2_Timer();
+    QCOMPARE(jail.Label1[1]->palette().color(QPalette::WindowText), QColor(0xFFFF00));
+}
+
+void TestTurn::nextPlayer_data() {
+    QTest::addColumn<QList<int>>("shown");
+    QTest::addColumn<int>("num");
+    QTest::addColumn<int>("next");
+    QTest::newRow("after 4, with 1 and 3 shown") << QList<int>{1, 3} << 4 << 1;
+    QTest::newRow("only 1 shown") << QList<int>{1} << 1 << 1;
+    QTest::newRow("skipping a hidden 3") << QList<int>{1, 2, 4} << 2 << 4;
+    QTest::newRow("0 starts at 1") << QList<int>{2, 4} << 0 << 2;
+}
+
+void TestTurn::nextPlayer() {
+    QFETCH(QList<int>, shown);
+    QFETCH(int, num);
+    QFETCH(int, next);
+    for (int k = 1; k <= 4; ++k) board().showToken(k, shown.contains(k));
+    state().PlayerCash[next] = 1234;
+    state().PlayerPos[next] = 17;
+    state().DoubleRolled = True;
+    state().DoubleCount = 2;
+    std::int16_t player = static_cast<std::int16_t>(num);
+    board().KovetkezoPlayer(player);
+    QCOMPARE(player, std::int16_t(next));
+    QCOMPARE(state().CurrentPlayer, std::int16_t(next));
+    QCOMPARE(state().DoubleRolled, False);
+    QCOMPARE(state().DoubleCount, std::int16_t(0));
+    QCOMPARE(board().lb_Vagyon->text(), QString(" 1 234,-Ft"));
+    QCOMPARE(board().lb_TelekNeve->text(), QString("SZERENCSE"));
+}
+
+void TestTurn::manualDice() {
+    state().ManualDice = True;
+    turnOf(1, 0);
+    board().setAktPlayer(0, "1");
+    int opened = 0;
+    f->platform.scripts["frm_HandPlay"] = [&](QDialog& w) {
+        ++opened;
+        auto& d = static_cast<frm_HandPlay&>(w);
+        QCOMPARE(d.windowTitle(), QString("Kézi Dobás "));
+        QCOMPARE(d.Label2->text(), QString("Anna"));
+        QTest::keyClicks(d.tx_dk1, "7");
+        QVERIFY(d.tx_dk1->text().isEmpty());
+        QVERIFY(!d.Cmd_OK->isEnabled());
+        QTest::keyClicks(d.tx_dk1, "x");
+        QVERIFY(d.tx_dk1->text().isEmpty());
+        QTest::keyClicks(d.tx_dk1, "3");
+        QCOMPARE(d.tx_dk1->text(), QString("3"));
+        QCOMPARE(d.focusWidget(), d.tx_dk2);
+        QTest::keyClick(d.tx_dk2, Qt::Key_Return); // empty: nothing happens
+        QCOMPARE(d.focusWidget(), d.tx_dk2);
+        QVERIFY(d.isVisible());
+        // Its close box refuses while the dice are not in.
+        d.close();
+        QVERIFY(d.isVisible());
+        QCOMPARE(f->platform.lastMessage().title, QString(" Figyelem !"));
+        QCOMPARE(f->platform.lastMessage().text,
+                 QString("A beírt dobás értékek hibásak,\nvagy nincs beírva érték. \nANNA barátunk\n"
+                         "így nem lehet az ablakot bezárni...\nSorry."));
+        QCOMPARE(f->platform.lastMessage().icon, Icon::Stop);
+        QTest::keyClicks(d.tx_dk2, "6");
+        QVERIFY(d.Cmd_OK->isEnabled());
+        QCOMPARE(d.focusWidget(), d.Cmd_OK);
+        // Correcting puts the focus back in the first box, its digit selected.
+        d.Cmd_Javit->click();
+        QCOMPARE(d.focusWidget(), d.tx_dk1);
+        QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason);
+        QApplication::sendEvent(d.tx_dk1, &focus);
+        QCOMPARE(d.tx_dk1->selectedText(), QString("3"));
+        QTest::keyClick(d.Cmd_OK, Qt::Key_Enter);
+        QVERIFY(!d.isVisible());
+    };
+    board().Command1_Click();
+    board().Timer1_Timer();
+    QCOMPARE(opened, 1);
+    QCOMPARE(state().Dice1, std::int16_t(3));
+    QCOMPARE(state().Dice2, std::int16_t(6));
+    QCOMPARE(state().StepsLeft, std::int16_t(9));
+    QCOMPARE(board().DiceTicks, std::int16_t(15));
+    QVERIFY(board().dobokocka_1->loadedPath().endsWith("dobokocka3.bmp"));
+    board().Timer1_Timer(); // the next tick is the last
+    QVERIFY(board().lepes_timer.isActive());
+    f->runSteps();
+    QCOMPARE(state().PlayerPos[1], std::int16_t(9));
+    QCOMPARE(f->platform.messages.size(), 1);
+}
+
+void TestTurn::ticksWaitForModalWindows() {
+    // With Qt's own modal loops and real timers: ticks that arrive while a
+    // window opened by a tick is open are not the game's.
+    GameState s;
+    QtPlatform qt;
+    Tabla b(s, qt);
+    b.show();
+    s.PlayerCount = 2;
+    s.CurrentPlayer = 1;
+    s.TelekPath = Table;
+    s.ManualDice = True;
+    for (int k = 1; k <= 2; ++k) {
+        s.PlayerName[k] = k == 1 ? "Anna" : "Béla";
+        b.showToken(k, true);
+    }
+    b.Slider1->setValue(1);
+    b.Slider2->setValue(1);
+    b.Timer1.setInterval(1);
+    int dialogs = 0, cards = 0;
+    QTimer robot;
+    QObject::connect(&robot, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* d = qobject_cast<frm_HandPlay*>(modal); d && d->isVisible() && d->tx_dk1->text().isEmpty()) {
+            ++dialogs;
+            d->tx_dk1->setText("4");
+            d->tx_dk2->setText("5");
+            d->Cmd_OK->click();
+        } else if (modal && modal->objectName() == "frm_Telek") {
+            ++cards;
+            modal->close();
+        }
+    });
+    robot.start(30);
+    b.Command1_Click();
+    QTRY_VERIFY_WITH_TIMEOUT(!b.Timer1.isActive() && !b.lepes_timer.isActive() && b.Command1->isEnabled(), 10000);
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(cards, 1);
+    QCOMPARE(s.PlayerPos[1], std::int16_t(9));
+    QCOMPARE(s.CurrentPlayer, std::int16_t(2));
+}
+
+void TestTurn::fullGame() {
+    // Three players play many turns with dice and cards from a seeded
+    // generator. The test keeps its own account of every event the players
+    // see: rent lines, purchases, houses, cards, taxes, START, jail fees.
+    std::mt19937 generator(20261213);
+    f->platform.moreRandom = [&generator] { return std::uniform_real_distribution<double>(0, 1)(generator); };
+    PerPlayer<std::int32_t> expected{0, 15000, 15000, 15000, 15000};
+    QHash<QString, int> byName{{"ANNA", 1}, {"BÉLA", 2}, {"CILI", 3}};
+    const auto digits = [](const QString& text) {
+        QString d;
+        for (QChar c : text)
+            if (c.isDigit()) d += c;
+        return d.toInt();
+    };
+    const auto settleCard = [&](QDialog& w) {
+        auto& card = static_cast<CardWindow&>(w);
+        const QString line = card.lb_fizetendo->text();
+        if (line.contains(" fizet ")) {
+            const QString amount = line.section(" fizet ", 1).section("-ot ", 0, 0);
+            const int payer = byName.value(line.section(" fizet ", 0, 0));
+            const int owner = byName.value(line.section("-ot ", 1).section(" tulajdonosnak", 0, 0));
+            QVERIFY(payer && owner);
+            expected[payer] -= digits(amount);
+            expected[owner] += digits(amount);
+        }
+        const int p = state().CurrentPlayer;
+        if (card.cmd_Megvesz->isEnabled() && state().PlayerCash[p] > digits(card.lb_Erteke->text()) + 3000) {
+            expected[p] -= digits(card.lb_Erteke->text());
+            card.cmd_Megvesz->click();
+        }
+        if (auto* street = qobject_cast<frm_Telek*>(&w); street && street->cmd_Telek[0]->isEnabled() &&
+                                                         street->lb_szomszed[0]->text() != "Szálloda") {
+            expected[p] -= digits(street->lb_HazFt->text());
+            street->cmd_Telek[0]->click();
+        }
+        card.cmd_Vissza->click();
+    };
+    for (const char* name : {"frm_Telek", "frm_vasut", "frm_elektro"}) f->platform.scripts[name] = settleCard;
+    f->platform.scripts["frmTip"] = [&](QDialog& w) {
+        auto& card = static_cast<frmTip&>(w);
+        const int p = state().CurrentPlayer;
+        const int number = card.CurrentTip;
+        const int from = state().PlayerPos[p];
+        // What the card's text promises.
+        static const int luckyCash[] = {0, 0, 2000, -100, -500, 100, 0, 500, 1000, 250, -1000, 0, 1000, 0, -500, 4000};
+        static const int surpriseCash[] = {0, 500, 0, 4000, -1500, -150, 0, 0, 0, 0, -200, 0, 0, 1500, 1000, 0};
+        if (card.DeckKind == 1) {
+            expected[p] += luckyCash[number];
+            if (number == 1)
+                for (int k = 1; k <= 3; ++k) expected[k] += k == p ? 200 : -100;
+        } else {
+            expected[p] += surpriseCash[number];
+            if (number == 2 || number == 12) expected[p] -= (number == 2 ? 250 : 400) * houseUnits(Table, p);
+            const int targets[] = {0, 0, 0, 0, 0, 0, 0, 0, 11, 35, 0, 18, 0, 0, 0, 24};
+            if (targets[number] && targets[number] < from) expected[p] += 2000; // passing START
+        }
+        card.cmdOK->click();
+    };
+    f->platform.scripts["frm_borton"] = [&](QDialog& w) {
+        auto& jail = static_cast<frm_borton&>(w);
+        if (jail.cmd_fizet->isEnabled()) {
+            expected[state().CurrentPlayer] -= 500;
+            jail.cmd_fizet->click();
+        } else {
+            jail.cmd_marad->click();
+        }
+    };
+
+    int rolls = 0, jailTurns = 0;
+    for (int press = 0; press < 120; ++press) {
+        const int p = state().CurrentPlayer;
+        const int from = state().PlayerPos[p];
+        const bool jailTurn = !isTrue(state().DoubleRolled) && isTrue(state().PlayerInJail[p]) &&
+                              state().PlayerJailRounds[p] > 0;
+        board().Command1_Click();
+        if (jailTurn) {
+            ++jailTurns;
+        } else {
+            ++rolls;
+            f->runDice();
+            const int sum = state().Dice1 + state().Dice2;
+            if (state().DoubleCount < 3) {
+                const int to = (from + sum) % 40;
+                if (from + sum >= 40) expected[p] += 2000;
+                if (to == 0) expected[p] += 2000;
+                if (to == 4) expected[p] -= 2000;
+                if (to == 38) expected[p] -= 1000;
+            }
+            f->runSteps();
+        }
+        QVERIFY(!board().lepes_timer.isActive() && board().Command1->isEnabled());
+        for (int k = 1; k <= 3; ++k) QCOMPARE(state().PlayerCash[k], expected[k]);
+    }
+    QVERIFY(rolls > 80);
+    QVERIFY(f->platform.modalsRun.contains("frmTip"));
+    QVERIFY(f->platform.modalsRun.contains("frm_vasut"));
+    for (int k = 1; k <= 3; ++k) QCOMPARE(board().lb_vagyon[k][1]->text(), FormatCash(expected[k]));
+    qInfo("%d rolls, %d jail turns, %lld windows", rolls, jailTurns, static_cast<long long>(f->platform.modalsRun.size()));
+}
+
+QTEST_MAIN(TestTurn)
+#include "tst_turn.moc"

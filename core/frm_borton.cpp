@@ -24,8 +24,8 @@ frm_borton::frm_borton(Tabla& board)
     const QColor darkBlue(0x000080);
 
     const char* const texts[] = {"Sajnos még maradnod kell", "2", "kört a börtönben."};
-    const int tops[] = {8, 28, 74};
-    const int heights[] = {20, 46, 20};
+    const int tops[] = {4, 36, 78};
+    const int heights[] = {34, 42, 20};
     for (int i = 0; i < 3; ++i) {
         Label1[i] = new QLabel(QString::fromUtf8(texts[i]), this);
         Label1[i]->setObjectName(QStringLiteral("Label1(%1)").arg(i));
@@ -34,7 +34,7 @@ frm_borton::frm_borton(Tabla& board)
         Label1[i]->setWordWrap(true);
         QFont f = Label1[i]->font();
         f.setBold(true);
-        if (i == 1) f.setPointSize(26);
+        if (i == 1) f.setPointSize(24);
         Label1[i]->setFont(f);
         QPalette pal = Label1[i]->palette();
         pal.setColor(QPalette::WindowText, darkBlue);

@@ -3,10 +3,15 @@
 
 #include "app_setup.h"
 #include "fixture.h"
+#include "frm_borton.h"
 #include "frm_elektro.h"
+#include "frm_handplay.h"
+#include "frm_tip.h"
 #include "frm_telek.h"
 #include "frm_vasut.h"
 #include "play_name.h"
+#include "board.h"
+#include "board_widgets.h"
 #include "telek_table.h"
 
 #include <QApplication>
@@ -111,6 +116,59 @@ int main(int argc, char** argv) {
         frm_elektro card(*f.board);
         card.Timer4_Timer();
         shoot(card, QStringLiteral("card-water"));
+    }
+
+    // Mid-game: tokens on different sides, the dice at rest.
+    f.board->placeToken(1, 951, 60);
+    s.PlayerPos[1] = 21;
+    f.board->placeToken(2, 7620, 1950);
+    s.PlayerPos[2] = 32;
+    f.board->placeToken(3, jailSpotLeft(3), SpotTop);
+    s.PlayerPos[3] = 10;
+    s.CurrentPlayer = 2;
+    f.board->setAktPlayer(0, QStringLiteral("2"));
+    f.board->setAktPlayer(1, QStringLiteral("1"));
+    f.board->TelekNeve_rutin();
+    f.board->RefreshCashLabels();
+    f.board->dobokocka_1->load(f.board->dicePath(6));
+    f.board->dobokocka_2->load(f.board->dicePath(6));
+    shoot(*f.board, QStringLiteral("board-midgame"));
+
+    // The card window with a long card.
+    s.CardFile = QStringLiteral("Lucky.txt");
+    f.queueCard(13);
+    {
+        frmTip card(*f.board);
+        shoot(card, QStringLiteral("card-lucky"));
+    }
+    s.CardFile = QStringLiteral("Surprise.txt");
+    f.queueCard(12);
+    {
+        frmTip card(*f.board);
+        shoot(card, QStringLiteral("card-surprise"));
+    }
+    // The jail window: with a way out under the mouse, and with none.
+    s.CurrentPlayer = 3;
+    s.PlayerJailRounds[3] = 2;
+    s.PlayerFreeCards[3] = 1;
+    {
+        frm_borton jail(*f.board);
+        jail.mouseOver(0);
+        shoot(jail, QStringLiteral("jail-choice"));
+    }
+    s.PlayerFreeCards[3] = 0;
+    s.PlayerCash[3] = 300;
+    {
+        frm_borton jail(*f.board);
+        jail.Timer1_Timer();
+        jail.Timer2_Timer();
+        shoot(jail, QStringLiteral("jail-stay"));
+    }
+    // The manual dice, one die in.
+    {
+        frm_HandPlay dice(*f.board);
+        dice.tx_dk1->setText(QStringLiteral("4"));
+        shoot(dice, QStringLiteral("manual-dice"));
     }
     return 0;
 }

@@ -37,9 +37,7 @@ frmTip::frmTip(Tabla& board)
     title.setPointSize(12);
     title.setBold(true);
     lblTitle->setFont(title);
-    QPalette red = lblTitle->palette();
-    red.setColor(QPalette::WindowText, QColor(0xCC0000));
-    lblTitle->setPalette(red);
+    setTextColor(lblTitle, QColor(0xCC0000));
 
     lblTipText = new QLabel(this);
     lblTipText->setObjectName(QStringLiteral("lblTipText"));

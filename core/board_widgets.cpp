@@ -14,6 +14,25 @@ QRect twipsRect(double x, double y, double w, double h) {
     return QRect(left, top, twipsToPixels(x + w) - left, twipsToPixels(y + h) - top);
 }
 
+QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text, int points,
+                  bool bold, Qt::Alignment align) {
+    auto* label = new QLabel(text, parent);
+    if (!name.isEmpty()) label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(align);
+    QFont f = label->font();
+    f.setPointSize(points);
+    f.setBold(bold);
+    label->setFont(f);
+    return label;
+}
+
+void setTextColor(QWidget* widget, const QColor& color) {
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, color);
+    widget->setPalette(pal);
+}
+
 FieldWidget::FieldWidget(int fieldNo, QWidget* parent)
     : QWidget(parent), m_fieldNo(fieldNo), m_color(QColor::fromRgb(field(fieldNo).color)) {
     const TwipRect r = fieldRect(fieldNo);

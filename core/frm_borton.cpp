@@ -36,9 +36,7 @@ frm_borton::frm_borton(Tabla& board)
         f.setBold(true);
         if (i == 1) f.setPointSize(24);
         Label1[i]->setFont(f);
-        QPalette pal = Label1[i]->palette();
-        pal.setColor(QPalette::WindowText, darkBlue);
-        Label1[i]->setPalette(pal);
+        setTextColor(Label1[i], darkBlue);
     }
     const char* const names[] = {"cmd_fizet", "cmd_kartya", "cmd_marad"};
     std::array<QPushButton*, 3> buttons{};
@@ -141,21 +139,15 @@ void frm_borton::cmd_marad_Click() {
     close();
 }
 
-void frm_borton::setNumberColor(const QColor& color) {
-    QPalette pal = Label1[1]->palette();
-    pal.setColor(QPalette::WindowText, color);
-    Label1[1]->setPalette(pal);
-}
-
 void frm_borton::Timer1_Timer() {
     Timer1.stop();
-    setNumberColor(Qt::black);
+    setTextColor(Label1[1], Qt::black);
     Timer2.start();
 }
 
 void frm_borton::Timer2_Timer() {
     Timer2.stop();
-    setNumberColor(QColor(0xFFFF00));
+    setTextColor(Label1[1], QColor(0xFFFF00));
     Timer1.start();
 }
 

@@ -41,7 +41,6 @@ protected:
 
 private:
     QString caption(int button, bool firstPerson) const;
-    void setNumberColor(const QColor& color);
 
     Tabla& m_board;
 };

@@ -42,9 +42,7 @@ frm_HandPlay::frm_HandPlay(Tabla& board)
     bold.setBold(true);
     bold.setPointSize(11);
     Label2->setFont(bold);
-    QPalette blue = Label2->palette();
-    blue.setColor(QPalette::WindowText, QColor(0x000080));
-    Label2->setPalette(blue);
+    setTextColor(Label2, QColor(0x000080));
 
     const char* const captions[] = {"Egyes dobókocka értéke: ", "Kettes dobókocka értéke: "};
     for (int i = 0; i < 2; ++i) {

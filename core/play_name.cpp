@@ -29,9 +29,7 @@ PlayName::PlayName(Tabla& board)
     QFont bold = Label3->font();
     bold.setBold(true);
     Label3->setFont(bold);
-    QPalette blue = Label3->palette();
-    blue.setColor(QPalette::WindowText, QColor(0x000080));
-    Label3->setPalette(blue);
+    setTextColor(Label3, QColor(0x000080));
     before->setGeometry(twipsRect(600, 60, 1230, 270));
     before->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label3->setGeometry(twipsRect(1830, 60, 240, 270));

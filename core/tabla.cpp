@@ -22,19 +22,6 @@
 namespace zv {
 namespace {
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text = {},
-                  int points = 9, bool bold = false, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setAlignment(align);
-    QFont f = label->font();
-    f.setPointSize(points);
-    f.setBold(bold);
-    label->setFont(f);
-    return label;
-}
-
 // A soft rounded panel behind a group of centre controls.
 class Panel : public QWidget {
 public:
@@ -94,9 +81,7 @@ void Tabla::buildBoard(BoardSurface* surface) {
         const TwipRect r = ownerMarkRect(k);
         auto* mark = makeLabel(surface, QStringLiteral("lb_Birtokos(%1)").arg(k), twipsRect(r.x, r.y, r.w, r.h),
                                {}, 9, true, Qt::AlignCenter);
-        QPalette pal = mark->palette();
-        pal.setColor(QPalette::WindowText, field(k).yellowOwnerMark ? QColor(0xFFFF00) : QColor(Qt::black));
-        mark->setPalette(pal);
+        setTextColor(mark, field(k).yellowOwnerMark ? QColor(0xFFFF00) : QColor(Qt::black));
         lb_Birtokos[k] = mark;
     }
 }
@@ -164,11 +149,7 @@ void Tabla::buildCentre(BoardSurface* surface) {
     lb_TelekNeve = makeLabel(surface, QStringLiteral("lb_TelekNeve"), twipsRect(1170, 6100, 3500, 660), {}, 11,
                              true);
     lb_TelekNeve->setWordWrap(true);
-    for (QLabel* l : {lb_PlayNeve, lb_Vagyon}) {
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, QColor(0x0B2E6B));
-        l->setPalette(pal);
-    }
+    for (QLabel* l : {lb_PlayNeve, lb_Vagyon}) setTextColor(l, QColor(0x0B2E6B));
 
     // The roll button, lower right.
     Command1 = new QToolButton(surface);

@@ -136,9 +136,7 @@ void Tabla::lb_akt_player_Change() {
 
 void Tabla::TelekNeve_rutin() {
     const int f = m_state.PlayerPos[m_state.CurrentPlayer];
-    QPalette pal = lb_TelekNeve->palette();
-    pal.setColor(QPalette::WindowText, QColor::fromRgb(field(f).statusColor));
-    lb_TelekNeve->setPalette(pal);
+    setTextColor(lb_TelekNeve, QColor::fromRgb(field(f).statusColor));
     lb_TelekNeve->setText(statusName(f));
 }
 

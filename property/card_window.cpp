@@ -1,5 +1,6 @@
 #include "card_window.h"
 
+#include "board_widgets.h"
 #include "game_state.h"
 #include "money.h"
 #include "property_rules.h"
@@ -88,22 +89,9 @@ void CardWindow::colourCard(const QColor& background, const QColor& text) {
 
 QLabel* CardWindow::addLabel(const QRect& geometry, const QString& text, int points, bool bold,
                              Qt::Alignment align, const QString& name) {
-    auto* label = new QLabel(text, this);
-    if (!name.isEmpty()) label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setAlignment(align);
-    QFont f = label->font();
-    f.setPointSize(points);
-    f.setBold(bold);
-    label->setFont(f);
+    QLabel* label = makeLabel(this, name, geometry, text, points, bold, align);
     setTextColor(label, m_text);
     return label;
-}
-
-void CardWindow::setTextColor(QLabel* label, const QColor& color) {
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
 }
 
 void CardWindow::setBackground(QLabel* label, const QColor& color) {

@@ -64,7 +64,6 @@ protected:
     // A label of the card, in the card's text colour.
     QLabel* addLabel(const QRect& geometry, const QString& text = {}, int points = 9, bool bold = false,
                      Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, const QString& name = {});
-    static void setTextColor(QLabel* label, const QColor& color);
     static void setBackground(QLabel* label, const QColor& color);
 
     // The trimmed name of player `owner`, or "ELADÓ".

@@ -1,5 +1,7 @@
 #include "frm_telek.h"
 
+#include "board_widgets.h"
+
 #include "game_state.h"
 #include "money.h"
 #include "platform.h"

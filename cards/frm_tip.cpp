@@ -22,7 +22,8 @@ const QRect CardRect(10, 10, 250, 166);
 } // namespace
 
 frmTip::frmTip(Tabla& board)
-    : QDialog(&board, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(&board, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
       m_board(board) {
     setObjectName(QStringLiteral("frmTip"));
     setWindowTitle(QStringLiteral("Zorvanta"));
@@ -41,7 +42,8 @@ frmTip::frmTip(Tabla& board)
 
     lblTipText = new QLabel(this);
     lblTipText->setObjectName(QStringLiteral("lblTipText"));
-    lblTipText->setGeometry(CardRect.left() + 16, CardRect.top() + 42, twipsToPixels(3255), twipsToPixels(1635));
+    lblTipText->setGeometry(CardRect.left() + 16, CardRect.top() + 42, twipsToPixels(3255),
+                            twipsToPixels(1635));
     lblTipText->setWordWrap(true);
     lblTipText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont text = lblTipText->font();
@@ -52,15 +54,18 @@ frmTip::frmTip(Tabla& board)
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(272, 12, 74, 28);
     cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept); // Esc rejects, which closes the same way
+    connect(cmdOK, &QPushButton::clicked, this,
+            &QDialog::accept); // Esc rejects, which closes the same way
 
     // Load: the deck, then the draw.
     const bool lucky = m_board.state().CardFile == LuckyFile;
     const QString deckFile = lucky ? LuckyFile : SurpriseFile;
-    lblTitle->setText(lucky ? QStringLiteral("Szerencse-kártya") : QStringLiteral("Meglepetés-kártya"));
+    lblTitle->setText(lucky ? QStringLiteral("Szerencse-kártya")
+                            : QStringLiteral("Meglepetés-kártya"));
     DeckKind = lucky ? 1 : 2;
     if (!LoadTips(m_board.platform().programFolder() + QLatin1Char('/') + deckFile))
-        lblTipText->setText(QStringLiteral("A ") + deckFile + QStringLiteral(" fájlt Nem találom... "));
+        lblTipText->setText(QStringLiteral("A ") + deckFile +
+                            QStringLiteral(" fájlt Nem találom... "));
 }
 
 void frmTip::showEvent(QShowEvent* e) {
@@ -82,7 +87,9 @@ bool frmTip::LoadTips(const QString& path) {
         if (!end && text[at] != QLatin1Char('\r') && text[at] != QLatin1Char('\n')) continue;
         if (end && start == at) break; // no line after the last line end
         Tips[i++] = text.mid(start, at - start);
-        if (!end && text[at] == QLatin1Char('\r') && at + 1 < text.size() && text[at + 1] == QLatin1Char('\n')) ++at;
+        if (!end && text[at] == QLatin1Char('\r') && at + 1 < text.size() &&
+            text[at + 1] == QLatin1Char('\n'))
+            ++at;
         start = at + 1;
     }
     DrawRandomTip();
@@ -102,7 +109,9 @@ void frmTip::DrawRandomTip() {
     DisplayCurrentTip();
 }
 
-void frmTip::DisplayCurrentTip() { lblTipText->setText(Tips[static_cast<std::size_t>(CurrentTip)]); }
+void frmTip::DisplayCurrentTip() {
+    lblTipText->setText(Tips[static_cast<std::size_t>(CurrentTip)]);
+}
 
 void frmTip::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -112,7 +121,8 @@ void frmTip::paintEvent(QPaintEvent*) {
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(CardRect).adjusted(1.5, 1.5, -1.5, -1.5), 10, 10);
     p.setPen(QPen(edge.darker(120), 1));
-    p.drawLine(QPointF(CardRect.left() + 24, CardRect.top() + 38.5), QPointF(CardRect.right() - 24, CardRect.top() + 38.5));
+    p.drawLine(QPointF(CardRect.left() + 24, CardRect.top() + 38.5),
+               QPointF(CardRect.right() - 24, CardRect.top() + 38.5));
 }
 
 } // namespace zv

@@ -10,7 +10,8 @@ namespace zv {
 
 bool setUpApplication(QApplication& app) {
     // One look on every desktop, so the board is laid out as drawn.
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(fusion);
     QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
     auto* translator = new QTranslator(&app);
     if (translator->load(QLocale(QLocale::Hungarian), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -62,7 +62,9 @@ QPainterPath tokenHead(const QRectF& h, int player) {
         path.closeSubpath();
         break;
     }
-    default: path.addEllipse(h); break;
+    default:
+        path.addEllipse(h);
+        break;
     }
     return path;
 }
@@ -170,8 +172,8 @@ void drawSurprise(QPainter& p, const QRectF& area) {
         QPainterPath loop;
         const QPointF knot(r.center().x(), lid.top());
         loop.moveTo(knot);
-        loop.cubicTo(knot + QPointF(side * s * 0.35, -s * 0.30), knot + QPointF(side * s * 0.05, -s * 0.30),
-                     knot);
+        loop.cubicTo(knot + QPointF(side * s * 0.35, -s * 0.30),
+                     knot + QPointF(side * s * 0.05, -s * 0.30), knot);
         p.drawPath(loop);
     }
     p.drawEllipse(QPointF(r.center().x(), lid.top()), s * 0.05, s * 0.05);
@@ -187,19 +189,22 @@ void drawTrain(QPainter& p, const QRectF& area) {
     p.setPen(QPen(trim, std::max<qreal>(0.8, s * 0.02)));
     p.setBrush(body);
     p.drawRoundedRect(part(r, 0.15, 0.30, 0.55, 0.40), s * 0.04, s * 0.04); // boiler
-    p.drawRect(part(r, 0.62, 0.10, 0.30, 0.60));                         // cab
+    p.drawRect(part(r, 0.62, 0.10, 0.30, 0.60));                            // cab
     p.setBrush(QColor(0x8FD3FF));
     p.drawRect(part(r, 0.68, 0.18, 0.17, 0.18)); // cab window
     p.setBrush(trim);
     p.drawRect(part(r, 0.22, 0.08, 0.09, 0.24)); // chimney
     p.drawRect(part(r, 0.57, 0.04, 0.40, 0.08)); // roof
     p.setBrush(red);
-    p.drawPolygon(QPolygonF({at(r, 0.15, 0.55), at(r, 0.02, 0.80), at(r, 0.15, 0.80)})); // cowcatcher
+    p.drawPolygon(
+        QPolygonF({at(r, 0.15, 0.55), at(r, 0.02, 0.80), at(r, 0.15, 0.80)})); // cowcatcher
     p.drawRect(part(r, 0.10, 0.66, 0.85, 0.08));
     p.setBrush(trim);
-    for (qreal x : {0.25, 0.45, 0.75}) p.drawEllipse(at(r, x, 0.82), s * 0.085, s * 0.085);
+    for (qreal x : {0.25, 0.45, 0.75})
+        p.drawEllipse(at(r, x, 0.82), s * 0.085, s * 0.085);
     p.setBrush(body);
-    for (qreal x : {0.25, 0.45, 0.75}) p.drawEllipse(at(r, x, 0.82), s * 0.03, s * 0.03);
+    for (qreal x : {0.25, 0.45, 0.75})
+        p.drawEllipse(at(r, x, 0.82), s * 0.03, s * 0.03);
     // Steam.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 170));
@@ -222,7 +227,8 @@ void drawPowerStation(QPainter& p, const QRectF& area) {
                     at(r, 0.52, 0.38), at(r, 0.52, 0.50), at(r, 0.92, 0.50), at(r, 0.92, 0.88)});
     p.drawPolygon(hall);
     p.setBrush(QColor(0xFFE066));
-    for (qreal x : {0.16, 0.38, 0.60, 0.78}) p.drawRect(part(r, x, 0.60, 0.09, 0.12));
+    for (qreal x : {0.16, 0.38, 0.60, 0.78})
+        p.drawRect(part(r, x, 0.60, 0.09, 0.12));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 190));
     p.drawEllipse(at(r, 0.74, 0.06), s * 0.08, s * 0.05);
@@ -261,7 +267,8 @@ void drawWaterworks(QPainter& p, const QRectF& area) {
     QPainterPath drop;
     const QPointF tip = at(r, 0.73, 0.58);
     drop.moveTo(tip);
-    drop.cubicTo(tip + QPointF(s * 0.16, s * 0.22), tip + QPointF(s * 0.10, s * 0.36), tip + QPointF(0, s * 0.36));
+    drop.cubicTo(tip + QPointF(s * 0.16, s * 0.22), tip + QPointF(s * 0.10, s * 0.36),
+                 tip + QPointF(0, s * 0.36));
     drop.cubicTo(tip + QPointF(-s * 0.10, s * 0.36), tip + QPointF(-s * 0.16, s * 0.22), tip);
     QRadialGradient water(tip + QPointF(-s * 0.03, s * 0.22), s * 0.18);
     water.setColorAt(0, QColor(0xBDE8FF));
@@ -277,8 +284,10 @@ void drawStartArrow(QPainter& p, const QRectF& r) {
     p.save();
     const qreal w = r.width(), h = r.height();
     QPolygonF arrow({QPointF(r.left(), r.center().y()), QPointF(r.left() + w * 0.38, r.top()),
-                     QPointF(r.left() + w * 0.38, r.top() + h * 0.28), QPointF(r.right(), r.top() + h * 0.28),
-                     QPointF(r.right(), r.bottom() - h * 0.28), QPointF(r.left() + w * 0.38, r.bottom() - h * 0.28),
+                     QPointF(r.left() + w * 0.38, r.top() + h * 0.28),
+                     QPointF(r.right(), r.top() + h * 0.28),
+                     QPointF(r.right(), r.bottom() - h * 0.28),
+                     QPointF(r.left() + w * 0.38, r.bottom() - h * 0.28),
                      QPointF(r.left() + w * 0.38, r.bottom())});
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, QColor(0xFF5A4E));
@@ -315,12 +324,26 @@ void drawCentre(QPainter& p, const QRectF& r) {
     QPainterPath city;
     const qreal base = r.bottom() - r.height() * 0.015;
     city.moveTo(r.left(), base);
-    const std::array<std::pair<qreal, qreal>, 18> roofs{{{0.00, 0.10}, {0.06, 0.10}, {0.06, 0.16}, {0.11, 0.16},
-                                                          {0.11, 0.08}, {0.16, 0.08}, {0.16, 0.22}, {0.18, 0.26},
-                                                          {0.20, 0.22}, {0.20, 0.12}, {0.26, 0.12}, {0.26, 0.18},
-                                                          {0.30, 0.18}, {0.30, 0.13}, {0.36, 0.13}, {0.36, 0.15},
-                                                          {0.40, 0.15}, {0.40, 0.10}}};
-    for (auto [fx, fh] : roofs) city.lineTo(r.left() + fx * r.width(), base - fh * r.height());
+    const std::array<std::pair<qreal, qreal>, 18> roofs{{{0.00, 0.10},
+                                                         {0.06, 0.10},
+                                                         {0.06, 0.16},
+                                                         {0.11, 0.16},
+                                                         {0.11, 0.08},
+                                                         {0.16, 0.08},
+                                                         {0.16, 0.22},
+                                                         {0.18, 0.26},
+                                                         {0.20, 0.22},
+                                                         {0.20, 0.12},
+                                                         {0.26, 0.12},
+                                                         {0.26, 0.18},
+                                                         {0.30, 0.18},
+                                                         {0.30, 0.13},
+                                                         {0.36, 0.13},
+                                                         {0.36, 0.15},
+                                                         {0.40, 0.15},
+                                                         {0.40, 0.10}}};
+    for (auto [fx, fh] : roofs)
+        city.lineTo(r.left() + fx * r.width(), base - fh * r.height());
     city.lineTo(at(r, 0.40, 1.0));
     city.closeSubpath();
     QPainterPath dome;
@@ -343,7 +366,8 @@ void drawCentre(QPainter& p, const QRectF& r) {
     QPainterPath chain;
     chain.moveTo(at(r, 0.40, 0).x(), deck - r.height() * 0.03);
     chain.quadTo(at(r, 0.475, 0).x(), deck, at(r, 0.55, 0).x(), deck - r.height() * 0.16);
-    chain.quadTo(at(r, 0.685, 0).x(), deck + r.height() * 0.02, at(r, 0.82, 0).x(), deck - r.height() * 0.16);
+    chain.quadTo(at(r, 0.685, 0).x(), deck + r.height() * 0.02, at(r, 0.82, 0).x(),
+                 deck - r.height() * 0.16);
     chain.quadTo(at(r, 0.91, 0).x(), deck, r.right(), deck - r.height() * 0.03);
     p.drawPath(chain);
 
@@ -437,18 +461,20 @@ void drawSpeaker(QPainter& p, const QRectF& area, Speaker kind) {
     const QColor ink(0x1F3A5F);
     p.setPen(QPen(ink, std::max<qreal>(1.0, s * 0.05), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(QColor(0x4A90D9));
-    p.drawPolygon(QPolygonF({at(r, 0.10, 0.38), at(r, 0.28, 0.38), at(r, 0.50, 0.16), at(r, 0.50, 0.84),
-                             at(r, 0.28, 0.62), at(r, 0.10, 0.62)}));
+    p.drawPolygon(QPolygonF({at(r, 0.10, 0.38), at(r, 0.28, 0.38), at(r, 0.50, 0.16),
+                             at(r, 0.50, 0.84), at(r, 0.28, 0.62), at(r, 0.10, 0.62)}));
     p.setBrush(Qt::NoBrush);
     switch (kind) {
     case Speaker::On:
-        p.setPen(QPen(QColor(0x2E9E4F), std::max<qreal>(1.0, s * 0.06), Qt::SolidLine, Qt::RoundCap));
+        p.setPen(
+            QPen(QColor(0x2E9E4F), std::max<qreal>(1.0, s * 0.06), Qt::SolidLine, Qt::RoundCap));
         p.drawArc(part(r, 0.40, 0.32, 0.24, 0.36), -50 * 16, 100 * 16);
         p.drawArc(part(r, 0.36, 0.20, 0.40, 0.60), -50 * 16, 100 * 16);
         p.drawArc(part(r, 0.32, 0.08, 0.56, 0.84), -50 * 16, 100 * 16);
         break;
     case Speaker::Off:
-        p.setPen(QPen(QColor(0xC62828), std::max<qreal>(1.2, s * 0.08), Qt::SolidLine, Qt::RoundCap));
+        p.setPen(
+            QPen(QColor(0xC62828), std::max<qreal>(1.2, s * 0.08), Qt::SolidLine, Qt::RoundCap));
         p.drawLine(at(r, 0.62, 0.34), at(r, 0.90, 0.66));
         p.drawLine(at(r, 0.90, 0.34), at(r, 0.62, 0.66));
         break;
@@ -470,4 +496,3 @@ void drawSpeaker(QPainter& p, const QRectF& area, Speaker kind) {
 }
 
 } // namespace zv::art
-

@@ -61,9 +61,13 @@ constexpr std::array<double, 5> JailSpots{0, 58, 203.2, 348.3, 493.5};
 
 } // namespace
 
-const FieldInfo& field(int fieldNo) { return Fields.at(static_cast<std::size_t>(fieldNo)); }
+const FieldInfo& field(int fieldNo) {
+    return Fields.at(static_cast<std::size_t>(fieldNo));
+}
 
-QString statusName(int fieldNo) { return QString::fromUtf8(field(fieldNo).statusName); }
+QString statusName(int fieldNo) {
+    return QString::fromUtf8(field(fieldNo).statusName);
+}
 
 bool isStreet(int fieldNo) {
     return fieldNo >= 1 && fieldNo < FieldCount && field(fieldNo).kind == FieldKind::Street;
@@ -85,12 +89,18 @@ TwipRect ownerMarkRect(int k) {
     const TwipRect r = fieldRect(k);
     if (k > 20 && k < 30) return {r.x + r.w - w - 30, r.y + r.h - h - 25, w, h}; // top row
     if (k > 30) return {r.x + 40, r.y + 30, w, h};                               // right column
-    return {r.x + r.w - w - 30, r.y + 30, w, h};                                 // bottom row, left column
+    return {r.x + r.w - w - 30, r.y + 30, w, h}; // bottom row, left column
 }
 
-double startSpotLeft(int player) { return StartSpots.at(static_cast<std::size_t>(player)); }
-double jailSpotLeft(int player) { return JailSpots.at(static_cast<std::size_t>(player)); }
+double startSpotLeft(int player) {
+    return StartSpots.at(static_cast<std::size_t>(player));
+}
+double jailSpotLeft(int player) {
+    return JailSpots.at(static_cast<std::size_t>(player));
+}
 
-int twipsToPixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
+int twipsToPixels(double twips) {
+    return static_cast<int>(std::lround(twips / TwipsPerPixel));
+}
 
 } // namespace zv

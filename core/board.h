@@ -34,7 +34,16 @@ enum class FieldKind {
 };
 
 // What a field shows on the board besides its colour.
-enum class Face { None, StartArrow, Text, LuckyPicture, SurprisePicture, Train, PowerStation, Waterworks };
+enum class Face {
+    None,
+    StartArrow,
+    Text,
+    LuckyPicture,
+    SurprisePicture,
+    Train,
+    PowerStation,
+    Waterworks
+};
 
 using Rgb = std::uint32_t; // 0xRRGGBB
 

@@ -14,8 +14,8 @@ QRect twipsRect(double x, double y, double w, double h) {
     return QRect(left, top, twipsToPixels(x + w) - left, twipsToPixels(y + h) - top);
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text, int points,
-                  bool bold, Qt::Alignment align) {
+QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,
+                  int points, bool bold, Qt::Alignment align) {
     auto* label = new QLabel(text, parent);
     if (!name.isEmpty()) label->setObjectName(name);
     label->setGeometry(geometry);
@@ -78,13 +78,15 @@ void FieldWidget::paintFace(QPainter& p, const QRectF& r) {
         p.drawText(where, flags | Qt::TextWordWrap, text);
     };
     switch (info.face) {
-    case Face::None: break;
+    case Face::None:
+        break;
     case Face::StartArrow:
         f.setPointSizeF(11);
         f.setLetterSpacing(QFont::PercentageSpacing, 108);
         p.setFont(f);
         p.setPen(QColor(0x0B3D0B));
-        p.drawText(r.adjusted(1, 1, 1, 1).adjusted(0, 0, 0, -r.height() * 0.5), Qt::AlignCenter, text);
+        p.drawText(r.adjusted(1, 1, 1, 1).adjusted(0, 0, 0, -r.height() * 0.5), Qt::AlignCenter,
+                   text);
         p.setPen(Qt::white);
         p.drawText(r.adjusted(0, 0, 0, -r.height() * 0.5), Qt::AlignCenter, text);
         art::drawStartArrow(p, QRectF(r.left() + r.width() * 0.08, r.top() + r.height() * 0.56,
@@ -101,10 +103,18 @@ void FieldWidget::paintFace(QPainter& p, const QRectF& r) {
             write(r, 7.5, Qt::AlignCenter);
         }
         break;
-    case Face::LuckyPicture: art::drawLucky(p, r.adjusted(2, 4, -2, -4)); break;
-    case Face::SurprisePicture: art::drawSurprise(p, r.adjusted(2, 4, -2, -4)); break;
-    case Face::PowerStation: art::drawPowerStation(p, r.adjusted(1, 3, -1, -3)); break;
-    case Face::Waterworks: art::drawWaterworks(p, r.adjusted(1, 3, -1, -3)); break;
+    case Face::LuckyPicture:
+        art::drawLucky(p, r.adjusted(2, 4, -2, -4));
+        break;
+    case Face::SurprisePicture:
+        art::drawSurprise(p, r.adjusted(2, 4, -2, -4));
+        break;
+    case Face::PowerStation:
+        art::drawPowerStation(p, r.adjusted(1, 3, -1, -3));
+        break;
+    case Face::Waterworks:
+        art::drawWaterworks(p, r.adjusted(1, 3, -1, -3));
+        break;
     case Face::Train: {
         // The word keeps clear of the owner mark when the mark sits at the top.
         const qreal band = std::max<qreal>(11, r.height() * 0.3);
@@ -122,7 +132,8 @@ void FieldWidget::paintFace(QPainter& p, const QRectF& r) {
     }
 }
 
-PictureBox::PictureBox(Drawing drawing, QWidget* parent) : QWidget(parent), m_drawing(std::move(drawing)) {}
+PictureBox::PictureBox(Drawing drawing, QWidget* parent)
+    : QWidget(parent), m_drawing(std::move(drawing)) {}
 
 bool PictureBox::load(const QString& path) {
     QPixmap picture;

@@ -80,8 +80,9 @@ protected:
 QRect twipsRect(double x, double y, double w, double h);
 
 // A label of the game's windows, named, placed, its font in points.
-QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text = {},
-                  int points = 9, bool bold = false, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry,
+                  const QString& text = {}, int points = 9, bool bold = false,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 // The colour a widget writes its text in.
 void setTextColor(QWidget* widget, const QColor& color);
 

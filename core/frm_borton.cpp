@@ -13,7 +13,8 @@
 namespace zv {
 
 frm_borton::frm_borton(Tabla& board)
-    : QDialog(&board, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(&board, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
       m_board(board) {
     setObjectName(QStringLiteral("frm_borton"));
     setWindowTitle(QStringLiteral("BÖRTÖN"));
@@ -96,21 +97,26 @@ QString frm_borton::caption(int button, bool firstPerson) const {
         return firstPerson ? QStringLiteral("&Szabaduló kártyával tovább megyek")
                            : QStringLiteral("&Szabaduló kártyával tovább mehetsz");
     default:
-        return (firstPerson ? QStringLiteral("&Kimaradok még  ") : QStringLiteral("&Kimaradsz még  ")) +
+        return (firstPerson ? QStringLiteral("&Kimaradok még  ")
+                            : QStringLiteral("&Kimaradsz még  ")) +
                QString::number(RoundsShown) + QStringLiteral("  körből");
     }
 }
 
 void frm_borton::mouseOver(int button) {
     QPushButton* const buttons[] = {cmd_fizet, cmd_kartya, cmd_marad};
-    for (int i = 0; i < 3; ++i) buttons[i]->setText(caption(i, i == button));
+    for (int i = 0; i < 3; ++i)
+        buttons[i]->setText(caption(i, i == button));
 }
 
 bool frm_borton::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
-        if (watched == cmd_fizet) mouseOver(0);
-        else if (watched == cmd_kartya) mouseOver(1);
-        else if (watched == cmd_marad) mouseOver(2);
+        if (watched == cmd_fizet)
+            mouseOver(0);
+        else if (watched == cmd_kartya)
+            mouseOver(1);
+        else if (watched == cmd_marad)
+            mouseOver(2);
     }
     return QDialog::eventFilter(watched, event);
 }

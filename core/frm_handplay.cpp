@@ -27,7 +27,8 @@ void DiceBox::keyPressEvent(QKeyEvent* e) {
 }
 
 frm_HandPlay::frm_HandPlay(Tabla& board)
-    : QDialog(&board, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(&board, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
       m_board(board) {
     setObjectName(QStringLiteral("frm_HandPlay"));
     setWindowTitle(QStringLiteral("Kézi Dobás "));
@@ -87,7 +88,9 @@ void frm_HandPlay::showEvent(QShowEvent* e) {
     tx_dk1->setFocus();
 }
 
-int frm_HandPlay::value(const QLineEdit* box) { return box->text().trimmed().toInt(); }
+int frm_HandPlay::value(const QLineEdit* box) {
+    return box->text().trimmed().toInt();
+}
 
 bool frm_HandPlay::keepGoodDie(QLineEdit* box) {
     if (box->text().size() >= 2) {
@@ -131,17 +134,20 @@ void frm_HandPlay::Cmd_OK_Click() {
     close();
 }
 
-void frm_HandPlay::Cmd_Javit_Click() { tx_dk1->setFocus(); }
+void frm_HandPlay::Cmd_Javit_Click() {
+    tx_dk1->setFocus();
+}
 
 void frm_HandPlay::done(int result) {
     // However it is asked to close, the dialog stays until both dice are in.
     const GameState& s = m_board.state();
     if (s.Dice1 == 0 || s.Dice2 == 0) {
-        m_board.platform().messageBox(this, QStringLiteral(" Figyelem !"),
-                                      QStringLiteral("A beírt dobás értékek hibásak,\nvagy nincs beírva érték. \n") +
-                                          Label2->text().trimmed().toUpper() +
-                                          QStringLiteral(" barátunk\nígy nem lehet az ablakot bezárni...\nSorry."),
-                                      Buttons::Ok, Icon::Stop);
+        m_board.platform().messageBox(
+            this, QStringLiteral(" Figyelem !"),
+            QStringLiteral("A beírt dobás értékek hibásak,\nvagy nincs beírva érték. \n") +
+                Label2->text().trimmed().toUpper() +
+                QStringLiteral(" barátunk\nígy nem lehet az ablakot bezárni...\nSorry."),
+            Buttons::Ok, Icon::Stop);
         return;
     }
     QDialog::done(result);

@@ -58,7 +58,11 @@ struct GameState {
     PerPlayer<double> TokenTop{};
 };
 
-inline bool isTrue(std::int16_t logical) { return logical != 0; }
-inline std::int16_t logical(bool b) { return b ? True : False; }
+inline bool isTrue(std::int16_t logical) {
+    return logical != 0;
+}
+inline std::int16_t logical(bool b) {
+    return b ? True : False;
+}
 
 } // namespace zv

@@ -29,11 +29,17 @@ QString groupedPattern(std::int32_t amount, int groups) {
 
 } // namespace
 
-QString FormatCash(std::int32_t amount) { return groupedPattern(amount, 3); }
+QString FormatCash(std::int32_t amount) {
+    return groupedPattern(amount, 3);
+}
 
-QString FormatCash4(std::int32_t amount) { return groupedPattern(amount, 4); }
+QString FormatCash4(std::int32_t amount) {
+    return groupedPattern(amount, 4);
+}
 
-QChar thousandsSeparator() { return QLatin1Char(' '); }
+QChar thousandsSeparator() {
+    return QLatin1Char(' ');
+}
 
 QString FormatCashList(std::int32_t amount) {
     const QString digits = digitsOf(amount);

@@ -16,7 +16,8 @@
 namespace zv {
 
 PlayName::PlayName(Tabla& board)
-    : QDialog(&board, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(&board,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_board(board) {
     setObjectName(QStringLiteral("PlayName"));
     setWindowTitle(QStringLiteral("Játékosok"));
@@ -36,7 +37,8 @@ PlayName::PlayName(Tabla& board)
     Label3->setAlignment(Qt::AlignCenter);
     after->setGeometry(twipsRect(2070, 60, 2600, 270));
 
-    static const char* const captions[] = {"1-es játékos:", "2-es játékos:", "3-as játékos:", "4-es játékos:"};
+    static const char* const captions[] = {
+        "1-es játékos:", "2-es játékos:", "3-as játékos:", "4-es játékos:"};
     for (int k = 0; k < 4; ++k) {
         const double top = 400 + k * 360;
         auto* caption = new QLabel(QString::fromUtf8(captions[k]), this);
@@ -47,7 +49,8 @@ PlayName::PlayName(Tabla& board)
         Text1[k]->setGeometry(twipsRect(1440, top, 2160, 315));
         Text1[k]->setEnabled(false);
         connect(Text1[k], &QLineEdit::textChanged, this, &PlayName::Text1_Change);
-        tokens[k] = new PictureBox([k](QPainter& p, const QRectF& r) { art::drawToken(p, r, k + 1); }, this);
+        tokens[k] = new PictureBox(
+            [k](QPainter& p, const QRectF& r) { art::drawToken(p, r, k + 1); }, this);
         tokens[k]->setGeometry(twipsRect(3690, top + 22, 210, 270));
     }
     Command1 = new QPushButton(QStringLiteral("&Rendben"), this);
@@ -72,7 +75,9 @@ void PlayName::Form_Activate() {
     Text1[3]->setEnabled(players == 4);
 }
 
-void PlayName::Text1_Change() { Command1->setEnabled(true); }
+void PlayName::Text1_Change() {
+    Command1->setEnabled(true);
+}
 
 void PlayName::Command1_Click() {
     GameState& s = m_board.state();
@@ -82,15 +87,16 @@ void PlayName::Command1_Click() {
             // Only a box with no character at all is empty; spaces are a name.
             if (!Text1[k]->text().isEmpty()) continue;
             m_board.platform().messageBox(this, QStringLiteral("Hiányos Név megadás"),
-                                          QStringLiteral("Nincs beírva mind a %1 név").arg(players), Buttons::Ok,
-                                          Icon::Exclamation);
+                                          QStringLiteral("Nincs beírva mind a %1 név").arg(players),
+                                          Buttons::Ok, Icon::Exclamation);
             return;
         }
     }
     for (int k = 1; k <= MaxPlayers; ++k)
         s.PlayerName[k] = Text1[k - 1]->isEnabled() ? Text1[k - 1]->text() : QString();
     TelekTable::clearGameFields(NewGameTable);
-    for (int k = 1; k <= MaxPlayers; ++k) m_board.lb_vagyon[k][0]->setText(s.PlayerName[k].trimmed());
+    for (int k = 1; k <= MaxPlayers; ++k)
+        m_board.lb_vagyon[k][0]->setText(s.PlayerName[k].trimmed());
     m_board.cmd_Zalog->setEnabled(true);
     m_board.cmd_advet->setEnabled(true);
     m_board.lb_PlayNeve->setText(s.PlayerName[1]);

@@ -23,10 +23,18 @@ Answer QtPlatform::messageBox(QWidget* parent, const QString& title, const QStri
     box.setWindowTitle(title);
     box.setText(text);
     switch (icon) {
-    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case Icon::Stop: box.setIcon(QMessageBox::Critical); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
-    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Icon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case Icon::Stop:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case Icon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
     }
     if (buttons == Buttons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -41,11 +49,14 @@ Answer QtPlatform::messageBox(QWidget* parent, const QString& title, const QStri
 QString QtPlatform::inputBox(QWidget* parent, const QString& title, const QString& prompt,
                              const QString& defaultText) {
     bool ok = false;
-    QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultText, &ok);
+    QString text =
+        QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultText, &ok);
     return ok ? text : QString();
 }
 
-int QtPlatform::runModal(QDialog& window) { return window.exec(); }
+int QtPlatform::runModal(QDialog& window) {
+    return window.exec();
+}
 
 void QtPlatform::playSound(const QString& path) {
     // A new sound cuts off the one still playing.
@@ -54,7 +65,9 @@ void QtPlatform::playSound(const QString& path) {
     m_sound->play();
 }
 
-double QtPlatform::random() { return m_random.generateDouble(); }
+double QtPlatform::random() {
+    return m_random.generateDouble();
+}
 
 QString QtPlatform::clockText() {
     const QLocale hungarian(QLocale::Hungarian, QLocale::Hungary);
@@ -63,8 +76,12 @@ QString QtPlatform::clockText() {
            hungarian.toString(now.time(), QLocale::ShortFormat);
 }
 
-QString QtPlatform::programFolder() { return QCoreApplication::applicationDirPath(); }
+QString QtPlatform::programFolder() {
+    return QCoreApplication::applicationDirPath();
+}
 
-void QtPlatform::exitProgram() { QCoreApplication::exit(0); }
+void QtPlatform::exitProgram() {
+    QCoreApplication::exit(0);
+}
 
 } // namespace zv

@@ -71,7 +71,9 @@ Tabla::Tabla(GameState& state, Platform& platform, QWidget* parent)
     Form_Load();
 }
 
-Tabla::~Tabla() { qApp->removeEventFilter(this); }
+Tabla::~Tabla() {
+    qApp->removeEventFilter(this);
+}
 
 void Tabla::buildBoard(BoardSurface* surface) {
     START = new FieldWidget(0, surface);
@@ -79,8 +81,8 @@ void Tabla::buildBoard(BoardSurface* surface) {
         telek_mezo[k - 1] = new FieldWidget(k, surface);
         if (!field(k).ownable) continue;
         const TwipRect r = ownerMarkRect(k);
-        auto* mark = makeLabel(surface, QStringLiteral("lb_Birtokos(%1)").arg(k), twipsRect(r.x, r.y, r.w, r.h),
-                               {}, 9, true, Qt::AlignCenter);
+        auto* mark = makeLabel(surface, QStringLiteral("lb_Birtokos(%1)").arg(k),
+                               twipsRect(r.x, r.y, r.w, r.h), {}, 9, true, Qt::AlignCenter);
         setTextColor(mark, field(k).yellowOwnerMark ? QColor(0xFFFF00) : QColor(Qt::black));
         lb_Birtokos[k] = mark;
     }
@@ -97,8 +99,8 @@ void Tabla::buildCentre(BoardSurface* surface) {
                                     twipsRect(1150, top, 2300, 285), {}, 9, false,
                                     Qt::AlignRight | Qt::AlignVCenter);
         lb_vagyon[k][1] = makeLabel(surface, QStringLiteral("lb_vagyon%1(1)").arg(k),
-                                    twipsRect(3500, top, 1450, 285), FormatCash(StartingCash), 9, true,
-                                    Qt::AlignRight | Qt::AlignVCenter);
+                                    twipsRect(3500, top, 1450, 285), FormatCash(StartingCash), 9,
+                                    true, Qt::AlignRight | Qt::AlignVCenter);
         lb_vagyon[k][0]->hide();
         lb_vagyon[k][1]->hide();
     }
@@ -112,8 +114,8 @@ void Tabla::buildCentre(BoardSurface* surface) {
         b->setEnabled(false);
         b->setFocusPolicy(Qt::TabFocus);
     }
-    Image6 = new PictureBox([](QPainter& p, const QRectF& r) { art::drawSpeaker(p, r, art::Speaker::Board); },
-                            surface);
+    Image6 = new PictureBox(
+        [](QPainter& p, const QRectF& r) { art::drawSpeaker(p, r, art::Speaker::Board); }, surface);
     Image6->setObjectName(QStringLiteral("Image6"));
     Image6->setGeometry(twipsRect(6700, 1100, 510, 510));
     Image6->setToolTip(QStringLiteral("Hangok ki-be kapcsolása (F5 bill. vagy egér klikk itt...)"));
@@ -124,7 +126,8 @@ void Tabla::buildCentre(BoardSurface* surface) {
     dk_keret->setObjectName(QStringLiteral("dk_keret"));
     dk_keret->setGeometry(twipsRect(4330, 2620, 2700, 1260));
     const auto die = [this, surface](const QString& name, double left, int face) {
-        auto* box = new PictureBox([face](QPainter& p, const QRectF& r) { art::drawDie(p, r, face); }, surface);
+        auto* box = new PictureBox(
+            [face](QPainter& p, const QRectF& r) { art::drawDie(p, r, face); }, surface);
         box->setObjectName(name);
         box->setGeometry(twipsRect(left, 2875, 750, 750));
         box->load(dicePath(face));
@@ -134,22 +137,25 @@ void Tabla::buildCentre(BoardSurface* surface) {
     dobokocka_2 = die(QStringLiteral("dobokocka_2"), 5930, 4);
     makeLabel(surface, QStringLiteral("lb_AzonosDobas"), twipsRect(4330, 3960, 1950, 300),
               QStringLiteral("Azonos dobás:"), 9, false, Qt::AlignRight | Qt::AlignVCenter);
-    lb_akt_player[1] = makeLabel(surface, QStringLiteral("lb_akt_player(1)"), twipsRect(6330, 3960, 500, 300),
-                                 QStringLiteral("0"), 11, true);
+    lb_akt_player[1] = makeLabel(surface, QStringLiteral("lb_akt_player(1)"),
+                                 twipsRect(6330, 3960, 500, 300), QStringLiteral("0"), 11, true);
 
     // The status area, lower left.
     auto* statusPanel = new Panel(surface);
     statusPanel->setGeometry(twipsRect(1050, 4560, 3700, 2330));
     makeLabel(surface, QStringLiteral("lb_AktualisJatekos"), twipsRect(1170, 4660, 2000, 360),
               QStringLiteral("Aktuális játékos:"), 9);
-    lb_akt_player[0] = makeLabel(surface, QStringLiteral("lb_akt_player(0)"), twipsRect(3200, 4620, 600, 420),
-                                 QStringLiteral("1"), 14, true);
-    lb_PlayNeve = makeLabel(surface, QStringLiteral("lb_PlayNeve"), twipsRect(1170, 5080, 3500, 420), {}, 13, true);
-    lb_Vagyon = makeLabel(surface, QStringLiteral("lb_Vagyon"), twipsRect(1170, 5560, 3500, 420), {}, 13, true);
-    lb_TelekNeve = makeLabel(surface, QStringLiteral("lb_TelekNeve"), twipsRect(1170, 6100, 3500, 660), {}, 11,
-                             true);
+    lb_akt_player[0] = makeLabel(surface, QStringLiteral("lb_akt_player(0)"),
+                                 twipsRect(3200, 4620, 600, 420), QStringLiteral("1"), 14, true);
+    lb_PlayNeve = makeLabel(surface, QStringLiteral("lb_PlayNeve"),
+                            twipsRect(1170, 5080, 3500, 420), {}, 13, true);
+    lb_Vagyon = makeLabel(surface, QStringLiteral("lb_Vagyon"), twipsRect(1170, 5560, 3500, 420),
+                          {}, 13, true);
+    lb_TelekNeve = makeLabel(surface, QStringLiteral("lb_TelekNeve"),
+                             twipsRect(1170, 6100, 3500, 660), {}, 11, true);
     lb_TelekNeve->setWordWrap(true);
-    for (QLabel* l : {lb_PlayNeve, lb_Vagyon}) setTextColor(l, QColor(0x0B2E6B));
+    for (QLabel* l : {lb_PlayNeve, lb_Vagyon})
+        setTextColor(l, QColor(0x0B2E6B));
 
     // The roll button, lower right.
     Command1 = new QToolButton(surface);
@@ -185,7 +191,8 @@ void Tabla::buildCentre(BoardSurface* surface) {
 
     // The tokens stand above everything.
     for (int k = 1; k <= MaxPlayers; ++k) {
-        Player[k] = new PictureBox([k](QPainter& p, const QRectF& r) { art::drawToken(p, r, k); }, surface);
+        Player[k] =
+            new PictureBox([k](QPainter& p, const QRectF& r) { art::drawToken(p, r, k); }, surface);
         Player[k]->setObjectName(QStringLiteral("Player(%1)").arg(k));
         Player[k]->resize(twipsToPixels(TokenWidthTwips), twipsToPixels(TokenHeightTwips));
         Player[k]->hide();
@@ -211,26 +218,34 @@ void Tabla::buildMenus() {
     };
 
     mnu_file = menu(QStringLiteral("mnu_file"), QStringLiteral("&Fájl"));
-    mnu_UjParti = item(mnu_file, QStringLiteral("mnu_UjParti"), QStringLiteral("Új já&ték"), Qt::Key_F2);
+    mnu_UjParti =
+        item(mnu_file, QStringLiteral("mnu_UjParti"), QStringLiteral("Új já&ték"), Qt::Key_F2);
     mnu_ment = item(mnu_file, QStringLiteral("mnu_ment"), QStringLiteral("&Mentés"), Qt::Key_F3);
-    mnu_betolt = item(mnu_file, QStringLiteral("mnu_betolt"), QStringLiteral("&Betöltés"), Qt::Key_F4);
+    mnu_betolt =
+        item(mnu_file, QStringLiteral("mnu_betolt"), QStringLiteral("&Betöltés"), Qt::Key_F4);
     mnu_file->addSeparator();
     mnu_end = item(mnu_file, QStringLiteral("mnu_end"), QStringLiteral("&Kilép"));
     connect(mnu_UjParti, &QAction::triggered, this, &Tabla::mnu_UjParti_Click);
     connect(mnu_end, &QAction::triggered, this, &Tabla::mnu_end_Click);
 
     mnu_stup = menu(QStringLiteral("mnu_stup"), QStringLiteral("&Beállítások"));
-    mnu_set_sebesseg = item(mnu_stup, QStringLiteral("mnu_set_sebesseg"), QStringLiteral("&Sebesség"));
-    mnu_Hangok = item(mnu_stup, QStringLiteral("mnu_Hangok"), QStringLiteral("&Hangok ki-be"), Qt::Key_F5);
+    mnu_set_sebesseg =
+        item(mnu_stup, QStringLiteral("mnu_set_sebesseg"), QStringLiteral("&Sebesség"));
+    mnu_Hangok =
+        item(mnu_stup, QStringLiteral("mnu_Hangok"), QStringLiteral("&Hangok ki-be"), Qt::Key_F5);
     mnu_Hangok->setCheckable(true);
     mnu_Hangok->setChecked(true);
-    mnu_KeziDobas = item(mnu_stup, QStringLiteral("mnu_KeziDobas"), QStringLiteral("&Kézi dobás ki-be"));
+    mnu_KeziDobas =
+        item(mnu_stup, QStringLiteral("mnu_KeziDobas"), QStringLiteral("&Kézi dobás ki-be"));
     mnu_KeziDobas->setCheckable(true);
 
     mnu_player_num = menu(QStringLiteral("mnu_player_num"), QStringLiteral("&Játékosok"));
-    mnu_2jatekos = item(mnu_player_num, QStringLiteral("mnu_2jatekos"), QStringLiteral("&2 játékos"));
-    mnu_3jatekos = item(mnu_player_num, QStringLiteral("mnu_3jatekos"), QStringLiteral("&3 játékos"));
-    mnu_4jatekos = item(mnu_player_num, QStringLiteral("mnu_4jatekos"), QStringLiteral("&4 játékos"));
+    mnu_2jatekos =
+        item(mnu_player_num, QStringLiteral("mnu_2jatekos"), QStringLiteral("&2 játékos"));
+    mnu_3jatekos =
+        item(mnu_player_num, QStringLiteral("mnu_3jatekos"), QStringLiteral("&3 játékos"));
+    mnu_4jatekos =
+        item(mnu_player_num, QStringLiteral("mnu_4jatekos"), QStringLiteral("&4 játékos"));
     connect(mnu_player_num, &QMenu::aboutToShow, this, &Tabla::mnu_player_num_Click);
     connect(mnu_2jatekos, &QAction::triggered, this, [this] { mnu_jatekos_Click(2); });
     connect(mnu_3jatekos, &QAction::triggered, this, [this] { mnu_jatekos_Click(3); });
@@ -240,17 +255,25 @@ void Tabla::buildMenus() {
     mnu_adatbazis->menuAction()->setVisible(false);
 
     mnu_help = menu(QStringLiteral("mnu_help"), QStringLiteral("&Help"));
-    mnu_HelpLeiras = item(mnu_help, QStringLiteral("mnu_HelpLeiras"), QStringLiteral("&Leírás"), Qt::Key_F1);
+    mnu_HelpLeiras =
+        item(mnu_help, QStringLiteral("mnu_HelpLeiras"), QStringLiteral("&Leírás"), Qt::Key_F1);
 }
 
-FieldWidget* Tabla::fieldWidget(int fieldNo) const { return fieldNo == 0 ? START : telek_mezo.at(fieldNo - 1); }
+FieldWidget* Tabla::fieldWidget(int fieldNo) const {
+    return fieldNo == 0 ? START : telek_mezo.at(fieldNo - 1);
+}
 
-QColor Tabla::fieldColor(int fieldNo) const { return fieldWidget(fieldNo)->color(); }
+QColor Tabla::fieldColor(int fieldNo) const {
+    return fieldWidget(fieldNo)->color();
+}
 
-void Tabla::setFieldColor(int fieldNo, const QColor& color) { fieldWidget(fieldNo)->setColor(color); }
+void Tabla::setFieldColor(int fieldNo, const QColor& color) {
+    fieldWidget(fieldNo)->setColor(color);
+}
 
 void Tabla::setOwnerMark(int fieldNo, int owner) {
-    if (QLabel* mark = lb_Birtokos.at(fieldNo)) mark->setText(owner > 0 ? QString::number(owner) : QString());
+    if (QLabel* mark = lb_Birtokos.at(fieldNo))
+        mark->setText(owner > 0 ? QString::number(owner) : QString());
 }
 
 void Tabla::clearOwnerMarks() {
@@ -279,7 +302,8 @@ bool Tabla::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);
-        if (widget && widget->window() == this && key->modifiers() == Qt::NoModifier && Form_KeyDown(key->key()))
+        if (widget && widget->window() == this && key->modifiers() == Qt::NoModifier &&
+            Form_KeyDown(key->key()))
             return true;
     }
     return QMainWindow::eventFilter(watched, event);

@@ -33,22 +33,24 @@ void Tabla::Form_Load() {
     lb_TelekNeve->clear();
     lb_Vagyon->clear();
     m_state.PlayerCount = 0;
-    for (int k = 1; k <= MaxPlayers; ++k) m_state.PlayerCash[k] = StartingCash;
+    for (int k = 1; k <= MaxPlayers; ++k)
+        m_state.PlayerCash[k] = StartingCash;
 }
 
 void Tabla::mnu_end_Click() {
     const Answer answer = m_platform.messageBox(this, QStringLiteral(" Kilépés "),
-                                                QStringLiteral("Biztos hogy Befejezed?\n\n"), Buttons::YesNo,
-                                                Icon::Question);
+                                                QStringLiteral("Biztos hogy Befejezed?\n\n"),
+                                                Buttons::YesNo, Icon::Question);
     if (answer != Answer::Yes) return;
     m_exiting = true;
     m_platform.exitProgram();
 }
 
 void Tabla::mnu_UjParti_Click() {
-    const Answer answer = m_platform.messageBox(
-        this, QStringLiteral(" Új játék kezdése "), QStringLiteral("Biztos hogy új játékot\nakarsz kezdeni?\n"),
-        Buttons::YesNo, Icon::Question);
+    const Answer answer =
+        m_platform.messageBox(this, QStringLiteral(" Új játék kezdése "),
+                              QStringLiteral("Biztos hogy új játékot\nakarsz kezdeni?\n"),
+                              Buttons::YesNo, Icon::Question);
     if (answer != Answer::Yes) return;
     m_state.SaveSlot = 0;
     TelekTable::clearGameFields(NewGameTable);
@@ -90,7 +92,9 @@ void Tabla::Alaphelyzet_rutin() {
     lb_PlayNeve->clear();
 }
 
-void Tabla::mnu_player_num_Click() { Alaphelyzet_rutin(); }
+void Tabla::mnu_player_num_Click() {
+    Alaphelyzet_rutin();
+}
 
 void Tabla::mnu_jatekos_Click(int players) {
     for (int k = 1; k <= MaxPlayers; ++k) {
@@ -99,7 +103,8 @@ void Tabla::mnu_jatekos_Click(int players) {
         lb_vagyon[k][1]->setVisible(k <= players);
     }
     m_state.PlayerCount = static_cast<std::int16_t>(players);
-    for (int k = 1; k <= players; ++k) m_state.PlayerActive[k] = True;
+    for (int k = 1; k <= players; ++k)
+        m_state.PlayerActive[k] = True;
 
     if (!m_playName) m_playName = new PlayName(*this);
     const QPoint corner = frameGeometry().topLeft();
@@ -141,8 +146,10 @@ void Tabla::TelekNeve_rutin() {
 }
 
 void Tabla::RefreshCashLabels() {
-    if (m_state.CurrentPlayer > 0) lb_Vagyon->setText(FormatCash(m_state.PlayerCash[m_state.CurrentPlayer]));
-    for (int k = 1; k <= MaxPlayers; ++k) lb_vagyon[k][1]->setText(FormatCash(m_state.PlayerCash[k]));
+    if (m_state.CurrentPlayer > 0)
+        lb_Vagyon->setText(FormatCash(m_state.PlayerCash[m_state.CurrentPlayer]));
+    for (int k = 1; k <= MaxPlayers; ++k)
+        lb_vagyon[k][1]->setText(FormatCash(m_state.PlayerCash[k]));
 }
 
 } // namespace zv

@@ -33,8 +33,12 @@ private:
     bool& m_running;
 };
 
-bool isLuckyField(int f) { return f == 2 || f == 17 || f == 33; }
-bool isSurpriseField(int f) { return f == 7 || f == 22 || f == 36; }
+bool isLuckyField(int f) {
+    return f == 2 || f == 17 || f == 33;
+}
+bool isSurpriseField(int f) {
+    return f == 7 || f == 22 || f == 36;
+}
 
 } // namespace
 
@@ -128,7 +132,8 @@ void Tabla::jailForThreeDoubles() {
     GameState& s = m_state;
     if (isTrue(s.SoundOn)) PlayBortonSound(m_platform);
     m_platform.messageBox(this, QStringLiteral(" BÖRTÖN !"),
-                          QStringLiteral("Sajnos a börtönbe kell vonulnia\n \n") + lb_PlayNeve->text().trimmed().toUpper() +
+                          QStringLiteral("Sajnos a börtönbe kell vonulnia\n \n") +
+                              lb_PlayNeve->text().trimmed().toUpper() +
                               QStringLiteral(" barátunknak,\n \nhárom azonos dobás miatt..."),
                           Buttons::Ok, Icon::Stop);
     const int p = s.CurrentPlayer;
@@ -143,7 +148,9 @@ void Tabla::jailForThreeDoubles() {
     Command1->setEnabled(true);
 }
 
-void Tabla::showCurrentCash() { lb_Vagyon->setText(FormatCash(m_state.PlayerCash[m_state.CurrentPlayer])); }
+void Tabla::showCurrentCash() {
+    lb_Vagyon->setText(FormatCash(m_state.PlayerCash[m_state.CurrentPlayer]));
+}
 
 void Tabla::showTurn() {
     setAktPlayer(0, QString::number(m_state.CurrentPlayer));
@@ -163,12 +170,15 @@ void Tabla::landing() {
         s.PlayerCash[p] -= pos == 4 ? IncomeTax : SuperTax;
     }
     showCurrentCash();
-    if (isLuckyField(s.PlayerPos[p])) cardHook(true);
-    else if (isSurpriseField(s.PlayerPos[p])) cardHook(false);
+    if (isLuckyField(s.PlayerPos[p]))
+        cardHook(true);
+    else if (isSurpriseField(s.PlayerPos[p]))
+        cardHook(false);
     if (s.PlayerPos[p] == GoToJailField) goToJail();
     TelekForm();
     showCurrentCash();
-    for (int k = 1; k <= MaxPlayers; ++k) lb_vagyon[k][1]->setText(FormatCash(s.PlayerCash[k]));
+    for (int k = 1; k <= MaxPlayers; ++k)
+        lb_vagyon[k][1]->setText(FormatCash(s.PlayerCash[k]));
     if (!isTrue(s.DoubleRolled)) {
         std::int16_t next = static_cast<std::int16_t>(p);
         KovetkezoPlayer(next);
@@ -216,7 +226,8 @@ void Tabla::cardWalk(int target) {
     GameState& s = m_state;
     const int p = s.CurrentPlayer;
     const std::int32_t cash = s.PlayerCash[p];
-    for (int i = 0; i < FieldCount && s.PlayerPos[p] != target; ++i) Lepes_rutin();
+    for (int i = 0; i < FieldCount && s.PlayerPos[p] != target; ++i)
+        Lepes_rutin();
     s.PlayerCash[p] = cash;
     showCurrentCash();
 }
@@ -226,7 +237,8 @@ void Tabla::goToJail() {
     const int p = s.CurrentPlayer;
     if (isTrue(s.SoundOn)) PlayBortonSound(m_platform);
     m_platform.messageBox(this, QStringLiteral(" BÖRTÖN !"),
-                          QStringLiteral("Sajnos a börtönbe kell vonulnia\n \n") + lb_PlayNeve->text().trimmed().toUpper() +
+                          QStringLiteral("Sajnos a börtönbe kell vonulnia\n \n") +
+                              lb_PlayNeve->text().trimmed().toUpper() +
                               QStringLiteral(" barátunknak...\n\nSorry."),
                           Buttons::Ok, Icon::Stop);
     sendToJail(p);

@@ -28,6 +28,8 @@ int nextPlayer(const GameState& state, int num) {
     return num;
 }
 
-int dieFromRandom(double r) { return std::clamp(static_cast<int>(6.0 * r + 1.0), 1, 6); }
+int dieFromRandom(double r) {
+    return std::clamp(static_cast<int>(6.0 * r + 1.0), 1, 6);
+}
 
 } // namespace zv

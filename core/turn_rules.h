@@ -13,9 +13,9 @@ constexpr std::int32_t JailFee = 500;
 constexpr int JailRounds = 3;
 
 struct Step {
-    int field;         // where the token stands after the step
-    double left, top;  // its place, in twips
-    bool ontoStart;    // the step went onto START, which pays
+    int field;        // where the token stands after the step
+    double left, top; // its place, in twips
+    bool ontoStart;   // the step went onto START, which pays
 };
 
 // One step forward from `field`, the token standing at (left, top). The

@@ -18,8 +18,9 @@ constexpr int RowHeight = 17;
 
 } // namespace
 
-CardWindow::CardWindow(Tabla& board, const QString& name, const Layout& layout, const QStringList& rentTitles,
-                       const QString& ownerTitle, const QString& valueTitle)
+CardWindow::CardWindow(Tabla& board, const QString& name, const Layout& layout,
+                       const QStringList& rentTitles, const QString& ownerTitle,
+                       const QString& valueTitle)
     : QDialog(&board, Qt::Dialog | Qt::FramelessWindowHint), m_board(board), m_state(board.state()),
       m_text(Qt::black), m_playerBorder(Qt::black), m_rentBorder(Qt::black), m_lineColor(Qt::black),
       m_layout(layout) {
@@ -28,7 +29,8 @@ CardWindow::CardWindow(Tabla& board, const QString& name, const Layout& layout, 
     setFixedSize(CardWidth, layout.height);
     setAutoFillBackground(true);
 
-    lb_TelekNeve = addLabel({10, 8, 340, 32}, {}, 15, true, Qt::AlignCenter, QStringLiteral("lb_TelekNeve"));
+    lb_TelekNeve =
+        addLabel({10, 8, 340, 32}, {}, 15, true, Qt::AlignCenter, QStringLiteral("lb_TelekNeve"));
     Label1[2] = addLabel({16, 48, 150, 18}, ownerTitle);
     lb_Tulajdonos = addLabel({160, 48, 186, 18}, {}, 10, true, Qt::AlignRight | Qt::AlignVCenter,
                              QStringLiteral("lb_Tulajdonos"));
@@ -38,11 +40,13 @@ CardWindow::CardWindow(Tabla& board, const QString& name, const Layout& layout, 
 
     // The rent box: its heading stands on the frame, masking the line.
     const int rentTop = layout.rentTop;
-    Label1[4] = addLabel({22, rentTop - 9, 88, 18}, QStringLiteral("Bérleti díj:"), 9, true, Qt::AlignCenter);
+    Label1[4] = addLabel({22, rentTop - 9, 88, 18}, QStringLiteral("Bérleti díj:"), 9, true,
+                         Qt::AlignCenter);
     for (int i = 0; i < layout.rentRows; ++i) {
         const int y = rentTop + 12 + i * RowHeight;
         Label1[5 + i] = addLabel({26, y, 170, RowHeight}, rentTitles.value(i));
-        lb_berlet.push_back(addLabel({180, y, 156, RowHeight}, {}, 9, false, Qt::AlignRight | Qt::AlignVCenter,
+        lb_berlet.push_back(addLabel({180, y, 156, RowHeight}, {}, 9, false,
+                                     Qt::AlignRight | Qt::AlignVCenter,
                                      QStringLiteral("lb_berlet(%1)").arg(i)));
     }
 
@@ -51,13 +55,15 @@ CardWindow::CardWindow(Tabla& board, const QString& name, const Layout& layout, 
     lb_fizetendo = addLabel({10, playerTop - 44, 340, 34}, {}, 9, true, Qt::AlignCenter,
                             QStringLiteral("lb_fizetendo"));
     lb_fizetendo->setWordWrap(true);
-    Label1[0] = addLabel({22, playerTop - 9, 124, 18}, QStringLiteral("Aktuális Játékos:"), 9, true, Qt::AlignCenter);
-    lb_PlayerNo = addLabel({16, playerTop + 12, 34, 22}, {}, 12, true, Qt::AlignCenter, QStringLiteral("lb_PlayerNo"));
+    Label1[0] = addLabel({22, playerTop - 9, 124, 18}, QStringLiteral("Aktuális Játékos:"), 9, true,
+                         Qt::AlignCenter);
+    lb_PlayerNo = addLabel({16, playerTop + 12, 34, 22}, {}, 12, true, Qt::AlignCenter,
+                           QStringLiteral("lb_PlayerNo"));
     lb_PlayerNeve = addLabel({50, playerTop + 12, 178, 22}, {}, 11, true, Qt::AlignCenter,
                              QStringLiteral("lb_PlayerNeve"));
     Label1[3] = addLabel({22, playerTop + 42, 70, 20}, QStringLiteral("Vagyona:"));
-    lb_Vagyon = addLabel({92, playerTop + 42, 134, 20}, {}, 10, true, Qt::AlignRight | Qt::AlignVCenter,
-                         QStringLiteral("lb_Vagyon"));
+    lb_Vagyon = addLabel({92, playerTop + 42, 134, 20}, {}, 10, true,
+                         Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("lb_Vagyon"));
 
     cmd_Megvesz = new QPushButton(QStringLiteral("&Megvétel"), this);
     cmd_Megvesz->setObjectName(QStringLiteral("cmd_Megvesz"));
@@ -81,7 +87,8 @@ void CardWindow::colourCard(const QColor& background, const QColor& text) {
     pal.setColor(QPalette::Window, background);
     setPalette(pal);
     m_text = m_playerBorder = m_rentBorder = m_lineColor = text;
-    for (QLabel* label : findChildren<QLabel*>()) setTextColor(label, text);
+    for (QLabel* label : findChildren<QLabel*>())
+        setTextColor(label, text);
     setBackground(Label1[4], background);
     setBackground(Label1[0], background);
     update();
@@ -102,7 +109,8 @@ void CardWindow::setBackground(QLabel* label, const QColor& color) {
 }
 
 QString CardWindow::ownerText(int owner) const {
-    return owner > 0 && owner <= MaxPlayers ? m_state.PlayerName[owner].trimmed() : QStringLiteral("ELADÓ");
+    return owner > 0 && owner <= MaxPlayers ? m_state.PlayerName[owner].trimmed()
+                                            : QStringLiteral("ELADÓ");
 }
 
 void CardWindow::fillPlayerBox() {
@@ -111,7 +119,9 @@ void CardWindow::fillPlayerBox() {
     showCash();
 }
 
-void CardWindow::showCash() { lb_Vagyon->setText(FormatCash(m_state.PlayerCash[m_state.CurrentPlayer])); }
+void CardWindow::showCash() {
+    lb_Vagyon->setText(FormatCash(m_state.PlayerCash[m_state.CurrentPlayer]));
+}
 
 void CardWindow::showOwners(const std::vector<std::pair<int, QLabel*>>& owners) {
     for (const auto& [fieldNo, label] : owners) {
@@ -120,7 +130,8 @@ void CardWindow::showOwners(const std::vector<std::pair<int, QLabel*>>& owners) 
     }
 }
 
-void CardWindow::collectRent(const TelekRecord& property, const std::function<std::int32_t()>& rent, bool pay) {
+void CardWindow::collectRent(const TelekRecord& property, const std::function<std::int32_t()>& rent,
+                             bool pay) {
     const int owner = property.Owner;
     if (owner < 1 || owner > MaxPlayers || owner == m_state.CurrentPlayer) return;
     if (property.Mortgaged == True) {
@@ -174,7 +185,8 @@ void CardWindow::paintEvent(QPaintEvent*) {
     p.setPen(QPen(m_playerBorder, 1.5));
     p.drawRoundedRect(QRectF(10.5, m_layout.playerTop + 0.5, 225, 74), 10, 10);
     p.setPen(QPen(m_lineColor, 1.5));
-    for (int y : m_layout.lines) p.drawLine(QPointF(14, y + 0.5), QPointF(346, y + 0.5));
+    for (int y : m_layout.lines)
+        p.drawLine(QPointF(14, y + 0.5), QPointF(346, y + 0.5));
     // The card's edge, since it has no frame of its own.
     p.setPen(QPen(QColor(0x1E2A30), 2));
     p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));

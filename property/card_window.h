@@ -53,8 +53,8 @@ protected:
         std::array<int, 2> lines; // the two dividing lines
     };
 
-    CardWindow(Tabla& board, const QString& name, const Layout& layout, const QStringList& rentTitles,
-               const QString& ownerTitle, const QString& valueTitle);
+    CardWindow(Tabla& board, const QString& name, const Layout& layout,
+               const QStringList& rentTitles, const QString& ownerTitle, const QString& valueTitle);
 
     // Gives the card its background, and every label on it the text colour;
     // the headings of the two boxes take the background so they mask the
@@ -62,8 +62,9 @@ protected:
     void colourCard(const QColor& background, const QColor& text);
 
     // A label of the card, in the card's text colour.
-    QLabel* addLabel(const QRect& geometry, const QString& text = {}, int points = 9, bool bold = false,
-                     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, const QString& name = {});
+    QLabel* addLabel(const QRect& geometry, const QString& text = {}, int points = 9,
+                     bool bold = false, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
+                     const QString& name = {});
     static void setBackground(QLabel* label, const QColor& color);
 
     // The trimmed name of player `owner`, or "ELADÓ".
@@ -75,7 +76,8 @@ protected:
     // Rent from the current player for a property someone else owns: a
     // mortgaged one only says so; otherwise `rent` is worked out and, when
     // `pay` holds, paid on the spot, whatever the payer's cash.
-    void collectRent(const TelekRecord& property, const std::function<std::int32_t()>& rent, bool pay);
+    void collectRent(const TelekRecord& property, const std::function<std::int32_t()>& rent,
+                     bool pay);
     // The current player buys field `fieldNo`: owner, board mark, cash, record.
     void buy(int fieldNo);
 

@@ -10,8 +10,8 @@ namespace {
 // Runs iconv over the whole input; a sequence it cannot convert is replaced
 // by `replacement` and skipped (`skip` gives its length in input bytes).
 template <typename Skip>
-QByteArray convert(const char* to, const char* from, const QByteArray& in, const QByteArray& replacement,
-                   Skip skip) {
+QByteArray convert(const char* to, const char* from, const QByteArray& in,
+                   const QByteArray& replacement, Skip skip) {
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1)) return {};
     QByteArray out;
@@ -43,7 +43,9 @@ size_t utf8SequenceLength(const char* p, size_t) {
     return 1;
 }
 
-size_t oneByte(const char*, size_t) { return 1; }
+size_t oneByte(const char*, size_t) {
+    return 1;
+}
 
 } // namespace
 

@@ -25,7 +25,8 @@ frm_elektro::frm_elektro(Tabla& board)
                  QStringLiteral("Gyár tulajdonosa:"), QStringLiteral("A gyár értéke:")) {
     lb_berlet[0]->setText(QStringLiteral("A dobott érték 100 szorosa"));
     lb_berlet[1]->setText(QStringLiteral("A dobott érték 200 szorosa"));
-    for (QLabel* rent : lb_berlet) rent->setGeometry(rent->x() - 60, rent->y(), rent->width() + 60, rent->height());
+    for (QLabel* rent : lb_berlet)
+        rent->setGeometry(rent->x() - 60, rent->y(), rent->width() + 60, rent->height());
     Label1[9] = addLabel({16, 166, 130, 18}, QStringLiteral("Elektromos művek:"));
     lb_DeliPu = addLabel({146, 166, 200, 18}, {}, 9, true, Qt::AlignLeft | Qt::AlignVCenter,
                          QStringLiteral("lb_DeliPu"));
@@ -34,8 +35,8 @@ frm_elektro::frm_elektro(Tabla& board)
                             QStringLiteral("lb_NyugatiPu"));
 
     const int f = m_state.PlayerPos[m_state.CurrentPlayer];
-    Image1 = new PictureBox([f](QPainter& p, const QRectF& r) { art::drawUtilityScene(p, r, f == WaterWorks); },
-                            this);
+    Image1 = new PictureBox(
+        [f](QPainter& p, const QRectF& r) { art::drawUtilityScene(p, r, f == WaterWorks); }, this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(12, 210, 226, 106);
     Image2 = new PictureBox([](QPainter& p, const QRectF& r) { art::drawBulb(p, r, 0); }, this);
@@ -53,7 +54,8 @@ frm_elektro::frm_elektro(Tabla& board)
     connect(cmd_Megvesz, &QPushButton::clicked, this, &frm_elektro::cmd_Megvesz_Click);
 
     colourCard(QColor(0x808080), QColor(0xFFFF00));
-    for (QLabel* green : {lb_Tulajdonos, lb_PlayerNeve, lb_DeliPu, lb_NyugatiPu}) setTextColor(green, Green);
+    for (QLabel* green : {lb_Tulajdonos, lb_PlayerNeve, lb_DeliPu, lb_NyugatiPu})
+        setTextColor(green, Green);
 
     // A picture that cannot be loaded keeps the one drawn for the card.
     if (f == PowerWorks) {
@@ -91,7 +93,9 @@ frm_elektro::frm_elektro(Tabla& board)
     TobbiKozmu();
 }
 
-void frm_elektro::TobbiKozmu() { showOwners({{PowerWorks, lb_DeliPu}, {WaterWorks, lb_NyugatiPu}}); }
+void frm_elektro::TobbiKozmu() {
+    showOwners({{PowerWorks, lb_DeliPu}, {WaterWorks, lb_NyugatiPu}});
+}
 
 void frm_elektro::cmd_Megvesz_Click() {
     buy(m_state.PlayerPos[m_state.CurrentPlayer]);

@@ -21,8 +21,9 @@ const QColor Yellow(0xFFFF00);
 
 frm_Telek::frm_Telek(Tabla& board)
     : CardWindow(board, QStringLiteral("frm_Telek"), {494, 104, 6, 410, {44, 70}},
-                 {QStringLiteral("Üres telek:"), QStringLiteral("1 házzal:"), QStringLiteral("2 házzal:"),
-                  QStringLiteral("3 házzal:"), QStringLiteral("4 házzal:"), QStringLiteral("Szállodával:")},
+                 {QStringLiteral("Üres telek:"), QStringLiteral("1 házzal:"),
+                  QStringLiteral("2 házzal:"), QStringLiteral("3 házzal:"),
+                  QStringLiteral("4 házzal:"), QStringLiteral("Szállodával:")},
                  QStringLiteral("A telek tulajdonosa:"), QStringLiteral("A telek értéke:")) {
     Label1[12] = addLabel({16, 228, 180, 18}, QStringLiteral("Építési költség / ház:"));
     lb_HazFt = addLabel({180, 228, 166, 18}, {}, 9, false, Qt::AlignRight | Qt::AlignVCenter,
@@ -37,7 +38,8 @@ frm_Telek::frm_Telek(Tabla& board)
     QFont frameFont = Frame1->font();
     frameFont.setBold(true);
     Frame1->setFont(frameFont);
-    auto* header = new QLabel(QStringLiteral("            Telekcsoport                       házak"), Frame1);
+    auto* header =
+        new QLabel(QStringLiteral("            Telekcsoport                       házak"), Frame1);
     header->setGeometry(8, 16, 324, 14);
     QFont plain = header->font();
     plain.setBold(false);
@@ -82,7 +84,8 @@ void frm_Telek::StartTelek() {
     } else {
         ShownField = m_state.InfoField;
         lb_fizetendo->setText(QStringLiteral(" I N F O R M Á C I Ó !"));
-        for (QPushButton* b : cmd_Telek) b->setEnabled(false);
+        for (QPushButton* b : cmd_Telek)
+            b->setEnabled(false);
     }
     if (m_state.TelekPath.trimmed().isEmpty()) return; // no game: nothing to show
     const auto read = TelekTable::read(m_state.TelekPath, ShownField);
@@ -91,7 +94,8 @@ void frm_Telek::StartTelek() {
 
     lb_TelekNeve->setText(street.trimmedName());
     lb_Erteke->setText(FormatCash(street.Value));
-    for (int k = 0; k < 6; ++k) lb_berlet[k]->setText(FormatCash(street.Rent[k]));
+    for (int k = 0; k < 6; ++k)
+        lb_berlet[k]->setText(FormatCash(street.Rent[k]));
     lb_HazFt->setText(FormatCash(street.HousePrice));
     fillPlayerBox();
 
@@ -111,7 +115,8 @@ void frm_Telek::StartTelek() {
     }
     TelekCsoport();
     applyBuildRule();
-    collectRent(street, [&] { return streetRent(street, GroupOwned); }, !m_info);
+    collectRent(
+        street, [&] { return streetRent(street, GroupOwned); }, !m_info);
 }
 
 void frm_Telek::TelekCsoport() {
@@ -127,20 +132,24 @@ void frm_Telek::TelekCsoport() {
         lb_szomszed[k]->setVisible(member);
         if (!member) continue;
         const auto record = TelekTable::read(m_state.TelekPath, f);
-        cmd_Telek[k]->setText(QStringLiteral("&%1   ").arg(k + 1) + QString::fromUtf8(group->names[k]));
+        cmd_Telek[k]->setText(QStringLiteral("&%1   ").arg(k + 1) +
+                              QString::fromUtf8(group->names[k]));
         setSzomszed(k, QString::number(record ? record->Houses : 0));
         owners[k] = record ? record->Owner : 0;
     }
     // An unowned group counts as equal too; whoever uses this asks for an owner.
     GroupOwned = owners[0] == owners[1] && (group->fields[2] == 0 || owners[2] == owners[1]);
-    for (int k = 0; k < 3; ++k) GroupFields[k] = static_cast<std::int16_t>(group->fields[k]);
+    for (int k = 0; k < 3; ++k)
+        GroupFields[k] = static_cast<std::int16_t>(group->fields[k]);
 }
 
 void frm_Telek::applyBuildRule() {
     const auto street = TelekTable::read(m_state.TelekPath, ShownField);
-    const bool allowed = !m_info && street && street->Owner == m_state.CurrentPlayer && GroupOwned &&
+    const bool allowed = !m_info && street && street->Owner == m_state.CurrentPlayer &&
+                         GroupOwned &&
                          m_state.PlayerCash[m_state.CurrentPlayer] >= street->HousePrice;
-    for (QPushButton* b : cmd_Telek) b->setEnabled(allowed);
+    for (QPushButton* b : cmd_Telek)
+        b->setEnabled(allowed);
 }
 
 void frm_Telek::setSzomszed(int k, const QString& text) {
@@ -151,13 +160,14 @@ void frm_Telek::cmd_Megvesz_Click() {
     if (!m_info) {
         buy(ShownField);
     } else {
-        m_board.platform().messageBox(this, QStringLiteral(" INFORMÁCIÓ !"),
-                                      QStringLiteral("Információ kérés esetén a telek\n"
-                                                     "nem vásárolható meg.\n"
-                                                     "\n"
-                                                     "Majd ha belépsz a mezőbe és lesz elég pénzed\n"
-                                                     "és még eladó lesz és még..., akkor meg veheted."),
-                                      Buttons::Ok, Icon::Stop);
+        m_board.platform().messageBox(
+            this, QStringLiteral(" INFORMÁCIÓ !"),
+            QStringLiteral("Információ kérés esetén a telek\n"
+                           "nem vásárolható meg.\n"
+                           "\n"
+                           "Majd ha belépsz a mezőbe és lesz elég pénzed\n"
+                           "és még eladó lesz és még..., akkor meg veheted."),
+            Buttons::Ok, Icon::Stop);
     }
     cmd_Megvesz->setEnabled(false);
 }
@@ -191,7 +201,8 @@ void frm_Telek::cmd_Telek_Click(int k) {
     setSzomszed(k, QString::number(n));
     if (n == 5) cmd_Telek[k]->setEnabled(false);
     if (cash < street->HousePrice)
-        for (QPushButton* b : cmd_Telek) b->setEnabled(false);
+        for (QPushButton* b : cmd_Telek)
+            b->setEnabled(false);
 }
 
 void frm_Telek::keyPressEvent(QKeyEvent* e) {

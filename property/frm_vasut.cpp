@@ -23,7 +23,8 @@ frm_vasut::frm_vasut(Tabla& board)
                  {QStringLiteral("1 vasút esetén:"), QStringLiteral("2 vasút esetén:"),
                   QStringLiteral("3 vasút esetén:"), QStringLiteral("4 vasút esetén:")},
                  QStringLiteral("A vasút tulajdonosa:"), QStringLiteral("A vasút értéke:")) {
-    const char* const titles[] = {"Déli vasút:", "Nyugati vasút:", "Északi vasút:", "Keleti vasút:"};
+    const char* const titles[] = {
+        "Déli vasút:", "Nyugati vasút:", "Északi vasút:", "Keleti vasút:"};
     const char* const names[] = {"lb_DeliPu", "lb_NyugatiPu", "lb_EszakiPu", "lb_KeletiPu"};
     std::array<QLabel*, 4> owners{};
     for (int i = 0; i < 4; ++i) {
@@ -42,7 +43,8 @@ frm_vasut::frm_vasut(Tabla& board)
     connect(cmd_Megvesz, &QPushButton::clicked, this, &frm_vasut::cmd_Megvesz_Click);
 
     colourCard(QColor(0x000080), QColor(0xFFFF00));
-    for (QLabel* owner : owners) setTextColor(owner, Green);
+    for (QLabel* owner : owners)
+        setTextColor(owner, Green);
 
     if (m_state.TelekPath.trimmed().isEmpty()) return;
     const int f = m_state.PlayerPos[m_state.CurrentPlayer];
@@ -51,7 +53,8 @@ frm_vasut::frm_vasut(Tabla& board)
     const TelekRecord& railway = *read;
     lb_TelekNeve->setText(railway.trimmedName());
     lb_Erteke->setText(FormatCash(railway.Value));
-    for (int k = 0; k < 4; ++k) lb_berlet[k]->setText(FormatCash(railway.Rent[k]));
+    for (int k = 0; k < 4; ++k)
+        lb_berlet[k]->setText(FormatCash(railway.Rent[k]));
     lb_fizetendo->clear();
     fillPlayerBox();
     lb_Tulajdonos->setText(ownerText(railway.Owner));

@@ -27,7 +27,9 @@ std::optional<StreetGroup> groupOf(int fieldNo) {
     return std::nullopt;
 }
 
-bool canBuy(const TelekRecord& property, std::int32_t cash) { return property.Owner == 0 && property.Value < cash; }
+bool canBuy(const TelekRecord& property, std::int32_t cash) {
+    return property.Owner == 0 && property.Value < cash;
+}
 
 std::int32_t streetRent(const TelekRecord& street, bool groupOwned) {
     // A damaged table may hold a house count the game never writes; it is
@@ -41,15 +43,18 @@ std::int32_t railwayRent(const TelekRecord& railway, int held) {
     return railway.Rent[static_cast<std::size_t>(std::clamp(held, 1, 4) - 1)];
 }
 
-std::int32_t utilityRent(int dice1, int dice2, int held) { return (dice1 + dice2) * 100 * (held == 2 ? 2 : 1); }
+std::int32_t utilityRent(int dice1, int dice2, int held) {
+    return (dice1 + dice2) * 100 * (held == 2 ? 2 : 1);
+}
 
 QString paymentLine(const QString& payer, std::int32_t rent, const QString& owner) {
-    return payer.trimmed().toUpper() + QStringLiteral(" fizet ") + FormatCash(rent) + QStringLiteral("-ot ") +
-           owner.trimmed().toUpper() + QStringLiteral(" tulajdonosnak");
+    return payer.trimmed().toUpper() + QStringLiteral(" fizet ") + FormatCash(rent) +
+           QStringLiteral("-ot ") + owner.trimmed().toUpper() + QStringLiteral(" tulajdonosnak");
 }
 
 QString housesText(int houses) {
-    return houses == 5 ? QStringLiteral("Szálloda") : QString::number(houses) + QStringLiteral(" db. ház");
+    return houses == 5 ? QStringLiteral("Szálloda")
+                       : QString::number(houses) + QStringLiteral(" db. ház");
 }
 
 } // namespace zv

@@ -12,8 +12,8 @@ namespace zv {
 
 // The eight colour groups of streets, in board order.
 struct StreetGroup {
-    int number;                // 1..8
-    std::array<int, 3> fields; // the third is 0 in a group of two
+    int number;                       // 1..8
+    std::array<int, 3> fields;        // the third is 0 in a group of two
     std::array<const char*, 3> names; // UTF-8; the building buttons' captions
     bool yellowTexts;
 };

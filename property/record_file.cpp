@@ -22,10 +22,18 @@ bool openTable(QFile& file, const QString& path) {
 
 } // namespace
 
-void RecordWriter::i16(std::int16_t v) { putLittleEndian(m_bytes, v); }
-void RecordWriter::i32(std::int32_t v) { putLittleEndian(m_bytes, v); }
-void RecordWriter::i64(std::int64_t v) { putLittleEndian(m_bytes, v); }
-void RecordWriter::fixed(double v) { i64(std::llround(v * 10000.0)); }
+void RecordWriter::i16(std::int16_t v) {
+    putLittleEndian(m_bytes, v);
+}
+void RecordWriter::i32(std::int32_t v) {
+    putLittleEndian(m_bytes, v);
+}
+void RecordWriter::i64(std::int64_t v) {
+    putLittleEndian(m_bytes, v);
+}
+void RecordWriter::fixed(double v) {
+    i64(std::llround(v * 10000.0));
+}
 
 void RecordWriter::text(const QString& v, int length) {
     QByteArray encoded = toCp1250(v).left(length);
@@ -40,11 +48,21 @@ QByteArray RecordReader::take(int n, char fill) {
     return out;
 }
 
-std::int16_t RecordReader::i16() { return qFromLittleEndian<std::int16_t>(take(2, 0).constData()); }
-std::int32_t RecordReader::i32() { return qFromLittleEndian<std::int32_t>(take(4, 0).constData()); }
-std::int64_t RecordReader::i64() { return qFromLittleEndian<std::int64_t>(take(8, 0).constData()); }
-double RecordReader::fixed() { return static_cast<double>(i64()) / 10000.0; }
-QString RecordReader::text(int length) { return fromCp1250(take(length, ' ')); }
+std::int16_t RecordReader::i16() {
+    return qFromLittleEndian<std::int16_t>(take(2, 0).constData());
+}
+std::int32_t RecordReader::i32() {
+    return qFromLittleEndian<std::int32_t>(take(4, 0).constData());
+}
+std::int64_t RecordReader::i64() {
+    return qFromLittleEndian<std::int64_t>(take(8, 0).constData());
+}
+double RecordReader::fixed() {
+    return static_cast<double>(i64()) / 10000.0;
+}
+QString RecordReader::text(int length) {
+    return fromCp1250(take(length, ' '));
+}
 
 namespace RecordFile {
 
@@ -62,7 +80,8 @@ std::vector<QByteArray> readAll(const QString& path, int length) {
     if (!openTable(file, path)) return {};
     const QByteArray bytes = file.readAll();
     std::vector<QByteArray> records;
-    for (qsizetype at = 0; at + length <= bytes.size(); at += length) records.push_back(bytes.mid(at, length));
+    for (qsizetype at = 0; at + length <= bytes.size(); at += length)
+        records.push_back(bytes.mid(at, length));
     return records;
 }
 

@@ -12,7 +12,8 @@ QByteArray encodeTelek(const TelekRecord& r) {
     w.i16(r.Owner);
     w.i16(r.Houses);
     w.i32(r.HousePrice);
-    for (std::int32_t rent : r.Rent) w.i32(rent);
+    for (std::int32_t rent : r.Rent)
+        w.i32(rent);
     w.i16(r.Spare);
     return w.bytes();
 }
@@ -26,7 +27,8 @@ TelekRecord decodeTelek(const QByteArray& bytes) {
     r.Owner = rd.i16();
     r.Houses = rd.i16();
     r.HousePrice = rd.i32();
-    for (std::int32_t& rent : r.Rent) rent = rd.i32();
+    for (std::int32_t& rent : r.Rent)
+        rent = rd.i32();
     r.Spare = rd.i16();
     return r;
 }
@@ -50,7 +52,9 @@ std::vector<TelekRecord> readAll(const QString& path) {
     return records;
 }
 
-int count(const QString& path) { return RecordFile::count(path.trimmed(), TelekRecordLength); }
+int count(const QString& path) {
+    return RecordFile::count(path.trimmed(), TelekRecordLength);
+}
 
 void clearGameFields(const QString& path) {
     RecordFile::rewriteAll(path.trimmed(), TelekRecordLength, [](QByteArray& bytes) {

@@ -58,7 +58,8 @@ void BoardFixture::choosePlayers(const QStringList& names) {
     emit board->mnu_player_num->aboutToShow();
     QAction* const items[] = {board->mnu_2jatekos, board->mnu_3jatekos, board->mnu_4jatekos};
     items[names.size() - 2]->trigger();
-    for (int k = 0; k < names.size(); ++k) board->playName()->Text1[k]->setText(names[k]);
+    for (int k = 0; k < names.size(); ++k)
+        board->playName()->Text1[k]->setText(names[k]);
 }
 
 void BoardFixture::startGame(const QStringList& names) {
@@ -71,16 +72,19 @@ void BoardFixture::startGame(const QStringList& names) {
 namespace zv {
 
 void BoardFixture::queueRoll(int first, int second) {
-    for (int i = 0; i < 14; ++i) platform.queueDice(1 + i % 6, 1 + (i + 2) % 6);
+    for (int i = 0; i < 14; ++i)
+        platform.queueDice(1 + i % 6, 1 + (i + 2) % 6);
     platform.queueDice(first, second);
 }
 
 void BoardFixture::runDice() {
-    for (int tick = 0; tick < 40 && board->Timer1.isActive(); ++tick) board->Timer1_Timer();
+    for (int tick = 0; tick < 40 && board->Timer1.isActive(); ++tick)
+        board->Timer1_Timer();
 }
 
 void BoardFixture::runSteps() {
-    for (int tick = 0; tick < 40 && board->lepes_timer.isActive(); ++tick) board->lepes_timer_Timer();
+    for (int tick = 0; tick < 40 && board->lepes_timer.isActive(); ++tick)
+        board->lepes_timer_Timer();
 }
 
 void BoardFixture::roll(int first, int second) {

@@ -4,8 +4,8 @@
 
 namespace zv {
 
-Answer ScriptedPlatform::messageBox(QWidget*, const QString& title, const QString& text, Buttons buttons,
-                                    Icon icon) {
+Answer ScriptedPlatform::messageBox(QWidget*, const QString& title, const QString& text,
+                                    Buttons buttons, Icon icon) {
     messages.append({title, text, buttons, icon});
     if (!answers.isEmpty()) return answers.dequeue();
     if (buttons == Buttons::Ok) return Answer::Ok;

@@ -31,7 +31,7 @@ public:
     QStringList modalsRun; // object names, in order
     QStringList sounds;
     int exits = 0;
-    int unanswered = 0;     // boxes that found no answer queued
+    int unanswered = 0; // boxes that found no answer queued
     int unscriptedRandom = 0;
 
     // Answers and scripts.

@@ -2,16 +2,16 @@
 // be looked at without playing up to them:  zv_snapshots OUTPUT_FOLDER
 
 #include "app_setup.h"
+#include "board.h"
+#include "board_widgets.h"
 #include "fixture.h"
 #include "frm_borton.h"
 #include "frm_elektro.h"
 #include "frm_handplay.h"
-#include "frm_tip.h"
 #include "frm_telek.h"
+#include "frm_tip.h"
 #include "frm_vasut.h"
 #include "play_name.h"
-#include "board.h"
-#include "board_widgets.h"
 #include "telek_table.h"
 
 #include <QApplication>
@@ -60,8 +60,10 @@ int main(int argc, char** argv) {
 
     f.board->playName()->Command1->click();
     // A game under way: a few owners, so every kind of owner mark shows.
-    const int owned[][2] = {{1, 1}, {3, 1}, {5, 2}, {8, 3}, {12, 2}, {15, 1}, {24, 3}, {28, 1}, {32, 2}, {39, 3}};
-    for (const auto& [fieldNo, owner] : owned) f.board->setOwnerMark(fieldNo, owner);
+    const int owned[][2] = {{1, 1},  {3, 1},  {5, 2},  {8, 3},  {12, 2},
+                            {15, 1}, {24, 3}, {28, 1}, {32, 2}, {39, 3}};
+    for (const auto& [fieldNo, owner] : owned)
+        f.board->setOwnerMark(fieldNo, owner);
     shoot(*f.board, QStringLiteral("board-game"));
 
     // The cards, as they open on landing.

@@ -22,7 +22,9 @@ namespace {
 
 const QString Table = QStringLiteral("SaveTab.dat");
 
-TelekRecord record(int fieldNo) { return *TelekTable::read(Table, fieldNo); }
+TelekRecord record(int fieldNo) {
+    return *TelekTable::read(Table, fieldNo);
+}
 
 void own(int fieldNo, int owner, int houses = 0, bool mortgaged = false) {
     TelekRecord r = record(fieldNo);
@@ -32,7 +34,9 @@ void own(int fieldNo, int owner, int houses = 0, bool mortgaged = false) {
     TelekTable::write(Table, fieldNo, r);
 }
 
-QColor textColor(const QLabel* l) { return l->palette().color(QPalette::WindowText); }
+QColor textColor(const QLabel* l) {
+    return l->palette().color(QPalette::WindowText);
+}
 QColor background(const QLabel* l) {
     return l->autoFillBackground() ? l->palette().color(QPalette::Window) : QColor();
 }
@@ -87,14 +91,18 @@ private:
     std::unique_ptr<BoardFixture> f;
 };
 
-void TestPropertyCards::initTestCase() { setUpApplication(*qApp); }
+void TestPropertyCards::initTestCase() {
+    setUpApplication(*qApp);
+}
 
 void TestPropertyCards::init() {
     f = std::make_unique<BoardFixture>();
     f->startGame({"Anna", "Béla", "Cili"});
 }
 
-void TestPropertyCards::cleanup() { f.reset(); }
+void TestPropertyCards::cleanup() {
+    f.reset();
+}
 
 void TestPropertyCards::streetRent_data() {
     QTest::addColumn<QList<Holding>>("holdings");
@@ -114,14 +122,15 @@ void TestPropertyCards::streetRent_data() {
     QTest::newRow("complete group, two houses: no doubling")
         << QList<Holding>{{1, 2, 2, false}, {3, 2, 0, false}} << 1 << -1 << 450
         << "ANNA fizet   450,-Ft-ot BÉLA tulajdonosnak";
-    QTest::newRow("hotel") << QList<Holding>{{39, 3, 5, false}, {37, 3, 0, false}} << 39 << -1 << 14000
-                           << "ANNA fizet  14 000,-Ft-ot CILI tulajdonosnak";
+    QTest::newRow("hotel") << QList<Holding>{{39, 3, 5, false}, {37, 3, 0, false}} << 39 << -1
+                           << 14000 << "ANNA fizet  14 000,-Ft-ot CILI tulajdonosnak";
     QTest::newRow("mortgaged") << QList<Holding>{{1, 2, 0, true}, {3, 2, 0, false}} << 1 << -1 << 0
                                << " ZÁLOGBAN VAN !";
-    QTest::newRow("own street") << QList<Holding>{{1, 1, 0, false}, {3, 1, 0, false}} << 1 << -1 << 0 << "";
+    QTest::newRow("own street") << QList<Holding>{{1, 1, 0, false}, {3, 1, 0, false}} << 1 << -1
+                                << 0 << "";
     QTest::newRow("nobody's") << QList<Holding>{} << 1 << -1 << 0 << "";
-    QTest::newRow("information, an opponent's") << QList<Holding>{{6, 2, 1, false}} << 1 << 6 << 0
-                                                << " I N F O R M Á C I Ó !";
+    QTest::newRow("information, an opponent's")
+        << QList<Holding>{{6, 2, 1, false}} << 1 << 6 << 0 << " I N F O R M Á C I Ó !";
     QTest::newRow("information, an opponent's mortgaged")
         << QList<Holding>{{6, 2, 0, true}} << 1 << 6 << 0 << " ZÁLOGBAN VAN !";
 }
@@ -132,7 +141,8 @@ void TestPropertyCards::streetRent() {
     QFETCH(int, infoField);
     QFETCH(int, paid);
     QFETCH(QString, line);
-    for (const Holding& h : holdings) own(h.field, h.owner, h.houses, h.mortgaged);
+    for (const Holding& h : holdings)
+        own(h.field, h.owner, h.houses, h.mortgaged);
     land(1, field);
     state().InfoField = static_cast<std::int16_t>(infoField);
     const QByteArray tableBefore = BoardFixture::fileBytes();
@@ -182,9 +192,12 @@ void TestPropertyCards::buying() {
     land(2, field);
     state().PlayerCash[2] = price + cashOverPrice;
     std::unique_ptr<CardWindow> card;
-    if (field == 3) card = std::make_unique<frm_Telek>(board());
-    else if (field == 15) card = std::make_unique<frm_vasut>(board());
-    else card = std::make_unique<frm_elektro>(board());
+    if (field == 3)
+        card = std::make_unique<frm_Telek>(board());
+    else if (field == 15)
+        card = std::make_unique<frm_vasut>(board());
+    else
+        card = std::make_unique<frm_elektro>(board());
     QCOMPARE(card->cmd_Megvesz->isEnabled(), cashOverPrice > 0);
     QCOMPARE(card->lb_Tulajdonos->text(), QString("ELADÓ"));
     if (!cashOverPrice) return;
@@ -210,9 +223,11 @@ void TestPropertyCards::informationMode() {
         QVERIFY(card.informationMode());
         QCOMPARE(card.lb_TelekNeve->text(), QString("Színház tér"));
         QCOMPARE(card.lb_fizetendo->text(), QString(" I N F O R M Á C I Ó !"));
-        for (QPushButton* b : card.cmd_Telek) QVERIFY(!b->isEnabled());
+        for (QPushButton* b : card.cmd_Telek)
+            QVERIFY(!b->isEnabled());
         QVERIFY(!card.cmd_Zalog->isEnabled());
-        for (Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_3}) QTest::keyClick(&card, key);
+        for (Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_3})
+            QTest::keyClick(&card, key);
         card.cmd_Telek_Click(0); // even a press that got through builds nothing
         QCOMPARE(BoardFixture::fileBytes(), before);
         QCOMPARE(state().PlayerCash[1], 15000);
@@ -264,7 +279,8 @@ void TestPropertyCards::buildingToAHotel() {
     QCOMPARE(card.lb_HazDb->text(), QString("4 db. ház"));
     QCOMPARE(card.lb_szomszed[0]->text(), QString("Szálloda"));
     QCOMPARE(card.lb_szomszed[1]->text(), QString("4"));
-    for (QPushButton* b : card.cmd_Telek) QVERIFY(b->isEnabled());
+    for (QPushButton* b : card.cmd_Telek)
+        QVERIFY(b->isEnabled());
 
     QTest::keyClick(&card, Qt::Key_2); // the fifth house on Dunakorzó is the hotel
     QCOMPARE(record(39).Houses, std::int16_t(5));
@@ -293,7 +309,8 @@ void TestPropertyCards::buildingWithExactCash_data() {
 void TestPropertyCards::buildingWithExactCash() {
     QFETCH(int, cashInPrices);
     QFETCH(bool, enabledAfter);
-    for (int fieldNo : {6, 8, 9}) own(fieldNo, 1);
+    for (int fieldNo : {6, 8, 9})
+        own(fieldNo, 1);
     land(1, 8);
     const int price = record(8).HousePrice;
     state().PlayerCash[1] = cashInPrices * price;
@@ -304,7 +321,8 @@ void TestPropertyCards::buildingWithExactCash() {
     QCOMPARE(card.lb_szomszed[0]->text(), QString("1"));
     QCOMPARE(card.lb_HazDb->text(), QString("0 db. ház"));
     QCOMPARE(state().PlayerCash[1], (cashInPrices - 1) * price);
-    for (QPushButton* b : card.cmd_Telek) QCOMPARE(b->isEnabled(), enabledAfter);
+    for (QPushButton* b : card.cmd_Telek)
+        QCOMPARE(b->isEnabled(), enabledAfter);
 }
 
 void TestPropertyCards::buildingNotAllowed_data() {
@@ -312,8 +330,8 @@ void TestPropertyCards::buildingNotAllowed_data() {
     QTest::addColumn<int>("cash");
     QTest::newRow("a street of the group is an opponent's")
         << QList<Holding>{{16, 1, 0, false}, {18, 1, 0, false}, {19, 2, 0, false}} << 15000;
-    QTest::newRow("a street of the group is nobody's") << QList<Holding>{{16, 1, 0, false}, {18, 1, 0, false}}
-                                                       << 15000;
+    QTest::newRow("a street of the group is nobody's")
+        << QList<Holding>{{16, 1, 0, false}, {18, 1, 0, false}} << 15000;
     QTest::newRow("cash below the house price")
         << QList<Holding>{{16, 1, 0, false}, {18, 1, 0, false}, {19, 1, 0, false}} << 999;
 }
@@ -321,13 +339,16 @@ void TestPropertyCards::buildingNotAllowed_data() {
 void TestPropertyCards::buildingNotAllowed() {
     QFETCH(QList<Holding>, holdings);
     QFETCH(int, cash);
-    for (const Holding& h : holdings) own(h.field, h.owner, h.houses, h.mortgaged);
+    for (const Holding& h : holdings)
+        own(h.field, h.owner, h.houses, h.mortgaged);
     land(1, 16);
     state().PlayerCash[1] = cash;
     frm_Telek card(board());
-    for (QPushButton* b : card.cmd_Telek) QVERIFY(!b->isEnabled());
+    for (QPushButton* b : card.cmd_Telek)
+        QVERIFY(!b->isEnabled());
     card.cmd_Zalog->click(); // nor after the mortgage window
-    for (QPushButton* b : card.cmd_Telek) QVERIFY(!b->isEnabled());
+    for (QPushButton* b : card.cmd_Telek)
+        QVERIFY(!b->isEnabled());
 }
 
 void TestPropertyCards::mortgageButtonRechecks() {
@@ -338,14 +359,16 @@ void TestPropertyCards::mortgageButtonRechecks() {
     state().PlayerCash[1] = 1000; // a house costs 1500 here
     frm_Telek card(board());
     QVERIFY(card.cmd_Zalog->isEnabled());
-    for (QPushButton* b : card.cmd_Telek) QVERIFY(!b->isEnabled());
+    for (QPushButton* b : card.cmd_Telek)
+        QVERIFY(!b->isEnabled());
 
     // The mortgage window raised money: building opens again, the hotel's
     // button too, and the board shows the cash as it is now.
     state().PlayerCash[1] = 4000;
     state().PlayerCash[2] = 777;
     card.cmd_Zalog->click();
-    for (QPushButton* b : card.cmd_Telek) QVERIFY(b->isEnabled());
+    for (QPushButton* b : card.cmd_Telek)
+        QVERIFY(b->isEnabled());
     QCOMPARE(card.lb_Vagyon->text(), QString(" 4 000,-Ft"));
     QCOMPARE(board().lb_Vagyon->text(), QString(" 4 000,-Ft"));
     QCOMPARE(board().lb_vagyon[2][1]->text(), QString("  777,-Ft"));
@@ -358,7 +381,8 @@ void TestPropertyCards::mortgageButtonRechecks() {
     // A redemption took the cash below the house price.
     state().PlayerCash[1] = 1499;
     card.cmd_Zalog->click();
-    for (QPushButton* b : card.cmd_Telek) QVERIFY(!b->isEnabled());
+    for (QPushButton* b : card.cmd_Telek)
+        QVERIFY(!b->isEnabled());
 }
 
 void TestPropertyCards::railwayRent_data() {
@@ -367,15 +391,18 @@ void TestPropertyCards::railwayRent_data() {
     QTest::addColumn<QString>("line");
     QTest::newRow("one railway") << QList<Holding>{{15, 2, 0, false}} << 250
                                  << "ANNA fizet   250,-Ft-ot BÉLA tulajdonosnak";
-    QTest::newRow("two, one of them mortgaged") << QList<Holding>{{15, 2, 0, false}, {35, 2, 0, true}} << 500
-                                                << "ANNA fizet   500,-Ft-ot BÉLA tulajdonosnak";
-    QTest::newRow("three") << QList<Holding>{{5, 3, 0, false}, {15, 3, 0, false}, {25, 3, 0, false}} << 1000
-                           << "ANNA fizet  1 000,-Ft-ot CILI tulajdonosnak";
-    QTest::newRow("all four") << QList<Holding>{{5, 2, 0, false}, {15, 2, 0, false}, {25, 2, 0, false},
+    QTest::newRow("two, one of them mortgaged")
+        << QList<Holding>{{15, 2, 0, false}, {35, 2, 0, true}} << 500
+        << "ANNA fizet   500,-Ft-ot BÉLA tulajdonosnak";
+    QTest::newRow("three") << QList<Holding>{{5, 3, 0, false}, {15, 3, 0, false}, {25, 3, 0, false}}
+                           << 1000 << "ANNA fizet  1 000,-Ft-ot CILI tulajdonosnak";
+    QTest::newRow("all four") << QList<Holding>{{5, 2, 0, false},
+                                                {15, 2, 0, false},
+                                                {25, 2, 0, false},
                                                 {35, 2, 0, false}}
                               << 2000 << "ANNA fizet  2 000,-Ft-ot BÉLA tulajdonosnak";
-    QTest::newRow("the one landed on is mortgaged") << QList<Holding>{{15, 2, 0, true}, {5, 2, 0, false}} << 0
-                                                    << " ZÁLOGBAN VAN !";
+    QTest::newRow("the one landed on is mortgaged")
+        << QList<Holding>{{15, 2, 0, true}, {5, 2, 0, false}} << 0 << " ZÁLOGBAN VAN !";
     QTest::newRow("own railway") << QList<Holding>{{15, 1, 0, false}} << 0 << "";
     QTest::newRow("nobody's") << QList<Holding>{{5, 2, 0, false}} << 0 << "";
 }
@@ -384,14 +411,16 @@ void TestPropertyCards::railwayRent() {
     QFETCH(QList<Holding>, holdings);
     QFETCH(int, paid);
     QFETCH(QString, line);
-    for (const Holding& h : holdings) own(h.field, h.owner, h.houses, h.mortgaged);
+    for (const Holding& h : holdings)
+        own(h.field, h.owner, h.houses, h.mortgaged);
     land(1, 15);
     frm_vasut card(board());
     QCOMPARE(card.lb_TelekNeve->text(), QString("Nyugati Pu."));
     QCOMPARE(card.lb_fizetendo->text(), line);
     QCOMPARE(state().PlayerCash[1], 15000 - paid);
     QCOMPARE(state().PlayerCash[2] + state().PlayerCash[3], 30000 + paid);
-    const QLabel* const list[] = {card.lb_DeliPu, card.lb_NyugatiPu, card.lb_EszakiPu, card.lb_KeletiPu};
+    const QLabel* const list[] = {card.lb_DeliPu, card.lb_NyugatiPu, card.lb_EszakiPu,
+                                  card.lb_KeletiPu};
     const int fields[] = {5, 15, 25, 35};
     for (int i = 0; i < 4; ++i) {
         const int owner = record(fields[i]).Owner;
@@ -422,8 +451,9 @@ void TestPropertyCards::utilityRent_data() {
                                  << "ANNA fizet  1 100,-Ft-ot BÉLA tulajdonosnak";
     QTest::newRow("both") << QList<Holding>{{12, 2, 0, false}, {28, 2, 0, false}} << 28 << 2200
                           << "ANNA fizet  2 200,-Ft-ot BÉLA tulajdonosnak";
-    QTest::newRow("both, the other mortgaged") << QList<Holding>{{12, 2, 0, true}, {28, 2, 0, false}} << 28
-                                               << 2200 << "ANNA fizet  2 200,-Ft-ot BÉLA tulajdonosnak";
+    QTest::newRow("both, the other mortgaged")
+        << QList<Holding>{{12, 2, 0, true}, {28, 2, 0, false}} << 28 << 2200
+        << "ANNA fizet  2 200,-Ft-ot BÉLA tulajdonosnak";
     QTest::newRow("mortgaged") << QList<Holding>{{12, 2, 0, true}, {28, 2, 0, false}} << 12 << 0
                                << " ZÁLOGBAN VAN !";
     QTest::newRow("own utility") << QList<Holding>{{12, 1, 0, false}} << 12 << 0 << "";
@@ -434,7 +464,8 @@ void TestPropertyCards::utilityRent() {
     QFETCH(int, field);
     QFETCH(int, paid);
     QFETCH(QString, line);
-    for (const Holding& h : holdings) own(h.field, h.owner, h.houses, h.mortgaged);
+    for (const Holding& h : holdings)
+        own(h.field, h.owner, h.houses, h.mortgaged);
     land(1, field);
     state().Dice1 = 6;
     state().Dice2 = 5;
@@ -443,7 +474,8 @@ void TestPropertyCards::utilityRent() {
     QCOMPARE(state().PlayerCash[1], 15000 - paid);
     QCOMPARE(state().PlayerCash[2], 15000 + paid);
     QCOMPARE(card.lb_berlet[0]->text(), QString("A dobott érték 100 szorosa"));
-    for (auto [label, fieldNo] : {std::pair{card.lb_DeliPu, 12}, std::pair{card.lb_NyugatiPu, 28}}) {
+    for (auto [label, fieldNo] :
+         {std::pair{card.lb_DeliPu, 12}, std::pair{card.lb_NyugatiPu, 28}}) {
         const int owner = record(fieldNo).Owner;
         QCOMPARE(label->text(), owner ? state().PlayerName[owner] : QString("ELADÓ"));
     }
@@ -464,7 +496,8 @@ void TestPropertyCards::utilityAnimations() {
             shown << card.Image2->loadedPath();
             QVERIFY(card.Timer3.isActive());
         }
-        QCOMPARE(shown, (QStringList{"izzo1.jpg", "izzo1.jpg", "izzo3.jpg", "izzo0.jpg", "izzo1.jpg"}));
+        QCOMPARE(shown,
+                 (QStringList{"izzo1.jpg", "izzo1.jpg", "izzo3.jpg", "izzo0.jpg", "izzo1.jpg"}));
     }
     land(1, 28);
     frm_elektro card(board());

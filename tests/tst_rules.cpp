@@ -29,7 +29,8 @@ void TestRules::formatCash_data() {
     QTest::newRow("zero writes no digit") << 3 << qint64(0) << "  ,-Ft";
     QTest::newRow("debt") << 3 << qint64(-2500) << "- 2 500,-Ft";
     QTest::newRow("nine digits") << 3 << qint64(123456789) << "123 456 789,-Ft";
-    QTest::newRow("ten digits fill the first group") << 3 << qint64(1234567890) << "1234 567 890,-Ft";
+    QTest::newRow("ten digits fill the first group")
+        << 3 << qint64(1234567890) << "1234 567 890,-Ft";
     QTest::newRow("smallest amount")
         << 3 << qint64(std::numeric_limits<std::int32_t>::min()) << "-2147 483 648,-Ft";
     QTest::newRow("four groups") << 4 << qint64(15000) << "  15 000,-Ft";
@@ -48,7 +49,9 @@ void TestRules::formatCash() {
     QFETCH(qint64, amount);
     QFETCH(QString, text);
     const auto a = static_cast<std::int32_t>(amount);
-    const QString got = pattern == 3 ? FormatCash(a) : pattern == 4 ? FormatCash4(a) : FormatCashList(a);
+    const QString got = pattern == 3   ? FormatCash(a)
+                        : pattern == 4 ? FormatCash4(a)
+                                       : FormatCashList(a);
     QCOMPARE(got, text);
 }
 
@@ -63,8 +66,10 @@ void TestRules::boardRing() {
     QCOMPARE(ownable, 28);
     QCOMPARE(statusName(0), QString("STARTMEZŐ"));
     QCOMPARE(statusName(30), QString("<--- IRÁNY A BÖRTÖN"));
-    for (int k : {2, 17, 33}) QCOMPARE(field(k).statusColor, Rgb(0xFF0000));
-    for (int k : {7, 22, 36}) QCOMPARE(field(k).statusColor, Rgb(0x0000FF));
+    for (int k : {2, 17, 33})
+        QCOMPARE(field(k).statusColor, Rgb(0xFF0000));
+    for (int k : {7, 22, 36})
+        QCOMPARE(field(k).statusColor, Rgb(0x0000FF));
     QCOMPARE(startSpotLeft(3), 7770.0);
     QCOMPARE(jailSpotLeft(2), 203.2);
 }

@@ -26,9 +26,13 @@ using namespace zv;
 
 namespace {
 
-QColor textColor(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
+QColor textColor(const QLabel* label) {
+    return label->palette().color(QPalette::WindowText);
+}
 
-QPoint tokenPixels(double left, double top) { return {twipsToPixels(left), twipsToPixels(top)}; }
+QPoint tokenPixels(double left, double top) {
+    return {twipsToPixels(left), twipsToPixels(top)};
+}
 
 } // namespace
 
@@ -61,11 +65,17 @@ private:
     std::unique_ptr<BoardFixture> f;
 };
 
-void TestTabla::initTestCase() { QVERIFY(setUpApplication(*qApp)); }
+void TestTabla::initTestCase() {
+    QVERIFY(setUpApplication(*qApp));
+}
 
-void TestTabla::init() { f = std::make_unique<BoardFixture>(); }
+void TestTabla::init() {
+    f = std::make_unique<BoardFixture>();
+}
 
-void TestTabla::cleanup() { f.reset(); }
+void TestTabla::cleanup() {
+    f.reset();
+}
 
 void TestTabla::startUp() {
     Tabla& b = *f->board;
@@ -117,7 +127,8 @@ void TestTabla::startUp() {
     QCOMPARE(b.telek_mezo[0]->geometry(), twipsRect(6645, 7080, 723, 875));
     QCOMPARE(b.telek_mezo[38]->geometry(), twipsRect(7380, 6390, 900, 696));
     QCOMPARE(b.START->geometry(), twipsRect(7380, 7080, 904, 875));
-    QCOMPARE(b.Image6->toolTip(), QString("Hangok ki-be kapcsolása (F5 bill. vagy egér klikk itt...)"));
+    QCOMPARE(b.Image6->toolTip(),
+             QString("Hangok ki-be kapcsolása (F5 bill. vagy egér klikk itt...)"));
 }
 
 void TestTabla::hungarianButtons() {
@@ -186,7 +197,8 @@ void TestTabla::newGameAnsweredYes() {
     QCOMPARE(f->state.PlayerJailVisits[2], std::int16_t(0));
     QVERIFY(!f->board->Command1->isEnabled());
     QVERIFY(f->board->mnu_player_num->menuAction()->isEnabled());
-    for (int k = 1; k <= 4; ++k) QVERIFY(!f->board->Player[k]->isVisible());
+    for (int k = 1; k <= 4; ++k)
+        QVERIFY(!f->board->Player[k]->isVisible());
 }
 
 void TestTabla::playersMenuResets() {
@@ -236,8 +248,8 @@ void TestTabla::playersMenuResets() {
         QCOMPARE(b.lb_vagyon[k][1]->text(), QString(" 15 000,-Ft"));
         QCOMPARE(s.PlayerCash[k], 15000);
         QVERIFY(s.PlayerName[k].isEmpty());
-        QCOMPARE(s.PlayerInJail[k] + s.PlayerJailRounds[k] + s.PlayerFreeCards[k] + s.PlayerActive[k] +
-                     s.PlayerJailVisits[k],
+        QCOMPARE(s.PlayerInJail[k] + s.PlayerJailRounds[k] + s.PlayerFreeCards[k] +
+                     s.PlayerActive[k] + s.PlayerJailVisits[k],
                  0);
     }
     // What the reset leaves alone.
@@ -282,7 +294,8 @@ void TestTabla::choosePlayers() {
     QVERIFY(!names->isModal());
     QCOMPARE(names->windowTitle(), QString("Játékosok"));
     QCOMPARE(names->Label3->text(), QString::number(players));
-    for (int k = 0; k < 4; ++k) QCOMPARE(names->Text1[k]->isEnabled(), k < players);
+    for (int k = 0; k < 4; ++k)
+        QCOMPARE(names->Text1[k]->isEnabled(), k < players);
     QVERIFY(!names->Command1->isEnabled());
     names->Text1[0]->setText("A");
     QVERIFY(names->Command1->isEnabled());
@@ -291,9 +304,11 @@ void TestTabla::choosePlayers() {
 void TestTabla::namesCheck_data() {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QString>("refusal"); // empty: accepted
-    QTest::newRow("third box empty") << QStringList{"Anna", "Béla", ""} << "Nincs beírva mind a 3 név";
+    QTest::newRow("third box empty")
+        << QStringList{"Anna", "Béla", ""} << "Nincs beírva mind a 3 név";
     QTest::newRow("first box empty") << QStringList{"", "Béla"} << "Nincs beírva mind a 2 név";
-    QTest::newRow("fourth box empty") << QStringList{"A", "B", "C", ""} << "Nincs beírva mind a 4 név";
+    QTest::newRow("fourth box empty")
+        << QStringList{"A", "B", "C", ""} << "Nincs beírva mind a 4 név";
     QTest::newRow("a name of one space") << QStringList{"Anna", "Béla", " "} << "";
     QTest::newRow("all filled") << QStringList{"Anna", "Béla"} << "";
 }
@@ -315,7 +330,8 @@ void TestTabla::namesCheck() {
     QCOMPARE(f->platform.lastMessage().buttons, Buttons::Ok);
     QCOMPARE(f->platform.lastMessage().icon, Icon::Exclamation);
     QVERIFY(dialog->isVisible());
-    for (int k = 0; k < names.size(); ++k) QCOMPARE(dialog->Text1[k]->text(), names[k]);
+    for (int k = 0; k < names.size(); ++k)
+        QCOMPARE(dialog->Text1[k]->text(), names[k]);
     QVERIFY(!f->board->Command1->isEnabled());
     QVERIFY(f->state.TelekPath.isEmpty());
 }
@@ -416,11 +432,21 @@ void TestTabla::aktPlayerChange_data() {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("cash");
-    QTest::newRow("player 2") << 2 << "2" << "Béla" << " 2 200,-Ft";
-    QTest::newRow("shown 3, current 2") << 2 << "3" << "Cili" << " 2 200,-Ft";
-    QTest::newRow("empty, current 0") << 0 << "" << "" << "";
-    QTest::newRow("empty, current 1") << 1 << "" << "" << "-  500,-Ft";
-    QTest::newRow("not a player") << 4 << "7" << "" << " 15 000,-Ft";
+    QTest::newRow("player 2") << 2 << "2"
+                              << "Béla"
+                              << " 2 200,-Ft";
+    QTest::newRow("shown 3, current 2") << 2 << "3"
+                                        << "Cili"
+                                        << " 2 200,-Ft";
+    QTest::newRow("empty, current 0") << 0 << ""
+                                      << ""
+                                      << "";
+    QTest::newRow("empty, current 1") << 1 << ""
+                                      << ""
+                                      << "-  500,-Ft";
+    QTest::newRow("not a player") << 4 << "7"
+                                  << ""
+                                  << " 15 000,-Ft";
 }
 
 void TestTabla::aktPlayerChange() {

@@ -111,14 +111,18 @@ void TestTelekTable::names_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QString>("readBack"); // trimmed
-    QTest::newRow("exactly 25") << "Janus Pannonius út, felső" << QByteArray("Janus Pannonius \xFAt, fels\xF5")
+    QTest::newRow("exactly 25") << "Janus Pannonius út, felső"
+                                << QByteArray("Janus Pannonius \xFAt, fels\xF5")
                                 << "Janus Pannonius út, felső";
-    QTest::newRow("longer is cut") << "Vörösmarty tér és környéke" << QByteArray("V\xF6r\xF6smarty t\xE9r \xE9s k\xF6rny\xE9k")
-                                   << "Vörösmarty tér és környék";
-    QTest::newRow("shorter is filled") << "Óváros" << QByteArray("\xD3v\xE1ros                   ") << "Óváros";
-    QTest::newRow("outer spaces are trimmed") << "  Dóm tér" << QByteArray("  D\xF3m t\xE9r                ")
-                                              << "Dóm tér";
-    QTest::newRow("letters cp1250 lacks") << "Kő☺ház" << QByteArray("K\xF5?h\xE1z                   ") << "Kő?ház";
+    QTest::newRow("longer is cut")
+        << "Vörösmarty tér és környéke" << QByteArray("V\xF6r\xF6smarty t\xE9r \xE9s k\xF6rny\xE9k")
+        << "Vörösmarty tér és környék";
+    QTest::newRow("shorter is filled")
+        << "Óváros" << QByteArray("\xD3v\xE1ros                   ") << "Óváros";
+    QTest::newRow("outer spaces are trimmed")
+        << "  Dóm tér" << QByteArray("  D\xF3m t\xE9r                ") << "Dóm tér";
+    QTest::newRow("letters cp1250 lacks")
+        << "Kő☺ház" << QByteArray("K\xF5?h\xE1z                   ") << "Kő?ház";
 }
 
 void TestTelekTable::names() {
@@ -178,7 +182,8 @@ void TestTelekTable::partialFile() {
 }
 
 void TestTelekTable::clearKeepsFixedData() {
-    for (int n = 1; n <= 39; ++n) QVERIFY(TelekTable::write("SaveTab.dat", n, sample(QString("Mező %1").arg(n))));
+    for (int n = 1; n <= 39; ++n)
+        QVERIFY(TelekTable::write("SaveTab.dat", n, sample(QString("Mező %1").arg(n))));
     // A name byte that code page 1250 leaves undefined survives untouched.
     QByteArray b = bytesOf("SaveTab.dat");
     b[65 + 24] = '\x98';
@@ -189,10 +194,10 @@ void TestTelekTable::clearKeepsFixedData() {
     QCOMPARE(after.size(), b.size());
     for (int n = 1; n <= 39; ++n) {
         const QByteArray rec = after.mid((n - 1) * 65, 65), old = b.mid((n - 1) * 65, 65);
-        QCOMPARE(rec.left(29), old.left(29));            // Name, Value
-        QCOMPARE(rec.mid(29, 6), QByteArray(6, '\0'));   // Mortgaged, Owner, Houses
-        QCOMPARE(rec.mid(35, 28), old.mid(35, 28));      // HousePrice, Rent
-        QCOMPARE(rec.mid(63, 2), QByteArray(2, '\0'));   // Spare
+        QCOMPARE(rec.left(29), old.left(29));          // Name, Value
+        QCOMPARE(rec.mid(29, 6), QByteArray(6, '\0')); // Mortgaged, Owner, Houses
+        QCOMPARE(rec.mid(35, 28), old.mid(35, 28));    // HousePrice, Rent
+        QCOMPARE(rec.mid(63, 2), QByteArray(2, '\0')); // Spare
     }
 }
 
@@ -213,10 +218,12 @@ void TestTelekTable::deliveredTable() {
             QVERIFY2(r.Value >= lastStreetPrice, qPrintable(statusName(n)));
             lastStreetPrice = r.Value;
             QVERIFY(r.HousePrice > 0);
-            for (int h = 1; h < 6; ++h) QVERIFY(r.Rent[h] > r.Rent[h - 1]);
+            for (int h = 1; h < 6; ++h)
+                QVERIFY(r.Rent[h] > r.Rent[h - 1]);
         }
         if (field(n).kind == FieldKind::Railway)
-            for (int held = 1; held < 4; ++held) QCOMPARE(r.Rent[held], 2 * r.Rent[held - 1]);
+            for (int held = 1; held < 4; ++held)
+                QCOMPARE(r.Rent[held], 2 * r.Rent[held - 1]);
     }
 }
 

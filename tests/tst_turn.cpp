@@ -37,7 +37,9 @@ void own(int fieldNo, int owner, int houses = 0) {
     TelekTable::write(Table, fieldNo, r);
 }
 
-QString soundName(const QString& path) { return path.section('/', -1); }
+QString soundName(const QString& path) {
+    return path.section('/', -1);
+}
 
 } // namespace
 
@@ -98,14 +100,18 @@ private:
     std::unique_ptr<BoardFixture> f;
 };
 
-void TestTurn::initTestCase() { setUpApplication(*qApp); }
+void TestTurn::initTestCase() {
+    setUpApplication(*qApp);
+}
 
 void TestTurn::init() {
     f = std::make_unique<BoardFixture>();
     f->startGame({"Anna", "Béla", "Cili"});
 }
 
-void TestTurn::cleanup() { f.reset(); }
+void TestTurn::cleanup() {
+    f.reset();
+}
 
 void TestTurn::walkThroughStart() {
     turnOf(2, 35);
@@ -114,7 +120,8 @@ void TestTurn::walkThroughStart() {
     QCOMPARE(board().lb_akt_player[0]->text(), QString("2"));
     QCOMPARE(board().lb_PlayNeve->text(), QString("Béla"));
     f->runDice();
-    for (int step = 0; step < 5; ++step) board().lepes_timer_Timer();
+    for (int step = 0; step < 5; ++step)
+        board().lepes_timer_Timer();
     QCOMPARE(state().PlayerPos[2], std::int16_t(0));
     QCOMPARE(state().TokenLeft[2], 7620.0);
     QCOMPARE(state().TokenTop[2], 7650.0);
@@ -169,11 +176,13 @@ void TestTurn::tokenPlaces() {
         state().CurrentPlayer = static_cast<std::int16_t>(k);
         board().placeToken(k, startSpotLeft(k), SpotTop);
         state().PlayerPos[k] = 0;
-        for (int step = 0; step < fieldNo; ++step) board().Lepes_rutin();
+        for (int step = 0; step < fieldNo; ++step)
+            board().Lepes_rutin();
         QCOMPARE(state().PlayerPos[k], std::int16_t(fieldNo));
         QCOMPARE(state().TokenLeft[k], left + further[k]);
         QCOMPARE(state().TokenTop[k], top);
-        QCOMPARE(board().Player[k]->pos(), QPoint(twipsToPixels(left + further[k]), twipsToPixels(top)));
+        QCOMPARE(board().Player[k]->pos(),
+                 QPoint(twipsToPixels(left + further[k]), twipsToPixels(top)));
     }
 }
 
@@ -222,10 +231,12 @@ void TestTurn::threeDoublesToJail() {
     QCOMPARE(f->platform.messages.size(), 1);
     const auto& m = f->platform.lastMessage();
     QCOMPARE(m.title, QString(" BÖRTÖN !"));
-    QCOMPARE(m.text, QString("Sajnos a börtönbe kell vonulnia\n \nANNA barátunknak,\n \nhárom azonos dobás miatt..."));
+    QCOMPARE(m.text, QString("Sajnos a börtönbe kell vonulnia\n \nANNA barátunknak,\n \nhárom "
+                             "azonos dobás miatt..."));
     QCOMPARE(m.icon, Icon::Stop);
     QStringList sounds;
-    for (const QString& s : f->platform.sounds) sounds << soundName(s);
+    for (const QString& s : f->platform.sounds)
+        sounds << soundName(s);
     QCOMPARE(sounds.mid(sounds.size() - 2), (QStringList{"Step.wav", "borton.wav"}));
     // Caught at the first step: the token did not move on, it went to jail.
     QCOMPARE(state().PlayerPos[1], std::int16_t(10));
@@ -282,7 +293,8 @@ void TestTurn::diceTimer() {
             QCOMPARE(board().DiceTicks, std::int16_t(1));
         }
     }
-    QCOMPARE(intervals, (QList<int>{20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160}));
+    QCOMPARE(intervals,
+             (QList<int>{20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160}));
     QCOMPARE(board().DiceTicks, std::int16_t(15));
     QCOMPARE(state().Dice1, std::int16_t(2));
     QCOMPARE(state().Dice2, std::int16_t(6));
@@ -312,12 +324,14 @@ void TestTurn::cardWalks_data() {
         << 35 << 34 << 15 << 0 << 15000 + 2000 + 4000 << QStringList{"frmTip"};
     QTest::newRow("Surprise 8 from 22 to Egyetem utca: 2000 Ft in all")
         << 17 << 23 << 8 << 11 << 17000 << QStringList{"frmTip", "frm_Telek"};
-    QTest::newRow("Surprise 9 from 7 to Keleti Pu.: nothing") << 2 << 23 << 9 << 35 << 15000
-                                                             << QStringList{"frmTip", "frm_vasut"};
-    QTest::newRow("Surprise 6 from 36 to Dunakorzó") << 31 << 23 << 6 << 39 << 15000
-                                                    << QStringList{"frmTip", "frm_Telek"};
-    QTest::newRow("Surprise 3 from 36: START") << 31 << 23 << 3 << 0 << 19000 << QStringList{"frmTip"};
-    QTest::newRow("Surprise 7: a get-out-of-jail card") << 31 << 23 << 7 << 36 << 15000 << QStringList{"frmTip"};
+    QTest::newRow("Surprise 9 from 7 to Keleti Pu.: nothing")
+        << 2 << 23 << 9 << 35 << 15000 << QStringList{"frmTip", "frm_vasut"};
+    QTest::newRow("Surprise 6 from 36 to Dunakorzó")
+        << 31 << 23 << 6 << 39 << 15000 << QStringList{"frmTip", "frm_Telek"};
+    QTest::newRow("Surprise 3 from 36: START")
+        << 31 << 23 << 3 << 0 << 19000 << QStringList{"frmTip"};
+    QTest::newRow("Surprise 7: a get-out-of-jail card")
+        << 31 << 23 << 7 << 36 << 15000 << QStringList{"frmTip"};
 }
 
 void TestTurn::cardWalks() {
@@ -499,8 +513,8 @@ void TestTurn::jailRounds() {
     f->platform.scripts["frm_borton"] = [&seen](QDialog& w) {
         auto& jail = static_cast<frm_borton&>(w);
         QVERIFY(!jail.cmd_fizet->isEnabled() && !jail.cmd_kartya->isEnabled());
-        seen << jail.Label1[0]->text() + "|" + jail.Label1[1]->text() + "|" + jail.Label1[2]->text() + "|" +
-                    jail.cmd_marad->text();
+        seen << jail.Label1[0]->text() + "|" + jail.Label1[1]->text() + "|" +
+                    jail.Label1[2]->text() + "|" + jail.cmd_marad->text();
         jail.cmd_marad->click();
     };
     const int expectedRounds[] = {2, 1, 0};
@@ -514,9 +528,10 @@ void TestTurn::jailRounds() {
         QVERIFY(!board().Timer1.isActive());
         board().setAktPlayer(0, "1");
     }
-    QCOMPARE(seen, (QStringList{"Sajnos még maradnod kell|3|kört a börtönben.|&Kimaradsz még  3  körből",
-                                "Sajnos még maradnod kell|2|kört a börtönben.|&Kimaradsz még  2  körből",
-                                "Sajnos még maradnod kell|1|kört a börtönben.|&Kimaradsz még  1  körből"}));
+    QCOMPARE(seen, (QStringList{
+                       "Sajnos még maradnod kell|3|kört a börtönben.|&Kimaradsz még  3  körből",
+                       "Sajnos még maradnod kell|2|kört a börtönben.|&Kimaradsz még  2  körből",
+                       "Sajnos még maradnod kell|1|kört a börtönben.|&Kimaradsz még  1  körből"}));
     // The fourth press frees the player, and the dice roll.
     state().CurrentPlayer = 1;
     f->queueRoll(2, 3);
@@ -555,10 +570,13 @@ void TestTurn::jailWayOut() {
         auto& jail = static_cast<frm_borton&>(w);
         QCOMPARE(jail.cmd_fizet->isEnabled(), cash >= 500);
         QCOMPARE(jail.cmd_kartya->isEnabled(), cards > 0);
-        QCOMPARE(jail.Label1[0]->text(), button.isEmpty() ? QString("Sajnos még maradnod kell")
-                                                          : QString("Válassz az alábbi lehetőségek közül."));
-        if (button == "close") jail.close();
-        else if (!button.isEmpty()) jail.findChild<QPushButton*>(button)->click();
+        QCOMPARE(jail.Label1[0]->text(), button.isEmpty()
+                                             ? QString("Sajnos még maradnod kell")
+                                             : QString("Válassz az alábbi lehetőségek közül."));
+        if (button == "close")
+            jail.close();
+        else if (!button.isEmpty())
+            jail.findChild<QPushButton*>(button)->click();
     };
     board().Command1_Click();
     const bool freed = button.startsWith("cmd_");
@@ -614,7 +632,8 @@ void TestTurn::nextPlayer() {
     QFETCH(QList<int>, shown);
     QFETCH(int, num);
     QFETCH(int, next);
-    for (int k = 1; k <= 4; ++k) board().showToken(k, shown.contains(k));
+    for (int k = 1; k <= 4; ++k)
+        board().showToken(k, shown.contains(k));
     state().PlayerCash[next] = 1234;
     state().PlayerPos[next] = 17;
     state().DoubleRolled = True;
@@ -654,9 +673,10 @@ void TestTurn::manualDice() {
         d.close();
         QVERIFY(d.isVisible());
         QCOMPARE(f->platform.lastMessage().title, QString(" Figyelem !"));
-        QCOMPARE(f->platform.lastMessage().text,
-                 QString("A beírt dobás értékek hibásak,\nvagy nincs beírva érték. \nANNA barátunk\n"
-                         "így nem lehet az ablakot bezárni...\nSorry."));
+        QCOMPARE(
+            f->platform.lastMessage().text,
+            QString("A beírt dobás értékek hibásak,\nvagy nincs beírva érték. \nANNA barátunk\n"
+                    "így nem lehet az ablakot bezárni...\nSorry."));
         QCOMPARE(f->platform.lastMessage().icon, Icon::Stop);
         QTest::keyClicks(d.tx_dk2, "6");
         QVERIFY(d.Cmd_OK->isEnabled());
@@ -707,7 +727,8 @@ void TestTurn::ticksWaitForModalWindows() {
     QTimer robot;
     QObject::connect(&robot, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (auto* d = qobject_cast<frm_HandPlay*>(modal); d && d->isVisible() && d->tx_dk1->text().isEmpty()) {
+        if (auto* d = qobject_cast<frm_HandPlay*>(modal);
+            d && d->isVisible() && d->tx_dk1->text().isEmpty()) {
             ++dialogs;
             d->tx_dk1->setText("4");
             d->tx_dk2->setText("5");
@@ -719,7 +740,8 @@ void TestTurn::ticksWaitForModalWindows() {
     });
     robot.start(30);
     b.Command1_Click();
-    QTRY_VERIFY_WITH_TIMEOUT(!b.Timer1.isActive() && !b.lepes_timer.isActive() && b.Command1->isEnabled(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !b.Timer1.isActive() && !b.lepes_timer.isActive() && b.Command1->isEnabled(), 10000);
     QCOMPARE(dialogs, 1);
     QCOMPARE(cards, 1);
     QCOMPARE(s.PlayerPos[1], std::int16_t(9));
@@ -731,7 +753,9 @@ void TestTurn::fullGame() {
     // generator. The test keeps its own account of every event the players
     // see: rent lines, purchases, houses, cards, taxes, START, jail fees.
     std::mt19937 generator(20261213);
-    f->platform.moreRandom = [&generator] { return std::uniform_real_distribution<double>(0, 1)(generator); };
+    f->platform.moreRandom = [&generator] {
+        return std::uniform_real_distribution<double>(0, 1)(generator);
+    };
     PerPlayer<std::int32_t> expected{0, 15000, 15000, 15000, 15000};
     QHash<QString, int> byName{{"ANNA", 1}, {"BÉLA", 2}, {"CILI", 3}};
     const auto digits = [](const QString& text) {
@@ -752,33 +776,40 @@ void TestTurn::fullGame() {
             expected[owner] += digits(amount);
         }
         const int p = state().CurrentPlayer;
-        if (card.cmd_Megvesz->isEnabled() && state().PlayerCash[p] > digits(card.lb_Erteke->text()) + 3000) {
+        if (card.cmd_Megvesz->isEnabled() &&
+            state().PlayerCash[p] > digits(card.lb_Erteke->text()) + 3000) {
             expected[p] -= digits(card.lb_Erteke->text());
             card.cmd_Megvesz->click();
         }
-        if (auto* street = qobject_cast<frm_Telek*>(&w); street && street->cmd_Telek[0]->isEnabled() &&
-                                                         street->lb_szomszed[0]->text() != "Szálloda") {
+        if (auto* street = qobject_cast<frm_Telek*>(&w);
+            street && street->cmd_Telek[0]->isEnabled() &&
+            street->lb_szomszed[0]->text() != "Szálloda") {
             expected[p] -= digits(street->lb_HazFt->text());
             street->cmd_Telek[0]->click();
         }
         card.cmd_Vissza->click();
     };
-    for (const char* name : {"frm_Telek", "frm_vasut", "frm_elektro"}) f->platform.scripts[name] = settleCard;
+    for (const char* name : {"frm_Telek", "frm_vasut", "frm_elektro"})
+        f->platform.scripts[name] = settleCard;
     f->platform.scripts["frmTip"] = [&](QDialog& w) {
         auto& card = static_cast<frmTip&>(w);
         const int p = state().CurrentPlayer;
         const int number = card.CurrentTip;
         const int from = state().PlayerPos[p];
         // What the card's text promises.
-        static const int luckyCash[] = {0, 0, 2000, -100, -500, 100, 0, 500, 1000, 250, -1000, 0, 1000, 0, -500, 4000};
-        static const int surpriseCash[] = {0, 500, 0, 4000, -1500, -150, 0, 0, 0, 0, -200, 0, 0, 1500, 1000, 0};
+        static const int luckyCash[] = {0,    0,   2000,  -100, -500, 100, 0,    500,
+                                        1000, 250, -1000, 0,    1000, 0,   -500, 4000};
+        static const int surpriseCash[] = {0, 500, 0,    4000, -1500, -150, 0,    0,
+                                           0, 0,   -200, 0,    0,     1500, 1000, 0};
         if (card.DeckKind == 1) {
             expected[p] += luckyCash[number];
             if (number == 1)
-                for (int k = 1; k <= 3; ++k) expected[k] += k == p ? 200 : -100;
+                for (int k = 1; k <= 3; ++k)
+                    expected[k] += k == p ? 200 : -100;
         } else {
             expected[p] += surpriseCash[number];
-            if (number == 2 || number == 12) expected[p] -= (number == 2 ? 250 : 400) * houseUnits(Table, p);
+            if (number == 2 || number == 12)
+                expected[p] -= (number == 2 ? 250 : 400) * houseUnits(Table, p);
             const int targets[] = {0, 0, 0, 0, 0, 0, 0, 0, 11, 35, 0, 18, 0, 0, 0, 24};
             if (targets[number] && targets[number] < from) expected[p] += 2000; // passing START
         }
@@ -817,13 +848,16 @@ void TestTurn::fullGame() {
             f->runSteps();
         }
         QVERIFY(!board().lepes_timer.isActive() && board().Command1->isEnabled());
-        for (int k = 1; k <= 3; ++k) QCOMPARE(state().PlayerCash[k], expected[k]);
+        for (int k = 1; k <= 3; ++k)
+            QCOMPARE(state().PlayerCash[k], expected[k]);
     }
     QVERIFY(rolls > 80);
     QVERIFY(f->platform.modalsRun.contains("frmTip"));
     QVERIFY(f->platform.modalsRun.contains("frm_vasut"));
-    for (int k = 1; k <= 3; ++k) QCOMPARE(board().lb_vagyon[k][1]->text(), FormatCash(expected[k]));
-    qInfo("%d rolls, %d jail turns, %lld windows", rolls, jailTurns, static_cast<long long>(f->platform.modalsRun.size()));
+    for (int k = 1; k <= 3; ++k)
+        QCOMPARE(board().lb_vagyon[k][1]->text(), FormatCash(expected[k]));
+    qInfo("%d rolls, %d jail turns, %lld windows", rolls, jailTurns,
+          static_cast<long long>(f->platform.modalsRun.size()));
 }
 
 QTEST_MAIN(TestTurn)

@@ -21,21 +21,23 @@ int main(int argc, char** argv) {
     QStringList lines = QString::fromUtf8(source.readAll()).split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     if (lines.size() != 16) {
-        std::fprintf(stderr, "make_cards: %s holds %lld lines: a title and 15 cards are wanted\n", argv[1],
-                     static_cast<long long>(lines.size()));
+        std::fprintf(stderr, "make_cards: %s holds %lld lines: a title and 15 cards are wanted\n",
+                     argv[1], static_cast<long long>(lines.size()));
         return 1;
     }
     QByteArray out;
     for (const QString& line : lines) {
         const QByteArray encoded = zv::toCp1250(line);
         if (zv::fromCp1250(encoded) != line) {
-            std::fprintf(stderr, "make_cards: %s: a letter code page 1250 lacks: %s\n", argv[1], qPrintable(line));
+            std::fprintf(stderr, "make_cards: %s: a letter code page 1250 lacks: %s\n", argv[1],
+                         qPrintable(line));
             return 1;
         }
         out += encoded + "\r\n";
     }
     QFile output(QString::fromLocal8Bit(argv[2]));
-    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate) || output.write(out) != out.size()) {
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        output.write(out) != out.size()) {
         std::fprintf(stderr, "make_cards: cannot write %s\n", argv[2]);
         return 1;
     }

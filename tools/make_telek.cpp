@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
         r.Name = ok ? cols[1] : QString();
         r.Value = number(2);
         r.HousePrice = number(3);
-        for (int i = 0; i < 6; ++i) r.Rent[i] = number(4 + i);
+        for (int i = 0; i < 6; ++i)
+            r.Rent[i] = number(4 + i);
         if (!ok || field != expected || r.Name.size() > zv::TelekNameLength) {
             std::fprintf(stderr, "make_telek: %s:%d: bad record\n", argv[1], line);
             return 1;

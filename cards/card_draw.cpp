@@ -9,6 +9,7 @@
 #include "platform.h"
 #include "sounds.h"
 #include "tabla.h"
+#include "turn_rules.h"
 
 #include <QLabel>
 
@@ -52,7 +53,7 @@ void Tabla::Start_rutin() {
     const int p = m_state.CurrentPlayer;
     placeToken(p, startSpotLeft(p), SpotTop);
     m_state.PlayerPos[p] = 0;
-    m_state.PlayerCash[p] += 2000;
+    m_state.PlayerCash[p] += StartBonus;
     lb_vagyon[p][1]->setText(FormatCash(m_state.PlayerCash[p]));
     lb_Vagyon->setText(FormatCash(m_state.PlayerCash[p]));
 }

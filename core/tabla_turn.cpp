@@ -3,6 +3,7 @@
 
 #include "board.h"
 #include "board_widgets.h"
+#include "card_rules.h"
 #include "frm_borton.h"
 #include "frm_elektro.h"
 #include "frm_handplay.h"
@@ -195,7 +196,7 @@ void Tabla::cardHook(bool lucky) {
     s.CardTarget = 0;
     s.CardOthersCash = 0;
     s.CardFreeCard = 0;
-    s.CardFile = lucky ? QStringLiteral("Lucky.txt") : QStringLiteral("Surprise.txt");
+    s.CardFile = lucky ? LuckyFile : SurpriseFile;
     lucky ? lucky_rutin() : Surprise_rutin();
     s.PlayerCash[p] += s.CardCash;
     showCurrentCash();

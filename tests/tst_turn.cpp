@@ -752,7 +752,9 @@ void TestTurn::fullGame() {
     // Three players play many turns with dice and cards from a seeded
     // generator. The test keeps its own account of every event the players
     // see: rent lines, purchases, houses, cards, taxes, START, jail fees.
-    std::mt19937 generator(20261213);
+    // ZV_SEED plays another game.
+    const int seed = qEnvironmentVariableIsSet("ZV_SEED") ? qEnvironmentVariableIntValue("ZV_SEED") : 20261213;
+    std::mt19937 generator(static_cast<unsigned>(seed));
     f->platform.moreRandom = [&generator] {
         return std::uniform_real_distribution<double>(0, 1)(generator);
     };

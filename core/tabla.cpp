@@ -120,6 +120,10 @@ void Tabla::buildCentre(BoardSurface* surface) {
     Image6->setGeometry(twipsRect(6700, 1100, 510, 510));
     Image6->setToolTip(QStringLiteral("Hangok ki-be kapcsolása (F5 bill. vagy egér klikk itt...)"));
     Image6->setCursor(Qt::PointingHandCursor);
+    connect(Image6, &PictureBox::clicked, this, [this] {
+        mnu_Hangok->setChecked(!mnu_Hangok->isChecked());
+        mnu_Hangok_Click();
+    });
 
     // The dice and the doubles count, right of the centre.
     dk_keret = new DiceFrame(surface);
@@ -238,6 +242,8 @@ void Tabla::buildMenus() {
     mnu_KeziDobas =
         item(mnu_stup, QStringLiteral("mnu_KeziDobas"), QStringLiteral("&Kézi dobás ki-be"));
     mnu_KeziDobas->setCheckable(true);
+    connect(mnu_Hangok, &QAction::triggered, this, &Tabla::mnu_Hangok_Click);
+    connect(mnu_KeziDobas, &QAction::triggered, this, &Tabla::mnu_KeziDobas_Click);
 
     mnu_player_num = menu(QStringLiteral("mnu_player_num"), QStringLiteral("&Játékosok"));
     mnu_2jatekos =

@@ -91,6 +91,10 @@ public:
     // The roll: the press, the dice timer's tick, the step timer's tick.
     void Command1_Click();
     void Timer1_Timer();
+    // The sound switch (menu, F5, or a click on the speaker) and the manual
+    // dice switch; each flips its menu item's check mark.
+    void mnu_Hangok_Click();
+    void mnu_KeziDobas_Click();
     void lepes_timer_Timer();
     // The window sees every key before the focused control; true when the key
     // was the game's.

@@ -60,6 +60,7 @@ private slots:
     void telekNeve_data();
     void telekNeve();
     void cashAndOwnerMarks();
+    void switches();
 
 private:
     std::unique_ptr<BoardFixture> f;
@@ -514,6 +515,29 @@ void TestTabla::cashAndOwnerMarks() {
     QCOMPARE(b.fieldColor(8), QColor(Qt::white));
     b.setFieldColor(8, QColor(0x00C0C0));
     QCOMPARE(b.fieldColor(8), QColor(0x00C0C0));
+}
+
+void TestTabla::switches() {
+    Tabla& b = *f->board;
+    QVERIFY(!b.Image6->hasLoadedPicture()); // the board's own speaker at first
+    QVERIFY(f->activateBoard());
+    QTest::keyClick(&b, Qt::Key_F5);
+    QVERIFY(!b.mnu_Hangok->isChecked());
+    QCOMPARE(f->state.SoundOn, False);
+    QVERIFY(b.Image6->loadedPath().endsWith("/hki.bmp"));
+    QTest::keyClick(&b, Qt::Key_F5);
+    QVERIFY(b.mnu_Hangok->isChecked());
+    QCOMPARE(f->state.SoundOn, True);
+    QVERIFY(b.Image6->loadedPath().endsWith("/hbe.bmp"));
+    QTest::mouseClick(b.Image6, Qt::LeftButton);
+    QCOMPARE(f->state.SoundOn, False);
+    QVERIFY(!b.mnu_Hangok->isChecked());
+
+    b.mnu_KeziDobas->trigger();
+    QVERIFY(b.mnu_KeziDobas->isChecked());
+    QCOMPARE(f->state.ManualDice, True);
+    b.mnu_KeziDobas->trigger();
+    QCOMPARE(f->state.ManualDice, False);
 }
 
 QTEST_MAIN(TestTabla)

@@ -30,25 +30,16 @@ frmTip::frmTip(Tabla& board)
     setModal(true);
     setFixedSize(356, 186);
 
-    lblTitle = new QLabel(this);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    lblTitle->setGeometry(CardRect.left() + 8, CardRect.top() + 8, CardRect.width() - 16, 26);
-    lblTitle->setAlignment(Qt::AlignCenter);
-    QFont title = lblTitle->font();
-    title.setPointSize(12);
-    title.setBold(true);
-    lblTitle->setFont(title);
+    lblTitle = makeLabel(this, QStringLiteral("lblTitle"),
+                         QRect(CardRect.left() + 8, CardRect.top() + 8, CardRect.width() - 16, 26),
+                         {}, 12, true, Qt::AlignCenter);
     setTextColor(lblTitle, QColor(0xCC0000));
 
-    lblTipText = new QLabel(this);
-    lblTipText->setObjectName(QStringLiteral("lblTipText"));
-    lblTipText->setGeometry(CardRect.left() + 16, CardRect.top() + 42, twipsToPixels(3255),
-                            twipsToPixels(1635));
+    lblTipText = makeLabel(
+        this, QStringLiteral("lblTipText"),
+        QRect(CardRect.left() + 16, CardRect.top() + 42, twipsToPixels(3255), twipsToPixels(1635)),
+        {}, 10, false, Qt::AlignHCenter | Qt::AlignTop);
     lblTipText->setWordWrap(true);
-    lblTipText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont text = lblTipText->font();
-    text.setPointSize(10);
-    lblTipText->setFont(text);
 
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

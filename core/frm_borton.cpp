@@ -28,15 +28,10 @@ frm_borton::frm_borton(Tabla& board)
     const int tops[] = {4, 36, 78};
     const int heights[] = {34, 42, 20};
     for (int i = 0; i < 3; ++i) {
-        Label1[i] = new QLabel(QString::fromUtf8(texts[i]), this);
-        Label1[i]->setObjectName(QStringLiteral("Label1(%1)").arg(i));
-        Label1[i]->setGeometry(4, tops[i], size.width() - 8, heights[i]);
-        Label1[i]->setAlignment(Qt::AlignCenter);
+        Label1[i] = makeLabel(this, QStringLiteral("Label1(%1)").arg(i),
+                              QRect(4, tops[i], size.width() - 8, heights[i]),
+                              QString::fromUtf8(texts[i]), i == 1 ? 24 : 9, true, Qt::AlignCenter);
         Label1[i]->setWordWrap(true);
-        QFont f = Label1[i]->font();
-        f.setBold(true);
-        if (i == 1) f.setPointSize(24);
-        Label1[i]->setFont(f);
         setTextColor(Label1[i], darkBlue);
     }
     const char* const names[] = {"cmd_fizet", "cmd_kartya", "cmd_marad"};

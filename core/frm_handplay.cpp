@@ -35,14 +35,8 @@ frm_HandPlay::frm_HandPlay(Tabla& board)
     setModal(true);
     setFixedSize(twipsRect(0, 0, 3180, 1995).size());
 
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(6, 4, width() - 12, 22);
-    Label2->setAlignment(Qt::AlignCenter);
-    QFont bold = Label2->font();
-    bold.setBold(true);
-    bold.setPointSize(11);
-    Label2->setFont(bold);
+    Label2 = makeLabel(this, QStringLiteral("Label2"), QRect(6, 4, width() - 12, 22), {}, 11, true,
+                       Qt::AlignCenter);
     setTextColor(Label2, QColor(0x000080));
 
     const char* const captions[] = {"Egyes dobókocka értéke: ", "Kettes dobókocka értéke: "};

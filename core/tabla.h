@@ -141,6 +141,7 @@ private:
     void jailForThreeDoubles();
     void jailTurn();
     void sendToJail(int player);
+    void jailMessage(const QString& ending);
     void showCurrentCash();
     void showTurn();
     void buildBoard(BoardSurface* surface);

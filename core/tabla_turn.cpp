@@ -129,14 +129,17 @@ void Tabla::sendToJail(int p) {
     m_state.PlayerPos[p] = JailField;
 }
 
-void Tabla::jailForThreeDoubles() {
-    GameState& s = m_state;
-    if (isTrue(s.SoundOn)) PlayBortonSound(m_platform);
+void Tabla::jailMessage(const QString& ending) {
+    if (isTrue(m_state.SoundOn)) PlayBortonSound(m_platform);
     m_platform.messageBox(this, QStringLiteral(" BÖRTÖN !"),
                           QStringLiteral("Sajnos a börtönbe kell vonulnia\n \n") +
-                              lb_PlayNeve->text().trimmed().toUpper() +
-                              QStringLiteral(" barátunknak,\n \nhárom azonos dobás miatt..."),
+                              lb_PlayNeve->text().trimmed().toUpper() + ending,
                           Buttons::Ok, Icon::Stop);
+}
+
+void Tabla::jailForThreeDoubles() {
+    GameState& s = m_state;
+    jailMessage(QStringLiteral(" barátunknak,\n \nhárom azonos dobás miatt..."));
     const int p = s.CurrentPlayer;
     sendToJail(p);
     s.PlayerInJail[p] = True;
@@ -236,12 +239,7 @@ void Tabla::cardWalk(int target) {
 void Tabla::goToJail() {
     GameState& s = m_state;
     const int p = s.CurrentPlayer;
-    if (isTrue(s.SoundOn)) PlayBortonSound(m_platform);
-    m_platform.messageBox(this, QStringLiteral(" BÖRTÖN !"),
-                          QStringLiteral("Sajnos a börtönbe kell vonulnia\n \n") +
-                              lb_PlayNeve->text().trimmed().toUpper() +
-                              QStringLiteral(" barátunknak...\n\nSorry."),
-                          Buttons::Ok, Icon::Stop);
+    jailMessage(QStringLiteral(" barátunknak...\n\nSorry."));
     sendToJail(p);
     ++s.PlayerJailVisits[p];
     s.DoubleRolled = False;

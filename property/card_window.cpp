@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
 namespace zv {
 namespace {
@@ -123,11 +124,25 @@ void CardWindow::showCash() {
     lb_Vagyon->setText(FormatCash(m_state.PlayerCash[m_state.CurrentPlayer]));
 }
 
+namespace {
+
+// The owner of field n in a table read whole; nobody past its end.
+int ownerIn(const std::vector<TelekRecord>& table, int n) {
+    return n >= 1 && static_cast<std::size_t>(n) <= table.size() ? table[n - 1].Owner : 0;
+}
+
+} // namespace
+
 void CardWindow::showOwners(const std::vector<std::pair<int, QLabel*>>& owners) {
-    for (const auto& [fieldNo, label] : owners) {
-        const auto record = TelekTable::read(m_state.TelekPath, fieldNo);
-        label->setText(ownerText(record ? record->Owner : 0));
-    }
+    const std::vector<TelekRecord> table = TelekTable::readAll(m_state.TelekPath);
+    for (const auto& [fieldNo, label] : owners)
+        label->setText(ownerText(ownerIn(table, fieldNo)));
+}
+
+int CardWindow::heldBy(int owner, std::initializer_list<int> fields) const {
+    const std::vector<TelekRecord> table = TelekTable::readAll(m_state.TelekPath);
+    return static_cast<int>(std::count_if(fields.begin(), fields.end(),
+                                          [&](int n) { return ownerIn(table, n) == owner; }));
 }
 
 void CardWindow::collectRent(const TelekRecord& property, const std::function<std::int32_t()>& rent,

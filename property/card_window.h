@@ -73,6 +73,8 @@ protected:
     void showCash();
     // The owner's name of each property in `fields`, or "ELADÓ".
     void showOwners(const std::vector<std::pair<int, QLabel*>>& owners);
+    // How many of `fields` belong to `owner`, mortgaged ones included.
+    int heldBy(int owner, std::initializer_list<int> fields) const;
     // Rent from the current player for a property someone else owns: a
     // mortgaged one only says so; otherwise `rent` is worked out and, when
     // `pay` holds, paid on the spot, whatever the payer's cash.

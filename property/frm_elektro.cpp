@@ -81,13 +81,8 @@ frm_elektro::frm_elektro(Tabla& board)
     collectRent(
         utility,
         [&] {
-            // A mortgaged utility of the owner counts too.
-            int held = 0;
-            for (int u : {PowerWorks, WaterWorks}) {
-                const auto other = TelekTable::read(m_state.TelekPath, u);
-                held += other && other->Owner == utility.Owner;
-            }
-            return utilityRent(m_state.Dice1, m_state.Dice2, held);
+            return utilityRent(m_state.Dice1, m_state.Dice2,
+                               heldBy(utility.Owner, {PowerWorks, WaterWorks}));
         },
         true);
     TobbiKozmu();

@@ -13,7 +13,6 @@
 namespace zv {
 namespace {
 
-constexpr std::array<int, 4> Railways{5, 15, 25, 35};
 const QColor Green(0x00FF00);
 
 } // namespace
@@ -62,13 +61,7 @@ frm_vasut::frm_vasut(Tabla& board)
     collectRent(
         railway,
         [&] {
-            // The owner's mortgaged railways count too.
-            int held = 0;
-            for (int r : Railways) {
-                const auto other = TelekTable::read(m_state.TelekPath, r);
-                held += other && other->Owner == railway.Owner;
-            }
-            return railwayRent(railway, held);
+            return railwayRent(railway, heldBy(railway.Owner, {5, 15, 25, 35}));
         },
         true);
     TobbiVasut();

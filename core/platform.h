@@ -2,6 +2,7 @@
 // Everything that waits for a person, makes noise, reads the clock or rolls
 // dice goes through this seam; the real one uses Qt, the tests script it.
 
+#include <QSizeF>
 #include <QString>
 
 class QDialog;
@@ -30,6 +31,11 @@ public:
     virtual void playSound(const QString& path) = 0;
     // Uniform in [0, 1), from a clock-seeded generator.
     virtual double random() = 0;
+    // Prints plain text on the default printer, with no dialog: the page
+    // size in twips, one font by family and points. A failure (no printer)
+    // prints nothing and says nothing.
+    virtual void printText(const QString& text, const QSizeF& pageTwips, const QString& fontFamily,
+                           int points) = 0;
     // Date and time in the short regional formats.
     virtual QString clockText() = 0;
     // The folder the program and its delivered files live in.

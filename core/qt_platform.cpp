@@ -6,6 +6,11 @@
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextDocument>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -67,6 +72,20 @@ void QtPlatform::playSound(const QString& path) {
 
 double QtPlatform::random() {
     return m_random.generateDouble();
+}
+
+void QtPlatform::printText(const QString& text, const QSizeF& pageTwips, const QString& fontFamily,
+                           int points) {
+    if (QPrinterInfo::defaultPrinter().isNull()) return;
+    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    // Twips are 1/20 of a point.
+    printer.setPageSize(
+        QPageSize(QSizeF(pageTwips.width() / 20.0, pageTwips.height() / 20.0), QPageSize::Point));
+    if (!printer.isValid()) return;
+    QTextDocument document;
+    document.setDefaultFont(QFont(fontFamily, points));
+    document.setPlainText(text);
+    document.print(&printer);
 }
 
 QString QtPlatform::clockText() {

@@ -23,6 +23,8 @@ public:
     int runModal(QDialog& window) override;
     void playSound(const QString& path) override;
     double random() override;
+    void printText(const QString& text, const QSizeF& pageTwips, const QString& fontFamily,
+                   int points) override;
     QString clockText() override;
     QString programFolder() override;
     void exitProgram() override;

@@ -59,6 +59,7 @@ Tabla::Tabla(GameState& state, Platform& platform, QWidget* parent)
     buildBoard(surface);
     buildCentre(surface);
     buildMenus();
+    buildEditorAccess();
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(100);
@@ -67,6 +68,7 @@ Tabla::Tabla(GameState& state, Platform& platform, QWidget* parent)
     connect(&Timer1, &QTimer::timeout, this, &Tabla::Timer1_Timer);
     connect(&lepes_timer, &QTimer::timeout, this, &Tabla::lepes_timer_Timer);
 
+    wireBoardInformation();
     qApp->installEventFilter(this);
     Form_Load();
 }
@@ -114,6 +116,8 @@ void Tabla::buildCentre(BoardSurface* surface) {
         b->setEnabled(false);
         b->setFocusPolicy(Qt::TabFocus);
     }
+    connect(cmd_Zalog, &QPushButton::clicked, this, &Tabla::cmd_Zalog_Click);
+    connect(cmd_advet, &QPushButton::clicked, this, &Tabla::cmd_advet_Click);
     Image6 = new PictureBox(
         [](QPainter& p, const QRectF& r) { art::drawSpeaker(p, r, art::Speaker::Board); }, surface);
     Image6->setObjectName(QStringLiteral("Image6"));
@@ -178,20 +182,7 @@ void Tabla::buildCentre(BoardSurface* surface) {
     connect(Command1, &QToolButton::clicked, this, &Tabla::Command1_Click);
 
     // The speed panel, hidden until it is asked for.
-    Frame1 = new QGroupBox(QStringLiteral("SEBESSÉG"), surface);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(twipsRect(1900, 2350, 4600, 2000));
-    Slider1 = new QSlider(Qt::Horizontal, Frame1);
-    Slider1->setObjectName(QStringLiteral("Slider1"));
-    Slider1->setRange(1, 100);
-    Slider1->setValue(10);
-    Slider2 = new QSlider(Qt::Horizontal, Frame1);
-    Slider2->setObjectName(QStringLiteral("Slider2"));
-    Slider2->setRange(1, 1000);
-    Slider2->setValue(200);
-    Slider1->setGeometry(twipsRect(1400, 400, 2400, 330));
-    Slider2->setGeometry(twipsRect(1400, 900, 2400, 330));
-    Frame1->hide();
+    buildSpeedPanel(surface);
 
     // The tokens stand above everything.
     for (int k = 1; k <= MaxPlayers; ++k) {
@@ -230,6 +221,8 @@ void Tabla::buildMenus() {
     mnu_file->addSeparator();
     mnu_end = item(mnu_file, QStringLiteral("mnu_end"), QStringLiteral("&Kilép"));
     connect(mnu_UjParti, &QAction::triggered, this, &Tabla::mnu_UjParti_Click);
+    connect(mnu_ment, &QAction::triggered, this, &Tabla::mnu_ment_Click);
+    connect(mnu_betolt, &QAction::triggered, this, &Tabla::mnu_betolt_Click);
     connect(mnu_end, &QAction::triggered, this, &Tabla::mnu_end_Click);
 
     mnu_stup = menu(QStringLiteral("mnu_stup"), QStringLiteral("&Beállítások"));
@@ -242,6 +235,7 @@ void Tabla::buildMenus() {
     mnu_KeziDobas =
         item(mnu_stup, QStringLiteral("mnu_KeziDobas"), QStringLiteral("&Kézi dobás ki-be"));
     mnu_KeziDobas->setCheckable(true);
+    connect(mnu_set_sebesseg, &QAction::triggered, this, &Tabla::mnu_set_sebesseg_Click);
     connect(mnu_Hangok, &QAction::triggered, this, &Tabla::mnu_Hangok_Click);
     connect(mnu_KeziDobas, &QAction::triggered, this, &Tabla::mnu_KeziDobas_Click);
 
@@ -263,6 +257,8 @@ void Tabla::buildMenus() {
     mnu_help = menu(QStringLiteral("mnu_help"), QStringLiteral("&Help"));
     mnu_HelpLeiras =
         item(mnu_help, QStringLiteral("mnu_HelpLeiras"), QStringLiteral("&Leírás"), Qt::Key_F1);
+    connect(mnu_HelpLeiras, &QAction::triggered, this, &Tabla::mnu_HelpLeiras_Click);
+    connect(mnu_adatbazis->menuAction(), &QAction::triggered, this, &Tabla::mnu_adatbazis_Click);
 }
 
 FieldWidget* Tabla::fieldWidget(int fieldNo) const {

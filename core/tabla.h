@@ -96,6 +96,27 @@ public:
     void mnu_Hangok_Click();
     void mnu_KeziDobas_Click();
     void lepes_timer_Timer();
+    // Stops a move under way: both timers, so nothing of it goes on.
+    void stopMove();
+    // The board's "&Zálog" and "&Adás-Vétel": the mortgage and trade windows,
+    // then the cash labels and the focus back on the roll button.
+    void cmd_Zalog_Click();
+    void cmd_advet_Click();
+    // Saved games: "&Mentés" (F3) and "&Betöltés" (F4).
+    void mnu_ment_Click();
+    void mnu_betolt_Click();
+    // The property table editor behind the hidden "&Adatbázis".
+    void mnu_adatbazis_Click();
+    // The help window: "&Leírás" (F1), also F1 in the street card.
+    void mnu_HelpLeiras_Click();
+    // The speed panel: "&Sebesség" shows it.
+    void mnu_set_sebesseg_Click();
+    // Information on the board: a field's and a token's hover text, a click
+    // on a street (its card for information) and on a token (its player).
+    void telek_mezo_MouseMove(int index);
+    void telek_mezo_Click(int index);
+    void Player_MouseMove(int player);
+    void Player_Click(int player);
     // The window sees every key before the focused control; true when the key
     // was the game's.
     bool Form_KeyDown(int key);
@@ -147,6 +168,10 @@ private:
     void buildBoard(BoardSurface* surface);
     void buildCentre(BoardSurface* surface);
     void buildMenus();
+    // Built by the subsystems that own them.
+    void buildSpeedPanel(QWidget* surface);
+    void wireBoardInformation();
+    void buildEditorAccess();
     FieldWidget* fieldWidget(int fieldNo) const;
 
     GameState& m_state;

@@ -99,6 +99,11 @@ void Tabla::Timer1_Timer() {
     s.StepsLeft = static_cast<std::int16_t>(s.Dice1 + s.Dice2);
 }
 
+void Tabla::stopMove() {
+    Timer1.stop();
+    lepes_timer.stop();
+}
+
 void Tabla::lepes_timer_Timer() {
     if (m_inStepTick) return;
     TickGuard guard(m_inStepTick);

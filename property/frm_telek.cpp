@@ -211,7 +211,10 @@ void frm_Telek::keyPressEvent(QKeyEvent* e) {
         if (cmd_Telek[k]->isEnabled()) cmd_Telek_Click(k);
         return;
     }
-    if (e->key() == Qt::Key_F1) return; // the help window comes with the help pages
+    if (e->key() == Qt::Key_F1) {
+        m_board.mnu_HelpLeiras_Click();
+        return;
+    }
     CardWindow::keyPressEvent(e);
 }
 

@@ -20,6 +20,12 @@ public:
         Buttons buttons;
         Icon icon;
     };
+    struct PrintJob {
+        QString text;
+        QSizeF pageTwips;
+        QString fontFamily;
+        int points;
+    };
     struct Input {
         QString title, prompt, defaultText;
     };
@@ -30,6 +36,7 @@ public:
     QList<Input> inputs;
     QStringList modalsRun; // object names, in order
     QStringList sounds;
+    QList<PrintJob> printed;
     int exits = 0;
     int unanswered = 0; // boxes that found no answer queued
     int unscriptedRandom = 0;
@@ -59,6 +66,10 @@ public:
     int runModal(QDialog& window) override;
     void playSound(const QString& path) override { sounds << path; }
     double random() override;
+    void printText(const QString& text, const QSizeF& pageTwips, const QString& fontFamily,
+                   int points) override {
+        printed.append({text, pageTwips, fontFamily, points});
+    }
     QString clockText() override { return clock; }
     QString programFolder() override { return folder; }
     void exitProgram() override { ++exits; }

@@ -53,7 +53,7 @@ void Tabla::Start_rutin() {
     const int p = m_state.CurrentPlayer;
     placeToken(p, startSpotLeft(p), SpotTop);
     m_state.PlayerPos[p] = 0;
-    m_state.PlayerCash[p] += StartBonus;
+    addCash(m_state.PlayerCash[p], StartBonus);
     lb_vagyon[p][1]->setText(FormatCash(m_state.PlayerCash[p]));
     lb_Vagyon->setText(FormatCash(m_state.PlayerCash[p]));
 }

@@ -1,5 +1,7 @@
 #include "card_rules.h"
 
+#include "money.h"
+
 #include "telek_table.h"
 
 #include <algorithm>
@@ -58,7 +60,7 @@ CardEffect surpriseEffect(int number, int field, int houses) {
     case 1:
         return {500, NoMove, 0, 0};
     case 2:
-        return {-250 * houses, NoMove, 0, 0};
+        return {heldCash(-250LL * houses), NoMove, 0, 0};
     case 3:
         return {2000, 0, 0, 0};
     case 4:
@@ -78,7 +80,7 @@ CardEffect surpriseEffect(int number, int field, int houses) {
     case 11:
         return advance(18, 19);
     case 12:
-        return {-400 * houses, NoMove, 0, 0};
+        return {heldCash(-400LL * houses), NoMove, 0, 0};
     case 13:
         return {1500, NoMove, 0, 0};
     case 14:

@@ -4,17 +4,20 @@
 #include "board_widgets.h"
 #include "card_rules.h"
 #include "cp1250.h"
+#include "file_io.h"
 #include "platform.h"
 #include "tabla.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
 namespace zv {
 namespace {
+
+constexpr qint64 CardFileBound = 64 * 1024;
+constexpr qsizetype CardLineBound = 1000;
 
 // The white card, left of the OK button.
 const QRect CardRect(10, 10, 250, 166);
@@ -65,11 +68,13 @@ void frmTip::showEvent(QShowEvent* e) {
 }
 
 bool frmTip::LoadTips(const QString& path) {
-    if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    if (path.isEmpty() || fileio::size(path) < 0) return false;
+    // A deck is a few kilobytes; what lies past the bound is never a card,
+    // and a line longer than any card is cut so the window stays quick.
+    const auto bytes = fileio::read(path, 0, CardFileBound);
+    if (!bytes) return false;
     // Lines end in CR LF, or in a CR or LF alone.
-    const QString text = fromCp1250(file.readAll());
+    const QString text = fromCp1250(*bytes);
     Tips.fill(QString());
     std::size_t i = 0;
     qsizetype start = 0;
@@ -77,7 +82,7 @@ bool frmTip::LoadTips(const QString& path) {
         const bool end = at == text.size();
         if (!end && text[at] != QLatin1Char('\r') && text[at] != QLatin1Char('\n')) continue;
         if (end && start == at) break; // no line after the last line end
-        Tips[i++] = text.mid(start, at - start);
+        Tips[i++] = text.mid(start, std::min<qsizetype>(at - start, CardLineBound));
         if (!end && text[at] == QLatin1Char('\r') && at + 1 < text.size() &&
             text[at + 1] == QLatin1Char('\n'))
             ++at;

@@ -2,6 +2,7 @@
 
 #include "board.h"
 #include "board_widgets.h"
+#include "money.h"
 #include "tabla.h"
 #include "turn_rules.h"
 
@@ -124,7 +125,7 @@ void frm_borton::mouseMoveEvent(QMouseEvent* e) {
 void frm_borton::cmd_fizet_Click() {
     GameState& s = m_board.state();
     s.JailChoice = 1;
-    s.PlayerCash[s.CurrentPlayer] -= JailFee;
+    addCash(s.PlayerCash[s.CurrentPlayer], -JailFee);
     close();
 }
 

@@ -2,6 +2,7 @@
 
 #include "artwork.h"
 #include "board_widgets.h"
+#include "file_messages.h"
 #include "platform.h"
 #include "tabla.h"
 #include "telek_table.h"
@@ -94,7 +95,17 @@ void PlayName::Command1_Click() {
     }
     for (int k = 1; k <= MaxPlayers; ++k)
         s.PlayerName[k] = Text1[k - 1]->isEnabled() ? Text1[k - 1]->text() : QString();
-    TelekTable::clearGameFields(NewGameTable);
+    // The players are told when the table cannot give them a proper game;
+    // the game starts all the same.
+    if (!TelekTable::readable(NewGameTable)) {
+        tellTableIncomplete(m_board.platform(), this, NewGameTable, 0, false);
+    } else {
+        if (!TelekTable::clearGameFields(NewGameTable))
+            tellWriteFailed(m_board.platform(), this, NewGameTable);
+        const int records = TelekTable::count(NewGameTable);
+        if (records < TelekRecordCount)
+            tellTableIncomplete(m_board.platform(), this, NewGameTable, records, true);
+    }
     for (int k = 1; k <= MaxPlayers; ++k)
         m_board.lb_vagyon[k][0]->setText(s.PlayerName[k].trimmed());
     m_board.cmd_Zalog->setEnabled(true);

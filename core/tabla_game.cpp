@@ -3,6 +3,7 @@
 
 #include "board.h"
 #include "board_widgets.h"
+#include "file_messages.h"
 #include "money.h"
 #include "platform.h"
 #include "play_name.h"
@@ -52,8 +53,11 @@ void Tabla::mnu_UjParti_Click() {
                               QStringLiteral("Biztos hogy új játékot\nakarsz kezdeni?\n"),
                               Buttons::YesNo, Icon::Question);
     if (answer != Answer::Yes) return;
+    // Whatever move was under way ends here; it is not the new game's.
+    stopMove();
     m_state.SaveSlot = 0;
-    TelekTable::clearGameFields(NewGameTable);
+    if (!TelekTable::clearGameFields(NewGameTable) && TelekTable::readable(NewGameTable))
+        tellWriteFailed(m_platform, this, NewGameTable);
     clearOwnerMarks();
     m_state.TelekPath = NewGameTable;
     Alaphelyzet_rutin();

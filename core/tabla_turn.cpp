@@ -126,7 +126,7 @@ void Tabla::Lepes_rutin() {
     const Step step = stepFrom(p, s.PlayerPos[p], s.TokenLeft[p], s.TokenTop[p]);
     placeToken(p, step.left, step.top);
     s.PlayerPos[p] = static_cast<std::int16_t>(step.field);
-    if (step.ontoStart) s.PlayerCash[p] += StartBonus;
+    if (step.ontoStart) addCash(s.PlayerCash[p], StartBonus);
 }
 
 void Tabla::sendToJail(int p) {
@@ -172,11 +172,11 @@ void Tabla::landing() {
     // Each rule looks at where the token stands at that moment, so a card
     // walk is seen only by the jail field and the property card.
     showCurrentCash();
-    if (s.PlayerPos[p] == 0) s.PlayerCash[p] += StartBonus;
+    if (s.PlayerPos[p] == 0) addCash(s.PlayerCash[p], StartBonus);
     const int pos = s.PlayerPos[p];
     if (pos == 4 || pos == 38) {
         if (isTrue(s.SoundOn)) PlayAdoSound(m_platform);
-        s.PlayerCash[p] -= pos == 4 ? IncomeTax : SuperTax;
+        addCash(s.PlayerCash[p], -(pos == 4 ? IncomeTax : SuperTax));
     }
     showCurrentCash();
     if (isLuckyField(s.PlayerPos[p]))
@@ -206,7 +206,7 @@ void Tabla::cardHook(bool lucky) {
     s.CardFreeCard = 0;
     s.CardFile = lucky ? LuckyFile : SurpriseFile;
     lucky ? lucky_rutin() : Surprise_rutin();
-    s.PlayerCash[p] += s.CardCash;
+    addCash(s.PlayerCash[p], s.CardCash);
     showCurrentCash();
     if (s.CardTarget == 0) {
         Start_rutin();
@@ -226,7 +226,7 @@ void Tabla::cardHook(bool lucky) {
     }
     if (s.CardOthersCash < 0)
         for (int k = 1; k <= MaxPlayers; ++k)
-            if (k != p) s.PlayerCash[k] += s.CardOthersCash;
+            if (k != p) addCash(s.PlayerCash[k], s.CardOthersCash);
     if (s.CardFreeCard > 0) ++s.PlayerFreeCards[p];
 }
 

@@ -1,6 +1,7 @@
 #include "card_window.h"
 
 #include "board_widgets.h"
+#include "file_messages.h"
 #include "game_state.h"
 #include "money.h"
 #include "property_rules.h"
@@ -145,7 +146,7 @@ int CardWindow::heldBy(int owner, std::initializer_list<int> fields) const {
                                           [&](int n) { return ownerIn(table, n) == owner; }));
 }
 
-void CardWindow::collectRent(const TelekRecord& property, const std::function<std::int32_t()>& rent,
+void CardWindow::collectRent(const TelekRecord& property, const std::function<std::int64_t()>& rent,
                              bool pay) {
     const int owner = property.Owner;
     if (owner < 1 || owner > MaxPlayers || owner == m_state.CurrentPlayer) return;
@@ -154,22 +155,26 @@ void CardWindow::collectRent(const TelekRecord& property, const std::function<st
         return;
     }
     if (!pay) return;
-    const std::int32_t due = rent();
-    m_state.PlayerCash[m_state.CurrentPlayer] -= due;
+    const std::int32_t due = heldRent(rent());
+    addCash(m_state.PlayerCash[m_state.CurrentPlayer], -std::int64_t(due));
     showCash();
-    m_state.PlayerCash[owner] += due;
+    addCash(m_state.PlayerCash[owner], due);
     lb_fizetendo->setText(paymentLine(lb_PlayerNeve->text(), due, lb_Tulajdonos->text()));
 }
 
-void CardWindow::buy(int fieldNo) {
+bool CardWindow::buy(int fieldNo) {
     auto record = TelekTable::read(m_state.TelekPath, fieldNo);
-    if (!record) return;
+    if (!record) return false;
     record->Owner = m_state.CurrentPlayer;
+    if (!TelekTable::write(m_state.TelekPath, fieldNo, *record)) {
+        tellWriteFailed(m_board.platform(), this, m_state.TelekPath);
+        return false;
+    }
     m_board.setOwnerMark(fieldNo, m_state.CurrentPlayer);
     lb_Tulajdonos->setText(lb_PlayerNeve->text());
-    m_state.PlayerCash[m_state.CurrentPlayer] -= record->Value;
+    addCash(m_state.PlayerCash[m_state.CurrentPlayer], -std::int64_t(record->Value));
     showCash();
-    TelekTable::write(m_state.TelekPath, fieldNo, *record);
+    return true;
 }
 
 void CardWindow::Timer1_Timer() {

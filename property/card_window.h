@@ -78,10 +78,12 @@ protected:
     // Rent from the current player for a property someone else owns: a
     // mortgaged one only says so; otherwise `rent` is worked out and, when
     // `pay` holds, paid on the spot, whatever the payer's cash.
-    void collectRent(const TelekRecord& property, const std::function<std::int32_t()>& rent,
+    void collectRent(const TelekRecord& property, const std::function<std::int64_t()>& rent,
                      bool pay);
-    // The current player buys field `fieldNo`: owner, board mark, cash, record.
-    void buy(int fieldNo);
+    // The current player buys field `fieldNo`: the record first, then, only
+    // when it was written, the board mark, the owner line and the cash.
+    // False (and the players told) when the table could not be written.
+    bool buy(int fieldNo);
 
     void paintEvent(QPaintEvent*) override;
     void showEvent(QShowEvent*) override;

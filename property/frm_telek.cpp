@@ -1,6 +1,7 @@
 #include "frm_telek.h"
 
 #include "board_widgets.h"
+#include "file_messages.h"
 
 #include "game_state.h"
 #include "money.h"
@@ -147,7 +148,7 @@ void frm_Telek::applyBuildRule() {
     const auto street = TelekTable::read(m_state.TelekPath, ShownField);
     const bool allowed = !m_info && street && street->Owner == m_state.CurrentPlayer &&
                          GroupOwned &&
-                         m_state.PlayerCash[m_state.CurrentPlayer] >= street->HousePrice;
+                         canPayForHouse(*street, m_state.PlayerCash[m_state.CurrentPlayer]);
     for (QPushButton* b : cmd_Telek)
         b->setEnabled(allowed);
 }
@@ -192,15 +193,18 @@ void frm_Telek::cmd_Telek_Click(int k) {
         cmd_Telek[k]->setEnabled(false);
         return;
     }
-    std::int32_t& cash = m_state.PlayerCash[m_state.CurrentPlayer];
-    cash -= street->HousePrice;
-    showCash();
     street->Houses = static_cast<std::int16_t>(n);
-    TelekTable::write(m_state.TelekPath, f, *street);
+    if (!TelekTable::write(m_state.TelekPath, f, *street)) {
+        tellWriteFailed(m_board.platform(), this, m_state.TelekPath);
+        return;
+    }
+    std::int32_t& cash = m_state.PlayerCash[m_state.CurrentPlayer];
+    addCash(cash, -std::int64_t(street->HousePrice));
+    showCash();
     if (f == ShownField) lb_HazDb->setText(housesText(n));
     setSzomszed(k, QString::number(n));
     if (n == 5) cmd_Telek[k]->setEnabled(false);
-    if (cash < street->HousePrice)
+    if (!canPayForHouse(*street, cash))
         for (QPushButton* b : cmd_Telek)
             b->setEnabled(false);
 }

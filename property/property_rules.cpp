@@ -28,26 +28,34 @@ std::optional<StreetGroup> groupOf(int fieldNo) {
 }
 
 bool canBuy(const TelekRecord& property, std::int32_t cash) {
-    return property.Owner == 0 && property.Value < cash;
+    return property.Owner == 0 && property.Value >= 0 && property.Value < cash;
 }
 
-std::int32_t streetRent(const TelekRecord& street, bool groupOwned) {
+bool canPayForHouse(const TelekRecord& street, std::int32_t cash) {
+    return street.HousePrice >= 0 && cash >= street.HousePrice;
+}
+
+std::int64_t streetRent(const TelekRecord& street, bool groupOwned) {
     // A damaged table may hold a house count the game never writes; it is
     // read as the nearest one there is.
     const int houses = std::clamp<int>(street.Houses, 0, 5);
-    const std::int32_t rent = street.Rent[static_cast<std::size_t>(houses)];
+    const std::int64_t rent = street.Rent[static_cast<std::size_t>(houses)];
     return groupOwned && houses == 0 ? 2 * rent : rent;
 }
 
-std::int32_t railwayRent(const TelekRecord& railway, int held) {
+std::int64_t railwayRent(const TelekRecord& railway, int held) {
     return railway.Rent[static_cast<std::size_t>(std::clamp(held, 1, 4) - 1)];
 }
 
-std::int32_t utilityRent(int dice1, int dice2, int held) {
-    return (dice1 + dice2) * 100 * (held == 2 ? 2 : 1);
+std::int64_t utilityRent(int dice1, int dice2, int held) {
+    return std::int64_t(dice1 + dice2) * 100 * (held == 2 ? 2 : 1);
 }
 
-QString paymentLine(const QString& payer, std::int32_t rent, const QString& owner) {
+std::int32_t heldRent(std::int64_t rent) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(rent, 0, CashMax));
+}
+
+QString paymentLine(const QString& payer, std::int64_t rent, const QString& owner) {
     return payer.trimmed().toUpper() + QStringLiteral(" fizet ") + FormatCash(rent) +
            QStringLiteral("-ot ") + owner.trimmed().toUpper() + QStringLiteral(" tulajdonosnak");
 }

@@ -1,10 +1,12 @@
 #include "record_file.h"
 
 #include "cp1250.h"
+#include "file_io.h"
 
-#include <QFile>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zv {
 namespace {
@@ -13,11 +15,6 @@ template <typename T> void putLittleEndian(QByteArray& out, T v) {
     char buf[sizeof(T)];
     qToLittleEndian(v, buf);
     out.append(buf, sizeof(T));
-}
-
-bool openTable(QFile& file, const QString& path) {
-    file.setFileName(path);
-    return file.open(QIODevice::ReadWrite);
 }
 
 } // namespace
@@ -67,50 +64,44 @@ QString RecordReader::text(int length) {
 namespace RecordFile {
 
 std::optional<QByteArray> read(const QString& path, int length, int n) {
-    QFile file;
-    if (n < 1 || !openTable(file, path)) return std::nullopt;
-    const qint64 offset = qint64(n - 1) * length;
-    if (offset + length > file.size()) return QByteArray();
-    file.seek(offset);
-    return file.read(length);
+    if (n < 1 || length < 1) return std::nullopt;
+    return fileio::read(path, qint64(n - 1) * length, length);
 }
 
-std::vector<QByteArray> readAll(const QString& path, int length) {
-    QFile file;
-    if (!openTable(file, path)) return {};
-    const QByteArray bytes = file.readAll();
+std::vector<QByteArray> readAll(const QString& path, int length, int limit) {
     std::vector<QByteArray> records;
-    for (qsizetype at = 0; at + length <= bytes.size(); at += length)
-        records.push_back(bytes.mid(at, length));
+    if (length < 1 || limit < 1) return records;
+    const auto bytes = fileio::read(path, 0, qint64(limit) * length);
+    if (!bytes) return records;
+    for (qsizetype at = 0; at + length <= bytes->size(); at += length)
+        records.push_back(bytes->mid(at, length));
     return records;
 }
 
 bool write(const QString& path, int length, int n, const QByteArray& record) {
-    QFile file;
-    if (n < 1 || record.size() != length || !openTable(file, path)) return false;
-    const qint64 offset = qint64(n - 1) * length;
-    // A gap before the record is filled with zero bytes.
-    if (file.size() < offset && !file.resize(offset)) return false;
-    return file.seek(offset) && file.write(record) == length;
+    if (n < 1 || record.size() != length) return false;
+    return fileio::writeAt(path, qint64(n - 1) * length, record);
 }
 
 int count(const QString& path, int length) {
-    QFile file;
-    if (!openTable(file, path)) return 0;
-    return static_cast<int>(file.size() / length);
+    const qint64 size = fileio::size(path);
+    if (size < 0 || length < 1) return 0;
+    return static_cast<int>(std::min<qint64>(size / length, std::numeric_limits<int>::max()));
 }
 
-bool rewriteAll(const QString& path, int length, const std::function<void(QByteArray&)>& change) {
-    QFile file;
-    if (!openTable(file, path)) return false;
-    const qint64 records = file.size() / length;
-    for (qint64 n = 0; n < records; ++n) {
-        file.seek(n * length);
-        QByteArray record = file.read(length);
+bool rewriteAll(const QString& path, int length, int limit,
+                const std::function<void(QByteArray&)>& change) {
+    if (length < 1 || limit < 1) return false;
+    const auto bytes = fileio::read(path, 0, qint64(limit) * length);
+    if (!bytes) return false;
+    const qsizetype whole = bytes->size() / length * length;
+    QByteArray changed = bytes->left(whole);
+    for (qsizetype at = 0; at < whole; at += length) {
+        QByteArray record = changed.mid(at, length);
         change(record);
-        if (!file.seek(n * length) || file.write(record) != length) return false;
+        changed.replace(at, length, record);
     }
-    return true;
+    return changed == bytes->left(whole) || fileio::writeAt(path, 0, changed);
 }
 
 } // namespace RecordFile

@@ -48,20 +48,26 @@ private:
 
 namespace RecordFile {
 
-// Record n (from 1) of a file of `length`-byte records. A record that does
-// not lie wholly inside the file reads as empty bytes (a blank record).
-// Record 0 and a file that cannot be opened give nothing. A missing file is
-// created empty.
+// Record n (from 1) of a file of `length`-byte records: the bytes of it the
+// file holds, so a torn last record gives what survived of it and a record
+// past the end gives none (both read as blank fields where they are
+// missing). Record 0, or a file that is not an ordinary readable file, give
+// nothing. A missing file reads as empty; reading never creates it.
 std::optional<QByteArray> read(const QString& path, int length, int n);
-// Every whole record of the file, in one opening.
-std::vector<QByteArray> readAll(const QString& path, int length);
-// Writes record n, extending the file when n is past its end.
+// The whole records at the start of the file, at most `limit` of them, in
+// one reading.
+std::vector<QByteArray> readAll(const QString& path, int length, int limit);
+// Writes record n, extending the file when n is past its end. Checked to
+// the end: false when any step failed, and then the file is as it was.
 bool write(const QString& path, int length, int n, const QByteArray& record);
-// Whole records in the file: its length / `length`, the fraction dropped.
+// Whole records in the file: its length / `length`, the fraction dropped;
+// 0 for anything but an ordinary file.
 int count(const QString& path, int length);
-// Rewrites every whole record in one opening of the file: `change` gets each
-// record's bytes and alters them in place.
-bool rewriteAll(const QString& path, int length, const std::function<void(QByteArray&)>& change);
+// Rewrites the first whole records, at most `limit` of them: `change` gets
+// each record's bytes and alters them in place. Writes only when something
+// changed; false when the file could not be read or written.
+bool rewriteAll(const QString& path, int length, int limit,
+                const std::function<void(QByteArray&)>& change);
 
 } // namespace RecordFile
 } // namespace zv

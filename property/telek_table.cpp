@@ -2,6 +2,8 @@
 
 #include "record_file.h"
 
+#include <algorithm>
+
 namespace zv {
 
 QByteArray encodeTelek(const TelekRecord& r) {
@@ -47,22 +49,28 @@ bool write(const QString& path, int n, const TelekRecord& record) {
 
 std::vector<TelekRecord> readAll(const QString& path) {
     std::vector<TelekRecord> records;
-    for (const QByteArray& bytes : RecordFile::readAll(path.trimmed(), TelekRecordLength))
+    for (const QByteArray& bytes :
+         RecordFile::readAll(path.trimmed(), TelekRecordLength, TelekRecordCount))
         records.push_back(decodeTelek(bytes));
     return records;
 }
 
 int count(const QString& path) {
-    return RecordFile::count(path.trimmed(), TelekRecordLength);
+    return std::min(RecordFile::count(path.trimmed(), TelekRecordLength), TelekRecordCount);
 }
 
-void clearGameFields(const QString& path) {
-    RecordFile::rewriteAll(path.trimmed(), TelekRecordLength, [](QByteArray& bytes) {
-        TelekRecord r = decodeTelek(bytes);
-        r.Owner = r.Mortgaged = r.Houses = r.Spare = 0;
-        // Re-encoding would re-code the name; only the game fields change.
-        bytes.replace(25, TelekRecordLength - 25, encodeTelek(r).mid(25));
-    });
+bool clearGameFields(const QString& path) {
+    return RecordFile::rewriteAll(
+        path.trimmed(), TelekRecordLength, TelekRecordCount, [](QByteArray& bytes) {
+            TelekRecord r = decodeTelek(bytes);
+            r.Owner = r.Mortgaged = r.Houses = r.Spare = 0;
+            // Re-encoding would re-code the name; only the game fields change.
+            bytes.replace(25, TelekRecordLength - 25, encodeTelek(r).mid(25));
+        });
+}
+
+bool readable(const QString& path) {
+    return RecordFile::read(path.trimmed(), TelekRecordLength, 1).has_value();
 }
 
 } // namespace TelekTable

@@ -13,6 +13,9 @@ namespace zv {
 
 constexpr int TelekRecordLength = 65;
 constexpr int TelekNameLength = 25;
+// Records 1..39 describe the fields; whatever a file holds beyond them is
+// never read.
+constexpr int TelekRecordCount = 39;
 inline const QString NewGameTable = QStringLiteral("SaveTab.dat");
 
 struct TelekRecord {
@@ -33,16 +36,23 @@ TelekRecord decodeTelek(const QByteArray& bytes);
 
 namespace TelekTable {
 
-// Record n of the table at `path` (trimmed before use). Record 0 gives
-// nothing; a record past the end of the file reads blank.
+// Record n of the table at `path` (trimmed before use). Record 0, or a
+// table that cannot be read, give nothing; a record past the end of the
+// file reads blank, a torn one keeps what survived of it.
 std::optional<TelekRecord> read(const QString& path, int n);
+// Checked to the end: false when the record could not be written, and then
+// the table is as it was.
 bool write(const QString& path, int n, const TelekRecord& record);
+// Whole records of the table, at most 39.
 int count(const QString& path);
-// Every record of the table, record 1 first, in one opening of the file.
+// Every record of the table, record 1 first, at most 39, in one reading.
 std::vector<TelekRecord> readAll(const QString& path);
 // Owner, Mortgaged, Houses and Spare := 0 in every record; the fixed data
-// stays. The reset of a new game.
-void clearGameFields(const QString& path = NewGameTable);
+// stays. The reset of a new game. False when the table could not be read
+// or written.
+bool clearGameFields(const QString& path = NewGameTable);
+// Whether the table can be read at all (a missing one can: it is empty).
+bool readable(const QString& path);
 
 } // namespace TelekTable
 } // namespace zv

@@ -150,11 +150,10 @@ void TestTelekTable::fixedPoint() {
 }
 
 void TestTelekTable::outsideTheFile() {
-    // A missing table is created empty.
-    QVERIFY(!QFile::exists("new.dat"));
+    // A missing table reads as empty, and reading does not create it.
     QCOMPARE(TelekTable::count("new.dat"), 0);
-    QVERIFY(QFile::exists("new.dat"));
-    QCOMPARE(QFile("new.dat").size(), qint64(0));
+    QVERIFY(TelekTable::readable("new.dat"));
+    QVERIFY(TelekTable::readAll("new.dat").empty());
     // Record 0 is refused; a record past the end reads blank.
     QVERIFY(!TelekTable::read("new.dat", 0));
     QVERIFY(!TelekTable::write("new.dat", 0, sample("x")));
@@ -164,20 +163,39 @@ void TestTelekTable::outsideTheFile() {
     QCOMPARE(blank->Value, 0);
     QCOMPARE(blank->Owner, std::int16_t(0));
     QCOMPARE(blank->Rent[5], 0);
-    QCOMPARE(QFile("new.dat").size(), qint64(0)); // reading wrote nothing
+    QVERIFY(!QFile::exists("new.dat"));
+    // Writing a record creates it.
+    QVERIFY(TelekTable::write("new.dat", 2, sample("x")));
+    QCOMPARE(QFile("new.dat").size(), qint64(130));
+    QCOMPARE(bytesOf("new.dat").left(65), QByteArray(65, '\0'));
 }
 
 void TestTelekTable::partialFile() {
     QVERIFY(TelekTable::write("t.dat", 3, sample("Lestár tér")));
-    QByteArray b = bytesOf("t.dat");
-    writeBytes("t.dat", b + QByteArray(40, 'x'));
+    QVERIFY(TelekTable::write("t.dat", 4, sample("Kisfaludy út")));
+    const QByteArray whole = bytesOf("t.dat");
+    writeBytes("t.dat", whole.left(3 * 65 + 40)); // the last record torn in its rents
     QCOMPARE(TelekTable::count("t.dat"), 3);
-    QCOMPARE(TelekTable::read("t.dat", 4)->Value, 0); // the torn last record reads blank
+    QCOMPARE(TelekTable::readAll("t.dat").size(), std::size_t(3));
+    // The torn record keeps what survived of it; the rest reads blank.
+    TelekRecord torn = *TelekTable::read("t.dat", 4);
+    QCOMPARE(torn.trimmedName(), QString("Kisfaludy út"));
+    QCOMPARE(torn.Value, 2200);
+    QCOMPARE(torn.HousePrice, 1500);
+    QCOMPARE(torn.Rent[1], 0);
+    // Buying it writes the record whole, the surviving part unchanged.
+    torn.Owner = 2;
+    QVERIFY(TelekTable::write("t.dat", 4, torn));
+    const QByteArray mended = bytesOf("t.dat");
+    QCOMPARE(mended.size(), 4 * 65);
+    QCOMPARE(mended.mid(3 * 65, 31), whole.mid(3 * 65, 31));
+    QCOMPARE(mended.mid(3 * 65 + 31, 2), QByteArray("\x02\x00", 2));
     // A scan over the table visits the whole records only.
-    TelekTable::clearGameFields("t.dat");
-    b = bytesOf("t.dat");
+    writeBytes("t.dat", whole.left(3 * 65 + 40));
+    QVERIFY(TelekTable::clearGameFields("t.dat"));
+    const QByteArray b = bytesOf("t.dat");
     QCOMPARE(b.size(), 3 * 65 + 40);
-    QCOMPARE(b.right(40), QByteArray(40, 'x'));
+    QCOMPARE(b.right(40), whole.mid(3 * 65, 40));
     QCOMPARE(TelekTable::read("t.dat", 3)->Owner, std::int16_t(0));
 }
 

@@ -753,7 +753,8 @@ void TestTurn::fullGame() {
     // generator. The test keeps its own account of every event the players
     // see: rent lines, purchases, houses, cards, taxes, START, jail fees.
     // ZV_SEED plays another game.
-    const int seed = qEnvironmentVariableIsSet("ZV_SEED") ? qEnvironmentVariableIntValue("ZV_SEED") : 20261213;
+    const int seed =
+        qEnvironmentVariableIsSet("ZV_SEED") ? qEnvironmentVariableIntValue("ZV_SEED") : 20261213;
     std::mt19937 generator(static_cast<unsigned>(seed));
     f->platform.moreRandom = [&generator] {
         return std::uniform_real_distribution<double>(0, 1)(generator);
@@ -850,14 +851,17 @@ void TestTurn::fullGame() {
             f->runSteps();
         }
         QVERIFY(!board().lepes_timer.isActive() && board().Command1->isEnabled());
-        for (int k = 1; k <= 3; ++k)
+        for (int k = 1; k <= 3; ++k) {
             QCOMPARE(state().PlayerCash[k], expected[k]);
+            // A move ends with the player list rewritten; a jail turn
+            // rewrites only the status line.
+            if (!jailTurn) QCOMPARE(board().lb_vagyon[k][1]->text(), FormatCash(expected[k]));
+        }
+        QCOMPARE(board().lb_Vagyon->text(), FormatCash(expected[state().CurrentPlayer]));
     }
     QVERIFY(rolls > 80);
     QVERIFY(f->platform.modalsRun.contains("frmTip"));
     QVERIFY(f->platform.modalsRun.contains("frm_vasut"));
-    for (int k = 1; k <= 3; ++k)
-        QCOMPARE(board().lb_vagyon[k][1]->text(), FormatCash(expected[k]));
     qInfo("%d rolls, %d jail turns, %lld windows", rolls, jailTurns,
           static_cast<long long>(f->platform.modalsRun.size()));
 }

@@ -1,0 +1,55 @@
+#pragma once
+// Every file the game reads or writes goes through here. Reading never needs
+// write access and accepts only ordinary files, reading no more than asked
+// for; every write is checked to its end; a file replaced as a whole is
+// written beside itself under another name and renamed over the old one, so
+// it is always the old file or the new one, never a torn mix.
+//
+// Tests can make any step fail (a full disk, a folder gone read-only) with a
+// fault hook.
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace zv::fileio {
+
+// The steps of a file operation: Read is the whole of a reading, Open
+// starts a writing.
+enum class Op { Open, Read, Write, Sync, Close, Rename, Remove };
+
+// Returns true to make the step `op` on `path` fail. The path is the one
+// the game asked for (a temporary file is reported under its final name).
+using FaultHook = std::function<bool(Op op, const QString& path)>;
+void setFaultHook(FaultHook hook);
+
+// Whether a file of that name exists, of whatever kind.
+bool exists(const QString& path);
+// The length of an ordinary file, or -1 when there is none.
+qint64 size(const QString& path);
+
+// Up to `length` bytes from `offset` of an ordinary file. A missing file
+// reads as empty; a file that cannot be opened for reading, or is not an
+// ordinary file (a pipe, a device, a folder), gives nothing.
+std::optional<QByteArray> read(const QString& path, qint64 offset, qint64 length);
+
+// Writes `bytes` at `offset`, creating the file when it is missing and
+// filling a gap before `offset` with zero bytes. On any failure the file
+// keeps the length it had.
+bool writeAt(const QString& path, qint64 offset, const QByteArray& bytes);
+
+// Replaces the whole file: the bytes go to a temporary file in the same
+// folder, are flushed to the disk, and the temporary file is renamed over
+// `path`. A file the player has made read-only is not replaced.
+bool replace(const QString& path, const QByteArray& bytes);
+
+// Copies an ordinary file of at most `limit` bytes by `replace`.
+bool copy(const QString& from, const QString& to, qint64 limit);
+
+// Renames in one step, replacing `to`.
+bool rename(const QString& from, const QString& to);
+// Deletes a file; a missing file is no error.
+bool remove(const QString& path);
+
+} // namespace zv::fileio

@@ -1,0 +1,444 @@
+// The game against damaged, hand-edited, read-only and failing property
+// tables, through the real windows: no money wraps, no failure is taken for
+// success, nothing hangs.
+
+#include "app_setup.h"
+#include "board.h"
+#include "card_rules.h"
+#include "file_io.h"
+#include "fixture.h"
+#include "frm_elektro.h"
+#include "frm_telek.h"
+#include "frm_tip.h"
+#include "frm_vasut.h"
+#include "money.h"
+#include "play_name.h"
+#include "telek_table.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace zv;
+
+namespace {
+
+const QString Table = QStringLiteral("SaveTab.dat");
+constexpr std::int32_t Max = 2147483647;
+constexpr std::int32_t Min = -2147483647 - 1;
+
+TelekRecord record(int fieldNo) {
+    return *TelekTable::read(Table, fieldNo);
+}
+
+void change(int fieldNo, const std::function<void(TelekRecord&)>& edit) {
+    TelekRecord r = record(fieldNo);
+    edit(r);
+    QVERIFY(TelekTable::write(Table, fieldNo, r));
+}
+
+void own(int fieldNo, int owner, int houses = 0) {
+    change(fieldNo, [&](TelekRecord& r) {
+        r.Owner = static_cast<std::int16_t>(owner);
+        r.Houses = static_cast<std::int16_t>(houses);
+    });
+}
+
+// Every step of writing `file` fails, as on a read-only file or a full
+// disk; reading goes on as before.
+struct WritesFail {
+    explicit WritesFail(const QString& file, fileio::Op only = fileio::Op::Read) {
+        fileio::setFaultHook([file, only](fileio::Op op, const QString& path) {
+            if (path != file || op == fileio::Op::Read) return false;
+            return only == fileio::Op::Read || op == only;
+        });
+    }
+    ~WritesFail() { fileio::setFaultHook({}); }
+};
+
+} // namespace
+
+class TestSturdy : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void cashNeverWraps();
+    void hostileRent_data();
+    void hostileRent();
+    void hostileBuying_data();
+    void hostileBuying();
+    void hostileBuilding_data();
+    void hostileBuilding();
+    void repairCardOnHostileHouses();
+    void readOnlyTable();
+    void failedWrites_data();
+    void failedWrites();
+    void notAnOrdinaryFile_data();
+    void notAnOrdinaryFile();
+    void oversizedTable();
+    void newGameWithABadTable_data();
+    void newGameWithABadTable();
+    void hugeCardFile();
+
+private:
+    void land(int player, int fieldNo) {
+        f->state.CurrentPlayer = static_cast<std::int16_t>(player);
+        f->state.PlayerPos[player] = static_cast<std::int16_t>(fieldNo);
+    }
+    std::unique_ptr<CardWindow> openCard(int fieldNo) {
+        if (field(fieldNo).kind == FieldKind::Railway) return std::make_unique<frm_vasut>(board());
+        if (field(fieldNo).kind == FieldKind::Utility)
+            return std::make_unique<frm_elektro>(board());
+        return std::make_unique<frm_Telek>(board());
+    }
+    Tabla& board() { return *f->board; }
+    GameState& state() { return f->state; }
+    std::unique_ptr<BoardFixture> f;
+};
+
+void TestSturdy::initTestCase() {
+    setUpApplication(*qApp);
+}
+
+void TestSturdy::init() {
+    f = std::make_unique<BoardFixture>();
+    f->startGame({"Anna", "Béla", "Cili"});
+}
+
+void TestSturdy::cleanup() {
+    fileio::setFaultHook({});
+    f.reset();
+}
+
+void TestSturdy::cashNeverWraps() {
+    std::int32_t cash = Max - 100;
+    addCash(cash, 2000);
+    QCOMPARE(cash, Max);
+    addCash(cash, -std::int64_t(Max) * 3);
+    QCOMPARE(cash, Min);
+    addCash(cash, std::numeric_limits<std::int64_t>::max());
+    QCOMPARE(cash, Max);
+    addCash(cash, std::numeric_limits<std::int64_t>::min());
+    QCOMPARE(cash, Min);
+    QCOMPARE(FormatCash(Min), QString("-2147 483 648,-Ft"));
+    QCOMPARE(FormatCash(std::int64_t(Max) * 2), QString("4294 967 294,-Ft"));
+
+    // START on a walk pays, held at the limit.
+    state().PlayerCash[1] = Max - 100;
+    state().CurrentPlayer = 1;
+    state().PlayerPos[1] = 39;
+    board().Lepes_rutin();
+    QCOMPARE(state().PlayerCash[1], Max);
+}
+
+void TestSturdy::hostileRent_data() {
+    QTest::addColumn<int>("fieldNo");
+    QTest::addColumn<QList<int>>("alsoOwned"); // more of the owner's fields
+    QTest::addColumn<int>("rent");             // Rent[0] of the field
+    QTest::addColumn<int>("payerCash");
+    QTest::addColumn<int>("ownerCash");
+    QTest::addColumn<int>("payerAfter");
+    QTest::addColumn<int>("ownerAfter");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("a first rent of the largest count")
+        << 6 << QList<int>{} << Max << 15000 << 15000 << 15000 - Max << Max
+        << "ANNA fizet 2147 483 647,-Ft-ot BÉLA tulajdonosnak";
+    QTest::newRow("a complete group doubles past the limit")
+        << 1 << QList<int>{3} << 1200000000 << 15000 << 15000 << 15000 - Max << Max
+        << "ANNA fizet 2147 483 647,-Ft-ot BÉLA tulajdonosnak";
+    QTest::newRow("a payer deep in debt")
+        << 6 << QList<int>{} << 2000000000 << -2000000000 << 0 << Min << 2000000000
+        << "ANNA fizet 2000 000 000,-Ft-ot BÉLA tulajdonosnak";
+    QTest::newRow("a negative rent pays nothing")
+        << 6 << QList<int>{} << -500 << 15000 << 15000 << 15000 << 15000
+        << "ANNA fizet   ,-Ft-ot BÉLA tulajdonosnak";
+    QTest::newRow("a railway of the largest count")
+        << 5 << QList<int>{} << Max << 0 << Max - 5 << -Max << Max
+        << "ANNA fizet 2147 483 647,-Ft-ot BÉLA tulajdonosnak";
+}
+
+void TestSturdy::hostileRent() {
+    QFETCH(int, fieldNo);
+    QFETCH(QList<int>, alsoOwned);
+    QFETCH(int, rent);
+    QFETCH(int, payerCash);
+    QFETCH(int, ownerCash);
+    QFETCH(int, payerAfter);
+    QFETCH(int, ownerAfter);
+    QFETCH(QString, line);
+    change(fieldNo, [&](TelekRecord& r) {
+        r.Owner = 2;
+        r.Rent[0] = rent;
+    });
+    for (int other : alsoOwned)
+        own(other, 2);
+    state().PlayerCash[1] = payerCash;
+    state().PlayerCash[2] = ownerCash;
+    land(1, fieldNo);
+    const auto card = openCard(fieldNo);
+    QCOMPARE(card->lb_fizetendo->text(), line);
+    QCOMPARE(state().PlayerCash[1], payerAfter);
+    QCOMPARE(state().PlayerCash[2], ownerAfter);
+}
+
+void TestSturdy::hostileBuying_data() {
+    QTest::addColumn<int>("fieldNo");
+    QTest::addColumn<int>("price");
+    QTest::addColumn<int>("cash");
+    QTest::addColumn<bool>("buyable");
+    QTest::newRow("the lowest price is no gift") << 3 << Min << 15000 << false;
+    QTest::newRow("a negative price is no gift") << 15 << -1 << 15000 << false;
+    QTest::newRow("the largest price with the largest cash") << 12 << Max << Max << false;
+    QTest::newRow("a price of nothing") << 3 << 0 << 1 << true;
+    QTest::newRow("one forint under the largest cash") << 15 << Max - 1 << Max << true;
+}
+
+void TestSturdy::hostileBuying() {
+    QFETCH(int, fieldNo);
+    QFETCH(int, price);
+    QFETCH(int, cash);
+    QFETCH(bool, buyable);
+    change(fieldNo, [&](TelekRecord& r) { r.Value = price; });
+    state().PlayerCash[1] = cash;
+    land(1, fieldNo);
+    const auto card = openCard(fieldNo);
+    QCOMPARE(card->cmd_Megvesz->isEnabled(), buyable);
+    if (!buyable) return;
+    card->cmd_Megvesz->click();
+    QCOMPARE(state().PlayerCash[1], cash - price);
+    QCOMPARE(record(fieldNo).Owner, std::int16_t(1));
+}
+
+void TestSturdy::hostileBuilding_data() {
+    QTest::addColumn<int>("housePrice");
+    QTest::addColumn<int>("cash");
+    QTest::addColumn<QList<int>>("cashAfterEachHouse"); // empty: no building at all
+    QTest::newRow("a negative house price builds nothing") << -1500000000 << 15000 << QList<int>{};
+    QTest::newRow("the lowest house price builds nothing") << Min << Max << QList<int>{};
+    QTest::newRow("a house price past the cash builds nothing")
+        << 2000000000 << 1999999999 << QList<int>{};
+    QTest::newRow("huge house prices, paid house by house")
+        << 1000000000 << Max << QList<int>{1147483647, 147483647};
+}
+
+void TestSturdy::hostileBuilding() {
+    QFETCH(int, housePrice);
+    QFETCH(int, cash);
+    QFETCH(QList<int>, cashAfterEachHouse);
+    for (int n : {37, 39})
+        change(n, [&](TelekRecord& r) {
+            r.Owner = 1;
+            r.HousePrice = housePrice;
+        });
+    state().PlayerCash[1] = cash;
+    land(1, 37);
+    frm_Telek card(board());
+    QCOMPARE(card.cmd_Telek[0]->isEnabled(), !cashAfterEachHouse.isEmpty());
+    for (int after : cashAfterEachHouse) {
+        QVERIFY(card.cmd_Telek[1]->isEnabled());
+        card.cmd_Telek[1]->click();
+        QCOMPARE(state().PlayerCash[1], after);
+    }
+    QVERIFY(!card.cmd_Telek[0]->isEnabled() && !card.cmd_Telek[1]->isEnabled());
+    QCOMPARE(int(record(39).Houses), int(cashAfterEachHouse.size()));
+}
+
+void TestSturdy::repairCardOnHostileHouses() {
+    // Every street of player 1 with the most houses a record can hold.
+    int units = 0;
+    for (int n = 1; n <= 39; ++n)
+        if (isStreet(n)) {
+            own(n, 1, 32767);
+            units += 32767;
+        }
+    QCOMPARE(houseUnits(Table, 1), units);
+    QCOMPARE(surpriseEffect(12, 36, 100000000).cash, Min); // held, not wrapped
+    state().CurrentPlayer = 1;
+    state().PlayerPos[1] = 31;
+    board().placeToken(1, 7440, 1260);
+    f->queueRoll(2, 3);
+    f->queueCard(12);
+    board().Command1_Click();
+    f->runDice();
+    f->runSteps();
+    QCOMPARE(state().PlayerPos[1], std::int16_t(36));
+    QCOMPARE(state().PlayerCash[1], 15000 - 400 * units);
+}
+
+void TestSturdy::readOnlyTable() {
+    // The table can be read but not written: the cards show it all, and a
+    // purchase is refused with a word to the players.
+    const QByteArray before = BoardFixture::fileBytes(Table);
+    if (::geteuid() != 0) QFile::setPermissions(Table, QFile::ReadOwner);
+    WritesFail readOnly(Table);
+    land(2, 39);
+    frm_Telek card(board());
+    QCOMPARE(card.lb_TelekNeve->text(), QString("Dunakorzó"));
+    QVERIFY(card.cmd_Megvesz->isEnabled());
+    card.cmd_Megvesz->click();
+    QCOMPARE(f->platform.messages.size(), 1);
+    QCOMPARE(f->platform.lastMessage().title, QString(" Fájlhiba "));
+    QCOMPARE(f->platform.lastMessage().text,
+             QString("A SaveTab.dat fájlba nem sikerült írni.\n\n"
+                     "Ez a lépés ezért elmaradt, a játék megy tovább."));
+    QCOMPARE(state().PlayerCash[2], 15000);
+    QCOMPARE(board().lb_Birtokos[39]->text(), QString());
+    QCOMPARE(card.lb_Tulajdonos->text(), QString("ELADÓ"));
+    QCOMPARE(BoardFixture::fileBytes(Table), before);
+}
+
+void TestSturdy::failedWrites_data() {
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("building");
+    for (auto [step, name] : {std::pair{fileio::Op::Open, "open"},
+                              {fileio::Op::Write, "write"},
+                              {fileio::Op::Close, "close"}}) {
+        QTest::addRow("buying, the %s fails", name) << int(step) << false;
+        QTest::addRow("building, the %s fails", name) << int(step) << true;
+    }
+}
+
+void TestSturdy::failedWrites() {
+    QFETCH(int, step);
+    QFETCH(bool, building);
+    if (building)
+        for (int n : {1, 3})
+            own(n, 1);
+    const QByteArray before = BoardFixture::fileBytes(Table);
+    WritesFail fails(Table, fileio::Op(step));
+    land(1, 3);
+    frm_Telek card(board());
+    (building ? card.cmd_Telek[0] : card.cmd_Megvesz)->click();
+    QCOMPARE(f->platform.messages.size(), 1);
+    QVERIFY(f->platform.lastMessage().text.contains("SaveTab.dat"));
+    // Nothing of the step happened: no money, no mark, no house, the table
+    // as it was.
+    QCOMPARE(state().PlayerCash[1], 15000);
+    QCOMPARE(card.lb_Vagyon->text(), FormatCash(15000));
+    QCOMPARE(board().lb_Birtokos[3]->text(), QString());
+    QCOMPARE(card.lb_szomszed[0]->text(), QString("0"));
+    QCOMPARE(BoardFixture::fileBytes(Table), before);
+}
+
+void TestSturdy::notAnOrdinaryFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a named pipe") << "pipe";
+    QTest::newRow("a link to an endless device") << "zero";
+    QTest::newRow("a folder") << "folder";
+}
+
+void TestSturdy::notAnOrdinaryFile() {
+    QFETCH(QString, kind);
+    QFile::remove(Table);
+    if (kind == "pipe")
+        QCOMPARE(::mkfifo(Table.toLocal8Bit().constData(), 0644), 0);
+    else if (kind == "zero")
+        QVERIFY(QFile::link("/dev/zero", Table));
+    else
+        QVERIFY(QDir().mkdir(Table));
+    QVERIFY(!TelekTable::readable(Table));
+    QCOMPARE(TelekTable::count(Table), 0);
+    QVERIFY(TelekTable::readAll(Table).empty());
+    // A landing on a railway opens the card, which shows nothing and sells
+    // nothing, and the turn goes on.
+    land(1, 0);
+    board().placeToken(1, startSpotLeft(1), SpotTop);
+    f->roll(2, 3);
+    QCOMPARE(f->platform.modalsRun, QStringList{"frm_vasut"});
+    QCOMPARE(state().PlayerCash[1], 15000);
+    QCOMPARE(state().CurrentPlayer, std::int16_t(2));
+    // Buying writes nothing into it.
+    TelekRecord r;
+    QVERIFY(!TelekTable::write(Table, 5, r));
+    QVERIFY(!TelekTable::clearGameFields(Table));
+}
+
+void TestSturdy::oversizedTable() {
+    // Ten megabytes behind the 39 records: only the records are ever read.
+    for (int n : {5, 15, 25})
+        own(n, 2);
+    QFile file(Table);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write(QByteArray(10 * 1024 * 1024, 'x'));
+    file.close();
+    QCOMPARE(TelekTable::count(Table), 39);
+    QCOMPARE(TelekTable::readAll(Table).size(), std::size_t(39));
+    land(1, 25);
+    frm_vasut card(board());
+    QCOMPARE(state().PlayerCash[1], 15000 - record(25).Rent[2]);
+    QCOMPARE(card.lb_NyugatiPu->text(), QString("Béla"));
+}
+
+void TestSturdy::newGameWithABadTable_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message"); // empty: none
+    const QString odd =
+        "\n\nA hiányzó mezők ára és bérleti díja 0 Ft, így a játék furcsán alakulhat.";
+    QTest::newRow("a whole table") << "whole"
+                                   << "";
+    QTest::newRow("a torn table")
+        << "torn"
+        << "A SaveTab.dat telektábla hiányos: a 39 mezőből csak 20 adatai vannak meg benne." + odd;
+    QTest::newRow("an empty table")
+        << "empty"
+        << "A SaveTab.dat telektábla hiányos: a 39 mezőből csak 0 adatai vannak meg benne." + odd;
+    QTest::newRow("no table")
+        << "missing"
+        << "A SaveTab.dat telektábla hiányos: a 39 mezőből csak 0 adatai vannak meg benne." + odd;
+    QTest::newRow("a table that cannot be read") << "pipe"
+                                                 << "A SaveTab.dat telektábla nem olvasható." + odd;
+}
+
+void TestSturdy::newGameWithABadTable() {
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    const QByteArray whole = BoardFixture::fileBytes(Table);
+    QFile::remove(Table);
+    QFile file(Table);
+    if (kind == "whole" || kind == "torn" || kind == "empty") {
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kind == "whole"  ? whole
+                   : kind == "torn" ? whole.left(20 * 65 + 30)
+                                    : QByteArray());
+        file.close();
+    } else if (kind == "pipe") {
+        QCOMPARE(::mkfifo(Table.toLocal8Bit().constData(), 0644), 0);
+    }
+    f->platform.messages.clear();
+    f->startGame({"Anna", "Béla"});
+    QStringList shown;
+    for (const auto& m : f->platform.messages)
+        shown << m.text;
+    QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{message});
+    // The game starts all the same.
+    QVERIFY(board().Command1->isEnabled());
+    QCOMPARE(state().TelekPath, Table);
+}
+
+void TestSturdy::hugeCardFile() {
+    // A deck of endless lines is read up to a bound, and its cards are cut.
+    QTemporaryDir folder;
+    QFile deck(folder.filePath("Lucky.txt"));
+    QVERIFY(deck.open(QIODevice::WriteOnly));
+    for (int line = 0; line < 40; ++line)
+        deck.write(QByteArray(200000, 'a' + line % 26) + "\r\n");
+    deck.close();
+    f->platform.folder = folder.path();
+    state().CardFile = "Lucky.txt";
+    f->queueCard(1);
+    frmTip card(board());
+    QCOMPARE(card.Tips[0].size(), 1000);
+    QCOMPARE(card.Tips[1], QString()); // past the bound
+    QCOMPARE(card.lblTipText->text(), QString());
+}
+
+QTEST_MAIN(TestSturdy)
+#include "tst_sturdy.moc"

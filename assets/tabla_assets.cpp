@@ -1,11 +1,85 @@
-// The board's "&Zálog" and "&Adás-Vétel" buttons.
+// The board's "&Zálog" and "&Adás-Vétel" buttons, also run by the roll
+// button for a player in debt, and the way a bankrupt player leaves.
 
+#include "frm_advet.h"
+#include "frm_csod.h"
+#include "frm_vege.h"
+#include "frm_zalog.h"
+#include "money.h"
+#include "platform.h"
 #include "tabla.h"
+
+#include <QLabel>
+#include <QToolButton>
 
 namespace zv {
 
-void Tabla::cmd_Zalog_Click() {}
+namespace {
 
-void Tabla::cmd_advet_Click() {}
+// After a window that moves money: the cash labels, and the roll button
+// ready for the next press.
+void afterMoneyWindow(Tabla& board) {
+    if (board.state().CurrentPlayer > 0) board.RefreshCashLabels();
+    if (board.Command1->isEnabled()) board.Command1->setFocus();
+}
+
+} // namespace
+
+void Tabla::cmd_Zalog_Click() {
+    {
+        frm_Zalog window(*this);
+        m_platform.runModal(window);
+    }
+    afterMoneyWindow(*this);
+}
+
+void Tabla::cmd_advet_Click() {
+    {
+        frm_AdVet window(*this);
+        m_platform.runModal(window);
+    }
+    afterMoneyWindow(*this);
+}
+
+bool Tabla::settleDebt() {
+    GameState& s = m_state;
+    for (;;) {
+        const int p = s.CurrentPlayer;
+        s.PlayerActive[p] = True;
+        if (s.PlayerCash[p] < 0) cmd_Zalog_Click();
+        if (s.PlayerCash[p] < 0) cmd_advet_Click();
+        if (s.PlayerCash[p] >= 0) return true;
+        const Answer answer = m_platform.messageBox(
+            this, QStringLiteral(" C S Ő D ! "),
+            QStringLiteral("Biztos hogy nincs több eladható\nvagy zálogba adható ingatlanod? \n"),
+            Buttons::YesNo, Icon::Question);
+        if (answer == Answer::Yes) return false;
+    }
+}
+
+void Tabla::bankruptcy() {
+    GameState& s = m_state;
+    {
+        frm_csod window(*this);
+        m_platform.runModal(window);
+    }
+    const int p = s.CurrentPlayer;
+    showToken(p, false);
+    s.PlayerActive[p] = False;
+    int shown = 0;
+    for (int k = 1; k <= MaxPlayers; ++k)
+        if (isTrue(s.PlayerOnBoard[k])) ++shown;
+    if (shown == 1) {
+        {
+            frm_vege window(*this);
+            m_platform.runModal(window);
+        }
+        Command1->setEnabled(false);
+        return;
+    }
+    KovetkezoPlayer(s.CurrentPlayer);
+    setAktPlayer(0, QString::number(s.CurrentPlayer));
+    lb_Vagyon->setText(FormatCash(s.PlayerCash[s.CurrentPlayer]));
+}
 
 } // namespace zv

@@ -17,6 +17,8 @@ QRect twipsRect(double x, double y, double w, double h) {
 QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,
                   int points, bool bold, Qt::Alignment align) {
     auto* label = new QLabel(text, parent);
+    // Names typed by the players are shown as typed, never as markup.
+    label->setTextFormat(Qt::PlainText);
     if (!name.isEmpty()) label->setObjectName(name);
     label->setGeometry(geometry);
     label->setAlignment(align);

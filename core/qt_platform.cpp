@@ -10,8 +10,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTextDocument>
 #include <QSoundEffect>
+#include <QTextDocument>
 #include <QUrl>
 
 namespace zv {
@@ -26,6 +26,8 @@ Answer QtPlatform::messageBox(QWidget* parent, const QString& title, const QStri
                               Buttons buttons, Icon icon) {
     QMessageBox box(parent);
     box.setWindowTitle(title);
+    // Messages carry the players' names: plain text, never markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (icon) {
     case Icon::None:

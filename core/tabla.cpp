@@ -304,7 +304,9 @@ bool Tabla::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);
-        if (widget && widget->window() == this && key->modifiers() == Qt::NoModifier &&
+        // Keypad Enter counts as Enter.
+        const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (widget && widget->window() == this && modifiers == Qt::NoModifier &&
             Form_KeyDown(key->key()))
             return true;
     }

@@ -102,6 +102,11 @@ public:
     // then the cash labels and the focus back on the roll button.
     void cmd_Zalog_Click();
     void cmd_advet_Click();
+    // A player in debt goes through the mortgage and trade windows until the
+    // cash is 0 or more (true), or until he declares bankruptcy (false).
+    bool settleDebt();
+    // The bankrupt current player leaves the board; the last one left wins.
+    void bankruptcy();
     // Saved games: "&Mentés" (F3) and "&Betöltés" (F4).
     void mnu_ment_Click();
     void mnu_betolt_Click();

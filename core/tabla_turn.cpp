@@ -47,10 +47,12 @@ void Tabla::Command1_Click() {
     GameState& s = m_state;
     if (s.PlayerCount == 0) return;
     if (s.CurrentPlayer <= 0) s.CurrentPlayer = 1;
+    // A player in debt settles it before anything else, or goes bankrupt.
+    if (!settleDebt()) {
+        bankruptcy();
+        return;
+    }
     const int p = s.CurrentPlayer;
-    // A player in debt settles it here before anything else: the mortgage
-    // and trade windows, and bankruptcy, take their place in this step.
-    s.PlayerActive[p] = True;
     if (s.PlayerJailRounds[p] == 0) s.PlayerInJail[p] = False;
     if (!isTrue(s.DoubleRolled) && isTrue(s.PlayerInJail[p]) && s.PlayerJailRounds[p] > 0) {
         jailTurn();

@@ -2,6 +2,7 @@
 
 #include "board_widgets.h"
 #include "file_messages.h"
+#include "frm_zalog.h"
 
 #include "game_state.h"
 #include "money.h"
@@ -174,8 +175,12 @@ void frm_Telek::cmd_Megvesz_Click() {
 }
 
 void frm_Telek::cmd_Zalog_Click() {
-    // The mortgage and house sale window opens here; whatever it changed,
-    // the card and the board show the cash as it is now.
+    {
+        frm_Zalog window(m_board);
+        m_board.platform().runModal(window);
+    }
+    // Whatever the mortgage window changed, the card and the board show the
+    // cash as it is now.
     showCash();
     applyBuildRule();
     m_board.RefreshCashLabels();
@@ -211,7 +216,8 @@ void frm_Telek::cmd_Telek_Click(int k) {
 
 void frm_Telek::keyPressEvent(QKeyEvent* e) {
     const int k = e->key() - Qt::Key_1;
-    if (k >= 0 && k < 3 && e->modifiers() == Qt::NoModifier) {
+    // The main row's digits and the keypad's alike.
+    if (k >= 0 && k < 3 && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         if (cmd_Telek[k]->isEnabled()) cmd_Telek_Click(k);
         return;
     }

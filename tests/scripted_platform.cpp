@@ -9,7 +9,11 @@ Answer ScriptedPlatform::messageBox(QWidget*, const QString& title, const QStrin
     messages.append({title, text, buttons, icon});
     if (!answers.isEmpty()) return answers.dequeue();
     if (buttons == Buttons::Ok) return Answer::Ok;
-    ++unanswered;
+    if (answerer) return answerer(messages.last());
+    // A question asked again and again with no answer queued would keep a
+    // test waiting for ever: a loop the test did not mean.
+    if (++unanswered > 1000)
+        qFatal("A question was left unanswered a thousand times: %s", qPrintable(title));
     return Answer::No;
 }
 

@@ -46,6 +46,8 @@ public:
     QQueue<QString> inputAnswers;
     QQueue<double> randoms;
     QHash<QString, Script> scripts;
+    // Who answers a question once the queue is empty, if anyone.
+    std::function<Answer(const Message&)> answerer;
     // Where random numbers come from once the queue is empty, if anywhere.
     std::function<double()> moreRandom;
     QString clock = QStringLiteral("2026. 12. 13. 18:00");

@@ -2,14 +2,19 @@
 // the landing, the cards, jail and the hand-over to the next player.
 
 #include "app_setup.h"
+#include "asset_list.h"
 #include "board.h"
 #include "board_widgets.h"
 #include "card_rules.h"
 #include "fixture.h"
+#include "frm_advet.h"
 #include "frm_borton.h"
+#include "frm_csod.h"
 #include "frm_handplay.h"
 #include "frm_telek.h"
 #include "frm_tip.h"
+#include "frm_vege.h"
+#include "frm_zalog.h"
 #include "money.h"
 #include "qt_platform.h"
 #include "telek_table.h"
@@ -19,9 +24,11 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
 #include <random>
 
 using namespace zv;
@@ -193,10 +200,20 @@ void TestTurn::incomeTaxIntoDebt() {
     QCOMPARE(state().PlayerCash[1], -500);
     QCOMPARE(board().lb_vagyon[1][1]->text(), QString("-  500,-Ft"));
     QCOMPARE(state().CurrentPlayer, std::int16_t(2));
-    // In debt, the player still rolls next time round.
+    // In debt, the player's next press opens the mortgage window before
+    // anything else; with the debt paid there, the dice roll.
+    own(6, 1);
+    f->platform.modalsRun.clear();
+    f->platform.scripts["frm_Zalog"] = [](QDialog& w) {
+        auto& window = static_cast<frm_Zalog&>(w);
+        window.ListView1->clickRow(1);
+        window.cmd_Zalogba->click();
+    };
     state().CurrentPlayer = 1;
     f->queueRoll(1, 2);
     board().Command1_Click();
+    QCOMPARE(f->platform.modalsRun, QStringList{"frm_Zalog"});
+    QCOMPARE(state().PlayerCash[1], 0);
     QVERIFY(board().Timer1.isActive());
 }
 
@@ -749,16 +766,25 @@ void TestTurn::ticksWaitForModalWindows() {
 }
 
 void TestTurn::fullGame() {
-    // Three players play many turns with dice and cards from a seeded
-    // generator. The test keeps its own account of every event the players
-    // see: rent lines, purchases, houses, cards, taxes, START, jail fees.
-    // ZV_SEED plays another game.
+    // Three players play a whole game with dice and cards from a seeded
+    // generator, on a table whose rents are ten times the delivered ones so
+    // that the game ends. The test keeps its own account of every event the
+    // players see: rent lines, purchases, houses, cards, taxes, START, jail
+    // fees, mortgages, house sales, sales to the bank and to other players.
+    // A player in debt raises what he can; with nothing left he goes
+    // bankrupt. ZV_SEED plays another game.
     const int seed =
         qEnvironmentVariableIsSet("ZV_SEED") ? qEnvironmentVariableIntValue("ZV_SEED") : 20261213;
     std::mt19937 generator(static_cast<unsigned>(seed));
     f->platform.moreRandom = [&generator] {
         return std::uniform_real_distribution<double>(0, 1)(generator);
     };
+    for (int n = 1; n <= 39; ++n) {
+        TelekRecord r = *TelekTable::read(Table, n);
+        for (std::int32_t& rent : r.Rent)
+            rent *= 10;
+        TelekTable::write(Table, n, r);
+    }
     PerPlayer<std::int32_t> expected{0, 15000, 15000, 15000, 15000};
     QHash<QString, int> byName{{"ANNA", 1}, {"BÉLA", 2}, {"CILI", 3}};
     const auto digits = [](const QString& text) {
@@ -786,7 +812,8 @@ void TestTurn::fullGame() {
         }
         if (auto* street = qobject_cast<frm_Telek*>(&w);
             street && street->cmd_Telek[0]->isEnabled() &&
-            street->lb_szomszed[0]->text() != "Szálloda") {
+            street->lb_szomszed[0]->text() != "Szálloda" &&
+            state().PlayerCash[p] > digits(street->lb_HazFt->text()) + 2000) {
             expected[p] -= digits(street->lb_HazFt->text());
             street->cmd_Telek[0]->click();
         }
@@ -828,16 +855,90 @@ void TestTurn::fullGame() {
         }
     };
 
-    int rolls = 0, jailTurns = 0;
-    for (int press = 0; press < 120; ++press) {
+    // In debt: houses sold back first, then properties mortgaged.
+    int mortgages = 0, houseSales = 0, bankSales = 0, playerSales = 0;
+    f->platform.scripts["frm_Zalog"] = [&](QDialog& w) {
+        auto& window = static_cast<frm_Zalog&>(w);
+        const int p = state().CurrentPlayer;
+        for (int row = 1; row <= window.ListView1->rows() && state().PlayerCash[p] < 0;) {
+            window.ListView1->clickRow(row);
+            const int fieldNo = window.ListView1->row(row).value(0).toInt();
+            if (window.cmd_HazElad->isEnabled()) {
+                expected[p] += TelekTable::read(Table, fieldNo)->HousePrice;
+                window.cmd_HazElad->click();
+                ++houseSales;
+            } else if (window.cmd_Zalogba->isEnabled()) {
+                const int value = digits(window.ListView1->row(row).value(2));
+                expected[p] = static_cast<std::int32_t>(std::nearbyint(expected[p] + value / 2.0));
+                window.cmd_Zalogba->click();
+                ++mortgages;
+            } else {
+                ++row; // its last house just sold: mortgaged at the next opening
+            }
+        }
+        window.Command1->click();
+    };
+    // Still in debt: properties go, turn about, to a player who can pay
+    // their worth or to the bank at their worth, mortgaged or not.
+    f->platform.scripts["frm_AdVet"] = [&](QDialog& w) {
+        auto& window = static_cast<frm_AdVet&>(w);
+        const int p = state().CurrentPlayer;
+        window.Op_PlayerElado[p]->click();
+        while (window.ListView1->rows() > 0 && state().PlayerCash[p] < 0) {
+            window.ListView1->clickRow(1);
+            const int worth = digits(window.ListView1->row(1).value(2));
+            int buyer = 0;
+            for (int k = 1; k <= 3; ++k)
+                if (k != p && isTrue(state().PlayerOnBoard[k]) && (bankSales + playerSales) % 2 &&
+                    state().PlayerCash[k] > worth + 5000)
+                    buyer = k;
+            if (buyer) {
+                window.Op_PlayerVevo[buyer]->click();
+                window.ListView1->clickRow(1);
+                expected[buyer] -= worth;
+                expected[p] += worth;
+                window.cmd_Eladas->click();
+                ++playerSales;
+            } else {
+                expected[p] += worth;
+                window.cmd_bank->click();
+                ++bankSales;
+            }
+        }
+        window.cmd_Vissza->click();
+    };
+    int bankrupt = 0;
+    f->platform.scripts["frm_csod"] = [&](QDialog& w) {
+        ++bankrupt;
+        static_cast<frm_csod&>(w).cmd_csod->click();
+    };
+    QString winner;
+    f->platform.scripts["frm_vege"] = [&](QDialog& w) {
+        auto& window = static_cast<frm_vege&>(w);
+        winner = window.lb_PlayNeve->text();
+        window.cmd_end->click();
+    };
+
+    // With nothing left to sell or mortgage, a player in debt gives up.
+    f->platform.answerer = [&](const ScriptedPlatform::Message& m) {
+        if (m.title != " C S Ő D ! ") return Answer::No;
+        for (const TelekRecord& r : TelekTable::readAll(Table))
+            if (r.Owner == state().CurrentPlayer) return Answer::No;
+        return Answer::Yes;
+    };
+
+    int rolls = 0, jailTurns = 0, presses = 0;
+    for (; presses < 5000 && board().Command1->isEnabled(); ++presses) {
         const int p = state().CurrentPlayer;
         const int from = state().PlayerPos[p];
         const bool jailTurn = !isTrue(state().DoubleRolled) && isTrue(state().PlayerInJail[p]) &&
                               state().PlayerJailRounds[p] > 0;
         board().Command1_Click();
-        if (jailTurn) {
+        if (!isTrue(state().PlayerOnBoard[p])) {
+            QCOMPARE(state().PlayerActive[p], False);
+        } else if (jailTurn) {
             ++jailTurns;
-        } else {
+        } else if (board().Timer1.isActive()) {
             ++rolls;
             f->runDice();
             const int sum = state().Dice1 + state().Dice2;
@@ -850,20 +951,39 @@ void TestTurn::fullGame() {
             }
             f->runSteps();
         }
-        QVERIFY(!board().lepes_timer.isActive() && board().Command1->isEnabled());
+        QVERIFY(!board().lepes_timer.isActive());
         for (int k = 1; k <= 3; ++k) {
             QCOMPARE(state().PlayerCash[k], expected[k]);
             // A move ends with the player list rewritten; a jail turn
             // rewrites only the status line.
-            if (!jailTurn) QCOMPARE(board().lb_vagyon[k][1]->text(), FormatCash(expected[k]));
+            if (!jailTurn && board().Command1->isEnabled())
+                QCOMPARE(board().lb_vagyon[k][1]->text(), FormatCash(expected[k]));
         }
-        QCOMPARE(board().lb_Vagyon->text(), FormatCash(expected[state().CurrentPlayer]));
+        // The board's owner marks are the table's owners.
+        const std::vector<TelekRecord> table = TelekTable::readAll(Table);
+        for (int n = 1; n <= 39; ++n)
+            if (board().lb_Birtokos[n])
+                QCOMPARE(board().lb_Birtokos[n]->text(),
+                         table[n - 1].Owner ? QString::number(table[n - 1].Owner) : QString());
     }
+    qInfo("%d presses, %d rolls, %d jail turns, %d mortgages, %d house sales, %d sales to the "
+          "bank, %d to players, %lld windows",
+          presses, rolls, jailTurns, mortgages, houseSales, bankSales, playerSales,
+          static_cast<long long>(f->platform.modalsRun.size()));
+    // One winner, the only token left on the board.
+    QVERIFY2(!board().Command1->isEnabled(), "the game did not end");
+    QCOMPARE(bankrupt, 2);
+    int left = 0;
+    for (int k = 1; k <= 3; ++k)
+        if (isTrue(state().PlayerOnBoard[k])) {
+            ++left;
+            QCOMPARE(winner, state().PlayerName[k]);
+        }
+    QCOMPARE(left, 1);
     QVERIFY(rolls > 80);
     QVERIFY(f->platform.modalsRun.contains("frmTip"));
     QVERIFY(f->platform.modalsRun.contains("frm_vasut"));
-    qInfo("%d rolls, %d jail turns, %lld windows", rolls, jailTurns,
-          static_cast<long long>(f->platform.modalsRun.size()));
+    QVERIFY(mortgages > 0 && bankSales > 0 && playerSales > 0);
 }
 
 QTEST_MAIN(TestTurn)

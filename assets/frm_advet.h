@@ -1,0 +1,78 @@
+#pragma once
+// The trade window: any player sells one of his properties to another
+// player at a price they agree on, or back to the bank at its full worth.
+// While a row is selected, the property's square on the board blinks.
+
+#include <QColor>
+#include <QDialog>
+#include <QTimer>
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace zv {
+
+class AssetList;
+struct GameState;
+class Tabla;
+
+class frm_AdVet : public QDialog {
+    Q_OBJECT
+public:
+    explicit frm_AdVet(Tabla& board);
+    ~frm_AdVet() override;
+
+    AssetList* ListView1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* tx_ar = nullptr;
+    QPushButton* cmd_Eladas = nullptr;
+    QPushButton* cmd_bank = nullptr;
+    QPushButton* cmd_Vissza = nullptr;
+    QGroupBox* Frame1 = nullptr;                   // "Eladó"
+    QGroupBox* Frame2 = nullptr;                   // "Vevő"
+    std::array<QRadioButton*, 5> Op_PlayerElado{}; // by player, 0 unused
+    std::array<QRadioButton*, 5> Op_PlayerVevo{};
+    QLabel* lb_EladVagyon = nullptr;
+    QLabel* lb_VevoVagyon = nullptr;
+    QTimer Timer1;
+
+    std::int16_t TradeSeller = 0;
+    std::int16_t TradeBuyer = 0;
+    std::int16_t TradeField = 0;
+    std::int16_t TradeRow = 0;
+    bool TradeBlinking = false;
+    QColor TradeColor;
+    bool BuyerChosen = false;
+
+    void Op_PlayerElado_Click(int k);
+    void Op_PlayerVevo_Click(int k);
+    void tx_ar_Change();
+    void ListView1_Click(int row, const QString& number);
+    void cmd_Eladas_Click();
+    void cmd_bank_Click();
+    void Timer1_Timer();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void done(int result) override;
+    void moveEvent(QMoveEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    double price() const;
+    void stopBlinking();
+    // The first option of `options` that is selected and enabled, looking
+    // at players 1, 2, 3, 4 and stopping at the first hidden one; 0: none.
+    static int chosenBefore(const std::array<QRadioButton*, 5>& options, bool stopAtHidden);
+    void place();
+
+    Tabla& m_board;
+    GameState& m_state;
+    int m_lastField = 0; // the property selected last, if any since the opening
+};
+
+} // namespace zv

@@ -1,0 +1,78 @@
+#pragma once
+// The mortgage window: the current player mortgages a property without
+// houses, sells houses back one by one, or redeems a mortgaged property.
+// While a row is selected, the property's square on the board blinks.
+
+#include <QColor>
+#include <QDialog>
+#include <QTimer>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace zv {
+
+class AssetList;
+struct GameState;
+class Tabla;
+
+class frm_Zalog : public QDialog {
+    Q_OBJECT
+public:
+    explicit frm_Zalog(Tabla& board);
+    ~frm_Zalog() override;
+
+    QLabel* lb_PlayNeve = nullptr;
+    QLabel* Label1 = nullptr;
+    AssetList* ListView1 = nullptr; // the mortgage list
+    AssetList* ListView2 = nullptr; // the redeem list
+    QPushButton* cmd_Zalogba = nullptr;
+    QPushButton* cmd_HazElad = nullptr;
+    QPushButton* cmd_Kivalt = nullptr;
+    QRadioButton* op_Zalogba = nullptr;
+    QRadioButton* op_Zalogbol = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* lb_Vagyon = nullptr;
+    QPushButton* Command1 = nullptr;
+    QTimer Timer1;
+    QTimer Timer2;
+
+    std::int16_t MortgageField = 0;
+    std::int16_t MortgageRow = -1;
+    QColor MortgageColor;
+    std::int16_t RedeemField = 0;
+    std::int16_t RedeemRow = -1;
+    QColor RedeemColor;
+
+    void ZalogbaLista();
+    void KivaltasLista();
+    void op_Zalogba_Click();
+    void op_Zalogbol_Click();
+    void ListView1_Click(int row, const QString& number);
+    void ListView2_Click(int row, const QString& number);
+    void cmd_Zalogba_Click();
+    void cmd_HazElad_Click();
+    void cmd_Kivalt_Click();
+    void Timer1_Timer();
+    void Timer2_Timer();
+
+protected:
+    void done(int result) override;
+    void moveEvent(QMoveEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    enum class Moment { Opening, MortgageMode, RedeemMode };
+    void setHeader(Moment moment);
+    void fillList(AssetList* list, bool mortgaged);
+    void showCash();
+    void blink(int field, int row, const QColor& own);
+    void giveColourBack(int field, const QColor& own);
+    void place();
+
+    Tabla& m_board;
+    GameState& m_state;
+};
+
+} // namespace zv

@@ -78,13 +78,17 @@ void BoardFixture::queueRoll(int first, int second) {
 }
 
 void BoardFixture::runDice() {
-    for (int tick = 0; tick < 40 && board->Timer1.isActive(); ++tick)
+    for (int tick = 0; tick < 40 && board->Timer1.isActive(); ++tick) {
         board->Timer1_Timer();
+        if (afterTick) afterTick();
+    }
 }
 
 void BoardFixture::runSteps() {
-    for (int tick = 0; tick < 40 && board->lepes_timer.isActive(); ++tick)
+    for (int tick = 0; tick < 40 && board->lepes_timer.isActive(); ++tick) {
         board->lepes_timer_Timer();
+        if (afterTick) afterTick();
+    }
 }
 
 void BoardFixture::roll(int first, int second) {

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 namespace zv {
@@ -41,6 +42,9 @@ public:
     void queueRoll(int first, int second);
     // Queues the random number that draws card `number` (1..15).
     void queueCard(int number) { platform.randoms.enqueue((number - 0.5) / 15.0); }
+    // Runs after every tick of runDice and runSteps, if set (the benchmark
+    // lets the board paint there).
+    std::function<void()> afterTick;
     // Ticks the dice timer, then the step timer, for as long as each runs.
     void runDice();
     void runSteps();

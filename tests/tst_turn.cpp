@@ -17,6 +17,7 @@
 #include "frm_zalog.h"
 #include "money.h"
 #include "qt_platform.h"
+#include "robot.h"
 #include "telek_table.h"
 #include "turn_rules.h"
 
@@ -768,222 +769,31 @@ void TestTurn::ticksWaitForModalWindows() {
 void TestTurn::fullGame() {
     // Three players play a whole game with dice and cards from a seeded
     // generator, on a table whose rents are ten times the delivered ones so
-    // that the game ends. The test keeps its own account of every event the
-    // players see: rent lines, purchases, houses, cards, taxes, START, jail
-    // fees, mortgages, house sales, sales to the bank and to other players.
-    // A player in debt raises what he can; with nothing left he goes
-    // bankrupt. ZV_SEED plays another game.
+    // that the game ends. The robot keeps its own account of every event
+    // the players see (rent lines, purchases, houses, cards, taxes, START,
+    // jail fees, mortgages, house sales, sales to the bank and to other
+    // players) and checks the board after every press. ZV_SEED plays
+    // another game.
     const int seed =
         qEnvironmentVariableIsSet("ZV_SEED") ? qEnvironmentVariableIntValue("ZV_SEED") : 20261213;
-    std::mt19937 generator(static_cast<unsigned>(seed));
-    f->platform.moreRandom = [&generator] {
-        return std::uniform_real_distribution<double>(0, 1)(generator);
-    };
     for (int n = 1; n <= 39; ++n) {
         TelekRecord r = *TelekTable::read(Table, n);
         for (std::int32_t& rent : r.Rent)
             rent *= 10;
         TelekTable::write(Table, n, r);
     }
-    PerPlayer<std::int32_t> expected{0, 15000, 15000, 15000, 15000};
-    QHash<QString, int> byName{{"ANNA", 1}, {"BÉLA", 2}, {"CILI", 3}};
-    const auto digits = [](const QString& text) {
-        QString d;
-        for (QChar c : text)
-            if (c.isDigit()) d += c;
-        return d.toInt();
-    };
-    const auto settleCard = [&](QDialog& w) {
-        auto& card = static_cast<CardWindow&>(w);
-        const QString line = card.lb_fizetendo->text();
-        if (line.contains(" fizet ")) {
-            const QString amount = line.section(" fizet ", 1).section("-ot ", 0, 0);
-            const int payer = byName.value(line.section(" fizet ", 0, 0));
-            const int owner = byName.value(line.section("-ot ", 1).section(" tulajdonosnak", 0, 0));
-            QVERIFY(payer && owner);
-            expected[payer] -= digits(amount);
-            expected[owner] += digits(amount);
-        }
-        const int p = state().CurrentPlayer;
-        if (card.cmd_Megvesz->isEnabled() &&
-            state().PlayerCash[p] > digits(card.lb_Erteke->text()) + 3000) {
-            expected[p] -= digits(card.lb_Erteke->text());
-            card.cmd_Megvesz->click();
-        }
-        if (auto* street = qobject_cast<frm_Telek*>(&w);
-            street && street->cmd_Telek[0]->isEnabled() &&
-            street->lb_szomszed[0]->text() != "Szálloda" &&
-            state().PlayerCash[p] > digits(street->lb_HazFt->text()) + 2000) {
-            expected[p] -= digits(street->lb_HazFt->text());
-            street->cmd_Telek[0]->click();
-        }
-        card.cmd_Vissza->click();
-    };
-    for (const char* name : {"frm_Telek", "frm_vasut", "frm_elektro"})
-        f->platform.scripts[name] = settleCard;
-    f->platform.scripts["frmTip"] = [&](QDialog& w) {
-        auto& card = static_cast<frmTip&>(w);
-        const int p = state().CurrentPlayer;
-        const int number = card.CurrentTip;
-        const int from = state().PlayerPos[p];
-        // What the card's text promises.
-        static const int luckyCash[] = {0,    0,   2000,  -100, -500, 100, 0,    500,
-                                        1000, 250, -1000, 0,    1000, 0,   -500, 4000};
-        static const int surpriseCash[] = {0, 500, 0,    4000, -1500, -150, 0,    0,
-                                           0, 0,   -200, 0,    0,     1500, 1000, 0};
-        if (card.DeckKind == 1) {
-            expected[p] += luckyCash[number];
-            if (number == 1)
-                for (int k = 1; k <= 3; ++k)
-                    expected[k] += k == p ? 200 : -100;
-        } else {
-            expected[p] += surpriseCash[number];
-            if (number == 2 || number == 12)
-                expected[p] -= (number == 2 ? 250 : 400) * houseUnits(Table, p);
-            const int targets[] = {0, 0, 0, 0, 0, 0, 0, 0, 11, 35, 0, 18, 0, 0, 0, 24};
-            if (targets[number] && targets[number] < from) expected[p] += 2000; // passing START
-        }
-        card.cmdOK->click();
-    };
-    f->platform.scripts["frm_borton"] = [&](QDialog& w) {
-        auto& jail = static_cast<frm_borton&>(w);
-        if (jail.cmd_fizet->isEnabled()) {
-            expected[state().CurrentPlayer] -= 500;
-            jail.cmd_fizet->click();
-        } else {
-            jail.cmd_marad->click();
-        }
-    };
-
-    // In debt: houses sold back first, then properties mortgaged.
-    int mortgages = 0, houseSales = 0, bankSales = 0, playerSales = 0;
-    f->platform.scripts["frm_Zalog"] = [&](QDialog& w) {
-        auto& window = static_cast<frm_Zalog&>(w);
-        const int p = state().CurrentPlayer;
-        for (int row = 1; row <= window.ListView1->rows() && state().PlayerCash[p] < 0;) {
-            window.ListView1->clickRow(row);
-            const int fieldNo = window.ListView1->row(row).value(0).toInt();
-            if (window.cmd_HazElad->isEnabled()) {
-                expected[p] += TelekTable::read(Table, fieldNo)->HousePrice;
-                window.cmd_HazElad->click();
-                ++houseSales;
-            } else if (window.cmd_Zalogba->isEnabled()) {
-                const int value = digits(window.ListView1->row(row).value(2));
-                expected[p] = static_cast<std::int32_t>(std::nearbyint(expected[p] + value / 2.0));
-                window.cmd_Zalogba->click();
-                ++mortgages;
-            } else {
-                ++row; // its last house just sold: mortgaged at the next opening
-            }
-        }
-        window.Command1->click();
-    };
-    // Still in debt: properties go, turn about, to a player who can pay
-    // their worth or to the bank at their worth, mortgaged or not.
-    f->platform.scripts["frm_AdVet"] = [&](QDialog& w) {
-        auto& window = static_cast<frm_AdVet&>(w);
-        const int p = state().CurrentPlayer;
-        window.Op_PlayerElado[p]->click();
-        while (window.ListView1->rows() > 0 && state().PlayerCash[p] < 0) {
-            window.ListView1->clickRow(1);
-            const int worth = digits(window.ListView1->row(1).value(2));
-            int buyer = 0;
-            for (int k = 1; k <= 3; ++k)
-                if (k != p && isTrue(state().PlayerOnBoard[k]) && (bankSales + playerSales) % 2 &&
-                    state().PlayerCash[k] > worth + 5000)
-                    buyer = k;
-            if (buyer) {
-                window.Op_PlayerVevo[buyer]->click();
-                window.ListView1->clickRow(1);
-                expected[buyer] -= worth;
-                expected[p] += worth;
-                window.cmd_Eladas->click();
-                ++playerSales;
-            } else {
-                expected[p] += worth;
-                window.cmd_bank->click();
-                ++bankSales;
-            }
-        }
-        window.cmd_Vissza->click();
-    };
-    int bankrupt = 0;
-    f->platform.scripts["frm_csod"] = [&](QDialog& w) {
-        ++bankrupt;
-        static_cast<frm_csod&>(w).cmd_csod->click();
-    };
-    QString winner;
-    f->platform.scripts["frm_vege"] = [&](QDialog& w) {
-        auto& window = static_cast<frm_vege&>(w);
-        winner = window.lb_PlayNeve->text();
-        window.cmd_end->click();
-    };
-
-    // With nothing left to sell or mortgage, a player in debt gives up.
-    f->platform.answerer = [&](const ScriptedPlatform::Message& m) {
-        if (m.title != " C S Ő D ! ") return Answer::No;
-        for (const TelekRecord& r : TelekTable::readAll(Table))
-            if (r.Owner == state().CurrentPlayer) return Answer::No;
-        return Answer::Yes;
-    };
-
-    int rolls = 0, jailTurns = 0, presses = 0;
-    for (; presses < 5000 && board().Command1->isEnabled(); ++presses) {
-        const int p = state().CurrentPlayer;
-        const int from = state().PlayerPos[p];
-        const bool jailTurn = !isTrue(state().DoubleRolled) && isTrue(state().PlayerInJail[p]) &&
-                              state().PlayerJailRounds[p] > 0;
-        board().Command1_Click();
-        if (!isTrue(state().PlayerOnBoard[p])) {
-            QCOMPARE(state().PlayerActive[p], False);
-        } else if (jailTurn) {
-            ++jailTurns;
-        } else if (board().Timer1.isActive()) {
-            ++rolls;
-            f->runDice();
-            const int sum = state().Dice1 + state().Dice2;
-            if (state().DoubleCount < 3) {
-                const int to = (from + sum) % 40;
-                if (from + sum >= 40) expected[p] += 2000;
-                if (to == 0) expected[p] += 2000;
-                if (to == 4) expected[p] -= 2000;
-                if (to == 38) expected[p] -= 1000;
-            }
-            f->runSteps();
-        }
-        QVERIFY(!board().lepes_timer.isActive());
-        for (int k = 1; k <= 3; ++k) {
-            QCOMPARE(state().PlayerCash[k], expected[k]);
-            // A move ends with the player list rewritten; a jail turn
-            // rewrites only the status line.
-            if (!jailTurn && board().Command1->isEnabled())
-                QCOMPARE(board().lb_vagyon[k][1]->text(), FormatCash(expected[k]));
-        }
-        // The board's owner marks are the table's owners.
-        const std::vector<TelekRecord> table = TelekTable::readAll(Table);
-        for (int n = 1; n <= 39; ++n)
-            if (board().lb_Birtokos[n])
-                QCOMPARE(board().lb_Birtokos[n]->text(),
-                         table[n - 1].Owner ? QString::number(table[n - 1].Owner) : QString());
-    }
+    Robot robot(*f, static_cast<unsigned>(seed));
+    robot.start({"Anna", "Béla", "Cili"});
+    const bool played = robot.playToTheEnd(5000);
     qInfo("%d presses, %d rolls, %d jail turns, %d mortgages, %d house sales, %d sales to the "
           "bank, %d to players, %lld windows",
-          presses, rolls, jailTurns, mortgages, houseSales, bankSales, playerSales,
-          static_cast<long long>(f->platform.modalsRun.size()));
-    // One winner, the only token left on the board.
-    QVERIFY2(!board().Command1->isEnabled(), "the game did not end");
-    QCOMPARE(bankrupt, 2);
-    int left = 0;
-    for (int k = 1; k <= 3; ++k)
-        if (isTrue(state().PlayerOnBoard[k])) {
-            ++left;
-            QCOMPARE(winner, state().PlayerName[k]);
-        }
-    QCOMPARE(left, 1);
-    QVERIFY(rolls > 80);
+          robot.presses, robot.rolls, robot.jailTurns, robot.mortgages, robot.houseSales,
+          robot.bankSales, robot.playerSales, static_cast<long long>(f->platform.modalsRun.size()));
+    QVERIFY2(played, qPrintable(robot.failure));
+    QVERIFY(robot.rolls > 80);
     QVERIFY(f->platform.modalsRun.contains("frmTip"));
     QVERIFY(f->platform.modalsRun.contains("frm_vasut"));
-    QVERIFY(mortgages > 0 && bankSales > 0 && playerSales > 0);
+    QVERIFY(robot.mortgages > 0 && robot.bankSales > 0 && robot.playerSales > 0);
 }
 
 QTEST_MAIN(TestTurn)

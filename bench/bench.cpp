@@ -1,0 +1,176 @@
+// How fast the game runs on this machine: start-up against a bare Qt main
+// window, the CPU of one press of the roll button (the board not painted,
+// and painted after every tick), a repaint of the whole board, and complete
+// games a minute without a screen. Prints its figures; asserts nothing.
+//
+//   zv_bench [ROUNDS]      (run it through scripts/bench)
+
+#include "app_setup.h"
+#include "fixture.h"
+#include "robot.h"
+#include "telek_table.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+using namespace zv;
+
+namespace {
+
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+struct Run {
+    double wall = 0, cpu = 0, peakKib = 0;
+};
+
+// Starts a program and waits for it: its wall time, CPU and peak memory.
+Run runProgram(const char* path) {
+    Run run;
+    pid_t pid = 0;
+    char* argv[] = {const_cast<char*>(path), nullptr};
+    const auto start = std::chrono::steady_clock::now();
+    if (posix_spawn(&pid, path, nullptr, nullptr, argv, environ) != 0) return run;
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    run.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+              double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    run.peakKib = double(usage.ru_maxrss);
+    return run;
+}
+
+void startUp(int rounds) {
+    std::vector<double> wall[2], cpu[2], peak[2], wallRatio, cpuRatio, peakRatio;
+    // Alternating runs, so both see the same machine.
+    for (int i = 0; i < rounds + 1; ++i) {
+        const Run board = runProgram(ZV_START_BOARD);
+        const Run bare = runProgram(ZV_START_BARE);
+        if (i == 0) continue; // the first pair warms the caches
+        const Run runs[2] = {board, bare};
+        for (int k = 0; k < 2; ++k) {
+            wall[k].push_back(runs[k].wall);
+            cpu[k].push_back(runs[k].cpu);
+            peak[k].push_back(runs[k].peakKib);
+        }
+        wallRatio.push_back(board.wall / bare.wall);
+        cpuRatio.push_back(board.cpu / std::max(bare.cpu, 1e-6));
+        peakRatio.push_back(board.peakKib / bare.peakKib);
+    }
+    std::printf("Start-up to the first paint (medians of %d alternating runs)\n", rounds);
+    std::printf("  %-22s %10s %10s %12s\n", "", "wall ms", "CPU ms", "peak MiB");
+    const char* names[2] = {"board", "bare Qt window"};
+    for (int k = 0; k < 2; ++k)
+        std::printf("  %-22s %10.1f %10.1f %12.1f\n", names[k], median(wall[k]) * 1e3,
+                    median(cpu[k]) * 1e3, median(peak[k]) / 1024);
+    std::printf("  %-22s %10.2f %10.2f %12.2f\n", "board / bare", median(wallRatio),
+                median(cpuRatio), median(peakRatio));
+}
+
+// Rents ten times the delivered ones, so that games end.
+void harshTable() {
+    for (int n = 1; n <= TelekRecordCount; ++n) {
+        TelekRecord r = *TelekTable::read(NewGameTable, n);
+        for (std::int32_t& rent : r.Rent)
+            rent *= 10;
+        TelekTable::write(NewGameTable, n, r);
+    }
+}
+
+void presses(int count, bool painted) {
+    BoardFixture f;
+    harshTable();
+    if (painted) f.afterTick = [] { QCoreApplication::processEvents(); };
+    std::vector<double> each;
+    unsigned seed = 1;
+    while (int(each.size()) < count) {
+        Robot robot(f, seed++);
+        robot.start({QStringLiteral("Anna"), QStringLiteral("Béla"), QStringLiteral("Cili")});
+        if (painted) QCoreApplication::processEvents();
+        while (!robot.over() && int(each.size()) < count) {
+            const double before = cpuSeconds();
+            if (!robot.press()) {
+                std::printf("  (a check failed: %s)\n", qPrintable(robot.failure));
+                return;
+            }
+            each.push_back(cpuSeconds() - before);
+        }
+    }
+    double total = 0;
+    for (double t : each)
+        total += t;
+    std::printf("  %-34s %8.3f ms median, %8.3f ms mean (%d presses)\n",
+                painted ? "painted after every tick" : "not painted", median(each) * 1e3,
+                total / double(each.size()) * 1e3, count);
+}
+
+void repaint(int count) {
+    BoardFixture f;
+    f.startGame({QStringLiteral("Anna"), QStringLiteral("Béla"), QStringLiteral("Cili")});
+    QCoreApplication::processEvents();
+    std::vector<double> each;
+    for (int i = 0; i < count; ++i) {
+        const double before = cpuSeconds();
+        f.board->repaint();
+        each.push_back(cpuSeconds() - before);
+    }
+    std::printf("Whole-board repaint: %.3f ms CPU median of %d\n", median(each) * 1e3, count);
+}
+
+void games(double seconds) {
+    BoardFixture f;
+    harshTable();
+    QElapsedTimer clock;
+    clock.start();
+    int finished = 0, presses = 0;
+    unsigned seed = 1000;
+    while (clock.elapsed() < seconds * 1000) {
+        Robot robot(f, seed++);
+        robot.start({QStringLiteral("Anna"), QStringLiteral("Béla"), QStringLiteral("Cili")});
+        if (!robot.playToTheEnd(5000)) {
+            std::printf("  (game %u: %s)\n", seed - 1, qPrintable(robot.failure));
+            continue;
+        }
+        ++finished;
+        presses += robot.presses;
+    }
+    const double minutes = double(clock.elapsed()) / 60000.0;
+    std::printf("Complete games without a screen: %.0f a minute (%d games, %d presses, "
+                "%.0f presses a game)\n",
+                finished / minutes, finished, presses, finished ? double(presses) / finished : 0);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    setUpApplication(app);
+    const int rounds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 15;
+    startUp(rounds);
+    std::printf("One press of the roll button, CPU\n");
+    presses(400, false);
+    presses(200, true);
+    repaint(300);
+    games(20);
+    return 0;
+}

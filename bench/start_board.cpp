@@ -1,0 +1,41 @@
+// The game's start-up for the benchmark: everything the program does until
+// the board is shown and painted once, then it ends.
+
+#include "app_setup.h"
+#include "game_state.h"
+#include "qt_platform.h"
+#include "tabla.h"
+
+#include <QApplication>
+#include <QEvent>
+
+namespace {
+
+// Ends the program at the board's first paint.
+class FirstPaint : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !m_done) {
+            m_done = true;
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_done = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    zv::setUpApplication(app);
+    zv::GameState state;
+    zv::QtPlatform platform;
+    zv::Tabla board(state, platform);
+    FirstPaint paint;
+    board.centralWidget()->installEventFilter(&paint);
+    board.show();
+    return app.exec();
+}

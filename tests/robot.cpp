@@ -1,0 +1,301 @@
+#include "robot.h"
+
+#include "asset_list.h"
+#include "board.h"
+#include "card_rules.h"
+#include "card_window.h"
+#include "frm_advet.h"
+#include "frm_borton.h"
+#include "frm_csod.h"
+#include "frm_telek.h"
+#include "frm_tip.h"
+#include "frm_vege.h"
+#include "frm_zalog.h"
+#include "money.h"
+#include "telek_table.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <cmath>
+
+namespace zv {
+namespace {
+
+const QString Table = QStringLiteral("SaveTab.dat");
+
+} // namespace
+
+Robot::Robot(BoardFixture& fixture, unsigned seed) : f(fixture), m_random(seed) {
+    f.platform.moreRandom = [this] {
+        return std::uniform_real_distribution<double>(0, 1)(m_random);
+    };
+    installScripts();
+}
+
+Robot::~Robot() {
+    f.platform.moreRandom = nullptr;
+    f.platform.answerer = nullptr;
+    f.platform.scripts.clear();
+}
+
+void Robot::start(const QStringList& names) {
+    f.startGame(names);
+    m_players = static_cast<int>(names.size());
+    m_byName.clear();
+    for (int k = 1; k <= m_players; ++k)
+        m_byName.insert(names[k - 1].trimmed().toUpper(), k);
+    reckonFromTheGame();
+}
+
+void Robot::reckonFromTheGame() {
+    for (int k = 1; k <= MaxPlayers; ++k)
+        expected[k] = f.state.PlayerCash[k];
+}
+
+int Robot::digits(const QString& text) const {
+    QString d;
+    for (QChar c : text)
+        if (c.isDigit()) d += c;
+    return d.toInt();
+}
+
+bool Robot::check(bool ok, const QString& what) {
+    if (!ok && failure.isEmpty()) failure = QStringLiteral("press %1: %2").arg(presses).arg(what);
+    return ok;
+}
+
+bool Robot::over() const {
+    return !f.board->Command1->isEnabled();
+}
+
+void Robot::installScripts() {
+    GameState& s = f.state;
+    ScriptedPlatform& seam = f.platform;
+
+    // The property cards: the rent line, a purchase when there is money to
+    // spare, a house on the first street of a complete group.
+    const auto settleCard = [this, &s](QDialog& w) {
+        auto& card = static_cast<CardWindow&>(w);
+        const QString line = card.lb_fizetendo->text();
+        if (line.contains(QStringLiteral(" fizet "))) {
+            const QString amount = line.section(QStringLiteral(" fizet "), 1).section("-ot ", 0, 0);
+            const int payer = m_byName.value(line.section(QStringLiteral(" fizet "), 0, 0));
+            const int owner = m_byName.value(line.section(QStringLiteral("-ot "), 1)
+                                                 .section(QStringLiteral(" tulajdonosnak"), 0, 0));
+            check(payer && owner, QStringLiteral("a rent line of unknown players: ") + line);
+            expected[payer] -= digits(amount);
+            expected[owner] += digits(amount);
+        }
+        const int p = s.CurrentPlayer;
+        if (card.cmd_Megvesz->isEnabled() &&
+            s.PlayerCash[p] > digits(card.lb_Erteke->text()) + 3000) {
+            expected[p] -= digits(card.lb_Erteke->text());
+            card.cmd_Megvesz->click();
+        }
+        if (auto* street = qobject_cast<frm_Telek*>(&w);
+            street && street->cmd_Telek[0]->isEnabled() &&
+            street->lb_szomszed[0]->text() != QStringLiteral("Szálloda") &&
+            s.PlayerCash[p] > digits(street->lb_HazFt->text()) + 2000) {
+            expected[p] -= digits(street->lb_HazFt->text());
+            street->cmd_Telek[0]->click();
+        }
+        card.cmd_Vissza->click();
+    };
+    for (const char* name : {"frm_Telek", "frm_vasut", "frm_elektro"})
+        seam.scripts[QString::fromLatin1(name)] = settleCard;
+
+    // A card: what its number promises, as its text says.
+    seam.scripts[QStringLiteral("frmTip")] = [this, &s](QDialog& w) {
+        auto& card = static_cast<frmTip&>(w);
+        const int p = s.CurrentPlayer;
+        const int number = card.CurrentTip;
+        const int from = s.PlayerPos[p];
+        static const int luckyCash[] = {0,    0,   2000,  -100, -500, 100, 0,    500,
+                                        1000, 250, -1000, 0,    1000, 0,   -500, 4000};
+        static const int surpriseCash[] = {0, 500, 0,    4000, -1500, -150, 0,    0,
+                                           0, 0,   -200, 0,    0,     1500, 1000, 0};
+        if (card.DeckKind == 1) {
+            expected[p] += luckyCash[number];
+            if (number == 1)
+                for (int k = 1; k <= MaxPlayers; ++k)
+                    expected[k] += k == p ? (s.PlayerCount - 1) * 100 : -100;
+        } else {
+            expected[p] += surpriseCash[number];
+            if (number == 2 || number == 12)
+                expected[p] -= (number == 2 ? 250 : 400) * houseUnits(s.TelekPath, p);
+            const int targets[] = {0, 0, 0, 0, 0, 0, 0, 0, 11, 35, 0, 18, 0, 0, 0, 24};
+            if (targets[number] && targets[number] < from) expected[p] += 2000; // passing START
+        }
+        card.cmdOK->click();
+    };
+    seam.scripts[QStringLiteral("frm_borton")] = [this, &s](QDialog& w) {
+        auto& jail = static_cast<frm_borton&>(w);
+        if (jail.cmd_fizet->isEnabled()) {
+            expected[s.CurrentPlayer] -= 500;
+            jail.cmd_fizet->click();
+        } else if (jail.cmd_kartya->isEnabled()) {
+            jail.cmd_kartya->click();
+        } else {
+            jail.cmd_marad->click();
+        }
+    };
+
+    // In debt: houses sold back first, then properties mortgaged.
+    seam.scripts[QStringLiteral("frm_Zalog")] = [this, &s](QDialog& w) {
+        auto& window = static_cast<frm_Zalog&>(w);
+        const int p = s.CurrentPlayer;
+        for (int row = 1; row <= window.ListView1->rows() && s.PlayerCash[p] < 0;) {
+            window.ListView1->clickRow(row);
+            const int fieldNo = window.ListView1->row(row).value(0).toInt();
+            if (window.cmd_HazElad->isEnabled()) {
+                expected[p] += TelekTable::read(s.TelekPath, fieldNo)->HousePrice;
+                window.cmd_HazElad->click();
+                ++houseSales;
+            } else if (window.cmd_Zalogba->isEnabled()) {
+                const int value = digits(window.ListView1->row(row).value(2));
+                expected[p] = static_cast<std::int64_t>(std::nearbyint(expected[p] + value / 2.0));
+                window.cmd_Zalogba->click();
+                ++mortgages;
+            } else {
+                ++row; // its last house just sold: mortgaged at the next opening
+            }
+        }
+        window.Command1->click();
+    };
+    // Still in debt: properties go, turn about, to a player who can pay their
+    // worth or to the bank at their worth, mortgaged or not.
+    seam.scripts[QStringLiteral("frm_AdVet")] = [this, &s](QDialog& w) {
+        auto& window = static_cast<frm_AdVet&>(w);
+        const int p = s.CurrentPlayer;
+        window.Op_PlayerElado[p]->click();
+        while (window.ListView1->rows() > 0 && s.PlayerCash[p] < 0) {
+            window.ListView1->clickRow(1);
+            const int worth = digits(window.ListView1->row(1).value(2));
+            int buyer = 0;
+            for (int k = 1; k <= m_players; ++k)
+                if (k != p && isTrue(s.PlayerOnBoard[k]) && (bankSales + playerSales) % 2 &&
+                    s.PlayerCash[k] > worth + 5000)
+                    buyer = k;
+            if (buyer) {
+                window.Op_PlayerVevo[buyer]->click();
+                window.ListView1->clickRow(1);
+                expected[buyer] -= worth;
+                expected[p] += worth;
+                window.cmd_Eladas->click();
+                ++playerSales;
+            } else {
+                expected[p] += worth;
+                window.cmd_bank->click();
+                ++bankSales;
+            }
+        }
+        window.cmd_Vissza->click();
+    };
+    seam.scripts[QStringLiteral("frm_csod")] = [this](QDialog& w) {
+        ++bankruptcies;
+        static_cast<frm_csod&>(w).cmd_csod->click();
+    };
+    seam.scripts[QStringLiteral("frm_vege")] = [this](QDialog& w) {
+        auto& window = static_cast<frm_vege&>(w);
+        winner = window.lb_PlayNeve->text();
+        window.cmd_end->click();
+    };
+    // With nothing left to sell or mortgage, a player in debt gives up.
+    seam.answerer = [&s](const ScriptedPlatform::Message& m) {
+        if (m.title != QStringLiteral(" C S Ő D ! ")) return Answer::No;
+        for (const TelekRecord& r : TelekTable::readAll(s.TelekPath))
+            if (r.Owner == s.CurrentPlayer) return Answer::No;
+        return Answer::Yes;
+    };
+}
+
+bool Robot::press() {
+    if (!failure.isEmpty()) return false;
+    GameState& s = f.state;
+    Tabla& board = *f.board;
+    const int p = s.CurrentPlayer;
+    const int from = s.PlayerPos[p];
+    const bool jailTurn =
+        !isTrue(s.DoubleRolled) && isTrue(s.PlayerInJail[p]) && s.PlayerJailRounds[p] > 0;
+    ++presses;
+    board.Command1_Click();
+    if (!isTrue(s.PlayerOnBoard[p])) {
+        check(s.PlayerActive[p] == False, QStringLiteral("a bankrupt player still in the game"));
+    } else if (jailTurn) {
+        ++jailTurns;
+    } else if (board.Timer1.isActive()) {
+        ++rolls;
+        f.runDice();
+        const int sum = s.Dice1 + s.Dice2;
+        if (s.DoubleCount < 3) {
+            const int to = (from + sum) % FieldCount;
+            if (from + sum >= FieldCount) expected[p] += 2000;
+            if (to == 0) expected[p] += 2000;
+            if (to == 4) expected[p] -= 2000;
+            if (to == 38) expected[p] -= 1000;
+        }
+        f.runSteps();
+    }
+    checkBoard(jailTurn);
+    return failure.isEmpty();
+}
+
+void Robot::checkBoard(bool afterJailTurn) {
+    GameState& s = f.state;
+    Tabla& board = *f.board;
+    check(!board.lepes_timer.isActive() && !board.Timer1.isActive(),
+          QStringLiteral("a timer still runs after the press"));
+    for (int k = 1; k <= MaxPlayers; ++k) {
+        // The account is kept in 64 bits: a wrapped cash would differ.
+        check(s.PlayerCash[k] == expected[k],
+              QStringLiteral("player %1 has %2 Ft, the windows showed %3 Ft")
+                  .arg(k)
+                  .arg(s.PlayerCash[k])
+                  .arg(expected[k]));
+        // A move ends with the player list rewritten; a jail turn rewrites
+        // only the status line.
+        if (k <= m_players && !afterJailTurn && !over())
+            check(board.lb_vagyon[k][1]->text() == FormatCash(s.PlayerCash[k]),
+                  QStringLiteral("the player list shows another cash for player %1").arg(k));
+        // Every token on the board stands on its field.
+        if (isTrue(s.PlayerOnBoard[k])) {
+            const TwipRect r = fieldRect(s.PlayerPos[k]);
+            check(s.TokenLeft[k] >= r.x && s.TokenLeft[k] < r.x + r.w && s.TokenTop[k] >= r.y &&
+                      s.TokenTop[k] < r.y + r.h,
+                  QStringLiteral("token %1 is off field %2").arg(k).arg(s.PlayerPos[k]));
+        }
+    }
+    if (!over())
+        check(board.lb_Vagyon->text() == FormatCash(s.PlayerCash[s.CurrentPlayer]),
+              QStringLiteral("the status line shows another cash"));
+    // The board's owner marks are the table's owners.
+    const std::vector<TelekRecord> table = TelekTable::readAll(s.TelekPath);
+    for (int n = 1; n < FieldCount && n <= int(table.size()); ++n)
+        if (board.lb_Birtokos[n])
+            check(board.lb_Birtokos[n]->text() ==
+                      (table[n - 1].Owner ? QString::number(table[n - 1].Owner) : QString()),
+                  QStringLiteral("the owner mark of field %1 is not the table's").arg(n));
+}
+
+bool Robot::playToTheEnd(int maxPresses) {
+    while (!over() && presses < maxPresses)
+        if (!press()) return false;
+    if (!check(over(), QStringLiteral("the game did not end in %1 presses").arg(maxPresses)))
+        return false;
+    int left = 0, last = 0;
+    for (int k = 1; k <= MaxPlayers; ++k)
+        if (isTrue(f.state.PlayerOnBoard[k])) {
+            ++left;
+            last = k;
+        }
+    check(left == 1, QStringLiteral("%1 tokens left at the end").arg(left));
+    check(bankruptcies == m_players - 1, QStringLiteral("%1 bankruptcies").arg(bankruptcies));
+    check(left == 1 && winner == f.state.PlayerName[last].trimmed(),
+          QStringLiteral("the game-over window named %1").arg(winner));
+    return failure.isEmpty();
+}
+
+} // namespace zv

@@ -1,5 +1,7 @@
 #include "app_setup.h"
 
+#include "artwork.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -21,6 +23,21 @@ bool setUpApplication(QApplication& app) {
     }
     delete translator;
     return false;
+}
+
+void setUpDesktopIdentity(const QString& desktopFileName) {
+    QCoreApplication::setApplicationName(QStringLiteral("Zorvanta"));
+    QGuiApplication::setDesktopFileName(desktopFileName);
+    QApplication::setWindowIcon(appIcon());
+}
+
+QIcon appIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(
+            art::render(QSize(size, size), Qt::transparent,
+                        [](QPainter& p, const QRectF& r) { art::drawAppIcon(p, r); })));
+    return icon;
 }
 
 } // namespace zv

@@ -1,10 +1,14 @@
 #pragma once
 // The board's pictures, drawn by code so they are sharp at any size: tokens,
-// field faces, the centre, the dice and the sound switch. The delivered
-// picture files are rendered from the same drawings.
+// field faces, the centre, the dice, the sound switch and the game's icon.
+// The delivered picture files are rendered from the same drawings.
 
+#include <QColor>
 #include <QImage>
+#include <QPolygonF>
 #include <QRectF>
+#include <QString>
+#include <vector>
 
 class QPainter;
 
@@ -31,6 +35,35 @@ void drawRollDice(QPainter& p, const QRectF& r);
 // board's own picture shown before the switch is first used.
 enum class Speaker { On, Off, Board };
 void drawSpeaker(QPainter& p, const QRectF& r, Speaker kind);
+
+// The game's icon: the board seen from above, a ring of coloured fields
+// round the centre with two dice on it. It is kept as plain shapes on a
+// 256 x 256 canvas so that one drawing is both painted (the window icon, the
+// PNG sizes) and written out as SVG. Small sizes get a simpler board.
+struct IconShape {
+    enum class Kind { RoundedRect, Ellipse, Polygon };
+    Kind kind = Kind::RoundedRect;
+    QString id;        // the element's id in the SVG
+    QRectF rect;       // rounded rectangles and ellipses
+    qreal radius = 0;  // the rounded rectangle's corners
+    QPolygonF points;  // polygons
+    QColor fill;       // top colour, or the only one
+    QColor fillBottom; // if valid: a vertical gradient down to this
+    QColor stroke;     // if valid: an outline of strokeWidth
+    qreal strokeWidth = 0;
+    qreal rotation = 0; // degrees clockwise about pivot
+    QPointF pivot;
+    bool clipped = true; // kept inside the board's rounded edge
+};
+struct IconDrawing {
+    static constexpr qreal Canvas = 256;
+    QRectF clip; // the board's rounded edge that clipped shapes stay inside
+    qreal clipRadius = 0;
+    std::vector<IconShape> shapes;
+};
+// The icon as drawn for `pixels` pixels (the SVG uses the largest).
+IconDrawing appIcon(int pixels);
+void drawAppIcon(QPainter& p, const QRectF& r);
 
 // Renders a drawing into an image of `size` pixels on `background`.
 template <typename Draw> QImage render(QSize size, QColor background, Draw draw);

@@ -4,6 +4,7 @@
 #include "board.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTextOption>
 
@@ -51,6 +52,11 @@ void FieldWidget::setColor(const QColor& color) {
 void FieldWidget::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
         emit clicked(m_fieldNo);
+}
+
+void FieldWidget::mouseMoveEvent(QMouseEvent* e) {
+    emit mouseMoved(m_fieldNo);
+    QWidget::mouseMoveEvent(e);
 }
 
 void FieldWidget::paintEvent(QPaintEvent*) {
@@ -142,6 +148,7 @@ bool PictureBox::load(const QString& path) {
     if (!picture.load(path)) return false;
     m_picture = picture;
     m_path = path;
+    m_scaled = QPixmap();
     update();
     return true;
 }
@@ -150,6 +157,7 @@ void PictureBox::setDrawing(Drawing drawing) {
     m_drawing = std::move(drawing);
     m_picture = QPixmap();
     m_path.clear();
+    m_scaled = QPixmap();
     update();
 }
 
@@ -157,14 +165,29 @@ void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!m_picture.isNull())
-        p.drawPixmap(rect(), m_picture);
-    else if (m_drawing)
+    if (!m_picture.isNull()) {
+        // Scaled once per size with area averaging at the screen's pixel
+        // density and drawn pixel for pixel, so that the picture stays sharp
+        // on a scaled screen: the dice faces hold twice the pixels of their
+        // boxes, exactly what a screen at 200 % shows.
+        const qreal dpr = p.paintEngine()->paintDevice()->devicePixelRatioF();
+        const QSize pixels = (QSizeF(size()) * dpr).toSize();
+        if (m_scaled.size() != pixels || m_scaled.devicePixelRatioF() != dpr) {
+            m_scaled = m_picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            m_scaled.setDevicePixelRatio(dpr);
+        }
+        p.drawPixmap(QPointF(0, 0), m_scaled);
+    } else if (m_drawing)
         m_drawing(p, QRectF(rect()));
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* e) {
+    emit mouseMoved();
+    QWidget::mouseMoveEvent(e);
 }
 
 void DiceFrame::paintEvent(QPaintEvent*) {

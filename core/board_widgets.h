@@ -23,10 +23,13 @@ public:
 
 signals:
     void clicked(int fieldNo);
+    // The mouse moves over the field (with mouse tracking on, also unpressed).
+    void mouseMoved(int fieldNo);
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     void paintFace(QPainter& p, const QRectF& r);
@@ -47,15 +50,19 @@ public:
 
 signals:
     void clicked();
+    // The mouse moves over the picture (with mouse tracking on, also unpressed).
+    void mouseMoved();
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     Drawing m_drawing;
     QPixmap m_picture;
     QString m_path;
+    QPixmap m_scaled; // the picture at the size last painted, in device pixels
 };
 
 // The rounded frame round the dice: a dotted border over a blue cross-hatch.

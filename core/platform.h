@@ -36,7 +36,8 @@ public:
     // prints nothing and says nothing.
     virtual void printText(const QString& text, const QSizeF& pageTwips, const QString& fontFamily,
                            int points) = 0;
-    // Date and time in the short regional formats.
+    // The date, " - " and the time in the short Hungarian formats, as a save
+    // slot keeps them: "2026.12.13 - 18:00:05".
     virtual QString clockText() = 0;
     // The folder the program and its delivered files live in.
     virtual QString programFolder() = 0;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
@@ -66,8 +67,11 @@ int QtPlatform::runModal(QDialog& window) {
 }
 
 void QtPlatform::playSound(const QString& path) {
-    // A new sound cuts off the one still playing.
+    // A new sound cuts off the one still playing. A sound file that is
+    // missing is silence; one that cannot be played ends in the effect's
+    // error state, which nobody is shown either.
     m_sound->stop();
+    if (!QFileInfo(path).isFile()) return;
     m_sound->setSource(QUrl::fromLocalFile(path));
     m_sound->play();
 }
@@ -91,14 +95,13 @@ void QtPlatform::printText(const QString& text, const QSizeF& pageTwips, const Q
 }
 
 QString QtPlatform::clockText() {
-    const QLocale hungarian(QLocale::Hungarian, QLocale::Hungary);
-    const QDateTime now = QDateTime::currentDateTime();
-    return hungarian.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           hungarian.toString(now.time(), QLocale::ShortFormat);
+    // The Hungarian short date and the time to the second, as a save slot
+    // shows when it was saved.
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd - HH:mm:ss"));
 }
 
 QString QtPlatform::programFolder() {
-    return QCoreApplication::applicationDirPath();
+    return m_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_programFolder;
 }
 
 void QtPlatform::exitProgram() {

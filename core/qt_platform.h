@@ -27,11 +27,15 @@ public:
                    int points) override;
     QString clockText() override;
     QString programFolder() override;
+    // Where the delivered files were found at start; until then, the
+    // executable's own folder.
+    void setProgramFolder(const QString& folder) { m_programFolder = folder; }
     void exitProgram() override;
 
 private:
     QRandomGenerator m_random;
     std::unique_ptr<QSoundEffect> m_sound;
+    QString m_programFolder;
 };
 
 } // namespace zv

@@ -170,7 +170,12 @@ void Tabla::buildCentre(BoardSurface* surface) {
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setText(QStringLiteral("DOBÁS"));
     Command1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    Command1->setIcon(QIcon(rollIcon(devicePixelRatioF())));
+    // Drawn for the usual screen densities; Qt picks the one of the screen
+    // the board is on.
+    QIcon roll;
+    for (qreal dpr : {1.0, 1.5, 2.0, 3.0})
+        roll.addPixmap(rollIcon(dpr));
+    Command1->setIcon(roll);
     Command1->setIconSize(QSize(76, 60));
     Command1->setGeometry(twipsRect(5150, 4560, 1950, 2330));
     QFont rollFont = Command1->font();

@@ -50,7 +50,7 @@ public:
     std::function<Answer(const Message&)> answerer;
     // Where random numbers come from once the queue is empty, if anywhere.
     std::function<double()> moreRandom;
-    QString clock = QStringLiteral("2026. 12. 13. 18:00");
+    QString clock = QStringLiteral("2026.12.13 - 18:00:05");
     QString folder;
 
     // A random number that makes the game's 6 x r + 1 give this face.

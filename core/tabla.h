@@ -57,6 +57,10 @@ public:
     QGroupBox* Frame1 = nullptr;
     QSlider* Slider1 = nullptr;
     QSlider* Slider2 = nullptr;
+    std::array<QLabel*, 2> Label6{};  // the sliders' captions
+    std::array<QLabel*, 2> lb_seb1{}; // the sliders' values
+    QLabel* Label10 = nullptr;
+    QPushButton* Command2 = nullptr;
     QTimer Timer1;
     QTimer lepes_timer;
     std::int16_t DiceTicks = 0;    // ticks of the dice timer in this roll
@@ -114,8 +118,12 @@ public:
     void mnu_adatbazis_Click();
     // The help window: "&Leírás" (F1), also F1 in the street card.
     void mnu_HelpLeiras_Click();
-    // The speed panel: "&Sebesség" shows it.
+    // The speed panel: "&Sebesség" shows it, "&Elrejt" hides it; a slider
+    // writes its value while it moves.
     void mnu_set_sebesseg_Click();
+    void Slider1_Scroll();
+    void Slider2_Scroll();
+    void Command2_Click();
     // Information on the board: a field's and a token's hover text, a click
     // on a street (its card for information) and on a token (its player).
     void telek_mezo_MouseMove(int index);

@@ -1,18 +1,116 @@
 // Information on the board: hover texts of the fields and tokens, a street's
 // card for information, a player's summary.
 
+#include "board.h"
+#include "board_widgets.h"
+#include "frm_play_info.h"
+#include "frm_telek.h"
+#include "platform.h"
 #include "tabla.h"
+#include "telek_table.h"
+
+#include <QLabel>
 
 namespace zv {
+namespace {
 
-void Tabla::wireBoardInformation() {}
+// A field's hover text: "3 - Török udvar  Ház(ak): 2 db.",
+// "39 - Dunakorzó  Szálloda ZÁLOGBAN", "5 - Déli Pu. ZÁLOGBAN".
+QString fieldHoverText(int fieldNo, const TelekRecord& r) {
+    QString text = QString::number(fieldNo) + QStringLiteral(" - ") + r.trimmedName();
+    if (r.Houses >= 1 && r.Houses <= 4)
+        text += QStringLiteral("  Ház(ak): %1 db.").arg(r.Houses);
+    else if (r.Houses == 5)
+        text += QStringLiteral("  Szálloda");
+    if (r.Mortgaged == True) text += QStringLiteral(" ZÁLOGBAN");
+    return text;
+}
 
-void Tabla::telek_mezo_MouseMove(int) {}
+// A window opened from the board while a token is on its way would let the
+// walk go on behind it, and its landing open a card over it: the move waits
+// until the window has closed.
+class MovePause {
+public:
+    explicit MovePause(Tabla& board)
+        : m_board(board), m_dice(board.Timer1.isActive()), m_steps(board.lepes_timer.isActive()) {
+        m_board.Timer1.stop();
+        m_board.lepes_timer.stop();
+    }
+    ~MovePause() {
+        if (m_dice) m_board.Timer1.start();
+        if (m_steps) m_board.lepes_timer.start();
+    }
+    MovePause(const MovePause&) = delete;
+    MovePause& operator=(const MovePause&) = delete;
 
-void Tabla::telek_mezo_Click(int) {}
+private:
+    Tabla& m_board;
+    bool m_dice, m_steps;
+};
 
-void Tabla::Player_MouseMove(int) {}
+} // namespace
 
-void Tabla::Player_Click(int) {}
+void Tabla::wireBoardInformation() {
+    // The hover texts are built as the mouse moves, so the fields and tokens
+    // hear the mouse without a button pressed. A token stands above the
+    // field under it and takes the mouse there; an owner mark is part of its
+    // field and lets the mouse through.
+    for (QLabel* mark : lb_Birtokos)
+        if (mark) mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (int i = 0; i < static_cast<int>(telek_mezo.size()); ++i) {
+        FieldWidget* f = telek_mezo[i];
+        f->setMouseTracking(true);
+        if (isStreet(i + 1)) f->setCursor(Qt::PointingHandCursor);
+        connect(f, &FieldWidget::mouseMoved, this, [this, i] { telek_mezo_MouseMove(i); });
+        connect(f, &FieldWidget::clicked, this, [this, i] { telek_mezo_Click(i); });
+    }
+    for (int k = 1; k <= MaxPlayers; ++k) {
+        PictureBox* token = Player[k];
+        token->setMouseTracking(true);
+        token->setCursor(Qt::PointingHandCursor);
+        connect(token, &PictureBox::mouseMoved, this, [this, k] { Player_MouseMove(k); });
+        connect(token, &PictureBox::clicked, this, [this, k] { Player_Click(k); });
+    }
+}
+
+void Tabla::telek_mezo_MouseMove(int index) {
+    if (index < 0 || index >= static_cast<int>(telek_mezo.size())) return;
+    // Read afresh at every move: the text shows the table as it is now.
+    const QString path = m_state.TelekPath.trimmed();
+    if (path.isEmpty()) return;
+    const int fieldNo = index + 1;
+    const auto record = TelekTable::read(path, fieldNo);
+    if (!record) return;
+    telek_mezo[index]->setToolTip(fieldHoverText(fieldNo, *record));
+}
+
+void Tabla::telek_mezo_Click(int index) {
+    if (m_state.CurrentPlayer == 0) return;
+    const int fieldNo = index + 1;
+    if (fieldNo < 1 || fieldNo >= FieldCount || !isStreet(fieldNo)) return;
+    // Without a table in use the card would have nothing to show.
+    if (m_state.TelekPath.trimmed().isEmpty()) return;
+    MovePause pause(*this);
+    m_state.InfoField = static_cast<std::int16_t>(fieldNo);
+    {
+        frm_Telek card(*this);
+        m_platform.runModal(card);
+    }
+    m_state.InfoField = -1;
+}
+
+void Tabla::Player_MouseMove(int player) {
+    if (player < 1 || player > MaxPlayers) return;
+    Player[player]->setToolTip(QString::number(player) + QStringLiteral(". számú játékos - ") +
+                               m_state.PlayerName[player].trimmed() + QLatin1Char(' '));
+}
+
+void Tabla::Player_Click(int player) {
+    if (player < 1 || player > MaxPlayers) return;
+    m_state.InfoPlayer = static_cast<std::int16_t>(player);
+    MovePause pause(*this);
+    frm_play_info info(*this);
+    if (info.loaded()) m_platform.runModal(info);
+}
 
 } // namespace zv

@@ -31,6 +31,8 @@ struct GameState {
     std::int16_t JailChoice = 0;
     QString TelekPath;
     std::int16_t SaveSlot = 0;
+    // The record chosen in the property table editor's list; 0 for none.
+    std::int16_t SelectedRecord = 0;
 
     // Results of the last Lucky or Surprise card.
     QString CardFile;

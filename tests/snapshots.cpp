@@ -5,19 +5,32 @@
 #include "board.h"
 #include "board_widgets.h"
 #include "fixture.h"
+#include "frm_adatbazis.h"
 #include "frm_borton.h"
 #include "frm_elektro.h"
+#include "frm_filebetolt.h"
+#include "frm_filement.h"
 #include "frm_handplay.h"
+#include "frm_help.h"
+#include "frm_play_info.h"
 #include "frm_telek.h"
 #include "frm_tip.h"
 #include "frm_vasut.h"
 #include "play_name.h"
 #include "telek_table.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
+#include <QSlider>
+#include <QToolTip>
 #include <cstdio>
 
 using namespace zv;
@@ -171,6 +184,95 @@ int main(int argc, char** argv) {
         frm_HandPlay dice(*f.board);
         dice.tx_dk1->setText(QStringLiteral("4"));
         shoot(dice, QStringLiteral("manual-dice"));
+    }
+    // The help window on each of its pages, and with a page that is missing.
+    {
+        frm_Help help(*f.board, f.board.get());
+        for (int tab = 0; tab < help.SSTab1->count(); ++tab) {
+            help.SSTab1->choose(tab);
+            shoot(help, QStringLiteral("help-%1").arg(tab));
+        }
+        const QString folder = f.platform.folder;
+        f.platform.folder = QDir::tempPath();
+        help.SSTab1->choose(3);
+        shoot(help, QStringLiteral("help-missing"));
+        f.platform.folder = folder;
+    }
+    // The board explains itself: the speed panel open mid-game, the hover
+    // texts of a field and of a token, and a player's information window.
+    {
+        f.board->mnu_set_sebesseg_Click();
+        f.board->Slider2->setValue(350);
+        shoot(*f.board, QStringLiteral("board-speed"));
+        f.board->Command2_Click();
+        own(3, 1, 2);
+        own(39, 3, 5, true);
+        // The tooltip is a window of its own: it is drawn onto the board where
+        // it would stand.
+        const auto shootHover = [&](QWidget* control, const QString& name) {
+            const QPoint inside = control->rect().center();
+            QToolTip::showText(control->mapToGlobal(inside), control->toolTip(), control);
+            QPixmap shot = f.board->grab();
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (!w->inherits("QTipLabel") || !w->isVisible()) continue;
+                // Kept inside the picture, as the screen's edge keeps it.
+                const QPixmap tip = w->grab();
+                const QPoint where = f.board->mapFromGlobal(w->pos());
+                QPainter p(&shot);
+                p.drawPixmap(std::min(where.x(), shot.width() - tip.width()),
+                             std::min(where.y(), shot.height() - tip.height()), tip);
+            }
+            QToolTip::hideText();
+            shot.save(out.filePath(name + QStringLiteral(".png")));
+        };
+        f.board->telek_mezo_MouseMove(38);
+        shootHover(f.board->telek_mezo[38], QStringLiteral("hover-field"));
+        f.board->Player_MouseMove(2);
+        shootHover(f.board->Player[2], QStringLiteral("hover-token"));
+        s.CurrentPlayer = 2;
+        s.InfoPlayer = 2;
+        s.PlayerFreeCards[2] = 1;
+        s.PlayerJailVisits[2] = 2;
+        s.PlayerPos[2] = 14;
+        frm_play_info info(*f.board);
+        shoot(info, QStringLiteral("player-info"));
+        s.InfoPlayer = 1;
+        s.PlayerPos[1] = 0;
+        frm_play_info start(*f.board);
+        shoot(start, QStringLiteral("player-info-start"));
+    }
+    // The property table editor with a street selected, and the menu bar
+    // once a maintainer has shown its hidden item.
+    {
+        frm_adatbazis editor(*f.board);
+        editor.List1->setCurrentRow(23);
+        editor.show();
+        shoot(editor, QStringLiteral("editor"));
+        // Ctrl+Shift+A: the item shows, and the editor opens and closes.
+        emit f.board->findChild<QShortcut*>(QStringLiteral("EditorKey"))->activated();
+        shoot(*f.board->menuBar(), QStringLiteral("editor-menu"));
+        f.board->mnu_adatbazis->menuAction()->setVisible(false);
+    }
+    // The save dialog with three games saved, the loaded one chosen and the
+    // other two locked, and the load dialog over the same slots.
+    {
+        SaveSlotRecord saved;
+        const char* const names[] = {"Vasárnapi parti", "", "Nagy csata", "Győri kör", ""};
+        const char* const times[] = {"2026.12.06 - 17:42:10", "", "2026.12.12 - 21:03:55",
+                                     "2026.12.13 - 18:00:05", ""};
+        for (int k = 0; k < SlotCount; ++k)
+            if (*names[k])
+                saved.slot[k] = {QString::fromUtf8(names[k]), savePlayPath(k),
+                                 QString::fromUtf8(times[k])};
+        s.SaveSlot = 3;
+        frm_FileMent save(*f.board, saved);
+        save.show();
+        shoot(save, QStringLiteral("save-dialog"));
+        s.SaveSlot = 0;
+        frm_FileBetolt load(*f.board, saved);
+        load.show();
+        load.Option1[3]->click();
+        shoot(load, QStringLiteral("load-dialog"));
     }
     return 0;
 }

@@ -1,0 +1,1150 @@
+// Saved games through the board's menu and the real dialogs: the bytes of the
+// three files, slot locking and deleting, loading back exactly, and saves
+// that fail at any file step without losing a saved game.
+
+#include "app_setup.h"
+#include "board.h"
+#include "board_widgets.h"
+#include "cp1250.h"
+#include "file_io.h"
+#include "fixture.h"
+#include "frm_filebetolt.h"
+#include "frm_filement.h"
+#include "money.h"
+#include "play_name.h"
+#include "qt_platform.h"
+#include "save_files.h"
+#include "telek_table.h"
+#include "turn_rules.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolButton>
+#include <QtEndian>
+#include <random>
+#include <sys/stat.h>
+
+using namespace zv;
+
+namespace {
+
+const QString Table = QStringLiteral("SaveTab.dat");
+const QString Time = QStringLiteral("2026.12.13 - 18:00:05");
+
+QByteArray bytesOf(const QString& name) {
+    return BoardFixture::fileBytes(name);
+}
+
+void writeBytes(const QString& name, const QByteArray& bytes) {
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+std::int16_t i16At(const QByteArray& b, int offset) {
+    return qFromLittleEndian<std::int16_t>(b.constData() + offset);
+}
+std::int32_t i32At(const QByteArray& b, int offset) {
+    return qFromLittleEndian<std::int32_t>(b.constData() + offset);
+}
+std::int64_t i64At(const QByteArray& b, int offset) {
+    return qFromLittleEndian<std::int64_t>(b.constData() + offset);
+}
+void putI16(QByteArray& b, int offset, std::int16_t v) {
+    qToLittleEndian(v, b.data() + offset);
+}
+void putI64(QByteArray& b, int offset, std::int64_t v) {
+    qToLittleEndian(v, b.data() + offset);
+}
+
+// A text as a fixed-length field holds it.
+QByteArray field(const QString& text, int length) {
+    QByteArray b = toCp1250(text).left(length);
+    return b + QByteArray(length - b.size(), ' ');
+}
+
+// A slot directory naming the given slots ("" for a free one).
+QByteArray directory(const QStringList& names) {
+    QByteArray b;
+    for (int k = 0; k < SlotCount; ++k) {
+        const QString name = names.value(k);
+        b += field(name, 50) + field(name.isEmpty() ? QString() : savePlayPath(k), 50) +
+             field(name.isEmpty() ? QString() : Time, 50);
+    }
+    return b;
+}
+
+void own(const QString& table, int fieldNo, int owner, int houses = 0) {
+    TelekRecord r = *TelekTable::read(table, fieldNo);
+    r.Owner = static_cast<std::int16_t>(owner);
+    r.Houses = static_cast<std::int16_t>(houses);
+    QVERIFY(TelekTable::write(table, fieldNo, r));
+}
+
+} // namespace
+
+class TestSaves : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void firstSaveIntoSlot3();
+    void tokenPlacesKeepFourDecimals_data();
+    void tokenPlacesKeepFourDecimals();
+    void namesCutAndFilled_data();
+    void namesCutAndFilled();
+    void slotTime();
+    void missingOrEmptyDirectory_data();
+    void missingOrEmptyDirectory();
+    void slotLocking_data();
+    void slotLocking();
+    void saveNeedsAName();
+    void deleteQuestion_data();
+    void deleteQuestion();
+    void deleteKeepsTheDirectoryWhenItCannotBeWritten();
+    void loadDialogChoice_data();
+    void loadDialogChoice();
+    void loadDialogCancel();
+    void roundTrip();
+    void loadByPlayerCount_data();
+    void loadByPlayerCount();
+    void loadRefused_data();
+    void loadRefused();
+    void loadMendsHandEditedValues_data();
+    void loadMendsHandEditedValues();
+    void finishedGameStaysOver();
+    void loadAnyBytes();
+    void saveFaults_data();
+    void saveFaults();
+    void failedRollbackIsTold();
+    void readOnlyFolder();
+    void nothingToSave();
+    void notWhileTheTokenWalks_data();
+    void notWhileTheTokenWalks();
+
+private:
+    Tabla& board() { return *f->board; }
+    GameState& state() { return f->state; }
+    ScriptedPlatform& platform() { return f->platform; }
+
+    // Saves into slot `row` through the dialog, typing `name` first unless
+    // it is null.
+    void saveInto(int row, const QString& name = QString()) {
+        platform().scripts[QStringLiteral("frm_FileMent")] = [row, name](QDialog& d) {
+            auto& w = static_cast<frm_FileMent&>(d);
+            if (!name.isNull()) w.Text1[row]->setText(name);
+            w.Option1[row]->click();
+            w.cmd_ment->click();
+        };
+        board().mnu_ment_Click();
+        platform().scripts.remove(QStringLiteral("frm_FileMent"));
+    }
+    void loadFrom(int row) {
+        platform().scripts[QStringLiteral("frm_FileBetolt")] = [row](QDialog& d) {
+            auto& w = static_cast<frm_FileBetolt&>(d);
+            w.Option1[row]->click();
+            w.cmd_Betolt->click();
+        };
+        board().mnu_betolt_Click();
+        platform().scripts.remove(QStringLiteral("frm_FileBetolt"));
+    }
+    void putOn(int player, int fieldNo) {
+        double left = startSpotLeft(player), top = SpotTop;
+        for (int at = 0; at != fieldNo;) {
+            const Step s = stepFrom(player, at, left, top);
+            at = s.field;
+            left = s.left;
+            top = s.top;
+        }
+        board().placeToken(player, left, top);
+        state().PlayerPos[player] = static_cast<std::int16_t>(fieldNo);
+    }
+    void jail(int player) {
+        board().placeToken(player, jailSpotLeft(player), SpotTop);
+        state().PlayerPos[player] = JailField;
+        state().PlayerInJail[player] = True;
+        state().PlayerJailRounds[player] = 2;
+        state().PlayerJailVisits[player] = 1;
+    }
+    // Everything of the game a player or a saved file can see, one line
+    // each; names and label texts without the filling a save gives them.
+    QStringList picture();
+
+    std::unique_ptr<BoardFixture> f;
+};
+
+QStringList TestSaves::picture() {
+    const GameState& s = state();
+    QStringList lines;
+    lines << QStringLiteral("turn %1 of %2, double %3 x%4")
+                 .arg(s.CurrentPlayer)
+                 .arg(s.PlayerCount)
+                 .arg(s.DoubleRolled)
+                 .arg(s.DoubleCount);
+    lines << QStringLiteral("table %1").arg(s.TelekPath);
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        lines << QStringLiteral("player %1: %2 cash %3 at %4 jail %5/%6 visits %7 cards %8 "
+                                "active %9")
+                     .arg(p)
+                     .arg(s.PlayerName[p].trimmed())
+                     .arg(s.PlayerCash[p])
+                     .arg(s.PlayerPos[p])
+                     .arg(s.PlayerInJail[p])
+                     .arg(s.PlayerJailRounds[p])
+                     .arg(s.PlayerJailVisits[p])
+                     .arg(s.PlayerFreeCards[p])
+                     .arg(s.PlayerActive[p]);
+        lines << QStringLiteral("token %1: %2 (%3, %4) %5")
+                     .arg(p)
+                     .arg(s.PlayerOnBoard[p])
+                     .arg(s.TokenLeft[p], 0, 'f', 4)
+                     .arg(s.TokenTop[p], 0, 'f', 4)
+                     .arg(board().Player[p]->isVisibleTo(&board()) ? "shown" : "hidden");
+        lines << QStringLiteral("row %1: %2 | %3 %4")
+                     .arg(p)
+                     .arg(board().lb_vagyon[p][0]->text(), board().lb_vagyon[p][1]->text())
+                     .arg(board().lb_vagyon[p][0]->isVisibleTo(&board()) ? "shown" : "hidden");
+    }
+    lines << QStringLiteral("status %1 | %2 | %3 | %4 | %5")
+                 .arg(board().lb_akt_player[0]->text().trimmed(),
+                      board().lb_PlayNeve->text().trimmed(), board().lb_Vagyon->text().trimmed(),
+                      board().lb_TelekNeve->text().trimmed(), board().lb_akt_player[1]->text());
+    QString marks;
+    for (int n = 1; n < FieldCount; ++n)
+        if (board().lb_Birtokos[n])
+            marks += QStringLiteral("%1:%2 ").arg(n).arg(board().lb_Birtokos[n]->text());
+    lines << marks;
+    lines << QStringLiteral("roll %1 players-menu %2 mortgage %3 trade %4")
+                 .arg(board().Command1->isEnabled())
+                 .arg(board().mnu_player_num->menuAction()->isEnabled())
+                 .arg(board().cmd_Zalog->isEnabled())
+                 .arg(board().cmd_advet->isEnabled());
+    return lines;
+}
+
+void TestSaves::initTestCase() {
+    setUpApplication(*qApp);
+}
+
+void TestSaves::init() {
+    f = std::make_unique<BoardFixture>();
+    f->startGame({"Anna", "Béla", "Cili"});
+}
+
+void TestSaves::cleanup() {
+    fileio::setFaultHook({});
+    f.reset();
+}
+
+void TestSaves::firstSaveIntoSlot3() {
+    const QByteArray table = bytesOf(Table);
+    QCOMPARE(table.size(), 2535);
+    jail(2);
+    state().PlayerCash[3] = -2500;
+    state().PlayerFreeCards[1] = 1;
+    state().CurrentPlayer = 3;
+    state().PlayerJailVisits[3] = 4;
+    board().setAktPlayer(0, QStringLiteral("3"));
+    board().TelekNeve_rutin();
+
+    saveInto(2, QStringLiteral("Vasárnapi parti"));
+
+    QVERIFY(platform().messages.isEmpty());
+    QCOMPARE(state().TelekPath, QString("SaveTab2.dat"));
+    QCOMPARE(state().SaveSlot, std::int16_t(0));
+    QCOMPARE(bytesOf(Table), table);
+    QCOMPARE(bytesOf("SaveTab2.dat"), table);
+
+    const QByteArray dir = bytesOf("SFile.dat");
+    QCOMPARE(dir.size(), 750);
+    QCOMPARE(dir.left(300), QByteArray(300, ' '));
+    QCOMPARE(dir.mid(300, 150),
+             field("Vasárnapi parti", 50) + field("SavePlay2.dat", 50) + field(Time, 50));
+    QCOMPARE(dir.mid(450), QByteArray(300, ' '));
+
+    const QByteArray play = bytesOf("SavePlay2.dat");
+    QCOMPARE(play.size(), 347);
+    QCOMPARE(i16At(play, 0), std::int16_t(3));
+    QCOMPARE(play.mid(2, 8), QByteArray(8, '\0'));
+    const std::int16_t active[] = {-1, -1, -1, 0};
+    for (int p = 0; p < 4; ++p) {
+        QCOMPARE(i16At(play, 10 + 2 * p), active[p]);
+        QCOMPARE(i16At(play, 18 + 2 * p), std::int16_t(p == 1 ? 10 : 0));
+        QCOMPARE(i16At(play, 26 + 2 * p), std::int16_t(p == 0 ? 1 : 0));
+        QCOMPARE(i16At(play, 36 + 2 * p), std::int16_t(p == 1 ? -1 : 0));
+        QCOMPARE(i64At(play, 56 + 8 * p), std::int64_t(76500000));
+        QCOMPARE(i32At(play, 323 + 4 * p), p == 2 ? -2500 : 15000);
+        QCOMPARE(i16At(play, 339 + 2 * p), std::int16_t(p == 1 ? 1 : p == 2 ? 4 : 0));
+    }
+    QCOMPARE(i16At(play, 34), std::int16_t(0));
+    QCOMPARE(i16At(play, 44), std::int16_t(0));
+    QCOMPARE(i16At(play, 46), std::int16_t(0)); // element 0 of the jail rounds
+    QCOMPARE(i16At(play, 48), std::int16_t(0));
+    QCOMPARE(i16At(play, 50), std::int16_t(2));
+    QCOMPARE(i64At(play, 88), std::int64_t(74400000));
+    QCOMPARE(i64At(play, 96), std::int64_t(2032000)); // player 2 on the jail spot 203.2
+    QCOMPARE(i64At(play, 104), std::int64_t(77700000));
+    QCOMPARE(i64At(play, 112), std::int64_t(79200000));
+    QCOMPARE(play.mid(120, 30), field("STARTMEZŐ", 30));
+    QCOMPARE(play.mid(150, 20), field("- 2 500,-Ft", 20));
+    QCOMPARE(play.mid(170, 30), field("Cili", 30));
+    QCOMPARE(play.mid(200, 1), QByteArray("3"));
+    QCOMPARE(play.mid(201, 120),
+             field("Anna", 30) + field("Béla", 30) + field("Cili", 30) + field("", 30));
+    QCOMPARE(i16At(play, 321), std::int16_t(3));
+    for (const char* staged : {"temp.dat", "regi.dat", "SavePlay2.tmp", "SFile.tmp"})
+        QVERIFY2(!QFile::exists(staged), staged);
+
+    // Play goes on in the slot's table.
+    own(state().TelekPath, 1, 2);
+    QCOMPARE(bytesOf(Table), table);
+    QCOMPARE(TelekTable::read("SaveTab2.dat", 1)->Owner, std::int16_t(2));
+}
+
+void TestSaves::tokenPlacesKeepFourDecimals_data() {
+    QTest::addColumn<int>("player");
+    QTest::addColumn<double>("left");
+    QTest::addColumn<qint64>("stored");
+    QTest::newRow("jail spot of 1") << 1 << 58.0 << qint64(580000);
+    QTest::newRow("jail spot of 2") << 2 << 203.2 << qint64(2032000);
+    QTest::newRow("jail spot of 3") << 3 << 348.3 << qint64(3483000);
+    QTest::newRow("walked on from the jail spot") << 2 << 203.2 + 900 << qint64(11032000);
+}
+
+void TestSaves::tokenPlacesKeepFourDecimals() {
+    QFETCH(int, player);
+    QFETCH(double, left);
+    QFETCH(qint64, stored);
+    board().placeToken(player, left, SpotTop);
+    saveInto(0, QStringLiteral("Börtön"));
+    QCOMPARE(i64At(bytesOf("SavePlay0.dat"), 88 + 8 * (player - 1)), stored);
+    board().placeToken(player, 4000, 4000);
+    loadFrom(0);
+    QCOMPARE(state().TokenLeft[player], left);
+    QCOMPARE(board().Player[player]->pos(), QPoint(twipsToPixels(left), twipsToPixels(SpotTop)));
+}
+
+void TestSaves::namesCutAndFilled_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("loaded");
+    QTest::newRow("short") << "Anna"
+                           << "Anna                          ";
+    QTest::newRow("exactly 30") << "Árvíztűrő tükörfúrógép Őrsöd 3"
+                                << "Árvíztűrő tükörfúrógép Őrsöd 3";
+    QTest::newRow("longer") << "Nagy-Kovács Zsófia Erzsébet Hermina"
+                            << "Nagy-Kovács Zsófia Erzsébet He";
+}
+
+void TestSaves::namesCutAndFilled() {
+    QFETCH(QString, name);
+    QFETCH(QString, loaded);
+    state().PlayerName[1] = name;
+    saveInto(1, QStringLiteral("Nevek"));
+    QCOMPARE(bytesOf("SavePlay1.dat").mid(201, 30), toCp1250(loaded));
+    state().PlayerName[1] = QStringLiteral("Más");
+    loadFrom(1);
+    QCOMPARE(state().PlayerName[1], loaded);
+    QCOMPARE(board().lb_vagyon[1][0]->text(), loaded.trimmed());
+}
+
+void TestSaves::slotTime() {
+    QtPlatform real;
+    const QRegularExpression shape(
+        QStringLiteral("^\\d{4}\\.\\d{2}\\.\\d{2} - \\d{2}:\\d{2}:\\d{2}$"));
+    QVERIFY2(shape.match(real.clockText()).hasMatch(), qPrintable(real.clockText()));
+}
+
+void TestSaves::missingOrEmptyDirectory_data() {
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("missing") << false << QByteArray();
+    QTest::newRow("empty") << true << QByteArray();
+    QTest::newRow("torn after the first slot") << true << directory({"Egy"}).left(170);
+}
+
+void TestSaves::missingOrEmptyDirectory() {
+    QFETCH(bool, present);
+    QFETCH(QByteArray, bytes);
+    if (present) writeBytes("SFile.dat", bytes);
+    QStringList names;
+    QList<bool> enabled;
+    platform().scripts["frm_FileMent"] = [&](QDialog& d) {
+        auto& w = static_cast<frm_FileMent&>(d);
+        for (int i = 0; i < SlotCount; ++i) {
+            names << w.Text1[i]->text();
+            enabled << (w.Option1[i]->isEnabled() && w.Text1[i]->isEnabled());
+        }
+    };
+    board().mnu_ment_Click();
+    const bool firstNamed = bytes.size() > 50;
+    QCOMPARE(names, QStringList({firstNamed ? "Egy" : "", "", "", "", ""}));
+    QCOMPARE(enabled, QList<bool>({!firstNamed, true, true, true, true}));
+    QVERIFY(platform().messages.isEmpty());
+    // Reading made nothing.
+    QCOMPARE(QFile::exists("SFile.dat"), present);
+}
+
+void TestSaves::slotLocking_data() {
+    QTest::addColumn<int>("saveSlot");
+    QTest::addColumn<QString>("locked"); // one character a row: L locked, - open
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("saveEnabled");
+    // Slots 1, 3 and 4 hold games.
+    QTest::newRow("no game loaded") << 0 << "L-LL-" << -1 << false;
+    QTest::newRow("slot 3 loaded") << 3 << "L--L-" << 2 << true;
+    QTest::newRow("free slot 2 loaded") << 2 << "L-LL-" << -1 << false;
+}
+
+void TestSaves::slotLocking() {
+    QFETCH(int, saveSlot);
+    QFETCH(QString, locked);
+    QFETCH(int, selected);
+    QFETCH(bool, saveEnabled);
+    writeBytes("SFile.dat", directory({"Egy", "", "Három", "Négy"}));
+    state().SaveSlot = static_cast<std::int16_t>(saveSlot);
+    QString seen;
+    int chosen = -2;
+    bool save = false, del = false;
+    platform().scripts["frm_FileMent"] = [&](QDialog& d) {
+        auto& w = static_cast<frm_FileMent&>(d);
+        for (int i = 0; i < SlotCount; ++i) {
+            QCOMPARE(w.Option1[i]->isEnabled(), w.Text1[i]->isEnabled());
+            seen += w.Option1[i]->isEnabled() ? '-' : 'L';
+        }
+        chosen = w.selectedRow();
+        save = w.cmd_ment->isEnabled();
+        del = w.cmd_Delete->isEnabled();
+        QCOMPARE(w.windowTitle(), QString("Játék mentése"));
+        QCOMPARE(w.Text1[2]->text(), QString("Három"));
+        // A locked slot cannot be chosen.
+        w.Option1[0]->click();
+        QVERIFY(!w.Option1[0]->isChecked());
+    };
+    board().mnu_ment_Click();
+    QCOMPARE(seen, locked);
+    QCOMPARE(chosen, selected);
+    QCOMPARE(save, saveEnabled);
+    QVERIFY(del);
+    QVERIFY(platform().messages.isEmpty());
+    QVERIFY(!QFile::exists("SavePlay2.dat"));
+}
+
+void TestSaves::saveNeedsAName() {
+    platform().scripts["frm_FileMent"] = [&](QDialog& d) {
+        auto& w = static_cast<frm_FileMent&>(d);
+        w.Option1[1]->click();
+        QCOMPARE(platform().messages.size(), 1);
+        QCOMPARE(platform().lastMessage().title, QString("Hiba"));
+        QCOMPARE(platform().lastMessage().text, QString("Nincs beírva mentés neve..."));
+        QCOMPARE(platform().lastMessage().icon, Icon::None);
+        QCOMPARE(w.focusWidget(), w.Text1[1]);
+        QVERIFY(!w.cmd_ment->isEnabled());
+        w.cmd_ment->click(); // disabled: nothing
+        QVERIFY(w.isVisible());
+        // The name typed next is the one saved; a name of spaces is none.
+        QTest::keyClicks(w.Text1[1], QStringLiteral("   "));
+        QVERIFY(!w.cmd_ment->isEnabled());
+        w.Text1[1]->clear();
+        w.Text1[1]->insert(QStringLiteral("Délutáni kör"));
+        QVERIFY(w.cmd_ment->isEnabled());
+        w.cmd_ment->click();
+    };
+    board().mnu_ment_Click();
+    QCOMPARE(bytesOf("SFile.dat").mid(150, 50), field("Délutáni kör", 50));
+    QCOMPARE(state().TelekPath, QString("SaveTab1.dat"));
+
+    // A loaded game's name emptied in the box is not saved nameless.
+    state().SaveSlot = 2;
+    platform().scripts["frm_FileMent"] = [&](QDialog& d) {
+        auto& w = static_cast<frm_FileMent&>(d);
+        QCOMPARE(w.selectedRow(), 1);
+        QVERIFY(w.cmd_ment->isEnabled());
+        w.Text1[1]->clear();
+        QVERIFY(!w.cmd_ment->isEnabled());
+        w.cmd_ment->click();
+    };
+    const QByteArray before = bytesOf("SFile.dat");
+    board().mnu_ment_Click();
+    QCOMPARE(bytesOf("SFile.dat"), before);
+}
+
+void TestSaves::deleteQuestion_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<Answer>("confirmation");
+    QTest::addColumn<int>("deleted"); // slot row, -1 for none
+    QTest::newRow("3, yes") << "3" << false << Answer::Yes << 2;
+    QTest::newRow("3, no") << "3" << false << Answer::No << -1;
+    QTest::newRow("leading number") << " 3. játszma" << false << Answer::Yes << 2;
+    QTest::newRow("a free slot") << "5" << false << Answer::Yes << 4;
+    QTest::newRow("6") << "6" << true << Answer::Yes << -1;
+    QTest::newRow("0") << "0" << true << Answer::Yes << -1;
+    QTest::newRow("-3") << "-3" << true << Answer::Yes << -1;
+    QTest::newRow("no number") << "harmadik" << true << Answer::Yes << -1;
+    QTest::newRow("spaces") << "   " << true << Answer::Yes << -1;
+    QTest::newRow("not whole") << "2.5" << true << Answer::Yes << -1;
+    QTest::newRow("not whole, comma") << "3,5" << true << Answer::Yes << -1;
+    QTest::newRow("huge") << "99999999999999999999999" << true << Answer::Yes << -1;
+    QTest::newRow("cancelled") << "" << false << Answer::Yes << -1;
+}
+
+void TestSaves::deleteQuestion() {
+    QFETCH(QString, answer);
+    QFETCH(bool, refused);
+    QFETCH(Answer, confirmation);
+    QFETCH(int, deleted);
+    saveInto(0, QStringLiteral("Egy"));
+    saveInto(2, QStringLiteral("Három"));
+    const QByteArray dir = bytesOf("SFile.dat");
+    platform().messages.clear();
+    platform().inputAnswers.enqueue(answer);
+    platform().answers.enqueue(confirmation);
+    QStringList namesAfter;
+    QList<bool> openAfter;
+    bool saveAfter = true;
+    platform().scripts["frm_FileMent"] = [&](QDialog& d) {
+        auto& w = static_cast<frm_FileMent&>(d);
+        w.cmd_Delete->click();
+        QVERIFY(w.isVisible());
+        for (int i = 0; i < SlotCount; ++i) {
+            namesAfter << w.Text1[i]->text();
+            openAfter << w.Option1[i]->isEnabled();
+        }
+        saveAfter = w.cmd_ment->isEnabled();
+    };
+    board().mnu_ment_Click();
+
+    QCOMPARE(platform().inputs.size(), 1);
+    QCOMPARE(platform().inputs[0].title, QString("Játszma Törlése"));
+    QCOMPARE(platform().inputs[0].prompt,
+             QString("Add meg, hogy melyik játszmát töröljem 1-5 ig."));
+    QCOMPARE(platform().inputs[0].defaultText, QString());
+    if (answer.isEmpty()) {
+        QVERIFY(platform().messages.isEmpty());
+    } else if (refused) {
+        QCOMPARE(platform().messages.size(), 1);
+        QCOMPARE(platform().lastMessage().title, QString(" Hiba !"));
+        QCOMPARE(platform().lastMessage().text, QString("A játszma száma 1 - 5 ig adható meg ."));
+        QCOMPARE(platform().lastMessage().icon, Icon::Stop);
+    } else {
+        QCOMPARE(platform().messages.size(), 1);
+        QCOMPARE(platform().lastMessage().title, QString(" Törlés "));
+        QCOMPARE(platform().lastMessage().text,
+                 "Biztos hogy Törölhető\n" + answer + ". jéték mentése?\n");
+        QCOMPARE(platform().lastMessage().buttons, Buttons::YesNo);
+        QCOMPARE(platform().lastMessage().icon, Icon::Question);
+    }
+    // The slot tables stay whatever happens.
+    QVERIFY(QFile::exists("SaveTab0.dat"));
+    QVERIFY(QFile::exists("SaveTab2.dat"));
+    if (deleted < 0) {
+        QCOMPARE(bytesOf("SFile.dat"), dir);
+        QVERIFY(QFile::exists("SavePlay0.dat"));
+        QVERIFY(QFile::exists("SavePlay2.dat"));
+        QCOMPARE(namesAfter, QStringList({"Egy", "", "Három", "", ""}));
+        QCOMPARE(openAfter, QList<bool>({false, true, false, true, true}));
+        return;
+    }
+    QVERIFY(!QFile::exists(savePlayPath(deleted)));
+    QByteArray expected = dir;
+    expected.replace(150 * deleted, 150, QByteArray(150, ' '));
+    QCOMPARE(bytesOf("SFile.dat"), expected);
+    QCOMPARE(namesAfter[deleted], QString());
+    QVERIFY(openAfter[deleted]);
+    QVERIFY(!saveAfter);
+    // The freed slot takes a new game.
+    saveInto(deleted, QStringLiteral("Új"));
+    QCOMPARE(bytesOf("SFile.dat").mid(150 * deleted, 50), field("Új", 50));
+    QCOMPARE(bytesOf(savePlayPath(deleted)).size(), 347);
+}
+
+void TestSaves::deleteKeepsTheDirectoryWhenItCannotBeWritten() {
+    saveInto(2, QStringLiteral("Három"));
+    const QByteArray dir = bytesOf("SFile.dat");
+    platform().messages.clear();
+    fileio::setFaultHook([](fileio::Op op, const QString& path) {
+        return op == fileio::Op::Rename && path == "SFile.dat";
+    });
+    platform().inputAnswers.enqueue("3");
+    platform().answers.enqueue(Answer::Yes);
+    QString nameAfter;
+    platform().scripts["frm_FileMent"] = [&](QDialog& d) {
+        auto& w = static_cast<frm_FileMent&>(d);
+        w.cmd_Delete->click();
+        nameAfter = w.Text1[2]->text();
+        QVERIFY(!w.Option1[2]->isEnabled());
+    };
+    board().mnu_ment_Click();
+    QCOMPARE(nameAfter, QString("Három"));
+    QCOMPARE(platform().lastMessage().title, QString(" Fájlhiba "));
+    QVERIFY(platform().lastMessage().text.contains("SFile.dat"));
+    QCOMPARE(bytesOf("SFile.dat"), dir);
+    QVERIFY(QFile::exists("SavePlay2.dat"));
+}
+
+void TestSaves::loadDialogChoice_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("control"); // option, name or time
+    QTest::addColumn<bool>("loadable");
+    QTest::newRow("button of a saved game") << 1 << "option" << true;
+    QTest::newRow("name of a saved game") << 1 << "name" << true;
+    QTest::newRow("time of a saved game") << 1 << "time" << true;
+    QTest::newRow("button of a free slot") << 3 << "option" << false;
+    QTest::newRow("name of a free slot") << 3 << "name" << false;
+    QTest::newRow("time of a free slot") << 3 << "time" << false;
+}
+
+void TestSaves::loadDialogChoice() {
+    QFETCH(int, row);
+    QFETCH(QString, control);
+    QFETCH(bool, loadable);
+    saveInto(1, QStringLiteral("Kettő"));
+    platform().messages.clear();
+    platform().scripts["frm_FileBetolt"] = [&](QDialog& d) {
+        auto& w = static_cast<frm_FileBetolt&>(d);
+        QCOMPARE(w.windowTitle(), QString("Elmentett játék betöltése"));
+        QCOMPARE(w.palette().color(QPalette::Window), QColor(0x0000C0));
+        QCOMPARE(w.Text1[1]->text(), QString("Kettő"));
+        QCOMPARE(w.Text2[1]->text(), Time);
+        QCOMPARE(w.Text1[1]->palette().color(QPalette::WindowText), QColor(0xFFFF00));
+        QCOMPARE(w.Text2[1]->palette().color(QPalette::Window), QColor(0x000080));
+        QCOMPARE(w.Label1[1]->text(), QString("Mentve:"));
+        QVERIFY(!w.cmd_Betolt->isEnabled());
+        // An earlier choice of a saved game is undone by a free slot.
+        if (!loadable) w.Option1[1]->click();
+        QWidget* target = control == "option" ? static_cast<QWidget*>(w.Option1[row])
+                          : control == "name" ? w.Text1[row]
+                                              : w.Text2[row];
+        QTest::mouseClick(target, Qt::LeftButton);
+        QCOMPARE(w.cmd_Betolt->isEnabled(), loadable);
+        if (loadable) {
+            QCOMPARE(w.selectedRow(), row);
+            QCOMPARE(w.focusWidget(), w.cmd_Betolt);
+        } else {
+            QCOMPARE(platform().messages.size(), 1);
+            QCOMPARE(platform().lastMessage().title, QString("Hiba"));
+            QCOMPARE(platform().lastMessage().text, QString("Nincs beírva mentés neve"));
+            QCOMPARE(platform().lastMessage().icon, Icon::None);
+        }
+    };
+    board().mnu_betolt_Click();
+}
+
+void TestSaves::loadDialogCancel() {
+    saveInto(1, QStringLiteral("Kettő"));
+    loadFrom(1);
+    QCOMPARE(state().SaveSlot, std::int16_t(2));
+    const QStringList before = picture();
+    // The close box leaves the loaded slot as it was.
+    platform().scripts["frm_FileBetolt"] = [](QDialog& d) {
+        static_cast<frm_FileBetolt&>(d).Option1[1]->click();
+    };
+    board().mnu_betolt_Click();
+    QCOMPARE(state().SaveSlot, std::int16_t(2));
+    // "Mégsem" forgets it.
+    platform().scripts["frm_FileBetolt"] = [](QDialog& d) {
+        auto& w = static_cast<frm_FileBetolt&>(d);
+        w.Option1[1]->click();
+        w.cmd_vissza->click();
+        QVERIFY(!w.isVisible());
+    };
+    board().mnu_betolt_Click();
+    QCOMPARE(state().SaveSlot, std::int16_t(0));
+    QCOMPARE(picture(), before);
+    QCOMPARE(state().TelekPath, QString("SaveTab1.dat"));
+}
+
+void TestSaves::roundTrip() {
+    // A few turns: a tax, a railway's card, a double and the roll after it.
+    f->roll(1, 3);
+    f->roll(4, 6);
+    f->roll(2, 3);
+    f->roll(2, 2);
+    QCOMPARE(state().CurrentPlayer, std::int16_t(1));
+    QVERIFY(isTrue(state().DoubleRolled));
+    jail(3);
+    own(Table, 1, 2);
+    own(Table, 39, 3, 5);
+    own(Table, 12, 1);
+    board().setOwnerMark(1, 2);
+    board().setOwnerMark(39, 3);
+    board().setOwnerMark(12, 1);
+    state().PlayerFreeCards[2] = 2;
+    board().lb_TelekNeve->setText(QStringLiteral("MEGLEPETÉS"));
+    saveInto(3, QStringLiteral("Négy"));
+    QVERIFY(platform().messages.isEmpty());
+    const QStringList saved = picture();
+    const auto soundOn = state().SoundOn;
+
+    // Play on, and change what a load must put back.
+    f->roll(1, 2);
+    f->roll(3, 3);
+    state().PlayerCash[2] = 77;
+    state().PlayerActive[3] = False;
+    board().showToken(3, false);
+    state().PlayerName[1] = "Valaki más";
+    board().clearOwnerMarks();
+    QVERIFY(picture() != saved);
+
+    loadFrom(3);
+    QVERIFY(platform().messages.isEmpty());
+    QCOMPARE(picture(), saved);
+    QCOMPARE(state().SaveSlot, std::int16_t(4));
+    QCOMPARE(state().TelekPath, QString("SaveTab3.dat"));
+    QCOMPARE(state().SoundOn, soundOn);
+    // The field name comes back in its status colour.
+    QCOMPARE(board().lb_TelekNeve->text().trimmed(), QString("MEGLEPETÉS"));
+    QCOMPARE(board().lb_TelekNeve->palette().color(QPalette::WindowText), QColor(0x0000FF));
+    // The loaded game plays on: the same player rolls again after his double.
+    f->roll(1, 1);
+    QCOMPARE(state().CurrentPlayer, std::int16_t(1));
+    QCOMPARE(state().DoubleCount, std::int16_t(2));
+}
+
+void TestSaves::loadByPlayerCount_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("2") << QStringList{"Anna", "Béla"};
+    QTest::newRow("3") << QStringList{"Anna", "Béla", "Cili"};
+    QTest::newRow("4") << QStringList{"Anna", "Béla", "Cili", "Dani"};
+}
+
+void TestSaves::loadByPlayerCount() {
+    QFETCH(QStringList, names);
+    const int n = static_cast<int>(names.size());
+    platform().answers.enqueue(Answer::Yes);
+    board().mnu_UjParti_Click();
+    f->startGame(names);
+    own(Table, 3, n);
+    board().setOwnerMark(3, n);
+    saveInto(0, QStringLiteral("Játszma"));
+    // Another game, with another number of players and another owner.
+    platform().answers.enqueue(Answer::Yes);
+    board().mnu_UjParti_Click();
+    f->startGame(n == 4 ? QStringList{"W", "X"} : QStringList{"W", "X", "Y", "Z"});
+    board().setOwnerMark(39, 2);
+    loadFrom(0);
+    QCOMPARE(state().PlayerCount, std::int16_t(n));
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        QCOMPARE(board().lb_vagyon[p][0]->isVisibleTo(&board()), p <= n);
+        QCOMPARE(board().lb_vagyon[p][1]->isVisibleTo(&board()), p <= n);
+        QCOMPARE(board().Player[p]->isVisibleTo(&board()), p <= n);
+        QCOMPARE(isTrue(state().PlayerOnBoard[p]), p <= n);
+        if (p <= n) QCOMPARE(board().lb_vagyon[p][0]->text(), names[p - 1]);
+    }
+    QCOMPARE(board().lb_Birtokos[3]->text(), QString::number(n));
+    QCOMPARE(board().lb_Birtokos[39]->text(), QString());
+    QVERIFY(board().Command1->isEnabled());
+    QVERIFY(!board().mnu_player_num->menuAction()->isEnabled());
+    QVERIFY(board().cmd_Zalog->isEnabled());
+    QVERIFY(board().cmd_advet->isEnabled());
+}
+
+void TestSaves::loadRefused_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("record missing") << "no record"
+                                    << "A SavePlay1.dat fájl hiányzik.";
+    QTest::newRow("record short") << "short"
+                                  << "A SavePlay1.dat fájl sérült: rövidebb egy mentésnél.";
+    QTest::newRow("record a folder") << "folder"
+                                     << "A SavePlay1.dat fájl nem olvasható.";
+    QTest::newRow("table missing") << "no table"
+                                   << "A SaveTab1.dat fájl hiányzik.";
+    QTest::newRow("no game in it") << "count 0"
+                                   << "A SavePlay1.dat fájl sérült: nincs benne elkezdett játék.";
+    QTest::newRow("seven players") << "count 7"
+                                   << "A SavePlay1.dat fájl sérült: a játékosok száma hibás.";
+    QTest::newRow("player 4 of 3 to roll")
+        << "current 4"
+        << "A SavePlay1.dat fájl sérült: a soron következő játékos száma hibás.";
+    QTest::newRow("field 40") << "position 40"
+                              << "A SavePlay1.dat fájl sérült: egy bábu helye hibás.";
+    QTest::newRow("field -1") << "position -1"
+                              << "A SavePlay1.dat fájl sérült: egy bábu helye hibás.";
+    QTest::newRow("nobody in the game")
+        << "nobody"
+        << "A SavePlay1.dat fájl sérült: egyetlen játékos sincs benne játékban.";
+}
+
+void TestSaves::loadRefused() {
+    QFETCH(QString, damage);
+    QFETCH(QString, reason);
+    saveInto(1, QStringLiteral("Kettő"));
+    QByteArray play = bytesOf("SavePlay1.dat");
+    if (damage == "no record") QVERIFY(QFile::remove("SavePlay1.dat"));
+    if (damage == "short") writeBytes("SavePlay1.dat", play.left(346));
+    if (damage == "folder") {
+        QVERIFY(QFile::remove("SavePlay1.dat"));
+        QVERIFY(QDir().mkdir("SavePlay1.dat"));
+    }
+    if (damage == "no table") QVERIFY(QFile::remove("SaveTab1.dat"));
+    if (damage.startsWith("count ")) putI16(play, 321, std::int16_t(damage.mid(6).toInt()));
+    if (damage == "current 4") putI16(play, 0, 4);
+    if (damage.startsWith("position ")) putI16(play, 18 + 2, std::int16_t(damage.mid(9).toInt()));
+    if (damage == "nobody")
+        for (int p = 0; p < 4; ++p)
+            putI16(play, 10 + 2 * p, 0);
+    if (damage.startsWith("count") || damage.startsWith("current") ||
+        damage.startsWith("position") || damage == "nobody")
+        writeBytes("SavePlay1.dat", play);
+
+    // The game on the board goes on untouched.
+    platform().answers.enqueue(Answer::Yes);
+    board().mnu_UjParti_Click();
+    f->startGame({"W", "X", "Y", "Z"});
+    f->roll(2, 3);
+    board().setOwnerMark(5, 1);
+    state().SaveSlot = 3;
+    const QStringList before = picture();
+    platform().messages.clear();
+    loadFrom(1);
+    QCOMPARE(platform().messages.size(), 1);
+    QCOMPARE(platform().lastMessage().title, QString(" Betöltés "));
+    QCOMPARE(platform().lastMessage().text, "A 2. játszmát nem sikerült betölteni:\n" + reason +
+                                                "\n\nA tábla úgy marad, ahogy volt.");
+    QCOMPARE(picture(), before);
+    QCOMPARE(state().SaveSlot, std::int16_t(3));
+    QCOMPARE(state().TelekPath, QString("SaveTab.dat"));
+}
+
+void TestSaves::loadMendsHandEditedValues_data() {
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("expected"); // a line of picture()
+    QTest::newRow("jail rounds 9") << 46 + 2 * 2 << 9
+                                   << "player 2: Béla cash 15000 at 0 jail 0/3 visits 0 cards 0 "
+                                      "active -1";
+    QTest::newRow("in jail 5") << 36 + 2 << 5
+                               << "player 2: Béla cash 15000 at 0 jail -1/0 visits 0 cards 0 "
+                                  "active -1";
+    QTest::newRow("cards -3") << 26 + 2 << -3
+                              << "player 2: Béla cash 15000 at 0 jail 0/0 visits 0 cards 0 "
+                                 "active -1";
+    QTest::newRow("visits -1") << 339 + 2 << -1
+                               << "player 2: Béla cash 15000 at 0 jail 0/0 visits 0 cards 0 "
+                                  "active -1";
+    QTest::newRow("active 1") << 10 + 2 << 1
+                              << "player 2: Béla cash 15000 at 0 jail 0/0 visits 0 cards 0 "
+                                 "active -1";
+    QTest::newRow("player 4 of 3 active")
+        << 10 + 6 << -1 << "token 4: 0 (7920.0000, 7650.0000) hidden";
+    QTest::newRow("double count 7") << 44 << 7 << "turn 1 of 3, double 0 x3";
+    QTest::newRow("double rolled 1") << 34 << 1 << "turn 1 of 3, double -1 x0";
+    QTest::newRow("player 1 to roll, out of the game") << 10 << 0 << "turn 2 of 3, double 0 x0";
+}
+
+void TestSaves::loadMendsHandEditedValues() {
+    QFETCH(int, offset);
+    QFETCH(int, value);
+    QFETCH(QString, expected);
+    saveInto(1, QStringLiteral("Kettő"));
+    QByteArray play = bytesOf("SavePlay1.dat");
+    putI16(play, offset, static_cast<std::int16_t>(value));
+    writeBytes("SavePlay1.dat", play);
+    loadFrom(1);
+    QVERIFY(platform().messages.isEmpty());
+    QVERIFY2(picture().contains(expected), qPrintable(picture().join('\n')));
+}
+
+void TestSaves::finishedGameStaysOver() {
+    // Player 2 went bankrupt in a two-player game: Anna won.
+    platform().answers.enqueue(Answer::Yes);
+    board().mnu_UjParti_Click();
+    f->startGame({"Anna", "Béla"});
+    state().PlayerActive[2] = False;
+    board().showToken(2, false);
+    state().CurrentPlayer = 2;
+    board().Command1->setEnabled(false);
+    saveInto(0, QStringLiteral("Vége"));
+    // A token far off the board comes back onto its field.
+    QByteArray play = bytesOf("SavePlay0.dat");
+    putI64(play, 88, std::int64_t(1) << 60);
+    putI16(play, 18, 12);
+    writeBytes("SavePlay0.dat", play);
+    board().Command1->setEnabled(true);
+    platform().messages.clear();
+    loadFrom(0);
+    QVERIFY(platform().messages.isEmpty());
+    QVERIFY(!board().Command1->isEnabled());
+    QCOMPARE(state().CurrentPlayer, std::int16_t(2));
+    double left = startSpotLeft(1), top = SpotTop;
+    for (int at = 0; at != 12;) {
+        const Step s = stepFrom(1, at, left, top);
+        at = s.field;
+        left = s.left;
+        top = s.top;
+    }
+    QCOMPARE(state().TokenLeft[1], left);
+    QCOMPARE(state().TokenTop[1], top);
+    QVERIFY(board().Player[1]->geometry().intersects(board().centralWidget()->rect()));
+}
+
+void TestSaves::loadAnyBytes() {
+    // Whatever a SavePlay file holds, a load either refuses it or puts a
+    // game on the board that the board can play.
+    saveInto(1, QStringLiteral("Kettő"));
+    const QByteArray good = bytesOf("SavePlay1.dat");
+    std::mt19937 generator(1213);
+    std::uniform_int_distribution<int> byte(0, 255), offset(0, 346);
+    int loaded = 0;
+    for (int round = 0; round < 300; ++round) {
+        QByteArray play = good;
+        // Half the rounds change a few bytes of a good record, half are noise.
+        const int changes = round % 2 ? 4 : 347;
+        for (int i = 0; i < changes; ++i)
+            play[round % 2 ? offset(generator) : i] = static_cast<char>(byte(generator));
+        writeBytes("SavePlay1.dat", play);
+        platform().messages.clear();
+        loadFrom(1);
+        if (!platform().messages.isEmpty()) {
+            QCOMPARE(platform().lastMessage().title, QString(" Betöltés "));
+            continue;
+        }
+        ++loaded;
+        const GameState& s = state();
+        QVERIFY(s.PlayerCount >= 2 && s.PlayerCount <= 4);
+        QVERIFY(s.CurrentPlayer >= 1 && s.CurrentPlayer <= s.PlayerCount);
+        for (int p = 1; p <= MaxPlayers; ++p) {
+            QVERIFY(s.PlayerPos[p] >= 0 && s.PlayerPos[p] < FieldCount);
+            QVERIFY(s.PlayerJailRounds[p] >= 0 && s.PlayerJailRounds[p] <= JailRounds);
+            QVERIFY(board().centralWidget()->rect().contains(board().Player[p]->geometry()));
+            QVERIFY(p <= s.PlayerCount || !isTrue(s.PlayerOnBoard[p]));
+        }
+        // A player in debt settles it first; the windows for that are not
+        // what this test is about.
+        if (board().Command1->isEnabled() && s.PlayerCash[s.CurrentPlayer] >= 0) {
+            f->roll(1, 2);
+            QVERIFY(!board().lepes_timer.isActive());
+        }
+    }
+    QVERIFY(loaded > 50);
+}
+
+void TestSaves::saveFaults_data() {
+    QTest::addColumn<int>("op");
+    QTest::addColumn<QString>("path");
+    using fileio::Op;
+    // The staged files, each step of writing them.
+    for (const char* staged : {"temp.dat", "SavePlay0.tmp", "SFile.tmp"})
+        for (Op op : {Op::Open, Op::Write, Op::Sync, Op::Close, Op::Rename})
+            QTest::addRow("%s, step %d", staged, int(op)) << int(op) << QString(staged);
+    // Putting each in its place.
+    for (const char* target : {"SaveTab0.dat", "SavePlay0.dat", "SFile.dat"})
+        QTest::addRow("rename onto %s", target) << int(Op::Rename) << QString(target);
+    // Reading the table in use and what the slot held.
+    for (const char* read : {"SaveTab1.dat", "SaveTab0.dat", "SavePlay0.dat", "SFile.dat"})
+        QTest::addRow("reading %s", read) << int(Op::Read) << QString(read);
+}
+
+void TestSaves::saveFaults() {
+    QFETCH(int, op);
+    QFETCH(QString, path);
+    // Three saved games: slot 1, loaded and played on into slot 2, and slot 3.
+    saveInto(2, QStringLiteral("Három"));
+    f->roll(1, 3);
+    saveInto(0, QStringLiteral("Egy"));
+    loadFrom(0);
+    f->roll(2, 3);
+    saveInto(1, QStringLiteral("Kettő"));
+    f->roll(4, 6);
+    own(state().TelekPath, 6, 3); // bought after the save, in the table in use
+    QCOMPARE(state().TelekPath, QString("SaveTab1.dat"));
+    QCOMPARE(state().SaveSlot, std::int16_t(1));
+    QStringList files;
+    QList<QByteArray> contents;
+    for (int k = 0; k < 3; ++k)
+        files << saveTabPath(k) << savePlayPath(k);
+    files << "SFile.dat"
+          << "SaveTab.dat";
+    for (const QString& file : files)
+        contents << bytesOf(file);
+    const QStringList running = picture();
+    const GameState stateBefore = state();
+    platform().messages.clear();
+
+    // Slot 1 again, with its table to be replaced by the one in use: every
+    // one of the three files is written.
+    fileio::setFaultHook(
+        [op, path](fileio::Op o, const QString& p) { return int(o) == op && p == path; });
+    saveInto(0);
+    fileio::setFaultHook({});
+
+    QCOMPARE(platform().messages.size(), 1);
+    const ScriptedPlatform::Message told = platform().lastMessage();
+    QCOMPARE(told.title, QString(" Mentés "));
+    QCOMPARE(told.icon, Icon::Exclamation);
+    if (path != "SFile.dat" || op != int(fileio::Op::Read)) {
+        const QString named =
+            path.endsWith(".tmp") || path == "temp.dat"
+                ? (path == "temp.dat" ? "SaveTab0.dat" : path.section('.', 0, 0) + ".dat")
+                : path;
+        QVERIFY2(told.text.startsWith("A játékot nem sikerült elmenteni az 1. játszmába:\n"),
+                 qPrintable(told.text));
+        QVERIFY2(told.text.contains(named), qPrintable(told.text));
+        QVERIFY(told.text.endsWith(
+            "Az elmentett játszmák változatlanok, a játék ugyanott megy tovább."));
+    }
+    for (int i = 0; i < files.size(); ++i)
+        QVERIFY2(bytesOf(files[i]) == contents[i], qPrintable(files[i]));
+    for (const char* staged : {"temp.dat", "SavePlay0.tmp", "SFile.tmp"})
+        QVERIFY2(!QFile::exists(staged), staged);
+    QCOMPARE(picture(), running);
+    QCOMPARE(state().TelekPath, stateBefore.TelekPath);
+    QCOMPARE(state().SaveSlot, stateBefore.SaveSlot);
+
+    // The running game goes on, and every saved game loads as it was saved.
+    f->roll(1, 2);
+    const QStringList expectedNames = {"Egy", "Kettő", "Három"};
+    for (int k = 0; k < 3; ++k) {
+        platform().messages.clear();
+        QByteArray play = contents[2 * k + 1];
+        loadFrom(k);
+        QVERIFY(platform().messages.isEmpty());
+        QCOMPARE(state().SaveSlot, std::int16_t(k + 1));
+        QCOMPARE(state().CurrentPlayer, i16At(play, 0));
+        for (int p = 1; p <= 3; ++p)
+            QCOMPARE(state().PlayerCash[p], i32At(play, 323 + 4 * (p - 1)));
+    }
+    QCOMPARE(bytesOf("SFile.dat").mid(0, 50), field(expectedNames[0], 50));
+    QCOMPARE(bytesOf("SFile.dat").mid(150, 50), field(expectedNames[1], 50));
+    QCOMPARE(bytesOf("SFile.dat").mid(300, 50), field(expectedNames[2], 50));
+
+    // Without the fault the same save goes through.
+    loadFrom(0);
+    f->roll(3, 4);
+    saveInto(0);
+    QCOMPARE(platform().messages.size(), 0);
+    QCOMPARE(state().TelekPath, QString("SaveTab0.dat"));
+    QCOMPARE(i16At(bytesOf("SavePlay0.dat"), 0), state().CurrentPlayer);
+    QCOMPARE(i32At(bytesOf("SavePlay0.dat"), 323), state().PlayerCash[1]);
+}
+
+void TestSaves::failedRollbackIsTold() {
+    saveInto(0, QStringLiteral("Egy"));
+    loadFrom(0);
+    saveInto(1, QStringLiteral("Kettő"));
+    f->roll(1, 3);
+    platform().messages.clear();
+    // The directory cannot be put in place, and the slot's table, already
+    // replaced, cannot be put back either.
+    int tableRenames = 0;
+    fileio::setFaultHook([&](fileio::Op op, const QString& path) {
+        if (op != fileio::Op::Rename) return false;
+        if (path == "SaveTab0.dat") return ++tableRenames > 1;
+        return path == "SFile.dat";
+    });
+    saveInto(0);
+    fileio::setFaultHook({});
+    QCOMPARE(platform().messages.size(), 1);
+    QVERIFY2(platform().lastMessage().text.endsWith(
+                 "Az 1. játszma mentése emiatt hiányos lehet; a játék ugyanott megy tovább."),
+             qPrintable(platform().lastMessage().text));
+    QCOMPARE(state().TelekPath, QString("SaveTab1.dat"));
+}
+
+void TestSaves::readOnlyFolder() {
+    saveInto(0, QStringLiteral("Egy"));
+    const QByteArray dir = bytesOf("SFile.dat");
+    const QByteArray play = bytesOf("SavePlay0.dat");
+    platform().messages.clear();
+    QVERIFY(::chmod(".", 0555) == 0);
+    const bool stopsWrites = !QFile("probe").open(QIODevice::WriteOnly);
+    QFile::remove("probe");
+    if (!stopsWrites) {
+        ::chmod(".", 0755);
+        QSKIP("permissions do not stop this user; the fault hook covers these steps");
+    }
+    state().SaveSlot = 1;
+    saveInto(0);
+    ::chmod(".", 0755);
+    QCOMPARE(platform().messages.size(), 1);
+    QCOMPARE(platform().lastMessage().title, QString(" Mentés "));
+    QCOMPARE(bytesOf("SFile.dat"), dir);
+    QCOMPARE(bytesOf("SavePlay0.dat"), play);
+    QCOMPARE(state().TelekPath, QString("SaveTab0.dat"));
+}
+
+void TestSaves::nothingToSave() {
+    saveInto(0, QStringLiteral("Egy"));
+    const QByteArray dir = bytesOf("SFile.dat");
+    // No game after "Új játék", and none while the players are being chosen.
+    platform().answers.enqueue(Answer::Yes);
+    board().mnu_UjParti_Click();
+    platform().messages.clear();
+    platform().modalsRun.clear();
+    board().mnu_ment_Click();
+    f->choosePlayers({"Dóra", "Ede"});
+    board().mnu_ment_Click();
+    QCOMPARE(platform().messages.size(), 2);
+    for (const auto& m : platform().messages) {
+        QCOMPARE(m.title, QString(" Mentés "));
+        QCOMPARE(m.text, QString("Nincs mit elmenteni:\nmég nem indult el játék."));
+    }
+    QVERIFY(platform().modalsRun.isEmpty());
+    QCOMPARE(bytesOf("SFile.dat"), dir);
+
+    // A loaded game takes the place of the one being set up.
+    QVERIFY(board().playName()->isVisible());
+    platform().messages.clear();
+    loadFrom(0);
+    QVERIFY(platform().messages.isEmpty());
+    QVERIFY(!board().playName()->isVisible());
+    QCOMPARE(state().PlayerCount, std::int16_t(3));
+    QCOMPARE(board().lb_vagyon[3][0]->text(), QString("Cili"));
+    QVERIFY(board().Command1->isEnabled());
+    QVERIFY(!board().mnu_player_num->menuAction()->isEnabled());
+}
+
+void TestSaves::notWhileTheTokenWalks_data() {
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<bool>("stepping"); // else the dice roll
+    QTest::newRow("save while the dice roll") << true << false;
+    QTest::newRow("save while the token walks") << true << true;
+    QTest::newRow("load while the dice roll") << false << false;
+    QTest::newRow("load while the token walks") << false << true;
+}
+
+void TestSaves::notWhileTheTokenWalks() {
+    QFETCH(bool, save);
+    QFETCH(bool, stepping);
+    saveInto(0, QStringLiteral("Egy"));
+    platform().messages.clear();
+    platform().modalsRun.clear();
+    const QByteArray play = bytesOf("SavePlay0.dat");
+    f->queueRoll(2, 3);
+    board().Command1_Click();
+    if (stepping) {
+        f->runDice();
+        board().lepes_timer_Timer();
+        QVERIFY(board().lepes_timer.isActive());
+    } else {
+        board().Timer1_Timer();
+        QVERIFY(board().Timer1.isActive());
+    }
+    const QStringList walking = picture();
+    save ? board().mnu_ment_Click() : board().mnu_betolt_Click();
+    QCOMPARE(platform().messages.size(), 1);
+    QCOMPARE(platform().lastMessage().title, save ? QString(" Mentés ") : QString(" Betöltés "));
+    QCOMPARE(platform().lastMessage().text,
+             QString("A bábu még úton van.\nVárd meg, amíg a lépés véget ér."));
+    QVERIFY(platform().modalsRun.isEmpty());
+    QCOMPARE(picture(), walking);
+    QCOMPARE(bytesOf("SavePlay0.dat"), play);
+    // The move ends as it would have.
+    f->runDice();
+    f->runSteps();
+    QCOMPARE(state().PlayerPos[1], std::int16_t(5));
+}
+
+QTEST_MAIN(TestSaves)
+#include "tst_saves.moc"

@@ -27,6 +27,7 @@ void afterMoneyWindow(Tabla& board) {
 
 void Tabla::cmd_Zalog_Click() {
     {
+        MovePause pause(*this);
         frm_Zalog window(*this);
         m_platform.runModal(window);
     }
@@ -35,6 +36,7 @@ void Tabla::cmd_Zalog_Click() {
 
 void Tabla::cmd_advet_Click() {
     {
+        MovePause pause(*this);
         frm_AdVet window(*this);
         m_platform.runModal(window);
     }

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QTextDocument>
 #include <QTextOption>
 
 namespace zv {
@@ -28,6 +29,12 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, c
     f.setBold(bold);
     label->setFont(f);
     return label;
+}
+
+QString plainToolTip(const QString& text) {
+    if (!Qt::mightBeRichText(text)) return text;
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() +
+           QStringLiteral("</p>");
 }
 
 void setTextColor(QWidget* widget, const QColor& color) {

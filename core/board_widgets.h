@@ -90,6 +90,9 @@ QRect twipsRect(double x, double y, double w, double h);
 QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry,
                   const QString& text = {}, int points = 9, bool bold = false,
                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+// A hover text shown as it is written: a name typed by a player or a field's
+// name from the table may look like markup, and is then shown escaped.
+QString plainToolTip(const QString& text);
 // The colour a widget writes its text in.
 void setTextColor(QWidget* widget, const QColor& color);
 

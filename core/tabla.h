@@ -26,6 +26,23 @@ class PictureBox;
 class Platform;
 class PlayName;
 
+class Tabla;
+
+// A window opened from the board while the dice roll or a token walks would
+// let the move go on behind it, and its landing open a card over it: the
+// move waits, its timers stopped, until the window has closed.
+class MovePause {
+public:
+    explicit MovePause(Tabla& board);
+    ~MovePause();
+    MovePause(const MovePause&) = delete;
+    MovePause& operator=(const MovePause&) = delete;
+
+private:
+    Tabla& m_board;
+    bool m_dice, m_steps;
+};
+
 class Tabla : public QMainWindow {
     Q_OBJECT
 public:

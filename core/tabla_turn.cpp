@@ -101,6 +101,16 @@ void Tabla::Timer1_Timer() {
     s.StepsLeft = static_cast<std::int16_t>(s.Dice1 + s.Dice2);
 }
 
+MovePause::MovePause(Tabla& board)
+    : m_board(board), m_dice(board.Timer1.isActive()), m_steps(board.lepes_timer.isActive()) {
+    m_board.stopMove();
+}
+
+MovePause::~MovePause() {
+    if (m_dice) m_board.Timer1.start();
+    if (m_steps) m_board.lepes_timer.start();
+}
+
 void Tabla::stopMove() {
     Timer1.stop();
     lepes_timer.stop();

@@ -11,6 +11,7 @@ namespace zv {
 void Tabla::mnu_HelpLeiras_Click() {
     // F1 in the street card opens the help over the card, not behind it.
     QWidget* const over = QApplication::activeModalWidget();
+    MovePause pause(*this);
     frm_Help help(*this, over ? over : this);
     m_platform.runModal(help);
 }

@@ -26,28 +26,6 @@ QString fieldHoverText(int fieldNo, const TelekRecord& r) {
     return text;
 }
 
-// A window opened from the board while a token is on its way would let the
-// walk go on behind it, and its landing open a card over it: the move waits
-// until the window has closed.
-class MovePause {
-public:
-    explicit MovePause(Tabla& board)
-        : m_board(board), m_dice(board.Timer1.isActive()), m_steps(board.lepes_timer.isActive()) {
-        m_board.Timer1.stop();
-        m_board.lepes_timer.stop();
-    }
-    ~MovePause() {
-        if (m_dice) m_board.Timer1.start();
-        if (m_steps) m_board.lepes_timer.start();
-    }
-    MovePause(const MovePause&) = delete;
-    MovePause& operator=(const MovePause&) = delete;
-
-private:
-    Tabla& m_board;
-    bool m_dice, m_steps;
-};
-
 } // namespace
 
 void Tabla::wireBoardInformation() {
@@ -81,7 +59,7 @@ void Tabla::telek_mezo_MouseMove(int index) {
     const int fieldNo = index + 1;
     const auto record = TelekTable::read(path, fieldNo);
     if (!record) return;
-    telek_mezo[index]->setToolTip(fieldHoverText(fieldNo, *record));
+    telek_mezo[index]->setToolTip(plainToolTip(fieldHoverText(fieldNo, *record)));
 }
 
 void Tabla::telek_mezo_Click(int index) {
@@ -101,8 +79,9 @@ void Tabla::telek_mezo_Click(int index) {
 
 void Tabla::Player_MouseMove(int player) {
     if (player < 1 || player > MaxPlayers) return;
-    Player[player]->setToolTip(QString::number(player) + QStringLiteral(". számú játékos - ") +
-                               m_state.PlayerName[player].trimmed() + QLatin1Char(' '));
+    Player[player]->setToolTip(plainToolTip(QString::number(player) +
+                                            QStringLiteral(". számú játékos - ") +
+                                            m_state.PlayerName[player].trimmed() + QLatin1Char(' ')));
 }
 
 void Tabla::Player_Click(int player) {

@@ -2,11 +2,14 @@
 // be looked at without playing up to them:  zv_snapshots OUTPUT_FOLDER
 
 #include "app_setup.h"
+#include "asset_list.h"
 #include "board.h"
 #include "board_widgets.h"
 #include "fixture.h"
 #include "frm_adatbazis.h"
+#include "frm_advet.h"
 #include "frm_borton.h"
+#include "frm_csod.h"
 #include "frm_elektro.h"
 #include "frm_filebetolt.h"
 #include "frm_filement.h"
@@ -16,6 +19,8 @@
 #include "frm_telek.h"
 #include "frm_tip.h"
 #include "frm_vasut.h"
+#include "frm_vege.h"
+#include "frm_zalog.h"
 #include "play_name.h"
 #include "telek_table.h"
 
@@ -28,6 +33,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QShortcut>
 #include <QSlider>
 #include <QToolTip>
@@ -273,6 +279,55 @@ int main(int argc, char** argv) {
         load.show();
         load.Option1[3]->click();
         shoot(load, QStringLiteral("load-dialog"));
+    }
+    // The mortgage window in both modes, a row selected and blinking; the
+    // trade window mid-sale; the two end windows.
+    {
+        auto own2 = [](int n, int owner, int houses, bool mortgaged) {
+            own(n, owner, houses, mortgaged);
+        };
+        own2(31, 2, 0, false);
+        own2(32, 2, 3, false);
+        own2(34, 2, 0, true);
+        own2(35, 2, 0, false);
+        own2(12, 2, 0, true);
+        s.CurrentPlayer = 2;
+        frm_Zalog window(*f.board);
+        window.show();
+        window.ListView1->clickRow(2);
+        window.Timer1_Timer();
+        shoot(window, QStringLiteral("mortgage-mode"));
+        shoot(*f.board, QStringLiteral("mortgage-blinking-board"));
+        window.op_Zalogbol->click();
+        window.ListView2->clickRow(1);
+        shoot(window, QStringLiteral("mortgage-redeem"));
+        window.close();
+    }
+    {
+        frm_AdVet window(*f.board);
+        window.show();
+        window.Op_PlayerElado[2]->click();
+        window.Op_PlayerVevo[3]->click();
+        window.ListView1->clickRow(2);
+        window.tx_ar->setText(QStringLiteral("12 500"));
+        shoot(window, QStringLiteral("trade"));
+        window.close();
+    }
+    {
+        s.CurrentPlayer = 3;
+        f.board->setAktPlayer(0, QStringLiteral("3"));
+        frm_csod window(*f.board);
+        window.show();
+        for (int i = 0; i < 5; ++i)
+            window.Timer1_Timer();
+        shoot(window, QStringLiteral("bankrupt"));
+    }
+    {
+        s.PlayerActive[1] = 0;
+        s.PlayerActive[3] = 0;
+        frm_vege window(*f.board);
+        window.show();
+        shoot(window, QStringLiteral("game-over"));
     }
     return 0;
 }

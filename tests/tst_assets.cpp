@@ -78,6 +78,7 @@ private slots:
     void newGameStopsTheMove();
     void keypadKeys();
     void namesAsTyped();
+    void boardWindowsPauseTheMove();
 
 private:
     Tabla& board() { return *f->board; }
@@ -744,6 +745,36 @@ void TestAssets::namesAsTyped() {
     frm_Zalog mortgage(board());
     QCOMPARE(mortgage.lb_PlayNeve->text(), QString("<b>Ödön</b>   zálogba teheti"));
     QCOMPARE(mortgage.lb_PlayNeve->textFormat(), Qt::PlainText);
+    // A hover text shows the name as typed too.
+    board().Player_MouseMove(1);
+    QCOMPARE(board().Player[1]->toolTip(),
+             QString("<p style='white-space:pre'>1. számú játékos - &lt;b&gt;Ödön&lt;/b&gt; </p>"));
+    board().Player_MouseMove(2);
+    QCOMPARE(board().Player[2]->toolTip(), QString("2. számú játékos - A&B "));
+}
+
+void TestAssets::boardWindowsPauseTheMove() {
+    // Opened from the board while the token walks, the mortgage and trade
+    // windows hold the move until they close.
+    set(6, 1);
+    f->queueRoll(3, 4);
+    board().Command1_Click();
+    f->runDice();
+    board().lepes_timer_Timer();
+    QVERIFY(board().lepes_timer.isActive());
+    int seen = 0;
+    const auto script = [&](QDialog&) {
+        ++seen;
+        QVERIFY(!board().lepes_timer.isActive() && !board().Timer1.isActive());
+    };
+    f->platform.scripts["frm_Zalog"] = script;
+    f->platform.scripts["frm_AdVet"] = script;
+    board().cmd_Zalog->click();
+    board().cmd_advet->click();
+    QCOMPARE(seen, 2);
+    QVERIFY(board().lepes_timer.isActive());
+    f->runSteps();
+    QCOMPARE(state().PlayerPos[1], std::int16_t(7));
 }
 
 QTEST_MAIN(TestAssets)

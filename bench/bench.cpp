@@ -3,7 +3,8 @@
 // and painted after every tick), a repaint of the whole board, and complete
 // games a minute without a screen. Prints its figures; asserts nothing.
 //
-//   zv_bench [ROUNDS]      (run it through scripts/bench)
+//   zv_bench [ROUNDS] [startup|presses|painted|repaint|games]...
+//   (run it through scripts/bench; no part named: all of them)
 
 #include "app_setup.h"
 #include "fixture.h"
@@ -142,22 +143,27 @@ void games(double seconds) {
     harshTable();
     QElapsedTimer clock;
     clock.start();
-    int finished = 0, presses = 0;
+    int finished = 0, unfinished = 0, presses = 0;
     unsigned seed = 1000;
     while (clock.elapsed() < seconds * 1000) {
         Robot robot(f, seed++);
         robot.start({QStringLiteral("Anna"), QStringLiteral("Béla"), QStringLiteral("Cili")});
-        if (!robot.playToTheEnd(5000)) {
-            std::printf("  (game %u: %s)\n", seed - 1, qPrintable(robot.failure));
-            continue;
-        }
-        ++finished;
+        const bool ended = robot.playToTheEnd(5000);
         presses += robot.presses;
+        if (ended) {
+            ++finished;
+        } else if (!robot.over() && robot.failure.contains(QStringLiteral("did not end"))) {
+            ++unfinished; // two rich players going round and round
+        } else {
+            std::printf("  (game %u: %s)\n", seed - 1, qPrintable(robot.failure));
+            return;
+        }
     }
     const double minutes = double(clock.elapsed()) / 60000.0;
-    std::printf("Complete games without a screen: %.0f a minute (%d games, %d presses, "
-                "%.0f presses a game)\n",
-                finished / minutes, finished, presses, finished ? double(presses) / finished : 0);
+    std::printf("Complete games without a screen: %.0f a minute (%d games ended, %d stopped "
+                "after 5000 presses; %.0f presses a game)\n",
+                finished / minutes, finished, unfinished,
+                finished + unfinished ? double(presses) / (finished + unfinished) : 0);
 }
 
 } // namespace
@@ -165,12 +171,25 @@ void games(double seconds) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     setUpApplication(app);
-    const int rounds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 15;
-    startUp(rounds);
-    std::printf("One press of the roll button, CPU\n");
-    presses(400, false);
-    presses(200, true);
-    repaint(300);
-    games(20);
+    // zv_bench [ROUNDS] [startup|presses|painted|repaint|games]...
+    int rounds = 15;
+    QStringList parts;
+    for (int i = 1; i < argc; ++i) {
+        bool number = false;
+        const int n = QString::fromLocal8Bit(argv[i]).toInt(&number);
+        if (number)
+            rounds = std::max(3, n);
+        else
+            parts << QString::fromLocal8Bit(argv[i]);
+    }
+    const auto wanted = [&](const char* part) {
+        return parts.isEmpty() || parts.contains(QLatin1String(part));
+    };
+    if (wanted("startup")) startUp(rounds);
+    if (wanted("presses") || wanted("painted")) std::printf("One press of the roll button, CPU\n");
+    if (wanted("presses")) presses(400, false);
+    if (wanted("painted")) presses(200, true);
+    if (wanted("repaint")) repaint(300);
+    if (wanted("games")) games(20);
     return 0;
 }

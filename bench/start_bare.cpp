@@ -14,7 +14,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     }
 };
 

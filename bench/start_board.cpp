@@ -11,13 +11,14 @@
 
 namespace {
 
-// Ends the program at the board's first paint.
+// Ends the program at the board's first paint. (With exit, not quit: quit
+// would first ask the board to close, and the board asks the players.)
 class FirstPaint : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !m_done) {
             m_done = true;
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }

@@ -15,6 +15,7 @@
 #include "telek_table.h"
 
 #include <QLabel>
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,6 +43,10 @@ Robot::~Robot() {
 }
 
 void Robot::start(const QStringList& names) {
+    // "Új játék" first, as players start another game: it also takes the
+    // last game's owner marks off the board.
+    f.platform.answers.enqueue(Answer::Yes);
+    f.board->mnu_UjParti->trigger();
     f.startGame(names);
     m_players = static_cast<int>(names.size());
     m_byName.clear();

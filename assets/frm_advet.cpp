@@ -102,14 +102,31 @@ frm_AdVet::frm_AdVet(Tabla& board)
     Timer1.setInterval(500);
     connect(&Timer1, &QTimer::timeout, this, &frm_AdVet::Timer1_Timer);
 
-    // Load.
+    reopen();
+}
+
+void frm_AdVet::reopen() {
+    // Load: the window's state as at a first opening.
+    Timer1.stop();
+    TradeSeller = TradeBuyer = TradeField = TradeRow = 0;
+    TradeBlinking = false;
+    BuyerChosen = false;
+    m_lastField = 0;
     tx_ar->setText(QStringLiteral("0"));
+    lb_EladVagyon->clear();
+    lb_VevoVagyon->clear();
+    ListView1->clear();
     cmd_Eladas->setEnabled(false);
     cmd_bank->setEnabled(false);
     for (int k = 1; k <= MaxPlayers; ++k) {
         const QString& name = m_state.PlayerName[k];
         const bool shown = !name.trimmed().isEmpty();
         for (QRadioButton* option : {Op_PlayerElado[k], Op_PlayerVevo[k]}) {
+            // None chosen: a chosen option of a group is let go of alone.
+            option->setAutoExclusive(false);
+            option->setChecked(false);
+            option->setAutoExclusive(true);
+            option->setEnabled(true);
             option->setText(caption(name));
             option->setVisible(shown);
         }

@@ -48,6 +48,10 @@ public:
     QColor TradeColor;
     bool BuyerChosen = false;
 
+    // Opens the window again as a fresh one: nothing chosen, an empty list,
+    // the price "0". The board keeps one window.
+    void reopen();
+
     void Op_PlayerElado_Click(int k);
     void Op_PlayerVevo_Click(int k);
     void tx_ar_Change();

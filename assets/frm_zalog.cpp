@@ -44,7 +44,6 @@ frm_Zalog::frm_Zalog(Tabla& board)
     op_Zalogbol = new QRadioButton(QStringLiteral("Zálogból kiváltá&s"), this);
     op_Zalogbol->setObjectName(QStringLiteral("op_Zalogbol"));
     op_Zalogbol->setGeometry(220, 62, 170, 22);
-    op_Zalogba->setChecked(true);
     connect(op_Zalogba, &QRadioButton::clicked, this, &frm_Zalog::op_Zalogba_Click);
     connect(op_Zalogbol, &QRadioButton::clicked, this, &frm_Zalog::op_Zalogbol_Click);
 
@@ -67,8 +66,6 @@ frm_Zalog::frm_Zalog(Tabla& board)
                          QStringLiteral("&Ház eladás a kijelölt telken"), {208, 266, 198, 28});
     cmd_Kivalt =
         button(QStringLiteral("cmd_Kivalt"), QStringLiteral("&Zálog kiváltása"), {8, 298, 198, 28});
-    for (QPushButton* b : {cmd_Zalogba, cmd_HazElad, cmd_Kivalt})
-        b->setEnabled(false);
     connect(cmd_Zalogba, &QPushButton::clicked, this, &frm_Zalog::cmd_Zalogba_Click);
     connect(cmd_HazElad, &QPushButton::clicked, this, &frm_Zalog::cmd_HazElad_Click);
     connect(cmd_Kivalt, &QPushButton::clicked, this, &frm_Zalog::cmd_Kivalt_Click);
@@ -86,9 +83,22 @@ frm_Zalog::frm_Zalog(Tabla& board)
     connect(&Timer1, &QTimer::timeout, this, &frm_Zalog::Timer1_Timer);
     connect(&Timer2, &QTimer::timeout, this, &frm_Zalog::Timer2_Timer);
 
-    // Load: mortgage mode, no selection.
+    reopen();
+}
+
+void frm_Zalog::reopen() {
+    // Load: mortgage mode, no selection, all three actions off.
+    Timer1.stop();
+    Timer2.stop();
+    MortgageField = RedeemField = 0;
+    MortgageRow = RedeemRow = -1;
+    for (QPushButton* b : {cmd_Zalogba, cmd_HazElad, cmd_Kivalt})
+        b->setEnabled(false);
+    op_Zalogba->setChecked(true);
     ListView1->show();
     ListView2->hide();
+    ListView2->clear();
+    lb_Vagyon->clear();
     setHeader(Moment::Opening);
     showCash();
     ZalogbaLista();

@@ -45,6 +45,10 @@ public:
     std::int16_t RedeemRow = -1;
     QColor RedeemColor;
 
+    // Opens the window again as a fresh one: mortgage mode, no selection,
+    // the lists as the table stands. The board keeps one window.
+    void reopen();
+
     void ZalogbaLista();
     void KivaltasLista();
     void op_Zalogba_Click();

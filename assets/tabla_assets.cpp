@@ -28,8 +28,7 @@ void afterMoneyWindow(Tabla& board) {
 void Tabla::cmd_Zalog_Click() {
     {
         MovePause pause(*this);
-        frm_Zalog window(*this);
-        m_platform.runModal(window);
+        m_platform.runModal(mortgageWindow());
     }
     afterMoneyWindow(*this);
 }
@@ -37,8 +36,7 @@ void Tabla::cmd_Zalog_Click() {
 void Tabla::cmd_advet_Click() {
     {
         MovePause pause(*this);
-        frm_AdVet window(*this);
-        m_platform.runModal(window);
+        m_platform.runModal(tradeWindow());
     }
     afterMoneyWindow(*this);
 }

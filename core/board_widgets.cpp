@@ -3,11 +3,14 @@
 #include "artwork.h"
 #include "board.h"
 
+#include <QFile>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QTextDocument>
 #include <QTextOption>
+#include <sys/stat.h>
 
 namespace zv {
 
@@ -150,12 +153,32 @@ void FieldWidget::paintFace(QPainter& p, const QRectF& r) {
 PictureBox::PictureBox(Drawing drawing, QWidget* parent)
     : QWidget(parent), m_drawing(std::move(drawing)) {}
 
+namespace {
+
+// Pictures are decoded once and kept; the key holds the file's length and
+// time, so a file replaced on disk is read again, and a missing one fails.
+QString pictureKey(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    return QStringLiteral("zv:") + path + QLatin1Char('|') + QString::number(st.st_size) +
+           QLatin1Char('|') + QString::number(st.st_mtim.tv_sec) + QLatin1Char('.') +
+           QString::number(st.st_mtim.tv_nsec);
+}
+
+} // namespace
+
 bool PictureBox::load(const QString& path) {
+    const QString key = pictureKey(path);
+    if (key.isEmpty()) return false;
+    if (key == m_key) return true; // showing it already
     QPixmap picture;
-    if (!picture.load(path)) return false;
+    if (!QPixmapCache::find(key, &picture)) {
+        if (!picture.load(path)) return false;
+        QPixmapCache::insert(key, picture);
+    }
     m_picture = picture;
     m_path = path;
-    m_scaled = QPixmap();
+    m_key = key;
     update();
     return true;
 }
@@ -164,28 +187,45 @@ void PictureBox::setDrawing(Drawing drawing) {
     m_drawing = std::move(drawing);
     m_picture = QPixmap();
     m_path.clear();
-    m_scaled = QPixmap();
+    m_key.clear();
+    m_drawn = QPixmap();
     update();
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The density of what is painted on: the screen's, or that of the image
+    // the board is grabbed into.
+    const qreal dpr = p.paintEngine()->paintDevice()->devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * dpr).toSize();
     if (!m_picture.isNull()) {
         // Scaled once per size with area averaging at the screen's pixel
         // density and drawn pixel for pixel, so that the picture stays sharp
         // on a scaled screen: the dice faces hold twice the pixels of their
-        // boxes, exactly what a screen at 200 % shows.
-        const qreal dpr = p.paintEngine()->paintDevice()->devicePixelRatioF();
-        const QSize pixels = (QSizeF(size()) * dpr).toSize();
-        if (m_scaled.size() != pixels || m_scaled.devicePixelRatioF() != dpr) {
-            m_scaled = m_picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            m_scaled.setDevicePixelRatio(dpr);
+        // boxes, exactly what a screen at 200 % shows. The scaled picture is
+        // kept too: the dice show the same six faces all game long.
+        const QString scaledKey =
+            m_key + QStringLiteral("@%1x%2").arg(pixels.width()).arg(pixels.height());
+        QPixmap scaled;
+        if (!QPixmapCache::find(scaledKey, &scaled)) {
+            scaled = m_picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            QPixmapCache::insert(scaledKey, scaled);
         }
-        p.drawPixmap(QPointF(0, 0), m_scaled);
-    } else if (m_drawing)
-        m_drawing(p, QRectF(rect()));
+        scaled.setDevicePixelRatio(dpr);
+        p.drawPixmap(QPointF(0, 0), scaled);
+    } else if (m_drawing) {
+        // The drawing is made once per size and density, then copied.
+        if (m_drawn.size() != pixels || m_drawn.devicePixelRatioF() != dpr) {
+            m_drawn = QPixmap(pixels);
+            m_drawn.setDevicePixelRatio(dpr);
+            m_drawn.fill(Qt::transparent);
+            QPainter draw(&m_drawn);
+            draw.setRenderHint(QPainter::Antialiasing);
+            draw.setRenderHint(QPainter::SmoothPixmapTransform);
+            m_drawing(draw, QRectF(rect()));
+        }
+        p.drawPixmap(QPointF(0, 0), m_drawn);
+    }
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {

@@ -62,7 +62,8 @@ private:
     Drawing m_drawing;
     QPixmap m_picture;
     QString m_path;
-    QPixmap m_scaled; // the picture at the size last painted, in device pixels
+    QString m_key;   // the loaded picture's place in the pixmap cache
+    QPixmap m_drawn; // the drawing, made at the size last painted
 };
 
 // The rounded frame round the dice: a dotted border over a blue cross-hatch.

@@ -63,7 +63,13 @@ QString QtPlatform::inputBox(QWidget* parent, const QString& title, const QStrin
 }
 
 int QtPlatform::runModal(QDialog& window) {
-    return window.exec();
+    const int result = window.exec();
+    // The board keeps some windows to open them again; hidden, such a window
+    // must not stay the active one, or the board's own keys would go nowhere
+    // on a desktop that does not hand activation back by itself.
+    if (QWidget* owner = window.parentWidget(); owner && owner->isVisible())
+        owner->activateWindow();
+    return result;
 }
 
 void QtPlatform::playSound(const QString& path) {

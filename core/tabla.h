@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <memory>
 
 class QAction;
 class QGroupBox;
@@ -20,6 +21,11 @@ class QToolButton;
 namespace zv {
 
 class BoardSurface;
+class frm_AdVet;
+class frm_Telek;
+class frm_Zalog;
+class frm_elektro;
+class frm_vasut;
 class DiceFrame;
 class FieldWidget;
 class PictureBox;
@@ -164,6 +170,12 @@ public:
     void KovetkezoPlayer(std::int16_t& num);
     // Opens the card of the property the current player stands on.
     void TelekForm();
+    // The street card, kept from one opening to the next and filled afresh
+    // at each (for a landing, or for information with InfoField set); the
+    // mortgage and trade windows the same way.
+    frm_Telek& streetCard();
+    frm_Zalog& mortgageWindow();
+    frm_AdVet& tradeWindow();
     // Draw a card of a deck; the card window closes before they return.
     void lucky_rutin();
     void Surprise_rutin();
@@ -206,6 +218,12 @@ private:
 
     GameState& m_state;
     Platform& m_platform;
+    // The property cards, built once and opened again and again.
+    std::unique_ptr<frm_Telek> m_streetCard;
+    std::unique_ptr<frm_vasut> m_railwayCard;
+    std::unique_ptr<frm_elektro> m_utilityCard;
+    std::unique_ptr<frm_Zalog> m_mortgageWindow;
+    std::unique_ptr<frm_AdVet> m_tradeWindow;
     PlayName* m_playName = nullptr;
     bool m_exiting = false;
     // A tick may open a modal window; the timer's further ticks meanwhile

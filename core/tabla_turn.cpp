@@ -4,11 +4,13 @@
 #include "board.h"
 #include "board_widgets.h"
 #include "card_rules.h"
+#include "frm_advet.h"
 #include "frm_borton.h"
 #include "frm_elektro.h"
 #include "frm_handplay.h"
 #include "frm_telek.h"
 #include "frm_vasut.h"
+#include "frm_zalog.h"
 #include "money.h"
 #include "platform.h"
 #include "sounds.h"
@@ -33,6 +35,15 @@ public:
 private:
     bool& m_running;
 };
+
+// A card kept by the board: built at its first opening, opened again after.
+template <typename Card> Card& reopened(Tabla& board, std::unique_ptr<Card>& card) {
+    if (card)
+        card->reopen();
+    else
+        card = std::make_unique<Card>(board);
+    return *card;
+}
 
 bool isLuckyField(int f) {
     return f == 2 || f == 17 || f == 33;
@@ -269,17 +280,26 @@ void Tabla::TelekForm() {
     const FieldKind kind = field(f).kind;
     const bool sound = isTrue(m_state.SoundOn);
     if (kind == FieldKind::Street) {
-        frm_Telek card(*this);
-        m_platform.runModal(card);
+        m_platform.runModal(streetCard());
     } else if (kind == FieldKind::Railway) {
         if (sound) PlayVonatSound(m_platform);
-        frm_vasut card(*this);
-        m_platform.runModal(card);
+        m_platform.runModal(reopened(*this, m_railwayCard));
     } else if (kind == FieldKind::Utility) {
         if (sound && f == 28) PlayVizSound(m_platform);
-        frm_elektro card(*this);
-        m_platform.runModal(card);
+        m_platform.runModal(reopened(*this, m_utilityCard));
     }
+}
+
+frm_Telek& Tabla::streetCard() {
+    return reopened(*this, m_streetCard);
+}
+
+frm_Zalog& Tabla::mortgageWindow() {
+    return reopened(*this, m_mortgageWindow);
+}
+
+frm_AdVet& Tabla::tradeWindow() {
+    return reopened(*this, m_tradeWindow);
 }
 
 void Tabla::KovetkezoPlayer(std::int16_t& num) {

@@ -70,18 +70,15 @@ void Tabla::telek_mezo_Click(int index) {
     if (m_state.TelekPath.trimmed().isEmpty()) return;
     MovePause pause(*this);
     m_state.InfoField = static_cast<std::int16_t>(fieldNo);
-    {
-        frm_Telek card(*this);
-        m_platform.runModal(card);
-    }
+    m_platform.runModal(streetCard());
     m_state.InfoField = -1;
 }
 
 void Tabla::Player_MouseMove(int player) {
     if (player < 1 || player > MaxPlayers) return;
-    Player[player]->setToolTip(plainToolTip(QString::number(player) +
-                                            QStringLiteral(". számú játékos - ") +
-                                            m_state.PlayerName[player].trimmed() + QLatin1Char(' ')));
+    Player[player]->setToolTip(
+        plainToolTip(QString::number(player) + QStringLiteral(". számú játékos - ") +
+                     m_state.PlayerName[player].trimmed() + QLatin1Char(' ')));
 }
 
 void Tabla::Player_Click(int player) {

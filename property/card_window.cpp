@@ -44,6 +44,7 @@ CardWindow::CardWindow(Tabla& board, const QString& name, const Layout& layout,
     const int rentTop = layout.rentTop;
     Label1[4] = addLabel({22, rentTop - 9, 88, 18}, QStringLiteral("Bérleti díj:"), 9, true,
                          Qt::AlignCenter);
+    Label1[4]->setAutoFillBackground(true);
     for (int i = 0; i < layout.rentRows; ++i) {
         const int y = rentTop + 12 + i * RowHeight;
         Label1[5 + i] = addLabel({26, y, 170, RowHeight}, rentTitles.value(i));
@@ -59,6 +60,7 @@ CardWindow::CardWindow(Tabla& board, const QString& name, const Layout& layout,
     lb_fizetendo->setWordWrap(true);
     Label1[0] = addLabel({22, playerTop - 9, 124, 18}, QStringLiteral("Aktuális Játékos:"), 9, true,
                          Qt::AlignCenter);
+    Label1[0]->setAutoFillBackground(true);
     lb_PlayerNo = addLabel({16, playerTop + 12, 34, 22}, {}, 12, true, Qt::AlignCenter,
                            QStringLiteral("lb_PlayerNo"));
     lb_PlayerNeve = addLabel({50, playerTop + 12, 178, 22}, {}, 11, true, Qt::AlignCenter,
@@ -87,20 +89,48 @@ CardWindow::CardWindow(Tabla& board, const QString& name, const Layout& layout,
 void CardWindow::colourCard(const QColor& background, const QColor& text) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::WindowText, text);
     setPalette(pal);
     m_text = m_playerBorder = m_rentBorder = m_lineColor = text;
-    for (QLabel* label : findChildren<QLabel*>())
-        setTextColor(label, text);
-    setBackground(Label1[4], background);
-    setBackground(Label1[0], background);
     update();
 }
 
 QLabel* CardWindow::addLabel(const QRect& geometry, const QString& text, int points, bool bold,
                              Qt::Alignment align, const QString& name) {
-    QLabel* label = makeLabel(this, name, geometry, text, points, bold, align);
-    setTextColor(label, m_text);
-    return label;
+    return makeLabel(this, name, geometry, text, points, bold, align);
+}
+
+void CardWindow::plain(QLabel* label) {
+    label->setPalette(QPalette());
+}
+
+void CardWindow::reopen() {
+    resetControls();
+    load();
+}
+
+void CardWindow::resetControls() {
+    setPalette(QPalette());
+    m_text = m_playerBorder = m_rentBorder = m_lineColor = Qt::black;
+    for (QLabel* label : {lb_TelekNeve, lb_Tulajdonos, lb_Erteke, lb_fizetendo, lb_PlayerNo,
+                          lb_PlayerNeve, lb_Vagyon})
+        label->clear();
+    plain(lb_fizetendo);
+    for (QLabel* rent : lb_berlet) {
+        rent->clear();
+        rent->setAutoFillBackground(false);
+        plain(rent);
+    }
+    cmd_Megvesz->setEnabled(false);
+    // The payment line blinks from the opening.
+    Timer1.start();
+    Timer2.start();
+}
+
+void CardWindow::done(int result) {
+    Timer1.stop();
+    Timer2.stop();
+    QDialog::done(result);
 }
 
 void CardWindow::setBackground(QLabel* label, const QColor& color) {
@@ -125,25 +155,28 @@ void CardWindow::showCash() {
     lb_Vagyon->setText(FormatCash(m_state.PlayerCash[m_state.CurrentPlayer]));
 }
 
-namespace {
-
-// The owner of field n in a table read whole; nobody past its end.
-int ownerIn(const std::vector<TelekRecord>& table, int n) {
-    return n >= 1 && static_cast<std::size_t>(n) <= table.size() ? table[n - 1].Owner : 0;
+void CardWindow::readTable() {
+    m_table = TelekTable::readAll(m_state.TelekPath);
 }
 
-} // namespace
+std::optional<TelekRecord> CardWindow::tableRecord(int n) const {
+    if (n >= 1 && static_cast<std::size_t>(n) <= m_table.size()) return m_table[n - 1];
+    return TelekTable::read(m_state.TelekPath, n);
+}
 
 void CardWindow::showOwners(const std::vector<std::pair<int, QLabel*>>& owners) {
-    const std::vector<TelekRecord> table = TelekTable::readAll(m_state.TelekPath);
-    for (const auto& [fieldNo, label] : owners)
-        label->setText(ownerText(ownerIn(table, fieldNo)));
+    for (const auto& [fieldNo, label] : owners) {
+        const auto r =
+            fieldNo <= static_cast<int>(m_table.size()) ? tableRecord(fieldNo) : std::nullopt;
+        label->setText(ownerText(r ? r->Owner : 0));
+    }
 }
 
 int CardWindow::heldBy(int owner, std::initializer_list<int> fields) const {
-    const std::vector<TelekRecord> table = TelekTable::readAll(m_state.TelekPath);
-    return static_cast<int>(std::count_if(fields.begin(), fields.end(),
-                                          [&](int n) { return ownerIn(table, n) == owner; }));
+    return static_cast<int>(std::count_if(fields.begin(), fields.end(), [&](int n) {
+        return n >= 1 && static_cast<std::size_t>(n) <= m_table.size() &&
+               m_table[n - 1].Owner == owner;
+    }));
 }
 
 void CardWindow::collectRent(const TelekRecord& property, const std::function<std::int64_t()>& rent,

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -41,6 +42,11 @@ public:
     void Timer1_Timer();
     void Timer2_Timer();
 
+    // Opens the card again for the game as it stands now: every control as
+    // a fresh card has it, then filled as at an opening. The board keeps one
+    // card of each kind and opens it again at every landing.
+    void reopen();
+
 protected:
     // The card's layout: its size, where the rent box and the player box
     // stand, and how many rows the rent box has. Every card is 360 pixels
@@ -56,9 +62,16 @@ protected:
     CardWindow(Tabla& board, const QString& name, const Layout& layout,
                const QStringList& rentTitles, const QString& ownerTitle, const QString& valueTitle);
 
-    // Gives the card its background, and every label on it the text colour;
-    // the headings of the two boxes take the background so they mask the
-    // frames behind them.
+    // The opening: reads the table, fills the card, collects the rent.
+    virtual void load() = 0;
+    // Puts the controls back as the card was built; a kind of card adds its
+    // own controls.
+    virtual void resetControls();
+    void done(int result) override;
+
+    // Gives the card its background, and every label on it the text colour
+    // (the labels take both from the card); the headings of the two boxes
+    // are opaque so they mask the frames behind them.
     void colourCard(const QColor& background, const QColor& text);
 
     // A label of the card, in the card's text colour.
@@ -66,6 +79,14 @@ protected:
                      bool bold = false, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
                      const QString& name = {});
     static void setBackground(QLabel* label, const QColor& color);
+    // A label back to the card's own colours.
+    static void plain(QLabel* label);
+
+    // Reads the table in use in one reading; the card works on what it read.
+    void readTable();
+    // Record n as the card read it; one the reading did not hold whole (a
+    // torn or missing last record) is read on its own.
+    std::optional<TelekRecord> tableRecord(int n) const;
 
     // The trimmed name of player `owner`, or "ELADÓ".
     QString ownerText(int owner) const;
@@ -95,6 +116,7 @@ protected:
     QColor m_rentBorder;
     QColor m_lineColor;
     Layout m_layout;
+    std::vector<TelekRecord> m_table;
 };
 
 } // namespace zv

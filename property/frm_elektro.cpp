@@ -34,28 +34,46 @@ frm_elektro::frm_elektro(Tabla& board)
     lb_NyugatiPu = addLabel({146, 184, 200, 18}, {}, 9, true, Qt::AlignLeft | Qt::AlignVCenter,
                             QStringLiteral("lb_NyugatiPu"));
 
-    const int f = m_state.PlayerPos[m_state.CurrentPlayer];
-    Image1 = new PictureBox(
-        [f](QPainter& p, const QRectF& r) { art::drawUtilityScene(p, r, f == WaterWorks); }, this);
+    Image1 = new PictureBox({}, this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(12, 210, 226, 106);
-    Image2 = new PictureBox([](QPainter& p, const QRectF& r) { art::drawBulb(p, r, 0); }, this);
+    Image2 = new PictureBox({}, this);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image3 = new PictureBox([](QPainter& p, const QRectF& r) { art::drawDrop(p, r, 0); }, this);
+    Image3 = new PictureBox({}, this);
     Image3->setObjectName(QStringLiteral("Image3"));
-    for (PictureBox* picture : {Image2, Image3}) {
+    for (PictureBox* picture : {Image2, Image3})
         picture->setGeometry(252, 210, 96, 106);
-        picture->hide();
-    }
     Timer3.setInterval(50);
     Timer4.setInterval(200);
     connect(&Timer3, &QTimer::timeout, this, &frm_elektro::Timer3_Timer);
     connect(&Timer4, &QTimer::timeout, this, &frm_elektro::Timer4_Timer);
     connect(cmd_Megvesz, &QPushButton::clicked, this, &frm_elektro::cmd_Megvesz_Click);
-
-    colourCard(QColor(0x808080), QColor(0xFFFF00));
     for (QLabel* green : {lb_Tulajdonos, lb_PlayerNeve, lb_DeliPu, lb_NyugatiPu})
         setTextColor(green, Green);
+    reopen();
+}
+
+void frm_elektro::resetControls() {
+    CardWindow::resetControls();
+    lb_berlet[0]->setText(QStringLiteral("A dobott érték 100 szorosa"));
+    lb_berlet[1]->setText(QStringLiteral("A dobott érték 200 szorosa"));
+    lb_DeliPu->clear();
+    lb_NyugatiPu->clear();
+    // The bulb and the drop as the card draws them, until the first tick.
+    Image2->setDrawing([](QPainter& p, const QRectF& r) { art::drawBulb(p, r, 0); });
+    Image3->setDrawing([](QPainter& p, const QRectF& r) { art::drawDrop(p, r, 0); });
+    Image2->hide();
+    Image3->hide();
+    Timer3.stop();
+    Timer4.stop();
+    AnimationStep = 0;
+}
+
+void frm_elektro::load() {
+    const int f = m_state.PlayerPos[m_state.CurrentPlayer];
+    Image1->setDrawing(
+        [f](QPainter& p, const QRectF& r) { art::drawUtilityScene(p, r, f == WaterWorks); });
+    colourCard(QColor(0x808080), QColor(0xFFFF00));
 
     // A picture that cannot be loaded keeps the one drawn for the card.
     if (f == PowerWorks) {
@@ -69,12 +87,12 @@ frm_elektro::frm_elektro(Tabla& board)
     }
 
     if (m_state.TelekPath.trimmed().isEmpty()) return;
-    const auto read = TelekTable::read(m_state.TelekPath, f);
+    readTable();
+    const auto read = tableRecord(f);
     if (!read) return;
     const TelekRecord& utility = *read;
     lb_TelekNeve->setText(utility.trimmedName());
     lb_Erteke->setText(FormatCash(utility.Value));
-    lb_fizetendo->clear();
     fillPlayerBox();
     lb_Tulajdonos->setText(ownerText(utility.Owner));
     cmd_Megvesz->setEnabled(canBuy(utility, m_state.PlayerCash[m_state.CurrentPlayer]));
@@ -94,8 +112,15 @@ void frm_elektro::TobbiKozmu() {
 
 void frm_elektro::cmd_Megvesz_Click() {
     buy(m_state.PlayerPos[m_state.CurrentPlayer]);
+    readTable(); // the list shows the buyer
     cmd_Megvesz->setEnabled(false);
     TobbiKozmu();
+}
+
+void frm_elektro::done(int result) {
+    Timer3.stop();
+    Timer4.stop();
+    CardWindow::done(result);
 }
 
 void frm_elektro::Timer3_Timer() {

@@ -26,6 +26,11 @@ public:
     void cmd_Megvesz_Click();
     void Timer3_Timer();
     void Timer4_Timer();
+
+protected:
+    void load() override;
+    void resetControls() override;
+    void done(int result) override;
 };
 
 } // namespace zv

@@ -1,8 +1,9 @@
 #include "frm_telek.h"
 
+#include "frm_zalog.h"
+
 #include "board_widgets.h"
 #include "file_messages.h"
-#include "frm_zalog.h"
 
 #include "game_state.h"
 #include "money.h"
@@ -13,11 +14,33 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace zv {
 namespace {
 
 const QColor Yellow(0xFFFF00);
+
+// A building button: its street's name written from the left, as a list of
+// the group reads.
+class GroupButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString text = option.text;
+        option.text.clear();
+        p.drawControl(QStyle::CE_PushButton, option);
+        p.drawItemText(rect().adjusted(6, 0, -4, 0),
+                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, option.palette,
+                       isEnabled(), text, QPalette::ButtonText);
+    }
+};
 
 } // namespace
 
@@ -49,11 +72,10 @@ frm_Telek::frm_Telek(Tabla& board)
     header->setFont(plain);
     Label1[13] = header;
     for (int k = 0; k < 3; ++k) {
-        cmd_Telek[k] = new QPushButton(Frame1);
+        cmd_Telek[k] = new GroupButton(Frame1);
         cmd_Telek[k]->setObjectName(QStringLiteral("cmd_Telek(%1)").arg(k));
         cmd_Telek[k]->setGeometry(10, 31 + k * 21, 214, 20);
         cmd_Telek[k]->setFont(plain);
-        cmd_Telek[k]->setStyleSheet(QStringLiteral("text-align: left; padding-left: 6px;"));
         connect(cmd_Telek[k], &QPushButton::clicked, this, [this, k] { cmd_Telek_Click(k); });
         lb_szomszed[k] = new QLabel(Frame1);
         lb_szomszed[k]->setObjectName(QStringLiteral("lb_szomszed(%1)").arg(k));
@@ -74,7 +96,25 @@ frm_Telek::frm_Telek(Tabla& board)
     connect(cmd_Zalog, &QPushButton::clicked, this, &frm_Telek::cmd_Zalog_Click);
     lb_fizetendo->setGeometry(10, 368, 340, 34);
 
-    StartTelek();
+    reopen();
+}
+
+void frm_Telek::resetControls() {
+    CardWindow::resetControls();
+    lb_HazFt->clear();
+    lb_HazDb->clear();
+    for (int k = 0; k < 3; ++k) {
+        cmd_Telek[k]->setText(QString());
+        cmd_Telek[k]->setEnabled(true);
+        cmd_Telek[k]->setVisible(true);
+        lb_szomszed[k]->clear();
+        lb_szomszed[k]->setVisible(true);
+    }
+    cmd_Zalog->setEnabled(false);
+    m_info = false;
+    ShownField = 0;
+    GroupFields = {0, 0, 0};
+    GroupOwned = false;
 }
 
 void frm_Telek::StartTelek() {
@@ -90,7 +130,8 @@ void frm_Telek::StartTelek() {
             b->setEnabled(false);
     }
     if (m_state.TelekPath.trimmed().isEmpty()) return; // no game: nothing to show
-    const auto read = TelekTable::read(m_state.TelekPath, ShownField);
+    readTable();
+    const auto read = tableRecord(ShownField);
     if (!read) return;
     const TelekRecord& street = *read;
 
@@ -116,7 +157,7 @@ void frm_Telek::StartTelek() {
         setTextColor(row, Qt::black);
     }
     TelekCsoport();
-    applyBuildRule();
+    applyBuildRule(street);
     collectRent(
         street, [&] { return streetRent(street, GroupOwned); }, !m_info);
 }
@@ -133,7 +174,7 @@ void frm_Telek::TelekCsoport() {
         cmd_Telek[k]->setVisible(member);
         lb_szomszed[k]->setVisible(member);
         if (!member) continue;
-        const auto record = TelekTable::read(m_state.TelekPath, f);
+        const auto record = tableRecord(f);
         cmd_Telek[k]->setText(QStringLiteral("&%1   ").arg(k + 1) +
                               QString::fromUtf8(group->names[k]));
         setSzomszed(k, QString::number(record ? record->Houses : 0));
@@ -145,8 +186,7 @@ void frm_Telek::TelekCsoport() {
         GroupFields[k] = static_cast<std::int16_t>(group->fields[k]);
 }
 
-void frm_Telek::applyBuildRule() {
-    const auto street = TelekTable::read(m_state.TelekPath, ShownField);
+void frm_Telek::applyBuildRule(const std::optional<TelekRecord>& street) {
     const bool allowed = !m_info && street && street->Owner == m_state.CurrentPlayer &&
                          GroupOwned &&
                          canPayForHouse(*street, m_state.PlayerCash[m_state.CurrentPlayer]);
@@ -175,14 +215,11 @@ void frm_Telek::cmd_Megvesz_Click() {
 }
 
 void frm_Telek::cmd_Zalog_Click() {
-    {
-        frm_Zalog window(m_board);
-        m_board.platform().runModal(window);
-    }
+    m_board.platform().runModal(m_board.mortgageWindow());
     // Whatever the mortgage window changed, the card and the board show the
     // cash as it is now.
     showCash();
-    applyBuildRule();
+    applyBuildRule(TelekTable::read(m_state.TelekPath, ShownField));
     m_board.RefreshCashLabels();
 }
 

@@ -38,11 +38,14 @@ public:
     void cmd_Telek_Click(int k);
 
 protected:
+    void load() override { StartTelek(); }
+    void resetControls() override;
     void keyPressEvent(QKeyEvent* e) override;
     void done(int result) override;
 
 private:
-    void applyBuildRule();
+    // The building buttons by the rule, for the shown street as it stands.
+    void applyBuildRule(const std::optional<TelekRecord>& street);
     void setSzomszed(int k, const QString& text);
 
     bool m_info = false;

@@ -41,20 +41,29 @@ frm_vasut::frm_vasut(Tabla& board)
     Image1->setGeometry(262, 192, 88, 76);
     connect(cmd_Megvesz, &QPushButton::clicked, this, &frm_vasut::cmd_Megvesz_Click);
 
-    colourCard(QColor(0x000080), QColor(0xFFFF00));
     for (QLabel* owner : owners)
         setTextColor(owner, Green);
+    reopen();
+}
 
+void frm_vasut::resetControls() {
+    CardWindow::resetControls();
+    for (QLabel* owner : {lb_DeliPu, lb_NyugatiPu, lb_EszakiPu, lb_KeletiPu})
+        owner->clear();
+}
+
+void frm_vasut::load() {
+    colourCard(QColor(0x000080), QColor(0xFFFF00));
     if (m_state.TelekPath.trimmed().isEmpty()) return;
+    readTable();
     const int f = m_state.PlayerPos[m_state.CurrentPlayer];
-    const auto read = TelekTable::read(m_state.TelekPath, f);
+    const auto read = tableRecord(f);
     if (!read) return;
     const TelekRecord& railway = *read;
     lb_TelekNeve->setText(railway.trimmedName());
     lb_Erteke->setText(FormatCash(railway.Value));
     for (int k = 0; k < 4; ++k)
         lb_berlet[k]->setText(FormatCash(railway.Rent[k]));
-    lb_fizetendo->clear();
     fillPlayerBox();
     lb_Tulajdonos->setText(ownerText(railway.Owner));
     cmd_Megvesz->setEnabled(canBuy(railway, m_state.PlayerCash[m_state.CurrentPlayer]));
@@ -73,6 +82,7 @@ void frm_vasut::TobbiVasut() {
 
 void frm_vasut::cmd_Megvesz_Click() {
     buy(m_state.PlayerPos[m_state.CurrentPlayer]);
+    readTable(); // the list shows the buyer
     cmd_Megvesz->setEnabled(false);
     TobbiVasut();
 }

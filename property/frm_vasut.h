@@ -21,6 +21,10 @@ public:
 
     void TobbiVasut();
     void cmd_Megvesz_Click();
+
+protected:
+    void load() override;
+    void resetControls() override;
 };
 
 } // namespace zv

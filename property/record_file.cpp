@@ -6,6 +6,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace zv {
@@ -38,27 +39,34 @@ void RecordWriter::text(const QString& v, int length) {
     m_bytes.append(encoded);
 }
 
-QByteArray RecordReader::take(int n, char fill) {
-    QByteArray out = m_bytes.mid(m_pos, n);
-    m_pos += n;
-    if (out.size() < n) out.append(QByteArray(n - out.size(), fill));
-    return out;
+template <typename T> T RecordReader::number() {
+    // Bytes past the end read as zeros.
+    char buf[sizeof(T)] = {};
+    const qsizetype have = std::clamp<qsizetype>(m_bytes.size() - m_pos, 0, sizeof(T));
+    if (have > 0) std::memcpy(buf, m_bytes.constData() + m_pos, static_cast<size_t>(have));
+    m_pos += qsizetype(sizeof(T));
+    return qFromLittleEndian<T>(buf);
 }
 
 std::int16_t RecordReader::i16() {
-    return qFromLittleEndian<std::int16_t>(take(2, 0).constData());
+    return number<std::int16_t>();
 }
 std::int32_t RecordReader::i32() {
-    return qFromLittleEndian<std::int32_t>(take(4, 0).constData());
+    return number<std::int32_t>();
 }
 std::int64_t RecordReader::i64() {
-    return qFromLittleEndian<std::int64_t>(take(8, 0).constData());
+    return number<std::int64_t>();
 }
 double RecordReader::fixed() {
     return static_cast<double>(i64()) / 10000.0;
 }
 QString RecordReader::text(int length) {
-    return fromCp1250(take(length, ' '));
+    // Characters past the end read as spaces.
+    const qsizetype have = std::clamp<qsizetype>(m_bytes.size() - m_pos, 0, length);
+    QString out = fromCp1250(QByteArray::fromRawData(m_bytes.constData() + m_pos, have));
+    m_pos += length;
+    if (have < length) out.append(QString(length - have, QLatin1Char(' ')));
+    return out;
 }
 
 namespace RecordFile {

@@ -41,7 +41,7 @@ public:
     QString text(int length);
 
 private:
-    QByteArray take(int n, char fill);
+    template <typename T> T number();
     const QByteArray& m_bytes;
     qsizetype m_pos = 0;
 };

@@ -3,12 +3,14 @@
 #include "play_name.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 namespace zv {
 namespace {
@@ -40,8 +42,11 @@ BoardFixture::BoardFixture() : m_oldDir(QDir::currentPath()) {
 }
 
 bool BoardFixture::activateBoard() {
-    board->activateWindow();
-    return QTest::qWaitForWindowActive(board.get());
+    // A window the board keeps hidden between openings can still be the
+    // active one on the offscreen platform, so activation is asked for
+    // whatever the board believes.
+    if (QWindow* handle = board->windowHandle()) handle->requestActivate();
+    return QTest::qWaitFor([this] { return QApplication::activeWindow() == board.get(); });
 }
 
 BoardFixture::~BoardFixture() {

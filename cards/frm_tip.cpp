@@ -2,6 +2,7 @@
 
 #include "board.h"
 #include "board_widgets.h"
+#include "card_file.h"
 #include "card_rules.h"
 #include "cp1250.h"
 #include "file_io.h"
@@ -15,9 +16,6 @@
 
 namespace zv {
 namespace {
-
-constexpr qint64 CardFileBound = 64 * 1024;
-constexpr qsizetype CardLineBound = 1000;
 
 // The white card, left of the OK button.
 const QRect CardRect(10, 10, 250, 166);
@@ -69,25 +67,9 @@ void frmTip::showEvent(QShowEvent* e) {
 
 bool frmTip::LoadTips(const QString& path) {
     if (path.isEmpty() || fileio::size(path) < 0) return false;
-    // A deck is a few kilobytes; what lies past the bound is never a card,
-    // and a line longer than any card is cut so the window stays quick.
     const auto bytes = fileio::read(path, 0, CardFileBound);
     if (!bytes) return false;
-    // Lines end in CR LF, or in a CR or LF alone.
-    const QString text = fromCp1250(*bytes);
-    Tips.fill(QString());
-    std::size_t i = 0;
-    qsizetype start = 0;
-    for (qsizetype at = 0; at <= text.size() && i < Tips.size(); ++at) {
-        const bool end = at == text.size();
-        if (!end && text[at] != QLatin1Char('\r') && text[at] != QLatin1Char('\n')) continue;
-        if (end && start == at) break; // no line after the last line end
-        Tips[i++] = text.mid(start, std::min<qsizetype>(at - start, CardLineBound));
-        if (!end && text[at] == QLatin1Char('\r') && at + 1 < text.size() &&
-            text[at + 1] == QLatin1Char('\n'))
-            ++at;
-        start = at + 1;
-    }
+    Tips = readCardLines(*bytes);
     DrawRandomTip();
     return true;
 }

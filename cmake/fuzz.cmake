@@ -9,7 +9,12 @@ file(GLOB ZV_FUZZ_DRIVERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/fuzz_*.cpp)
 foreach(driver ${ZV_FUZZ_DRIVERS})
   get_filename_component(driver_name ${driver} NAME_WE)
   string(REGEX REPLACE "^fuzz_" "" fuzz_name ${driver_name})
-  add_executable(replay_${fuzz_name} ${driver} ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp)
+  # A target that plays through the board answers it with the tests' seam;
+  # the game's data sources are read from the project (ZV_SOURCE_DIR).
+  add_executable(replay_${fuzz_name} ${driver} ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp
+                                     ${CMAKE_SOURCE_DIR}/tests/scripted_platform.cpp)
+  target_include_directories(replay_${fuzz_name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(replay_${fuzz_name} PRIVATE ZV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_link_libraries(replay_${fuzz_name} PRIVATE zorvanta_game)
   add_test(NAME replay_${fuzz_name}
            COMMAND replay_${fuzz_name} ${CMAKE_SOURCE_DIR}/tests/corpus/${fuzz_name})

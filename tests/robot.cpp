@@ -7,6 +7,7 @@
 #include "frm_advet.h"
 #include "frm_borton.h"
 #include "frm_csod.h"
+#include "frm_handplay.h"
 #include "frm_telek.h"
 #include "frm_tip.h"
 #include "frm_vege.h"
@@ -14,11 +15,12 @@
 #include "money.h"
 #include "telek_table.h"
 
-#include <QLabel>
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 #include <cmath>
 
@@ -48,11 +50,32 @@ void Robot::start(const QStringList& names) {
     f.platform.answers.enqueue(Answer::Yes);
     f.board->mnu_UjParti->trigger();
     f.startGame(names);
-    m_players = static_cast<int>(names.size());
+    learnPlayers();
+    bankruptcies = 0;
+    winner.clear();
+    m_afterJailTurn = false;
+    reckonFromTheGame();
+}
+
+void Robot::learnPlayers() {
+    // The rent lines name the players as the game holds their names.
+    m_players = f.state.PlayerCount;
     m_byName.clear();
     for (int k = 1; k <= m_players; ++k)
-        m_byName.insert(names[k - 1].trimmed().toUpper(), k);
-    reckonFromTheGame();
+        m_byName.insert(f.state.PlayerName[k].trimmed().toUpper(), k);
+}
+
+void Robot::resumeFrom(const Account& saved) {
+    learnPlayers();
+    expected = saved.cash;
+    bankruptcies = saved.bankruptcies;
+    winner.clear();
+    m_afterJailTurn = false; // a load writes the whole player list
+}
+
+bool Robot::checkAgain() {
+    checkBoard(m_afterJailTurn);
+    return failure.isEmpty();
 }
 
 void Robot::reckonFromTheGame() {
@@ -199,6 +222,31 @@ void Robot::installScripts() {
         }
         window.cmd_Vissza->click();
     };
+    // Manual dice: the player types the two dice he threw on the table, now
+    // and then after a slip of the finger the box refuses.
+    seam.scripts[QStringLiteral("frm_HandPlay")] = [this, &s](QDialog& w) {
+        auto& window = static_cast<frm_HandPlay&>(w);
+        std::uniform_int_distribution<int> die(1, 6);
+        const int first = die(m_random), second = die(m_random);
+        if (m_random() % 6 == 0) {
+            QTest::keyClicks(window.tx_dk1,
+                             m_random() % 2 ? QStringLiteral("7") : QStringLiteral("x"));
+            check(window.tx_dk1->text().isEmpty() && !window.Cmd_OK->isEnabled(),
+                  QStringLiteral("the manual dice dialog kept a bad die"));
+        }
+        QTest::keyClicks(window.tx_dk1, QString::number(first));
+        QTest::keyClicks(window.tx_dk2, QString::number(second));
+        check(window.Cmd_OK->isEnabled(),
+              QStringLiteral("\"OK\" stays disabled with two good dice"));
+        window.Cmd_OK->click();
+        check(s.Dice1 == first && s.Dice2 == second,
+              QStringLiteral("typed %1 and %2, the dice are %3 and %4")
+                  .arg(first)
+                  .arg(second)
+                  .arg(s.Dice1)
+                  .arg(s.Dice2));
+        ++manualRolls;
+    };
     seam.scripts[QStringLiteral("frm_csod")] = [this](QDialog& w) {
         ++bankruptcies;
         static_cast<frm_csod&>(w).cmd_csod->click();
@@ -233,7 +281,11 @@ bool Robot::press() {
         ++jailTurns;
     } else if (board.Timer1.isActive()) {
         ++rolls;
+        if (duringMove) duringMove();
+        if (abandoned()) return failure.isEmpty();
         f.runDice();
+        if (duringMove && board.lepes_timer.isActive()) duringMove();
+        if (abandoned()) return failure.isEmpty();
         const int sum = s.Dice1 + s.Dice2;
         if (s.DoubleCount < 3) {
             const int to = (from + sum) % FieldCount;
@@ -244,6 +296,7 @@ bool Robot::press() {
         }
         f.runSteps();
     }
+    m_afterJailTurn = jailTurn;
     checkBoard(jailTurn);
     return failure.isEmpty();
 }
@@ -273,9 +326,15 @@ void Robot::checkBoard(bool afterJailTurn) {
                   QStringLiteral("token %1 is off field %2").arg(k).arg(s.PlayerPos[k]));
         }
     }
+    // After a load the status line holds the saved text, filled with spaces
+    // that a left-aligned label does not show.
     if (!over())
-        check(board.lb_Vagyon->text() == FormatCash(s.PlayerCash[s.CurrentPlayer]),
-              QStringLiteral("the status line shows another cash"));
+        check(board.lb_Vagyon->text().trimmed() ==
+                  FormatCash(s.PlayerCash[s.CurrentPlayer]).trimmed(),
+              QStringLiteral("the status line shows %1, player %2 has %3 Ft")
+                  .arg(board.lb_Vagyon->text().trimmed())
+                  .arg(s.CurrentPlayer)
+                  .arg(s.PlayerCash[s.CurrentPlayer]));
     // The board's owner marks are the table's owners.
     const std::vector<TelekRecord> table = TelekTable::readAll(s.TelekPath);
     for (int n = 1; n < FieldCount && n <= int(table.size()); ++n)
@@ -290,6 +349,10 @@ bool Robot::playToTheEnd(int maxPresses) {
         if (!press()) return false;
     if (!check(over(), QStringLiteral("the game did not end in %1 presses").arg(maxPresses)))
         return false;
+    return checkTheEnd();
+}
+
+bool Robot::checkTheEnd() {
     int left = 0, last = 0;
     for (int k = 1; k <= MaxPlayers; ++k)
         if (isTrue(f.state.PlayerOnBoard[k])) {

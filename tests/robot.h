@@ -29,26 +29,56 @@ public:
     // a check failed or the game did not end.
     bool playToTheEnd(int maxPresses);
     bool over() const;
+    // The checks of a game that has ended: one token left, one bankruptcy
+    // for every other player, the winner named by the game-over window.
+    bool checkTheEnd();
 
-    // Restarts the account from the game as it stands, after a load.
+    // Restarts the account from the game as it stands.
     void reckonFromTheGame();
+
+    // What the robot has counted of a game: enough to go on from a load.
+    struct Account {
+        PerPlayer<std::int64_t> cash{};
+        int bankruptcies = 0;
+    };
+    Account account() const { return {expected, bankruptcies}; }
+    // After a load: the account goes on from what it was when the game was
+    // saved, and the players are learnt afresh from the board, since a slot
+    // may hold the game of other players.
+    void resumeFrom(const Account& saved);
+
+    // Runs while a move is under way: after the press, before the dice's
+    // first tick, and after the dice, before the token's first step. A new
+    // game started there ends the press.
+    std::function<void()> duringMove;
 
     QString failure;
     QString winner;
-    int presses = 0, rolls = 0, jailTurns = 0, mortgages = 0, houseSales = 0, bankSales = 0,
-        playerSales = 0, bankruptcies = 0;
+    int presses = 0, rolls = 0, manualRolls = 0, jailTurns = 0, mortgages = 0, houseSales = 0,
+        bankSales = 0, playerSales = 0, bankruptcies = 0;
     PerPlayer<std::int64_t> expected{}; // in 64 bits, so a wrapped cash shows
+
+    // The checks made after every press, made again between presses (after
+    // a save or a load): every cash against the account, the player list
+    // and status line, the tokens on their fields, the owner marks against
+    // the table, no timer left running.
+    bool checkAgain();
 
 private:
     bool check(bool ok, const QString& what);
     void checkBoard(bool afterJailTurn);
     int digits(const QString& text) const;
     void installScripts();
+    void learnPlayers();
+    // The game on the board was given up for a new one.
+    bool abandoned() const { return f.state.PlayerCount == 0; }
 
     BoardFixture& f;
     std::mt19937 m_random;
     QHash<QString, int> m_byName;
     int m_players = 0;
+    // A jail turn rewrites the status line only, not the player list.
+    bool m_afterJailTurn = false;
 };
 
 } // namespace zv

@@ -106,6 +106,7 @@ void presses(int count, bool painted) {
     unsigned seed = 1;
     while (int(each.size()) < count) {
         Robot robot(f, seed++);
+        robot.paintBetweenPresses = painted;
         robot.start({QStringLiteral("Anna"), QStringLiteral("Béla"), QStringLiteral("Cili")});
         if (painted) QCoreApplication::processEvents();
         while (!robot.over() && int(each.size()) < count) {

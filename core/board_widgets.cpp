@@ -55,7 +55,9 @@ FieldWidget::FieldWidget(int fieldNo, QWidget* parent)
 }
 
 void FieldWidget::setColor(const QColor& color) {
+    if (color == m_color) return;
     m_color = color;
+    m_painted = QPixmap();
     update();
 }
 
@@ -69,8 +71,38 @@ void FieldWidget::mouseMoveEvent(QMouseEvent* e) {
     QWidget::mouseMoveEvent(e);
 }
 
+namespace {
+
+// The density of what a painter paints on: the screen's, or that of the
+// image the board is grabbed into.
+qreal densityOf(QPainter& p) {
+    return p.paintEngine()->paintDevice()->devicePixelRatioF();
+}
+
+// Whether a kept picture was made for this size and density.
+bool fits(const QPixmap& kept, const QSize& pixels, qreal dpr) {
+    return !kept.isNull() && kept.size() == pixels && kept.devicePixelRatioF() == dpr;
+}
+
+} // namespace
+
 void FieldWidget::paintEvent(QPaintEvent*) {
+    // A field changes only its colour: it is drawn once per colour, size and
+    // density, then copied, which keeps a token's step cheap.
     QPainter p(this);
+    const qreal dpr = densityOf(p);
+    const QSize pixels = (QSizeF(size()) * dpr).toSize();
+    if (!fits(m_painted, pixels, dpr)) {
+        m_painted = QPixmap(pixels);
+        m_painted.setDevicePixelRatio(dpr);
+        m_painted.fill(Qt::transparent);
+        QPainter draw(&m_painted);
+        paintField(draw);
+    }
+    p.drawPixmap(QPointF(0, 0), m_painted);
+}
+
+void FieldWidget::paintField(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     // A gentle sheen keeps the flat colours from looking like paper cut-outs.
@@ -167,18 +199,24 @@ QString pictureKey(const QString& path) {
 
 } // namespace
 
-bool PictureBox::load(const QString& path) {
-    const QString key = pictureKey(path);
-    if (key.isEmpty()) return false;
-    if (key == m_key) return true; // showing it already
-    QPixmap picture;
-    if (!QPixmapCache::find(key, &picture)) {
-        if (!picture.load(path)) return false;
-        QPixmapCache::insert(key, picture);
+PictureBox::Picture PictureBox::decode(const QString& path) {
+    Picture picture;
+    picture.key = pictureKey(path);
+    if (picture.key.isEmpty()) return {};
+    if (!QPixmapCache::find(picture.key, &picture.pixmap)) {
+        if (!picture.pixmap.load(path)) return {};
+        QPixmapCache::insert(picture.key, picture.pixmap);
     }
-    m_picture = picture;
-    m_path = path;
-    m_key = key;
+    picture.path = path;
+    return picture;
+}
+
+bool PictureBox::showPicture(const Picture& picture) {
+    if (picture.isNull()) return false;
+    if (picture.key == m_key) return true; // showing it already
+    m_picture = picture.pixmap;
+    m_path = picture.path;
+    m_key = picture.key;
     update();
     return true;
 }
@@ -194,9 +232,7 @@ void PictureBox::setDrawing(Drawing drawing) {
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    // The density of what is painted on: the screen's, or that of the image
-    // the board is grabbed into.
-    const qreal dpr = p.paintEngine()->paintDevice()->devicePixelRatioF();
+    const qreal dpr = densityOf(p);
     const QSize pixels = (QSizeF(size()) * dpr).toSize();
     if (!m_picture.isNull()) {
         // Scaled once per size with area averaging at the screen's pixel
@@ -215,7 +251,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
         p.drawPixmap(QPointF(0, 0), scaled);
     } else if (m_drawing) {
         // The drawing is made once per size and density, then copied.
-        if (m_drawn.size() != pixels || m_drawn.devicePixelRatioF() != dpr) {
+        if (!fits(m_drawn, pixels, dpr)) {
             m_drawn = QPixmap(pixels);
             m_drawn.setDevicePixelRatio(dpr);
             m_drawn.fill(Qt::transparent);
@@ -251,11 +287,27 @@ void DiceFrame::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(r, 10, 10);
 }
 
-void BoardSurface::paintEvent(QPaintEvent*) {
+BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent) {
+    // Every pixel is painted from the kept picture.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BoardSurface::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), QColor(0xC0FFFF));
-    art::drawCentre(p, QRectF(twipsRect(900, 875, 7380 - 900, 7080 - 875)));
+    const qreal dpr = densityOf(p);
+    const QSize pixels = (QSizeF(size()) * dpr).toSize();
+    if (!fits(m_painted, pixels, dpr)) {
+        m_painted = QPixmap(pixels);
+        m_painted.setDevicePixelRatio(dpr);
+        QPainter draw(&m_painted);
+        draw.setRenderHint(QPainter::Antialiasing);
+        draw.fillRect(rect(), QColor(0xC0FFFF));
+        art::drawCentre(draw, QRectF(twipsRect(900, 875, 7380 - 900, 7080 - 875)));
+    }
+    // Only the part asked for: a token's step repaints two small squares.
+    const QRect part = e->rect();
+    p.drawPixmap(part, m_painted,
+                 QRectF(QPointF(part.topLeft()) * dpr, QSizeF(part.size()) * dpr).toRect());
 }
 
 } // namespace zv

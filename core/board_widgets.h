@@ -32,9 +32,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
+    void paintField(QPainter& p);
     void paintFace(QPainter& p, const QRectF& r);
     int m_fieldNo;
     QColor m_color;
+    QPixmap m_painted; // the field as last painted, for its colour and size
 };
 
 // A picture control: shows a loaded picture scaled to its size, or else a
@@ -43,7 +45,18 @@ class PictureBox : public QWidget {
     Q_OBJECT
 public:
     PictureBox(Drawing drawing, QWidget* parent);
-    bool load(const QString& path);
+
+    // A picture file, decoded: null when the file is missing or unreadable.
+    struct Picture {
+        QPixmap pixmap;
+        QString path;
+        QString key; // its place in the pixmap cache
+        bool isNull() const { return pixmap.isNull(); }
+    };
+    static Picture decode(const QString& path);
+    // Shows a decoded picture; a null one changes nothing and gives false.
+    bool showPicture(const Picture& picture);
+    bool load(const QString& path) { return showPicture(decode(path)); }
     void setDrawing(Drawing drawing);
     bool hasLoadedPicture() const { return !m_picture.isNull(); }
     QString loadedPath() const { return m_path; }
@@ -76,12 +89,17 @@ protected:
 };
 
 // The window's light background with the centre picture inside the ring.
+// Nothing of it ever changes, so it is drawn once per size and density and
+// then copied where the board needs it.
 class BoardSurface : public QWidget {
 public:
-    using QWidget::QWidget;
+    explicit BoardSurface(QWidget* parent);
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QPixmap m_painted;
 };
 
 // A rectangle given in twips, in pixels.

@@ -3,12 +3,14 @@
 // status area, the roll button and the dice, and the menus from which games
 // are set up and ended. It holds the game state for every window it opens.
 
+#include "board_widgets.h"
 #include "game_state.h"
 
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QGroupBox;
@@ -28,7 +30,6 @@ class frm_elektro;
 class frm_vasut;
 class DiceFrame;
 class FieldWidget;
-class PictureBox;
 class Platform;
 class PlayName;
 
@@ -191,6 +192,9 @@ public:
     void setOwnerMark(int fieldNo, int owner);
     void clearOwnerMarks();
     QString dicePath(int face) const;
+    // A die's face, read from its file at most once per press of the roll
+    // button (a face missing then is skipped, as any missing picture).
+    const PictureBox::Picture& diceFace(int face);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -222,6 +226,7 @@ private:
     std::unique_ptr<frm_Telek> m_streetCard;
     std::unique_ptr<frm_vasut> m_railwayCard;
     std::unique_ptr<frm_elektro> m_utilityCard;
+    std::array<std::optional<PictureBox::Picture>, 6> m_diceFaces;
     std::unique_ptr<frm_Zalog> m_mortgageWindow;
     std::unique_ptr<frm_AdVet> m_tradeWindow;
     PlayName* m_playName = nullptr;

@@ -69,6 +69,7 @@ void Tabla::Command1_Click() {
         jailTurn();
         return;
     }
+    m_diceFaces.fill(std::nullopt);
     Timer1.start();
     lepes_timer.setInterval(Slider2->value());
     DiceTicks = 0;
@@ -107,9 +108,17 @@ void Tabla::Timer1_Timer() {
         s.Dice1 = static_cast<std::int16_t>(dieFromRandom(m_platform.random()));
         s.Dice2 = static_cast<std::int16_t>(dieFromRandom(m_platform.random()));
     }
-    dobokocka_1->load(dicePath(s.Dice1));
-    dobokocka_2->load(dicePath(s.Dice2));
+    dobokocka_1->showPicture(diceFace(s.Dice1));
+    dobokocka_2->showPicture(diceFace(s.Dice2));
     s.StepsLeft = static_cast<std::int16_t>(s.Dice1 + s.Dice2);
+}
+
+const PictureBox::Picture& Tabla::diceFace(int face) {
+    static const PictureBox::Picture none;
+    if (face < 1 || face > 6) return none;
+    std::optional<PictureBox::Picture>& kept = m_diceFaces[static_cast<std::size_t>(face - 1)];
+    if (!kept) kept = PictureBox::decode(dicePath(face));
+    return *kept;
 }
 
 MovePause::MovePause(Tabla& board)

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QCoreApplication>
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
@@ -265,6 +266,17 @@ void Robot::installScripts() {
     };
 }
 
+void Robot::settle() {
+    // Between two presses a player's event loop runs: what the windows
+    // posted (layout requests, moves, windows deleted later) is delivered
+    // now, or the queue grows press by press and every post searches it.
+    // Nobody looks at a headless game, so nothing is painted unless the
+    // caller paints.
+    if (!paintBetweenPresses) QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateRequest);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 bool Robot::press() {
     if (!failure.isEmpty()) return false;
     GameState& s = f.state;
@@ -298,6 +310,7 @@ bool Robot::press() {
     }
     m_afterJailTurn = jailTurn;
     checkBoard(jailTurn);
+    settle();
     return failure.isEmpty();
 }
 

@@ -52,6 +52,11 @@ public:
     // game started there ends the press.
     std::function<void()> duringMove;
 
+    // Whether the board paints what changed at the end of every press, as
+    // on a screen; left false, a press delivers its windows' events but
+    // paints nothing.
+    bool paintBetweenPresses = false;
+
     QString failure;
     QString winner;
     int presses = 0, rolls = 0, manualRolls = 0, jailTurns = 0, mortgages = 0, houseSales = 0,
@@ -69,6 +74,7 @@ private:
     void checkBoard(bool afterJailTurn);
     int digits(const QString& text) const;
     void installScripts();
+    void settle();
     void learnPlayers();
     // The game on the board was given up for a new one.
     bool abandoned() const { return f.state.PlayerCount == 0; }

@@ -98,8 +98,36 @@ void harshTable() {
     }
 }
 
+// With ZV_BENCH_PAINTS set, counts the paint events each widget gets, to
+// show what a press repaints.
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            const QString name = o->objectName().isEmpty()
+                                     ? QString::fromLatin1(o->metaObject()->className())
+                                     : o->objectName();
+            ++counts[name];
+        }
+        return false;
+    }
+    void print(int presses) const {
+        QList<QPair<int, QString>> all;
+        for (auto it = counts.begin(); it != counts.end(); ++it)
+            all.append({it.value(), it.key()});
+        std::sort(all.begin(), all.end(), [](auto& a, auto& b) { return a.first > b.first; });
+        for (qsizetype i = 0; i < std::min<qsizetype>(all.size(), 25); ++i)
+            std::printf("    %8.2f a press  %s\n", double(all[i].first) / presses,
+                        qPrintable(all[i].second));
+    }
+    QHash<QString, int> counts;
+};
+
 void presses(int count, bool painted) {
     BoardFixture f;
+    PaintCounter paints;
+    const bool countPaints = painted && qEnvironmentVariableIsSet("ZV_BENCH_PAINTS");
+    if (countPaints) qApp->installEventFilter(&paints);
     harshTable();
     if (painted) f.afterTick = [] { QCoreApplication::processEvents(); };
     std::vector<double> each;
@@ -107,6 +135,8 @@ void presses(int count, bool painted) {
     while (int(each.size()) < count) {
         Robot robot(f, seed++);
         robot.paintBetweenPresses = painted;
+        robot.checkEveryPress = false; // the game's time, not the checks'
+
         robot.start({QStringLiteral("Anna"), QStringLiteral("Béla"), QStringLiteral("Cili")});
         if (painted) QCoreApplication::processEvents();
         while (!robot.over() && int(each.size()) < count) {
@@ -124,6 +154,10 @@ void presses(int count, bool painted) {
     std::printf("  %-34s %8.3f ms median, %8.3f ms mean (%d presses)\n",
                 painted ? "painted after every tick" : "not painted", median(each) * 1e3,
                 total / double(each.size()) * 1e3, count);
+    if (countPaints) {
+        qApp->removeEventFilter(&paints);
+        paints.print(count);
+    }
 }
 
 void repaint(int count) {
@@ -148,6 +182,7 @@ void games(double seconds) {
     unsigned seed = 1000;
     while (clock.elapsed() < seconds * 1000) {
         Robot robot(f, seed++);
+        robot.checkEveryPress = false; // the soak checks every press
         robot.start({QStringLiteral("Anna"), QStringLiteral("Béla"), QStringLiteral("Cili")});
         const bool ended = robot.playToTheEnd(5000);
         presses += robot.presses;

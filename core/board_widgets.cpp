@@ -217,6 +217,10 @@ bool PictureBox::showPicture(const Picture& picture) {
     m_picture = picture.pixmap;
     m_path = picture.path;
     m_key = picture.key;
+    // A picture without transparency covers the whole box, so nothing
+    // beneath it needs painting when it changes (the dice change fifteen
+    // times a roll).
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_picture.hasAlphaChannel());
     update();
     return true;
 }
@@ -224,6 +228,7 @@ bool PictureBox::showPicture(const Picture& picture) {
 void PictureBox::setDrawing(Drawing drawing) {
     m_drawing = std::move(drawing);
     m_picture = QPixmap();
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
     m_path.clear();
     m_key.clear();
     m_drawn = QPixmap();
@@ -274,7 +279,21 @@ void PictureBox::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void DiceFrame::paintEvent(QPaintEvent*) {
+    // Drawn once per size and density, then copied.
     QPainter p(this);
+    const qreal dpr = densityOf(p);
+    const QSize pixels = (QSizeF(size()) * dpr).toSize();
+    if (!fits(m_painted, pixels, dpr)) {
+        m_painted = QPixmap(pixels);
+        m_painted.setDevicePixelRatio(dpr);
+        m_painted.fill(Qt::transparent);
+        QPainter draw(&m_painted);
+        paintFrame(draw);
+    }
+    p.drawPixmap(QPointF(0, 0), m_painted);
+}
+
+void DiceFrame::paintFrame(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
     p.setPen(Qt::NoPen);

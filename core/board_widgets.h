@@ -86,6 +86,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+
+private:
+    void paintFrame(QPainter& p);
+    QPixmap m_painted;
 };
 
 // The window's light background with the centre picture inside the ring.

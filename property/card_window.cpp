@@ -87,10 +87,14 @@ CardWindow::CardWindow(Tabla& board, const QString& name, const Layout& layout,
 }
 
 void CardWindow::colourCard(const QColor& background, const QColor& text) {
+    // The labels inherit these colours; a card opened again in the colours
+    // it had keeps its palette.
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, background);
-    pal.setColor(QPalette::WindowText, text);
-    setPalette(pal);
+    if (pal.color(QPalette::Window) != background || pal.color(QPalette::WindowText) != text) {
+        pal.setColor(QPalette::Window, background);
+        pal.setColor(QPalette::WindowText, text);
+        setPalette(pal);
+    }
     m_text = m_playerBorder = m_rentBorder = m_lineColor = text;
     update();
 }
@@ -101,7 +105,7 @@ QLabel* CardWindow::addLabel(const QRect& geometry, const QString& text, int poi
 }
 
 void CardWindow::plain(QLabel* label) {
-    label->setPalette(QPalette());
+    if (label->testAttribute(Qt::WA_SetPalette)) label->setPalette(QPalette());
 }
 
 void CardWindow::reopen() {
@@ -110,7 +114,7 @@ void CardWindow::reopen() {
 }
 
 void CardWindow::resetControls() {
-    setPalette(QPalette());
+    // The window's colours are set by every card's load.
     m_text = m_playerBorder = m_rentBorder = m_lineColor = Qt::black;
     for (QLabel* label : {lb_TelekNeve, lb_Tulajdonos, lb_Erteke, lb_fizetendo, lb_PlayerNo,
                           lb_PlayerNeve, lb_Vagyon})

@@ -16,11 +16,11 @@
 #include "telek_table.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QCoreApplication>
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
@@ -309,7 +309,7 @@ bool Robot::press() {
         f.runSteps();
     }
     m_afterJailTurn = jailTurn;
-    checkBoard(jailTurn);
+    if (checkEveryPress) checkBoard(jailTurn);
     settle();
     return failure.isEmpty();
 }

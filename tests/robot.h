@@ -56,6 +56,9 @@ public:
     // on a screen; left false, a press delivers its windows' events but
     // paints nothing.
     bool paintBetweenPresses = false;
+    // Whether the board is checked against the account after every press
+    // (the benchmark times the game alone and leaves it to the end).
+    bool checkEveryPress = true;
 
     QString failure;
     QString winner;

@@ -24,6 +24,27 @@ bool onBoard(double left, double top) {
            left <= BoardWidthTwips - TokenWidthTwips && top <= BoardHeightTwips - TokenHeightTwips;
 }
 
+// Whether a token stands where the game puts a token on its field: on the
+// walk from START, or on the walk on from the jail's spot. Walking goes by
+// steps from where the token stands, so a token anywhere else would walk
+// on beside the fields and off the board.
+bool placeOfTheGame(const SaveGameRecord& r, int p) {
+    const int fieldNo = r.PlayerPos[p];
+    const auto walkFinds = [&](int at, double left, double top) {
+        for (;;) {
+            if (at == fieldNo)
+                return std::abs(left - r.TokenLeft[p]) < 0.5 && std::abs(top - r.TokenTop[p]) < 0.5;
+            const Step step = stepFrom(p, at, left, top);
+            if (step.field == 0) return false; // round the board: not on this walk
+            at = step.field;
+            left = step.left;
+            top = step.top;
+        }
+    };
+    return walkFinds(0, startSpotLeft(p), SpotTop) ||
+           (fieldNo >= JailField && walkFinds(JailField, jailSpotLeft(p), SpotTop));
+}
+
 // Where the player's token stands on a field when it walked there from START.
 void placeOnField(SaveGameRecord& r, int p) {
     const int fieldNo = r.PlayerPos[p];
@@ -152,7 +173,7 @@ SavedGameFault mendSavedGame(SaveGameRecord& r) {
         r.PlayerJailRounds[p] = clamped(r.PlayerJailRounds[p], 0, JailRounds);
         r.PlayerFreeCards[p] = std::max<std::int16_t>(r.PlayerFreeCards[p], 0);
         r.PlayerJailVisits[p] = std::max<std::int16_t>(r.PlayerJailVisits[p], 0);
-        if (!onBoard(r.TokenLeft[p], r.TokenTop[p])) placeOnField(r, p);
+        if (!onBoard(r.TokenLeft[p], r.TokenTop[p]) || !placeOfTheGame(r, p)) placeOnField(r, p);
     }
     if (inGame == 0) return SavedGameFault::NobodyInGame;
     r.PlayerJailRounds[0] = 0;

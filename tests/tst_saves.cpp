@@ -123,6 +123,7 @@ private slots:
     void loadMendsHandEditedValues_data();
     void loadMendsHandEditedValues();
     void finishedGameStaysOver();
+    void tokenBesideItsFieldComesBack();
     void loadAnyBytes();
     void saveFaults_data();
     void saveFaults();
@@ -313,25 +314,40 @@ void TestSaves::firstSaveIntoSlot3() {
 
 void TestSaves::tokenPlacesKeepFourDecimals_data() {
     QTest::addColumn<int>("player");
+    QTest::addColumn<int>("fieldNo");
     QTest::addColumn<double>("left");
     QTest::addColumn<qint64>("stored");
-    QTest::newRow("jail spot of 1") << 1 << 58.0 << qint64(580000);
-    QTest::newRow("jail spot of 2") << 2 << 203.2 << qint64(2032000);
-    QTest::newRow("jail spot of 3") << 3 << 348.3 << qint64(3483000);
-    QTest::newRow("walked on from the jail spot") << 2 << 203.2 + 900 << qint64(11032000);
+    QTest::newRow("jail spot of 1") << 1 << 10 << 58.0 << qint64(580000);
+    QTest::newRow("jail spot of 2") << 2 << 10 << 203.2 << qint64(2032000);
+    QTest::newRow("jail spot of 3") << 3 << 10 << 348.3 << qint64(3483000);
+    // Up the left side and round the corner from the jail's spot.
+    QTest::newRow("walked on from the jail spot") << 2 << 21 << 203.2 + 900 << qint64(11032000);
 }
 
 void TestSaves::tokenPlacesKeepFourDecimals() {
     QFETCH(int, player);
+    QFETCH(int, fieldNo);
     QFETCH(double, left);
     QFETCH(qint64, stored);
-    board().placeToken(player, left, SpotTop);
+    // The jail's spot, and the walk on from it to the field.
+    double top = SpotTop, walkedLeft = jailSpotLeft(player);
+    for (int at = JailField; at != fieldNo;) {
+        const Step s = stepFrom(player, at, walkedLeft, top);
+        at = s.field;
+        walkedLeft = s.left;
+        top = s.top;
+    }
+    QCOMPARE(walkedLeft, left);
+    state().PlayerPos[player] = static_cast<std::int16_t>(fieldNo);
+    state().PlayerInJail[player] = logical(fieldNo == JailField);
+    board().placeToken(player, left, top);
     saveInto(0, QStringLiteral("Börtön"));
     QCOMPARE(i64At(bytesOf("SavePlay0.dat"), 88 + 8 * (player - 1)), stored);
     board().placeToken(player, 4000, 4000);
     loadFrom(0);
     QCOMPARE(state().TokenLeft[player], left);
-    QCOMPARE(board().Player[player]->pos(), QPoint(twipsToPixels(left), twipsToPixels(SpotTop)));
+    QCOMPARE(state().TokenTop[player], top);
+    QCOMPARE(board().Player[player]->pos(), QPoint(twipsToPixels(left), twipsToPixels(top)));
 }
 
 void TestSaves::namesCutAndFilled_data() {
@@ -887,6 +903,38 @@ void TestSaves::finishedGameStaysOver() {
     QCOMPARE(state().TokenLeft[1], left);
     QCOMPARE(state().TokenTop[1], top);
     QVERIFY(board().Player[1]->geometry().intersects(board().centralWidget()->rect()));
+}
+
+void TestSaves::tokenBesideItsFieldComesBack() {
+    // Cili's token on field 9, edited to stand a field further left, inside
+    // the board: walking on from there would take it past the corner and
+    // off the board. It comes back to field 9's place.
+    platform().answers.enqueue(Answer::Yes);
+    board().mnu_UjParti_Click();
+    f->startGame({"Anna", "Béla", "Cili"});
+    double left = startSpotLeft(3), top = SpotTop;
+    for (int at = 0; at != 9;) {
+        const Step s = stepFrom(3, at, left, top);
+        at = s.field;
+        left = s.left;
+        top = s.top;
+    }
+    state().PlayerPos[3] = 9;
+    board().placeToken(3, left - 721, top);
+    saveInto(0, QStringLiteral("Mellé"));
+    platform().messages.clear();
+    loadFrom(0);
+    QVERIFY(platform().messages.isEmpty());
+    QCOMPARE(state().TokenLeft[3], left);
+    QCOMPARE(state().TokenTop[3], top);
+    // Three steps on: round the corner and up the left side, on the board.
+    state().CurrentPlayer = 3;
+    f->queueRoll(1, 2);
+    board().Command1_Click();
+    f->runDice();
+    f->runSteps();
+    QCOMPARE(state().PlayerPos[3], std::int16_t(12));
+    QVERIFY(board().centralWidget()->rect().contains(board().Player[3]->geometry()));
 }
 
 void TestSaves::loadAnyBytes() {

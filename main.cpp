@@ -5,6 +5,7 @@
 #include "tabla.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 
 // The build says how an installed game is laid out and what the desktop
@@ -27,6 +28,14 @@ int main(int argc, char** argv) {
     const zv::ProgramFolders folders =
         zv::findProgramFolders(QCoreApplication::applicationDirPath(), layout);
     platform.setProgramFolder(folders.program);
+    // The sound and print modules: beside the program in a build, in the
+    // library folder when installed.
+    const QString bin = QCoreApplication::applicationDirPath();
+    QStringList modules{bin};
+#ifdef ZV_INSTALLED_MODULES
+    modules << QDir::cleanPath(bin + QStringLiteral("/" ZV_INSTALLED_MODULES));
+#endif
+    platform.setModuleFolders(modules);
     // A game started from the desktop's menu would otherwise run in the
     // home folder: it runs in the player's game folder, wherever it starts.
     if (!zv::enterGameFolder(platform, zv::defaultGameFolder(), folders.seed)) return 1;

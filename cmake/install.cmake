@@ -3,6 +3,7 @@
 # package built from the same rules by CPack (scripts/package).
 #
 #   prefix/bin/zorvanta
+#   prefix/lib/.../zorvanta/        the sound and print modules
 #   prefix/share/zorvanta/          the program's folder (cards, help, sounds, pictures)
 #   prefix/share/zorvanta/seed/     what a new game folder is seeded with
 #   prefix/share/applications/, metainfo/, icons/hicolor/
@@ -22,13 +23,18 @@ set(ZV_INSTALL_SEED ${ZV_INSTALL_DATA}/seed)
 file(RELATIVE_PATH zv_data_from_bin ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_PREFIX}/${ZV_INSTALL_DATA})
 file(RELATIVE_PATH zv_build_seed ${ZV_PROGRAM_DIR} ${ZV_WORK_DIR})
+set(ZV_INSTALL_MODULES ${CMAKE_INSTALL_LIBDIR}/zorvanta)
+file(RELATIVE_PATH zv_modules_from_bin ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_PREFIX}/${ZV_INSTALL_MODULES})
 target_compile_definitions(zorvanta PRIVATE
   ZV_APP_ID="${ZORVANTA_APP_ID}"
   ZV_INSTALLED_DATA="${zv_data_from_bin}"
+  ZV_INSTALLED_MODULES="${zv_modules_from_bin}"
   ZV_INSTALLED_SEED="seed"
   ZV_BUILD_SEED="${zv_build_seed}")
 
 install(TARGETS zorvanta RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS zorvanta_sound zorvanta_print LIBRARY DESTINATION ${ZV_INSTALL_MODULES})
 
 # Every delivered file, from the lists, keeping a subfolder it has under its
 # destination. `listed` gets the paths as installed, for the tests.
@@ -93,6 +99,7 @@ function(zv_install_test_setup)
     ZV_CMAKE_COMMAND="${CMAKE_COMMAND}"
     ZV_APP_ID="${ZORVANTA_APP_ID}"
     ZV_INSTALL_BINDIR="${CMAKE_INSTALL_BINDIR}"
+    ZV_INSTALL_MODULES="${ZV_INSTALL_MODULES}"
     ZV_INSTALL_DATA="${ZV_INSTALL_DATA}"
     ZV_INSTALL_SEED="${ZV_INSTALL_SEED}"
     ZV_INSTALL_DATAROOT="${CMAKE_INSTALL_DATADIR}"

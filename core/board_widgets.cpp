@@ -4,6 +4,7 @@
 #include "board.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
@@ -204,7 +205,18 @@ PictureBox::Picture PictureBox::decode(const QString& path) {
     picture.key = pictureKey(path);
     if (picture.key.isEmpty()) return {};
     if (!QPixmapCache::find(picture.key, &picture.pixmap)) {
-        if (!picture.pixmap.load(path)) return {};
+        QImage image;
+        // A ".bmp" is read as one straight away: finding its reader among
+        // the image plugins would load every plugin there is. Whatever else
+        // a player put under the name is still read by its contents.
+        if (path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) {
+            QImageReader bmp(path, "bmp");
+            bmp.setAutoDetectImageFormat(false);
+            image = bmp.read();
+        }
+        if (image.isNull()) image = QImageReader(path).read();
+        if (image.isNull()) return {};
+        picture.pixmap = QPixmap::fromImage(std::move(image));
         QPixmapCache::insert(picture.key, picture.pixmap);
     }
     picture.path = path;

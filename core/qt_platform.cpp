@@ -5,21 +5,14 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLibrary>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPageSize>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QSoundEffect>
-#include <QTextDocument>
 #include <QUrl>
 
 namespace zv {
 
-QtPlatform::QtPlatform()
-    : m_random(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch())),
-      m_sound(std::make_unique<QSoundEffect>()) {}
+QtPlatform::QtPlatform() : m_random(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch())) {}
 
 QtPlatform::~QtPlatform() = default;
 
@@ -76,10 +69,34 @@ void QtPlatform::playSound(const QString& path) {
     // A new sound cuts off the one still playing. A sound file that is
     // missing is silence; one that cannot be played ends in the effect's
     // error state, which nobody is shown either.
-    m_sound->stop();
+    if (!m_soundLoaded) {
+        m_soundLoaded = true;
+        using Create = QObject* (*)();
+        if (const auto create = reinterpret_cast<Create>(
+                moduleFunction("zorvanta_sound", "zorvanta_new_sound_effect")))
+            m_sound.reset(create());
+    }
+    if (!m_sound) return;
+    QMetaObject::invokeMethod(m_sound.get(), "stop");
     if (!QFileInfo(path).isFile()) return;
-    m_sound->setSource(QUrl::fromLocalFile(path));
-    m_sound->play();
+    m_sound->setProperty("source", QUrl::fromLocalFile(path));
+    QMetaObject::invokeMethod(m_sound.get(), "play");
+}
+
+QFunctionPointer QtPlatform::moduleFunction(const char* module, const char* name) const {
+    const QStringList folders = m_moduleFolders.isEmpty()
+                                    ? QStringList{QCoreApplication::applicationDirPath()}
+                                    : m_moduleFolders;
+    // Only the program's own folders, by full path: never a library found
+    // by the loader's search. A loaded module stays loaded.
+    for (const QString& folder : folders) {
+        const QString path =
+            folder + QStringLiteral("/lib") + QLatin1String(module) + QStringLiteral(".so");
+        if (!QFileInfo(path).isFile()) continue;
+        QLibrary library(path);
+        if (const QFunctionPointer function = library.resolve(name)) return function;
+    }
+    return nullptr;
 }
 
 double QtPlatform::random() {
@@ -88,16 +105,12 @@ double QtPlatform::random() {
 
 void QtPlatform::printText(const QString& text, const QSizeF& pageTwips, const QString& fontFamily,
                            int points) {
-    if (QPrinterInfo::defaultPrinter().isNull()) return;
-    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    using Print = void (*)(const QString&, double, double, const QString&, int);
+    const auto print =
+        reinterpret_cast<Print>(moduleFunction("zorvanta_print", "zorvanta_print_text"));
+    if (!print) return;
     // Twips are 1/20 of a point.
-    printer.setPageSize(
-        QPageSize(QSizeF(pageTwips.width() / 20.0, pageTwips.height() / 20.0), QPageSize::Point));
-    if (!printer.isValid()) return;
-    QTextDocument document;
-    document.setDefaultFont(QFont(fontFamily, points));
-    document.setPlainText(text);
-    document.print(&printer);
+    print(text, pageTwips.width() / 20.0, pageTwips.height() / 20.0, fontFamily, points);
 }
 
 QString QtPlatform::clockText() {

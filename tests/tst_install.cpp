@@ -10,12 +10,14 @@
 #include "artwork.h"
 #include "board_widgets.h"
 #include "fixture.h"
+#include "qt_platform.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QPainter>
 #include <QProcess>
 #include <QSet>
@@ -89,6 +91,7 @@ private slots:
     void windowIdentity();
     void diceSharpAtTwiceTheDensity();
     void rollIconDrawnForTheScreen();
+    void soundModuleLoadedAtTheFirstSound();
 
 private:
     QTemporaryDir m_prefix;
@@ -128,6 +131,15 @@ void TestInstall::everyDeliveredFileInstalled() {
     QVERIFY(seedFiles.contains(QStringLiteral("SaveTab.dat")));
     for (const QString& name : seedFiles)
         QCOMPARE(bytes(installedSeed.filePath(name)), bytes(seed.filePath(name)));
+    // The sound and print modules, in the library folder, each with the
+    // function the program looks for.
+    const QDir modules(m_prefix.filePath(QStringLiteral(ZV_INSTALL_MODULES)));
+    for (const auto& [file, function] :
+         {std::pair{"libzorvanta_sound.so", "zorvanta_new_sound_effect"},
+          std::pair{"libzorvanta_print.so", "zorvanta_print_text"}}) {
+        QLibrary module(modules.filePath(QLatin1String(file)));
+        QVERIFY2(module.resolve(function), qPrintable(module.errorString()));
+    }
 }
 
 void TestInstall::programStarts_data() {
@@ -326,4 +338,24 @@ void TestInstall::rollIconDrawnForTheScreen() {
 }
 
 QTEST_MAIN(TestInstall)
+void TestInstall::soundModuleLoadedAtTheFirstSound() {
+    // Qt Multimedia is not loaded at start, only with the first sound; with
+    // no module in the folders given, the game is silent.
+    const QString module = QStringLiteral(ZV_PROGRAM_DIR "/libzorvanta_sound.so");
+    const QString sound = QStringLiteral(ZV_PROGRAM_DIR "/Kocka.wav");
+    QTemporaryDir empty;
+    {
+        QtPlatform silent;
+        silent.setModuleFolders({empty.path()});
+        silent.playSound(sound);
+        QVERIFY(!QLibrary(module).isLoaded());
+    }
+    QtPlatform platform;
+    platform.setModuleFolders({empty.path(), QStringLiteral(ZV_PROGRAM_DIR)});
+    QVERIFY(!QLibrary(module).isLoaded());
+    platform.playSound(sound);
+    QVERIFY(QLibrary(module).isLoaded());
+    platform.playSound(QStringLiteral(ZV_PROGRAM_DIR "/no such sound.wav"));
+}
+
 #include "tst_install.moc"

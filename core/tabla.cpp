@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QHash>
+#include <QIconEngine>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -22,6 +24,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOption>
 #include <QToolButton>
 
 namespace zv {
@@ -42,15 +46,45 @@ protected:
     }
 };
 
-QPixmap rollIcon(qreal dpr) {
-    QPixmap pixmap(QSize(76, 60) * dpr);
-    pixmap.setDevicePixelRatio(dpr);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    art::drawRollDice(p, QRectF(0, 0, 76, 60));
-    return pixmap;
-}
+// The roll button's dice, drawn when Qt first asks for them at a size (the
+// screen's density decides it), not at every density there is.
+class RollIconEngine : public QIconEngine {
+public:
+    static constexpr QSize Logical{76, 60};
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const QString key =
+            QStringLiteral("%1x%2:%3").arg(size.width()).arg(size.height()).arg(mode);
+        if (const auto kept = m_drawn.constFind(key); kept != m_drawn.cend()) return *kept;
+        QPixmap drawn(size);
+        drawn.fill(Qt::transparent);
+        {
+            QPainter p(&drawn);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(qreal(size.width()) / Logical.width(), qreal(size.height()) / Logical.height());
+            art::drawRollDice(p, QRectF(QPointF(0, 0), QSizeF(Logical)));
+        }
+        if (mode == QIcon::Disabled) {
+            // Greyed as the style greys any icon.
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            drawn = QApplication::style()->generatedIconPixmap(mode, drawn, &option);
+        }
+        m_drawn.insert(key, drawn);
+        return drawn;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal dpr = painter->device()->devicePixelRatioF();
+        QPixmap drawn = pixmap((QSizeF(rect.size()) * dpr).toSize(), mode, state);
+        drawn.setDevicePixelRatio(dpr);
+        painter->drawPixmap(rect, drawn);
+    }
+    QIconEngine* clone() const override { return new RollIconEngine(*this); }
+
+private:
+    QHash<QString, QPixmap> m_drawn;
+};
 
 } // namespace
 
@@ -175,13 +209,9 @@ void Tabla::buildCentre(BoardSurface* surface) {
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setText(QStringLiteral("DOBÁS"));
     Command1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    // Drawn for the usual screen densities; Qt picks the one of the screen
-    // the board is on.
-    QIcon roll;
-    for (qreal dpr : {1.0, 1.5, 2.0, 3.0})
-        roll.addPixmap(rollIcon(dpr));
-    Command1->setIcon(roll);
-    Command1->setIconSize(QSize(76, 60));
+    // Drawn for the density of the screen the board is on, when first shown.
+    Command1->setIcon(QIcon(new RollIconEngine));
+    Command1->setIconSize(RollIconEngine::Logical);
     Command1->setGeometry(twipsRect(5150, 4560, 1950, 2330));
     QFont rollFont = Command1->font();
     rollFont.setPointSize(14);

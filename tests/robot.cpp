@@ -55,6 +55,7 @@ void Robot::start(const QStringList& names) {
     bankruptcies = 0;
     winner.clear();
     m_afterJailTurn = false;
+    m_rolled = false;
     reckonFromTheGame();
 }
 
@@ -72,6 +73,7 @@ void Robot::resumeFrom(const Account& saved) {
     bankruptcies = saved.bankruptcies;
     winner.clear();
     m_afterJailTurn = false; // a load writes the whole player list
+    m_rolled = saved.rolled;
 }
 
 bool Robot::checkAgain() {
@@ -309,6 +311,7 @@ bool Robot::press() {
         f.runSteps();
     }
     m_afterJailTurn = jailTurn;
+    m_rolled = true;
     if (checkEveryPress) checkBoard(jailTurn);
     settle();
     return failure.isEmpty();
@@ -341,7 +344,9 @@ void Robot::checkBoard(bool afterJailTurn) {
     }
     // After a load the status line holds the saved text, filled with spaces
     // that a left-aligned label does not show.
-    if (!over())
+    // The first roll of a game writes the status line: before it, it is
+    // empty, and so it comes back from a game saved before it.
+    if (!over() && m_rolled)
         check(board.lb_Vagyon->text().trimmed() ==
                   FormatCash(s.PlayerCash[s.CurrentPlayer]).trimmed(),
               QStringLiteral("the status line shows %1, player %2 has %3 Ft")

@@ -40,8 +40,9 @@ public:
     struct Account {
         PerPlayer<std::int64_t> cash{};
         int bankruptcies = 0;
+        bool rolled = false; // the status line is written
     };
-    Account account() const { return {expected, bankruptcies}; }
+    Account account() const { return {expected, bankruptcies, m_rolled}; }
     // After a load: the account goes on from what it was when the game was
     // saved, and the players are learnt afresh from the board, since a slot
     // may hold the game of other players.
@@ -88,6 +89,7 @@ private:
     int m_players = 0;
     // A jail turn rewrites the status line only, not the player list.
     bool m_afterJailTurn = false;
+    bool m_rolled = false; // a press of this game has written the status line
 };
 
 } // namespace zv

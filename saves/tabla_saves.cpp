@@ -190,6 +190,9 @@ void applySavedGame(Tabla& board, int k, const LoadedGame& game) {
     board.lb_TelekNeve->setText(r.TelekNeve);
     setTextColor(board.lb_TelekNeve, statusColorOf(r.TelekNeve));
     board.lb_Vagyon->setText(r.Vagyon);
+    // The handler writes the name from the number; before a game's first
+    // roll no number is shown yet, and the name shown was saved as it was.
+    board.lb_PlayNeve->setText(r.PlayNeve);
 
     for (int p = 1; p <= MaxPlayers; ++p) {
         const bool listed = p <= s.PlayerCount;

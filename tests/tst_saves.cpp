@@ -124,6 +124,7 @@ private slots:
     void loadMendsHandEditedValues();
     void finishedGameStaysOver();
     void tokenBesideItsFieldComesBack();
+    void savedBeforeTheFirstRoll();
     void loadAnyBytes();
     void saveFaults_data();
     void saveFaults();
@@ -935,6 +936,24 @@ void TestSaves::tokenBesideItsFieldComesBack() {
     f->runSteps();
     QCOMPARE(state().PlayerPos[3], std::int16_t(12));
     QVERIFY(board().centralWidget()->rect().contains(board().Player[3]->geometry()));
+}
+
+void TestSaves::savedBeforeTheFirstRoll() {
+    // Saved straight after the names: the status area comes back as it was,
+    // the first player's name included, though no number is shown yet.
+    platform().answers.enqueue(Answer::Yes);
+    board().mnu_UjParti_Click();
+    f->startGame({"Zoë", "Béla"});
+    const QString name = board().lb_PlayNeve->text(), number = board().lb_akt_player[0]->text();
+    QCOMPARE(name.trimmed(), QString("Zoë"));
+    saveInto(0, QStringLiteral("Elején"));
+    f->queueRoll(1, 2);
+    board().Command1_Click();
+    f->runDice();
+    f->runSteps();
+    loadFrom(0);
+    QCOMPARE(board().lb_PlayNeve->text().trimmed(), name.trimmed());
+    QCOMPARE(board().lb_akt_player[0]->text().trimmed(), number.trimmed());
 }
 
 void TestSaves::loadAnyBytes() {

@@ -85,22 +85,32 @@ bool fits(const QPixmap& kept, const QSize& pixels, qreal dpr) {
     return !kept.isNull() && kept.size() == pixels && kept.devicePixelRatioF() == dpr;
 }
 
+// What never changes is drawn once per size and density into `kept` (on a
+// transparent ground, or an opaque one the drawing covers) and then copied.
+enum class Ground { Transparent, Covered };
+template <typename Draw>
+const QPixmap& keptPicture(QPixmap& kept, QPainter& onto, const QSize& size, Ground ground,
+                           Draw draw) {
+    const qreal dpr = densityOf(onto);
+    const QSize pixels = (QSizeF(size) * dpr).toSize();
+    if (!fits(kept, pixels, dpr)) {
+        kept = QPixmap(pixels);
+        kept.setDevicePixelRatio(dpr);
+        if (ground == Ground::Transparent) kept.fill(Qt::transparent);
+        QPainter p(&kept);
+        draw(p);
+    }
+    return kept;
+}
+
 } // namespace
 
 void FieldWidget::paintEvent(QPaintEvent*) {
     // A field changes only its colour: it is drawn once per colour, size and
     // density, then copied, which keeps a token's step cheap.
     QPainter p(this);
-    const qreal dpr = densityOf(p);
-    const QSize pixels = (QSizeF(size()) * dpr).toSize();
-    if (!fits(m_painted, pixels, dpr)) {
-        m_painted = QPixmap(pixels);
-        m_painted.setDevicePixelRatio(dpr);
-        m_painted.fill(Qt::transparent);
-        QPainter draw(&m_painted);
-        paintField(draw);
-    }
-    p.drawPixmap(QPointF(0, 0), m_painted);
+    p.drawPixmap(QPointF(0, 0), keptPicture(m_painted, p, size(), Ground::Transparent,
+                                            [this](QPainter& draw) { paintField(draw); }));
 }
 
 void FieldWidget::paintField(QPainter& p) {
@@ -267,17 +277,12 @@ void PictureBox::paintEvent(QPaintEvent*) {
         scaled.setDevicePixelRatio(dpr);
         p.drawPixmap(QPointF(0, 0), scaled);
     } else if (m_drawing) {
-        // The drawing is made once per size and density, then copied.
-        if (!fits(m_drawn, pixels, dpr)) {
-            m_drawn = QPixmap(pixels);
-            m_drawn.setDevicePixelRatio(dpr);
-            m_drawn.fill(Qt::transparent);
-            QPainter draw(&m_drawn);
-            draw.setRenderHint(QPainter::Antialiasing);
-            draw.setRenderHint(QPainter::SmoothPixmapTransform);
-            m_drawing(draw, QRectF(rect()));
-        }
-        p.drawPixmap(QPointF(0, 0), m_drawn);
+        p.drawPixmap(QPointF(0, 0),
+                     keptPicture(m_drawn, p, size(), Ground::Transparent, [this](QPainter& draw) {
+                         draw.setRenderHint(QPainter::Antialiasing);
+                         draw.setRenderHint(QPainter::SmoothPixmapTransform);
+                         m_drawing(draw, QRectF(rect()));
+                     }));
     }
 }
 
@@ -291,18 +296,9 @@ void PictureBox::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void DiceFrame::paintEvent(QPaintEvent*) {
-    // Drawn once per size and density, then copied.
     QPainter p(this);
-    const qreal dpr = densityOf(p);
-    const QSize pixels = (QSizeF(size()) * dpr).toSize();
-    if (!fits(m_painted, pixels, dpr)) {
-        m_painted = QPixmap(pixels);
-        m_painted.setDevicePixelRatio(dpr);
-        m_painted.fill(Qt::transparent);
-        QPainter draw(&m_painted);
-        paintFrame(draw);
-    }
-    p.drawPixmap(QPointF(0, 0), m_painted);
+    p.drawPixmap(QPointF(0, 0), keptPicture(m_painted, p, size(), Ground::Transparent,
+                                            [this](QPainter& draw) { paintFrame(draw); }));
 }
 
 void DiceFrame::paintFrame(QPainter& p) {
@@ -325,19 +321,16 @@ BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent) {
 
 void BoardSurface::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    const qreal dpr = densityOf(p);
-    const QSize pixels = (QSizeF(size()) * dpr).toSize();
-    if (!fits(m_painted, pixels, dpr)) {
-        m_painted = QPixmap(pixels);
-        m_painted.setDevicePixelRatio(dpr);
-        QPainter draw(&m_painted);
-        draw.setRenderHint(QPainter::Antialiasing);
-        draw.fillRect(rect(), QColor(0xC0FFFF));
-        art::drawCentre(draw, QRectF(twipsRect(900, 875, 7380 - 900, 7080 - 875)));
-    }
+    const QPixmap& picture =
+        keptPicture(m_painted, p, size(), Ground::Covered, [this](QPainter& draw) {
+            draw.setRenderHint(QPainter::Antialiasing);
+            draw.fillRect(rect(), QColor(0xC0FFFF));
+            art::drawCentre(draw, QRectF(twipsRect(900, 875, 7380 - 900, 7080 - 875)));
+        });
     // Only the part asked for: a token's step repaints two small squares.
     const QRect part = e->rect();
-    p.drawPixmap(part, m_painted,
+    const qreal dpr = picture.devicePixelRatioF();
+    p.drawPixmap(part, picture,
                  QRectF(QPointF(part.topLeft()) * dpr, QSizeF(part.size()) * dpr).toRect());
 }
 

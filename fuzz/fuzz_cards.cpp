@@ -9,6 +9,7 @@
 #include "card_file.h"
 #include "card_rules.h"
 #include "cp1250.h"
+#include "fuzz_check.h"
 #include "game_state.h"
 #include "money.h"
 
@@ -27,15 +28,6 @@
 using namespace zv;
 
 namespace {
-
-[[noreturn]] void fail(const char* what, int line) {
-    std::fprintf(stderr, "fuzz_cards:%d: %s does not hold\n", line, what);
-    std::abort();
-}
-#define ZV_CHECK(cond)                                                                             \
-    do {                                                                                           \
-        if (!(cond)) fail(#cond, __LINE__);                                                        \
-    } while (false)
 
 // The character code page 1250 gives each byte.
 std::array<QString, 256> charOf;
@@ -167,7 +159,7 @@ void checkSurprise(int number, int fieldNo, int houses) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     for (int b = 0; b < 256; ++b) {
         charOf[static_cast<std::size_t>(b)] = fromCp1250(QByteArray(1, static_cast<char>(b)));
-        if (charOf[static_cast<std::size_t>(b)].size() != 1) fail("one byte a character", __LINE__);
+        if (charOf[static_cast<std::size_t>(b)].size() != 1) ZV_FAIL("one byte a character");
     }
     // The edges of the draw: each card's first and last random number.
     for (int k = 0; k <= CardsInDeck; ++k) {

@@ -13,6 +13,7 @@
 #include "frm_borton.h"
 #include "frm_filebetolt.h"
 #include "frm_telek.h"
+#include "fuzz_check.h"
 #include "game_state.h"
 #include "record_file.h"
 #include "save_files.h"
@@ -39,15 +40,6 @@
 using namespace zv;
 
 namespace {
-
-[[noreturn]] void fail(const char* what, int line) {
-    std::fprintf(stderr, "fuzz_savegame:%d: %s does not hold\n", line, what);
-    std::abort();
-}
-#define ZV_CHECK(cond)                                                                             \
-    do {                                                                                           \
-        if (!(cond)) fail(#cond, __LINE__);                                                        \
-    } while (false)
 
 // Where the record's fields lie.
 constexpr int ReservedAt = 2, ReservedEnd = 10;
@@ -83,7 +75,7 @@ unsigned nextByte() {
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        fail("writing a file", __LINE__);
+        ZV_FAIL("writing a file");
 }
 
 QByteArray readFile(const QString& path) {
@@ -101,13 +93,13 @@ void quiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
 // The delivered property table, from its readable source.
 QByteArray tableFromSource() {
     QFile source(QStringLiteral(ZV_SOURCE_DIR "/data/telek.tsv"));
-    if (!source.open(QIODevice::ReadOnly)) fail("reading data/telek.tsv", __LINE__);
+    if (!source.open(QIODevice::ReadOnly)) ZV_FAIL("reading data/telek.tsv");
     QByteArray table;
     for (const QByteArray& raw : source.readAll().split('\n')) {
         const QString line = QString::fromUtf8(raw).trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
         const QStringList cols = line.split(QLatin1Char('\t'));
-        if (cols.size() != 10) fail("a record of data/telek.tsv", __LINE__);
+        if (cols.size() != 10) ZV_FAIL("a record of data/telek.tsv");
         TelekRecord r;
         r.Name = cols[1];
         r.Value = cols[2].toInt();
@@ -116,14 +108,14 @@ QByteArray tableFromSource() {
             r.Rent[static_cast<std::size_t>(i)] = cols[4 + i].toInt();
         table += encodeTelek(r);
     }
-    if (table.size() != TelekRecordCount * TelekRecordLength) fail("39 records", __LINE__);
+    if (table.size() != TelekRecordCount * TelekRecordLength) ZV_FAIL("39 records");
     return table;
 }
 
 // A card file as the game delivers it: code page 1250, CR LF.
 void deckFromSource(const QString& name) {
     QFile source(QStringLiteral(ZV_SOURCE_DIR "/data/cards/") + name);
-    if (!source.open(QIODevice::ReadOnly)) fail("reading a card source", __LINE__);
+    if (!source.open(QIODevice::ReadOnly)) ZV_FAIL("reading a card source");
     QByteArray deck;
     for (const QString& line : QString::fromUtf8(source.readAll()).split(QLatin1Char('\n')))
         if (!line.isEmpty()) deck += toCp1250(line) + "\r\n";
@@ -342,13 +334,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
     for (int b = 0; b < 256; ++b) {
         const QByteArray back = toCp1250(fromCp1250(QByteArray(1, static_cast<char>(b))));
-        if (back.size() != 1) fail("one byte a character in code page 1250", __LINE__);
+        if (back.size() != 1) ZV_FAIL("one byte a character in code page 1250");
         keptAs[static_cast<std::size_t>(b)] = back[0];
     }
 
     folder = new QTemporaryDir;
     programFolder = new QTemporaryDir;
-    if (!folder->isValid() || !programFolder->isValid()) fail("temporary folders", __LINE__);
+    if (!folder->isValid() || !programFolder->isValid()) ZV_FAIL("temporary folders");
     // The game works in its folder; the fuzzer reads and writes its inputs
     // in the one it was started in.
     oldDir = QDir::currentPath();

@@ -9,6 +9,7 @@
 #include "asset_rules.h"
 #include "card_rules.h"
 #include "cp1250.h"
+#include "fuzz_check.h"
 #include "game_state.h"
 #include "money.h"
 #include "property_rules.h"
@@ -33,15 +34,6 @@ using namespace zv;
 
 namespace {
 
-[[noreturn]] void fail(const char* what, int line) {
-    std::fprintf(stderr, "fuzz_telek:%d: %s does not hold\n", line, what);
-    std::abort();
-}
-#define ZV_CHECK(cond)                                                                             \
-    do {                                                                                           \
-        if (!(cond)) fail(#cond, __LINE__);                                                        \
-    } while (false)
-
 QTemporaryDir* folder = nullptr;
 QString tablePath;
 QString copyPath;
@@ -52,12 +44,12 @@ std::array<bool, 256> keptByte{};
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        fail("writing the input", __LINE__);
+        ZV_FAIL("writing the input");
 }
 
 QByteArray readFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) fail("reading back", __LINE__);
+    if (!file.open(QIODevice::ReadOnly)) ZV_FAIL("reading back");
     return file.readAll();
 }
 
@@ -238,7 +230,7 @@ std::int32_t i32At(const QByteArray& b, qsizetype at) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     folder = new QTemporaryDir;
-    if (!folder->isValid()) fail("a temporary folder", __LINE__);
+    if (!folder->isValid()) ZV_FAIL("a temporary folder");
     tablePath = folder->filePath(QStringLiteral("SaveTab.dat"));
     copyPath = folder->filePath(QStringLiteral("SaveTab0.dat"));
     for (int b = 0; b < 256; ++b) {

@@ -80,6 +80,9 @@ void Tabla::bankruptcy() {
     KovetkezoPlayer(s.CurrentPlayer);
     setAktPlayer(0, QString::number(s.CurrentPlayer));
     lb_Vagyon->setText(FormatCash(s.PlayerCash[s.CurrentPlayer]));
+    // The doubles count is the next player's, who has thrown none yet: the
+    // bankrupt player's double is not shown as his.
+    setAktPlayer(1, QString::number(s.DoubleCount));
 }
 
 } // namespace zv

@@ -635,6 +635,10 @@ void TestAssets::debtLoop() {
     QFETCH(QStringList, windows);
     QFETCH(bool, bankrupt);
     state().PlayerCash[1] = -300;
+    // Anna threw a double on her last roll and ended it in debt.
+    state().DoubleRolled = True;
+    state().DoubleCount = 1;
+    board().setAktPlayer(1, QStringLiteral("1"));
     f->platform.scripts["frm_csod"] = [](QDialog& w) {
         static_cast<frm_csod&>(w).cmd_csod->click();
     };
@@ -666,6 +670,9 @@ void TestAssets::debtLoop() {
     QCOMPARE(board().lb_akt_player[0]->text(), QString("2"));
     QCOMPARE(board().lb_PlayNeve->text(), QString("Béla"));
     QCOMPARE(board().lb_Vagyon->text(), FormatCash(15000));
+    // Béla has thrown no double yet.
+    QCOMPARE(state().DoubleCount, std::int16_t(0));
+    QCOMPARE(board().lb_akt_player[1]->text(), QString("0"));
     QVERIFY(board().Command1->isEnabled());
     QCOMPARE(state().PlayerName[1], QString("Anna"));
 }

@@ -4,6 +4,7 @@
 #include "board.h"
 
 #include <QFile>
+#include <QHash>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPaintEngine>
@@ -198,44 +199,53 @@ PictureBox::PictureBox(Drawing drawing, QWidget* parent)
 
 namespace {
 
-// Pictures are decoded once and kept; the key holds the file's length and
-// time, so a file replaced on disk is read again, and a missing one fails.
-QString pictureKey(const QString& path) {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
-    return QStringLiteral("zv:") + path + QLatin1Char('|') + QString::number(st.st_size) +
-           QLatin1Char('|') + QString::number(st.st_mtim.tv_sec) + QLatin1Char('.') +
-           QString::number(st.st_mtim.tv_nsec);
+// Pictures are decoded once and kept with the length and time of the file
+// they came from: a file replaced on disk is read again, a missing one
+// fails. The game shows a few dozen pictures at most.
+struct KeptPicture {
+    qint64 size = 0;
+    timespec time{};
+    QPixmap pixmap;
+};
+
+QHash<QString, KeptPicture>& keptPictures() {
+    static QHash<QString, KeptPicture> kept;
+    return kept;
+}
+
+QImage readPicture(const QString& path) {
+    // A ".bmp" is read as one straight away: finding its reader among the
+    // image plugins would load every plugin there is. Whatever else a player
+    // put under the name is still read by its contents.
+    if (path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) {
+        QImageReader bmp(path, "bmp");
+        bmp.setAutoDetectImageFormat(false);
+        if (QImage image = bmp.read(); !image.isNull()) return image;
+    }
+    return QImageReader(path).read();
 }
 
 } // namespace
 
 PictureBox::Picture PictureBox::decode(const QString& path) {
-    Picture picture;
-    picture.key = pictureKey(path);
-    if (picture.key.isEmpty()) return {};
-    if (!QPixmapCache::find(picture.key, &picture.pixmap)) {
-        QImage image;
-        // A ".bmp" is read as one straight away: finding its reader among
-        // the image plugins would load every plugin there is. Whatever else
-        // a player put under the name is still read by its contents.
-        if (path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) {
-            QImageReader bmp(path, "bmp");
-            bmp.setAutoDetectImageFormat(false);
-            image = bmp.read();
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    KeptPicture& kept = keptPictures()[path];
+    if (kept.pixmap.isNull() || kept.size != st.st_size || kept.time.tv_sec != st.st_mtim.tv_sec ||
+        kept.time.tv_nsec != st.st_mtim.tv_nsec) {
+        QImage image = readPicture(path);
+        if (image.isNull()) {
+            keptPictures().remove(path);
+            return {};
         }
-        if (image.isNull()) image = QImageReader(path).read();
-        if (image.isNull()) return {};
-        picture.pixmap = QPixmap::fromImage(std::move(image));
-        QPixmapCache::insert(picture.key, picture.pixmap);
+        kept = {st.st_size, st.st_mtim, QPixmap::fromImage(std::move(image))};
     }
-    picture.path = path;
-    return picture;
+    return {kept.pixmap, path, kept.pixmap.cacheKey()};
 }
 
 bool PictureBox::showPicture(const Picture& picture) {
     if (picture.isNull()) return false;
-    if (picture.key == m_key) return true; // showing it already
+    if (picture.key == m_key && !m_picture.isNull()) return true; // showing it already
     m_picture = picture.pixmap;
     m_path = picture.path;
     m_key = picture.key;
@@ -252,7 +262,7 @@ void PictureBox::setDrawing(Drawing drawing) {
     m_picture = QPixmap();
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     m_path.clear();
-    m_key.clear();
+    m_key = 0;
     m_drawn = QPixmap();
     update();
 }
@@ -268,7 +278,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
         // boxes, exactly what a screen at 200 % shows. The scaled picture is
         // kept too: the dice show the same six faces all game long.
         const QString scaledKey =
-            m_key + QStringLiteral("@%1x%2").arg(pixels.width()).arg(pixels.height());
+            QStringLiteral("zv:%1@%2x%3").arg(m_key).arg(pixels.width()).arg(pixels.height());
         QPixmap scaled;
         if (!QPixmapCache::find(scaledKey, &scaled)) {
             scaled = m_picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

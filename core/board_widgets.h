@@ -50,7 +50,7 @@ public:
     struct Picture {
         QPixmap pixmap;
         QString path;
-        QString key; // its place in the pixmap cache
+        qint64 key = 0; // which decoded picture it is
         bool isNull() const { return pixmap.isNull(); }
     };
     static Picture decode(const QString& path);
@@ -75,8 +75,8 @@ private:
     Drawing m_drawing;
     QPixmap m_picture;
     QString m_path;
-    QString m_key;   // the loaded picture's place in the pixmap cache
-    QPixmap m_drawn; // the drawing, made at the size last painted
+    qint64 m_key = 0; // the loaded picture, as Picture::key
+    QPixmap m_drawn;  // the drawing, made at the size last painted
 };
 
 // The rounded frame round the dice: a dotted border over a blue cross-hatch.

@@ -20,6 +20,17 @@ Step stepFrom(int player, int field, double left, double top) {
     return {0, startSpotLeft(player), SpotTop, true};
 }
 
+Step walkTo(int player, int from, double left, double top, int to) {
+    Step at{from, left, top, false};
+    while (at.field != to)
+        at = stepFrom(player, at.field, at.left, at.top);
+    return at;
+}
+
+Step walkFromStart(int player, int to) {
+    return walkTo(player, 0, startSpotLeft(player), SpotTop, to);
+}
+
 int nextPlayer(const GameState& state, int num) {
     for (int i = 1; i <= MaxPlayers; ++i) {
         const int k = (std::max(num, 0) + i - 1) % MaxPlayers + 1;

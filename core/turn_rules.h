@@ -23,6 +23,12 @@ struct Step {
 // (its jail spot, say) until START puts it back on its own spot.
 Step stepFrom(int player, int field, double left, double top);
 
+// Step by step from field `from`, the token standing at (left, top), on to
+// field `to`: where the token then stands.
+Step walkTo(int player, int from, double left, double top, int to);
+// Where a token stands on field `to` when it walked there from START.
+Step walkFromStart(int player, int to);
+
 // The player after `num` in the order 1, 2, 3, 4, 1, ... whose token is on
 // the board; `num` itself when no other token is. 0 starts at player 1.
 int nextPlayer(const GameState& state, int num);

@@ -30,19 +30,13 @@ bool onBoard(double left, double top) {
 // on beside the fields and off the board.
 bool placeOfTheGame(const SaveGameRecord& r, int p) {
     const int fieldNo = r.PlayerPos[p];
-    const auto walkFinds = [&](int at, double left, double top) {
-        for (;;) {
-            if (at == fieldNo)
-                return std::abs(left - r.TokenLeft[p]) < 0.5 && std::abs(top - r.TokenTop[p]) < 0.5;
-            const Step step = stepFrom(p, at, left, top);
-            if (step.field == 0) return false; // round the board: not on this walk
-            at = step.field;
-            left = step.left;
-            top = step.top;
-        }
+    const auto standsAt = [&](const Step& place) {
+        return std::abs(place.left - r.TokenLeft[p]) < 0.5 &&
+               std::abs(place.top - r.TokenTop[p]) < 0.5;
     };
-    return walkFinds(0, startSpotLeft(p), SpotTop) ||
-           (fieldNo >= JailField && walkFinds(JailField, jailSpotLeft(p), SpotTop));
+    return standsAt(walkFromStart(p, fieldNo)) ||
+           (fieldNo >= JailField &&
+            standsAt(walkTo(p, JailField, jailSpotLeft(p), SpotTop, fieldNo)));
 }
 
 // Where the player's token stands on a field when it walked there from START.
@@ -53,15 +47,9 @@ void placeOnField(SaveGameRecord& r, int p) {
         r.TokenTop[p] = SpotTop;
         return;
     }
-    double left = startSpotLeft(p), top = SpotTop;
-    for (int at = 0; at != fieldNo;) {
-        const Step step = stepFrom(p, at, left, top);
-        at = step.field;
-        left = step.left;
-        top = step.top;
-    }
-    r.TokenLeft[p] = left;
-    r.TokenTop[p] = top;
+    const Step place = walkFromStart(p, fieldNo);
+    r.TokenLeft[p] = place.left;
+    r.TokenTop[p] = place.top;
 }
 
 } // namespace

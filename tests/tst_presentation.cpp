@@ -151,14 +151,8 @@ private:
     }
     // Puts a token on a field where walking from START would have put it.
     void putOn(int player, int fieldNo) {
-        double left = startSpotLeft(player), top = SpotTop;
-        for (int pos = 0; pos != fieldNo;) {
-            const Step s = stepFrom(player, pos, left, top);
-            pos = s.field;
-            left = s.left;
-            top = s.top;
-        }
-        board().placeToken(player, left, top);
+        const Step place = walkFromStart(player, fieldNo);
+        board().placeToken(player, place.left, place.top);
         state().PlayerPos[player] = static_cast<std::int16_t>(fieldNo);
     }
     // Opens player k's information window by a click on the token and

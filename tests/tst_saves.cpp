@@ -161,14 +161,8 @@ private:
         platform().scripts.remove(QStringLiteral("frm_FileBetolt"));
     }
     void putOn(int player, int fieldNo) {
-        double left = startSpotLeft(player), top = SpotTop;
-        for (int at = 0; at != fieldNo;) {
-            const Step s = stepFrom(player, at, left, top);
-            at = s.field;
-            left = s.left;
-            top = s.top;
-        }
-        board().placeToken(player, left, top);
+        const Step place = walkFromStart(player, fieldNo);
+        board().placeToken(player, place.left, place.top);
         state().PlayerPos[player] = static_cast<std::int16_t>(fieldNo);
     }
     void jail(int player) {
@@ -331,14 +325,9 @@ void TestSaves::tokenPlacesKeepFourDecimals() {
     QFETCH(double, left);
     QFETCH(qint64, stored);
     // The jail's spot, and the walk on from it to the field.
-    double top = SpotTop, walkedLeft = jailSpotLeft(player);
-    for (int at = JailField; at != fieldNo;) {
-        const Step s = stepFrom(player, at, walkedLeft, top);
-        at = s.field;
-        walkedLeft = s.left;
-        top = s.top;
-    }
-    QCOMPARE(walkedLeft, left);
+    const Step walked = walkTo(player, JailField, jailSpotLeft(player), SpotTop, fieldNo);
+    const double top = walked.top;
+    QCOMPARE(walked.left, left);
     state().PlayerPos[player] = static_cast<std::int16_t>(fieldNo);
     state().PlayerInJail[player] = logical(fieldNo == JailField);
     board().placeToken(player, left, top);
@@ -894,15 +883,9 @@ void TestSaves::finishedGameStaysOver() {
     QVERIFY(platform().messages.isEmpty());
     QVERIFY(!board().Command1->isEnabled());
     QCOMPARE(state().CurrentPlayer, std::int16_t(2));
-    double left = startSpotLeft(1), top = SpotTop;
-    for (int at = 0; at != 12;) {
-        const Step s = stepFrom(1, at, left, top);
-        at = s.field;
-        left = s.left;
-        top = s.top;
-    }
-    QCOMPARE(state().TokenLeft[1], left);
-    QCOMPARE(state().TokenTop[1], top);
+    const Step place = walkFromStart(1, 12);
+    QCOMPARE(state().TokenLeft[1], place.left);
+    QCOMPARE(state().TokenTop[1], place.top);
     QVERIFY(board().Player[1]->geometry().intersects(board().centralWidget()->rect()));
 }
 
@@ -913,13 +896,8 @@ void TestSaves::tokenBesideItsFieldComesBack() {
     platform().answers.enqueue(Answer::Yes);
     board().mnu_UjParti_Click();
     f->startGame({"Anna", "Béla", "Cili"});
-    double left = startSpotLeft(3), top = SpotTop;
-    for (int at = 0; at != 9;) {
-        const Step s = stepFrom(3, at, left, top);
-        at = s.field;
-        left = s.left;
-        top = s.top;
-    }
+    const Step place = walkFromStart(3, 9);
+    const double left = place.left, top = place.top;
     state().PlayerPos[3] = 9;
     board().placeToken(3, left - 721, top);
     saveInto(0, QStringLiteral("Mellé"));

@@ -91,14 +91,8 @@ private:
     GameState& state() { return f->state; }
     // Puts a token on a field where walking from START would have put it.
     void putOn(int player, int fieldNo) {
-        double left = startSpotLeft(player), top = SpotTop;
-        for (int at = 0; at != fieldNo;) {
-            const Step s = stepFrom(player, at, left, top);
-            at = s.field;
-            left = s.left;
-            top = s.top;
-        }
-        board().placeToken(player, left, top);
+        const Step place = walkFromStart(player, fieldNo);
+        board().placeToken(player, place.left, place.top);
         state().PlayerPos[player] = static_cast<std::int16_t>(fieldNo);
     }
     void turnOf(int player, int fieldNo) {

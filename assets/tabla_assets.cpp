@@ -78,11 +78,10 @@ void Tabla::bankruptcy() {
         return;
     }
     KovetkezoPlayer(s.CurrentPlayer);
-    setAktPlayer(0, QString::number(s.CurrentPlayer));
-    lb_Vagyon->setText(FormatCash(s.PlayerCash[s.CurrentPlayer]));
-    // The doubles count is the next player's, who has thrown none yet: the
-    // bankrupt player's double is not shown as his.
-    setAktPlayer(1, QString::number(s.DoubleCount));
+    // The number and the doubles count are the next player's: the bankrupt
+    // player's last double is not shown as his.
+    showTurn();
+    showCurrentCash();
 }
 
 } // namespace zv

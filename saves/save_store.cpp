@@ -19,7 +19,7 @@ std::optional<QByteArray> wholeFile(const QString& path, qint64 limit) {
 }
 
 SaveOutcome trouble(FileTrouble what, const QString& file, bool restored = true) {
-    return {what, file, restored};
+    return {what, file, restored, {}};
 }
 
 // One of the files a save writes.
@@ -43,13 +43,10 @@ SaveOutcome storeSavedGame(int k, const QString& tableInUse, const QByteArray& p
     // it stays as it is: it already holds the game.
     if (inUse.isEmpty()) return trouble(FileTrouble::Missing, NewGameTable);
     if (!fileio::exists(inUse)) return trouble(FileTrouble::Missing, inUse);
-    if (inUse != slotTable) {
-        const auto table = wholeFile(inUse, SavedTableLimit);
-        if (!table) return trouble(FileTrouble::Unreadable, inUse);
+    const auto table = wholeFile(inUse, SavedTableLimit);
+    if (!table) return trouble(FileTrouble::Unreadable, inUse);
+    if (inUse != slotTable)
         targets.push_back({slotTable, QStringLiteral("temp.dat"), *table, false, {}});
-    } else if (!wholeFile(inUse, SavedTableLimit)) {
-        return trouble(FileTrouble::Unreadable, inUse);
-    }
     targets.push_back(
         {savePlayPath(k), QStringLiteral("SavePlay%1.tmp").arg(k), player, false, {}});
     targets.push_back({SlotDirectory, QStringLiteral("SFile.tmp"), directory, false, {}});
@@ -92,7 +89,17 @@ SaveOutcome storeSavedGame(int k, const QString& tableInUse, const QByteArray& p
         removeStaged(i);
         return trouble(FileTrouble::Unwritable, targets[i].path, restored);
     }
-    return {};
+
+    // The slot holds the game now; play goes on in a copy, never in the
+    // slot's own files.
+    SaveOutcome saved;
+    saved.playOn = inUse == WorkingTable || fileio::replace(WorkingTable, *table) ? WorkingTable
+                                                                                 : inUse;
+    return saved;
+}
+
+bool startWorkingTable(const QByteArray& tableBytes) {
+    return fileio::replace(WorkingTable, tableBytes);
 }
 
 SaveOutcome deleteSavedGame(int k, const QByteArray& directory) {
@@ -131,6 +138,12 @@ LoadedGame readSavedGame(int k) {
         game.trouble = FileTrouble::Unreadable;
         return game;
     }
+    const auto tableBytes = wholeFile(table, SavedTableLimit);
+    if (!tableBytes) {
+        game.trouble = FileTrouble::Unreadable;
+        return game;
+    }
+    game.tableBytes = *tableBytes;
     game.table = TelekTable::readAll(table);
     game.file = play;
     game.record = decodeSaveGame(*bytes);

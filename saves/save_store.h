@@ -16,6 +16,10 @@ namespace zv {
 // The largest property table a save copies; a real one is 2535 bytes.
 constexpr qint64 SavedTableLimit = 1 << 20;
 
+// After a save or a load the game plays on in a copy of its own, so that
+// a slot's files change only when the player saves into that slot.
+inline const QString WorkingTable = QStringLiteral("JatekTab.dat");
+
 enum class FileTrouble {
     None,
     Missing,    // the file is not there
@@ -28,16 +32,20 @@ struct SaveOutcome {
     FileTrouble trouble = FileTrouble::None;
     QString file;         // the file it is about
     bool restored = true; // what the save had replaced is back as it was
+    // After a save: the table the game plays on from now on.
+    QString playOn;
     bool ok() const { return trouble == FileTrouble::None; }
 };
 
-// Saves into slot k: the table in use becomes the slot's table (not
-// written when it is the slot's table already: the table in use is never
-// written here), `player` its SavePlayK.dat and `directory` "SFile.dat".
-// Staging names: "temp.dat" for the table, SavePlayK.tmp and SFile.tmp.
-// On success every one of the three files is the new one; on failure each
-// is as it was before (see `restored` for the rare case where putting one
-// back failed too), and no staged file is left behind.
+// Saves into slot k: a copy of the table in use becomes the slot's table
+// (not written when it is the slot's table already: the table in use is
+// never written here), `player` its SavePlayK.dat and `directory`
+// "SFile.dat". Staging names: "temp.dat" for the table, SavePlayK.tmp and
+// SFile.tmp. On success every one of the three files is the new one, and
+// the game plays on in the working table (`playOn`; the table in use when
+// the working table could not be written, which loses nothing saved); on
+// failure each is as it was before (see `restored` for the rare case where
+// putting one back failed too), and no staged file is left behind.
 SaveOutcome storeSavedGame(int k, const QString& tableInUse, const QByteArray& player,
                            const QByteArray& directory);
 
@@ -55,9 +63,14 @@ struct LoadedGame {
     QString file; // the file a trouble or fault is about
     SaveGameRecord record;
     std::vector<TelekRecord> table; // at most 39 records
+    QByteArray tableBytes;          // the slot's table as it is on disk
     bool ok() const { return trouble == FileTrouble::None && fault == SavedGameFault::None; }
 };
 
 LoadedGame readSavedGame(int k);
+
+// Puts a loaded game's table where the game plays on it: the working
+// table, replaced whole. False when it could not be written.
+bool startWorkingTable(const QByteArray& tableBytes);
 
 } // namespace zv

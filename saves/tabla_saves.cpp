@@ -206,7 +206,7 @@ void applySavedGame(Tabla& board, int k, const LoadedGame& game) {
     board.Command1->setEnabled(inGame >= 2);
     if (board.Command1->isEnabled()) board.Command1->setFocus();
 
-    s.TelekPath = saveTabPath(k);
+    s.TelekPath = WorkingTable;
     s.SaveSlot = static_cast<std::int16_t>(k + 1);
     // Marks of the game that was on the board do not outlive it.
     board.clearOwnerMarks();
@@ -244,8 +244,8 @@ void Tabla::mnu_ment_Click() {
         tellSaveFailed(*this, k, outcome);
         return;
     }
-    // From here on the game is played in the slot's table.
-    m_state.TelekPath = saveTabPath(k);
+    // From here on the game is played in a copy; the slot keeps what was saved.
+    m_state.TelekPath = outcome.playOn;
     if (Command1->isEnabled()) Command1->setFocus();
 }
 
@@ -261,7 +261,11 @@ void Tabla::mnu_betolt_Click() {
     if (dialog.LoadPlayPath.isEmpty()) return;
 
     const int k = dialog.LoadRow;
-    const LoadedGame game = readSavedGame(k);
+    LoadedGame game = readSavedGame(k);
+    if (game.ok() && !startWorkingTable(game.tableBytes)) {
+        game.trouble = FileTrouble::Unwritable;
+        game.file = WorkingTable;
+    }
     if (!game.ok()) {
         tellLoadFailed(*this, k, game);
         return;

@@ -25,6 +25,7 @@
 #include "money.h"
 #include "robot.h"
 #include "save_files.h"
+#include "save_store.h"
 #include "telek_table.h"
 
 #include <QAction>
@@ -207,6 +208,22 @@ QStringList picture(BoardFixture& f) {
                       kept(b.lb_PlayNeve->text(), SavedNameLength), b.lb_Vagyon->text().trimmed(),
                       kept(b.lb_TelekNeve->text(), SavedNameLength),
                       b.lb_akt_player[1]->text().trimmed());
+    // The properties as the table in use holds them, and the owner marks.
+    QString properties = QStringLiteral("properties");
+    const std::vector<TelekRecord> table = TelekTable::readAll(s.TelekPath);
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (table[i].Owner != 0 || table[i].Houses != 0 || table[i].Mortgaged != 0)
+            properties += QStringLiteral(" %1:%2/%3/%4")
+                              .arg(i + 1)
+                              .arg(table[i].Owner)
+                              .arg(table[i].Houses)
+                              .arg(table[i].Mortgaged);
+    lines << properties;
+    QString marks = QStringLiteral("marks");
+    for (int n = 1; n < FieldCount; ++n)
+        if (b.lb_Birtokos[n] && !b.lb_Birtokos[n]->text().isEmpty())
+            marks += QStringLiteral(" %1:%2").arg(n).arg(b.lb_Birtokos[n]->text());
+    lines << marks;
     lines << QStringLiteral("roll button %1, mortgage %2, trade %3, players menu %4")
                  .arg(b.Command1->isEnabled())
                  .arg(b.cmd_Zalog->isEnabled())
@@ -319,6 +336,7 @@ private:
         QString time;
         QStringList picture;
         Robot::Account account;
+        QByteArray table, player; // the slot's files as the save wrote them
     };
 
     unsigned m_seed;
@@ -616,8 +634,8 @@ void SoakGame::save() {
         check(picture(m_f) == before, QStringLiteral("a cancelled save changed the game"));
         return;
     }
-    // From here on the game plays on the slot's own table.
-    check(m_f.state.TelekPath == saveTabPath(row),
+    // From here on the game plays on a copy; the slot keeps what was saved.
+    check(m_f.state.TelekPath == WorkingTable,
           QStringLiteral("after a save into slot %1 the game plays on %2")
               .arg(row + 1)
               .arg(m_f.state.TelekPath));
@@ -632,7 +650,9 @@ void SoakGame::save() {
     check(now == wanted,
           QStringLiteral("a save changed the game: ") + firstDifference(wanted, now));
     m_robot.checkAgain();
-    m_slots[row] = Saved{typed, m_f.platform.clock, now, account};
+    m_slots[row] = Saved{typed, m_f.platform.clock, now, account,
+                         BoardFixture::fileBytes(saveTabPath(row)),
+                         BoardFixture::fileBytes(savePlayPath(row))};
     trace(QStringLiteral("saved into slot %1 as \"%2\"").arg(row + 1).arg(typed));
     ++m_totals.saves;
 }
@@ -791,10 +811,13 @@ bool SoakGame::load(bool afterTheEnd) {
     }
     trace(QStringLiteral("loaded slot %1").arg(row + 1));
     const Saved& saved = *m_slots[row];
+    check(BoardFixture::fileBytes(saveTabPath(row)) == saved.table &&
+              BoardFixture::fileBytes(savePlayPath(row)) == saved.player,
+          QStringLiteral("the files of slot %1 changed after its save").arg(row + 1));
     const QStringList now = picture(m_f);
     check(now == saved.picture, QStringLiteral("slot %1 came back otherwise: ").arg(row + 1) +
                                     firstDifference(saved.picture, now));
-    check(m_f.state.SaveSlot == row + 1 && m_f.state.TelekPath == saveTabPath(row),
+    check(m_f.state.SaveSlot == row + 1 && m_f.state.TelekPath == WorkingTable,
           QStringLiteral("after loading slot %1 SaveSlot is %2 and the table %3")
               .arg(row + 1)
               .arg(m_f.state.SaveSlot)

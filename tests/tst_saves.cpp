@@ -14,6 +14,7 @@
 #include "play_name.h"
 #include "qt_platform.h"
 #include "save_files.h"
+#include "save_store.h"
 #include "telek_table.h"
 #include "turn_rules.h"
 
@@ -116,6 +117,7 @@ private slots:
     void loadDialogChoice();
     void loadDialogCancel();
     void roundTrip();
+    void savedGameNeverChanges();
     void loadByPlayerCount_data();
     void loadByPlayerCount();
     void loadRefused_data();
@@ -256,7 +258,7 @@ void TestSaves::firstSaveIntoSlot3() {
     saveInto(2, QStringLiteral("Vasárnapi parti"));
 
     QVERIFY(platform().messages.isEmpty());
-    QCOMPARE(state().TelekPath, QString("SaveTab2.dat"));
+    QCOMPARE(state().TelekPath, WorkingTable);
     QCOMPARE(state().SaveSlot, std::int16_t(0));
     QCOMPARE(bytesOf(Table), table);
     QCOMPARE(bytesOf("SaveTab2.dat"), table);
@@ -301,10 +303,13 @@ void TestSaves::firstSaveIntoSlot3() {
     for (const char* staged : {"temp.dat", "regi.dat", "SavePlay2.tmp", "SFile.tmp"})
         QVERIFY2(!QFile::exists(staged), staged);
 
-    // Play goes on in the slot's table.
+    // Play goes on in a copy: neither the new game's table nor the slot's
+    // changes.
+    QCOMPARE(bytesOf(WorkingTable), table);
     own(state().TelekPath, 1, 2);
     QCOMPARE(bytesOf(Table), table);
-    QCOMPARE(TelekTable::read("SaveTab2.dat", 1)->Owner, std::int16_t(2));
+    QCOMPARE(bytesOf("SaveTab2.dat"), table);
+    QCOMPARE(TelekTable::read(WorkingTable, 1)->Owner, std::int16_t(2));
 }
 
 void TestSaves::tokenPlacesKeepFourDecimals_data() {
@@ -467,7 +472,7 @@ void TestSaves::saveNeedsAName() {
     };
     board().mnu_ment_Click();
     QCOMPARE(bytesOf("SFile.dat").mid(150, 50), field("Délutáni kör", 50));
-    QCOMPARE(state().TelekPath, QString("SaveTab1.dat"));
+    QCOMPARE(state().TelekPath, WorkingTable);
 
     // A loaded game's name emptied in the box is not saved nameless.
     state().SaveSlot = 2;
@@ -667,7 +672,7 @@ void TestSaves::loadDialogCancel() {
     board().mnu_betolt_Click();
     QCOMPARE(state().SaveSlot, std::int16_t(0));
     QCOMPARE(picture(), before);
-    QCOMPARE(state().TelekPath, QString("SaveTab1.dat"));
+    QCOMPARE(state().TelekPath, WorkingTable);
 }
 
 void TestSaves::roundTrip() {
@@ -706,7 +711,7 @@ void TestSaves::roundTrip() {
     QVERIFY(platform().messages.isEmpty());
     QCOMPARE(picture(), saved);
     QCOMPARE(state().SaveSlot, std::int16_t(4));
-    QCOMPARE(state().TelekPath, QString("SaveTab3.dat"));
+    QCOMPARE(state().TelekPath, WorkingTable);
     QCOMPARE(state().SoundOn, soundOn);
     // The field name comes back in its status colour.
     QCOMPARE(board().lb_TelekNeve->text().trimmed(), QString("MEGLEPETÉS"));
@@ -715,6 +720,47 @@ void TestSaves::roundTrip() {
     f->roll(1, 1);
     QCOMPARE(state().CurrentPlayer, std::int16_t(1));
     QCOMPARE(state().DoubleCount, std::int16_t(2));
+}
+
+void TestSaves::savedGameNeverChanges() {
+    // Bought through the street's own card, as a player buys.
+    platform().scripts["frm_Telek"] = [](QDialog& d) {
+        if (auto* buy = d.findChild<QPushButton*>("cmd_Megvesz"); buy && buy->isEnabled())
+            buy->click();
+    };
+    saveInto(0, QStringLiteral("Egy"));
+    const QStringList saved = picture();
+    // The slot's two files and its entry in the directory.
+    const auto slot = [] {
+        return QList<QByteArray>{bytesOf("SaveTab0.dat"), bytesOf("SavePlay0.dat"),
+                                 bytesOf("SFile.dat").left(150)};
+    };
+    const QList<QByteArray> bytes = slot();
+    const auto slotUnchanged = [&] { QVERIFY(slot() == bytes); };
+
+    // Anna buys "Török udvar" after the save: the slot does not learn of it.
+    f->roll(1, 2);
+    QCOMPARE(TelekTable::read(state().TelekPath, 3)->Owner, std::int16_t(1));
+    QCOMPARE(board().lb_Birtokos[3]->text(), QString("1"));
+    slotUnchanged();
+    loadFrom(0);
+    QCOMPARE(picture(), saved);
+    QCOMPARE(TelekTable::read(state().TelekPath, 3)->Owner, std::int16_t(0));
+    QCOMPARE(board().lb_Birtokos[3]->text(), QString());
+
+    // Loaded again and again, with play and a save into another slot in
+    // between, it comes back the same.
+    for (int round = 0; round < 2; ++round) {
+        f->roll(1, 2);
+        f->roll(3, 4);
+        saveInto(1, round == 0 ? QStringLiteral("Kettő") : QString());
+        slotUnchanged();
+        loadFrom(0);
+        QCOMPARE(picture(), saved);
+        slotUnchanged();
+        state().SaveSlot = 2; // the second slot stays open for the next round
+    }
+    platform().scripts.remove("frm_Telek");
 }
 
 void TestSaves::loadByPlayerCount_data() {
@@ -987,7 +1033,7 @@ void TestSaves::saveFaults_data() {
     for (const char* target : {"SaveTab0.dat", "SavePlay0.dat", "SFile.dat"})
         QTest::addRow("rename onto %s", target) << int(Op::Rename) << QString(target);
     // Reading the table in use and what the slot held.
-    for (const char* read : {"SaveTab1.dat", "SaveTab0.dat", "SavePlay0.dat", "SFile.dat"})
+    for (const char* read : {"JatekTab.dat", "SaveTab0.dat", "SavePlay0.dat", "SFile.dat"})
         QTest::addRow("reading %s", read) << int(Op::Read) << QString(read);
 }
 
@@ -1003,14 +1049,14 @@ void TestSaves::saveFaults() {
     saveInto(1, QStringLiteral("Kettő"));
     f->roll(4, 6);
     own(state().TelekPath, 6, 3); // bought after the save, in the table in use
-    QCOMPARE(state().TelekPath, QString("SaveTab1.dat"));
+    QCOMPARE(state().TelekPath, WorkingTable);
     QCOMPARE(state().SaveSlot, std::int16_t(1));
     QStringList files;
     QList<QByteArray> contents;
     for (int k = 0; k < 3; ++k)
         files << saveTabPath(k) << savePlayPath(k);
     files << "SFile.dat"
-          << "SaveTab.dat";
+          << "SaveTab.dat" << WorkingTable;
     for (const QString& file : files)
         contents << bytesOf(file);
     const QStringList running = picture();
@@ -1069,7 +1115,8 @@ void TestSaves::saveFaults() {
     f->roll(3, 4);
     saveInto(0);
     QCOMPARE(platform().messages.size(), 0);
-    QCOMPARE(state().TelekPath, QString("SaveTab0.dat"));
+    QCOMPARE(state().TelekPath, WorkingTable);
+    QCOMPARE(bytesOf("SaveTab0.dat"), bytesOf(WorkingTable));
     QCOMPARE(i16At(bytesOf("SavePlay0.dat"), 0), state().CurrentPlayer);
     QCOMPARE(i32At(bytesOf("SavePlay0.dat"), 323), state().PlayerCash[1]);
 }
@@ -1094,7 +1141,7 @@ void TestSaves::failedRollbackIsTold() {
     QVERIFY2(platform().lastMessage().text.endsWith(
                  "Az 1. játszma mentése emiatt hiányos lehet; a játék ugyanott megy tovább."),
              qPrintable(platform().lastMessage().text));
-    QCOMPARE(state().TelekPath, QString("SaveTab1.dat"));
+    QCOMPARE(state().TelekPath, WorkingTable);
 }
 
 void TestSaves::readOnlyFolder() {
@@ -1116,7 +1163,7 @@ void TestSaves::readOnlyFolder() {
     QCOMPARE(platform().lastMessage().title, QString(" Mentés "));
     QCOMPARE(bytesOf("SFile.dat"), dir);
     QCOMPARE(bytesOf("SavePlay0.dat"), play);
-    QCOMPARE(state().TelekPath, QString("SaveTab0.dat"));
+    QCOMPARE(state().TelekPath, WorkingTable);
 }
 
 void TestSaves::nothingToSave() {

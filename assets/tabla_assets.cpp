@@ -1,6 +1,8 @@
 // The board's "&Zálog" and "&Adás-Vétel" buttons, also run by the roll
 // button for a player in debt, and the way a bankrupt player leaves.
 
+#include "board.h"
+#include "file_messages.h"
 #include "frm_advet.h"
 #include "frm_csod.h"
 #include "frm_vege.h"
@@ -8,6 +10,7 @@
 #include "money.h"
 #include "platform.h"
 #include "tabla.h"
+#include "telek_table.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -64,6 +67,14 @@ void Tabla::bankruptcy() {
         m_platform.runModal(window);
     }
     const int p = s.CurrentPlayer;
+    // What the bankrupt owned is the bank's again, for sale to the others.
+    const std::vector<TelekRecord> owned = TelekTable::readAll(s.TelekPath);
+    if (TelekTable::returnToBank(s.TelekPath, p)) {
+        for (std::size_t i = 0; i < owned.size(); ++i)
+            if (owned[i].Owner == p) setOwnerMark(static_cast<int>(i) + 1, 0);
+    } else {
+        tellWriteFailed(m_platform, this, s.TelekPath);
+    }
     showToken(p, false);
     s.PlayerActive[p] = False;
     int shown = 0;

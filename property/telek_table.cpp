@@ -69,6 +69,16 @@ bool clearGameFields(const QString& path) {
         });
 }
 
+bool returnToBank(const QString& path, int owner) {
+    return RecordFile::rewriteAll(
+        path.trimmed(), TelekRecordLength, TelekRecordCount, [owner](QByteArray& bytes) {
+            TelekRecord r = decodeTelek(bytes);
+            if (r.Owner != owner) return;
+            r.Owner = r.Mortgaged = r.Houses = 0;
+            bytes.replace(25, TelekRecordLength - 25, encodeTelek(r).mid(25));
+        });
+}
+
 bool readable(const QString& path) {
     return RecordFile::read(path.trimmed(), TelekRecordLength, 1).has_value();
 }

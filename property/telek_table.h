@@ -51,6 +51,10 @@ std::vector<TelekRecord> readAll(const QString& path);
 // stays. The reset of a new game. False when the table could not be read
 // or written.
 bool clearGameFields(const QString& path = NewGameTable);
+// Every property of `owner` back to the bank: no owner, no houses, no
+// mortgage. Nothing else changes. False when the table could not be read
+// or written.
+bool returnToBank(const QString& path, int owner);
 // Whether the table can be read at all (a missing one can: it is empty).
 bool readable(const QString& path);
 

@@ -291,6 +291,10 @@ bool Robot::press() {
     board.Command1_Click();
     if (!isTrue(s.PlayerOnBoard[p])) {
         check(s.PlayerActive[p] == False, QStringLiteral("a bankrupt player still in the game"));
+        for (const TelekRecord& r : TelekTable::readAll(s.TelekPath))
+            check(r.Owner != p, QStringLiteral("bankrupt player %1 still owns %2")
+                                    .arg(p)
+                                    .arg(r.trimmedName()));
     } else if (jailTurn) {
         ++jailTurns;
     } else if (board.Timer1.isActive()) {

@@ -665,7 +665,7 @@ void TestAssets::debtLoop() {
     QCOMPARE(board().Player[1]->isVisible(), !bankrupt);
     if (!bankrupt) return;
     // The turn passes to the next player whose token is shown; the bankrupt
-    // player's properties and name stay.
+    // player's name stays.
     QCOMPARE(state().CurrentPlayer, std::int16_t(2));
     QCOMPARE(board().lb_akt_player[0]->text(), QString("2"));
     QCOMPARE(board().lb_PlayNeve->text(), QString("Béla"));
@@ -682,6 +682,11 @@ void TestAssets::lastButOneGoesBankrupt() {
     state().PlayerActive[3] = False;
     board().showToken(3, false);
     set(39, 1, 2);
+    set(5, 1, 0, true);
+    set(37, 2, 1);
+    for (int n : {39, 5, 37})
+        board().setOwnerMark(n, record(n).Owner);
+    const QByteArray before = BoardFixture::fileBytes(Table);
     state().PlayerCash[1] = -1;
     f->platform.answers.enqueue(Answer::Yes);
     QString winner;
@@ -698,8 +703,21 @@ void TestAssets::lastButOneGoesBankrupt() {
     QCOMPARE(winner, QString("Béla"));
     QVERIFY(!board().Command1->isEnabled());
     QVERIFY(!board().Timer1.isActive());
-    // The final position stays on the board: Anna's street, her mark.
-    QCOMPARE(record(39).Owner, std::int16_t(1));
+    // What Anna owned is the bank's again: bare, unmortgaged, unmarked, and
+    // nothing else of the table changed. Béla keeps his.
+    for (int n : {39, 5}) {
+        QCOMPARE(record(n).Owner, std::int16_t(0));
+        QCOMPARE(record(n).Houses, std::int16_t(0));
+        QCOMPARE(record(n).Mortgaged, False);
+        QCOMPARE(board().lb_Birtokos[n]->text(), QString());
+    }
+    QCOMPARE(record(37).Owner, std::int16_t(2));
+    QCOMPARE(record(37).Houses, std::int16_t(1));
+    QCOMPARE(board().lb_Birtokos[37]->text(), QString("2"));
+    QByteArray after = BoardFixture::fileBytes(Table);
+    for (int n : {39, 5})
+        after.replace((n - 1) * 65 + 29, 6, before.mid((n - 1) * 65 + 29, 6));
+    QCOMPARE(after, before);
     board().Command1->click(); // disabled: nothing happens
     QCOMPARE(f->platform.modalsRun.size(), 4);
 }

@@ -3,6 +3,7 @@
 #include "board.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 namespace zv {
 namespace {
@@ -43,6 +44,13 @@ AssetList::AssetList(const QString& name, QWidget* parent) : QTreeWidget(parent)
     connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         emit rowClicked(indexOfTopLevelItem(item) + 1, item->text(0));
     });
+}
+
+void AssetList::keyPressEvent(QKeyEvent* event) {
+    const QTreeWidgetItem* before = currentItem();
+    QTreeWidget::keyPressEvent(event);
+    QTreeWidgetItem* now = currentItem();
+    if (now && now != before) emit rowClicked(indexOfTopLevelItem(now) + 1, now->text(0));
 }
 
 void AssetList::appendRow(const QStringList& columns) {

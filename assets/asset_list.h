@@ -1,7 +1,8 @@
 #pragma once
 // The list of the mortgage and trade windows: a report of properties in
-// four columns, "No.", "Telek neve", "Értéke" and "Ház db". A click on a row
-// gives its position (from 1) and the text of its first column.
+// four columns, "No.", "Telek neve", "Értéke" and "Ház db". A click on a row,
+// or the arrow keys moving to it, gives its position (from 1) and the text of
+// its first column.
 
 #include <QStringList>
 #include <QTreeWidget>
@@ -23,7 +24,12 @@ public:
     void clickRow(int position);
 
 signals:
+    // A click on a row, or the keyboard moving to one: either makes it the
+    // row the window acts on.
     void rowClicked(int position, const QString& firstColumn);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace zv

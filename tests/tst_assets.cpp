@@ -63,6 +63,7 @@ private slots:
     void mortgageBlinking_data();
     void mortgageBlinking();
     void mortgageFromTheBoardAndTheCard();
+    void listsFollowTheKeyboard();
     void tradePrices_data();
     void tradePrices();
     void tradeOptions();
@@ -317,6 +318,46 @@ void TestAssets::mortgageBlinking() {
     QCOMPARE(board().fieldColor(28), Grey);
     water.Timer1_Timer();
     QCOMPARE(board().fieldColor(28), Grey);
+}
+
+void TestAssets::listsFollowTheKeyboard() {
+    // The row the arrow keys move to is the one the buttons act on, and the
+    // one that blinks.
+    set(3, 1);
+    set(6, 1);
+    const QColor own3 = board().fieldColor(3);
+    frm_Zalog mortgage(board());
+    mortgage.show();
+    mortgage.ListView1->clickRow(1);
+    mortgage.ListView1->setFocus();
+    QTest::keyClick(mortgage.ListView1, Qt::Key_Down);
+    QCOMPARE(mortgage.MortgageField, std::int16_t(6));
+    QCOMPARE(board().fieldColor(3), own3);
+    mortgage.Timer1_Timer();
+    QCOMPARE(board().fieldColor(6), Grey);
+    QVERIFY(mortgage.cmd_Zalogba->isEnabled());
+    mortgage.cmd_Zalogba->click();
+    QCOMPARE(record(6).Mortgaged, True);
+    QCOMPARE(record(3).Mortgaged, False);
+    mortgage.close();
+
+    set(9, 2, 2, false, 6000, 1000);
+    frm_AdVet trade(board());
+    trade.show();
+    trade.Op_PlayerElado[1]->click();
+    trade.Op_PlayerVevo[2]->click();
+    trade.ListView1->setFocus();
+    QTest::keyClick(trade.ListView1, Qt::Key_Down); // the first row, from none
+    QTest::keyClick(trade.ListView1, Qt::Key_Down);
+    QCOMPARE(trade.TradeField, std::int16_t(6));
+    QCOMPARE(trade.tx_ar->text(), QString::number(record(6).Value));
+    QVERIFY(trade.cmd_Eladas->isEnabled());
+    QTest::keyClick(trade.ListView1, Qt::Key_Up);
+    QCOMPARE(trade.TradeField, std::int16_t(3));
+    trade.cmd_bank->click();
+    QCOMPARE(record(3).Owner, std::int16_t(0));
+    QCOMPARE(record(6).Owner, std::int16_t(1));
+    trade.close();
 }
 
 void TestAssets::mortgageFromTheBoardAndTheCard() {

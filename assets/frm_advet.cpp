@@ -202,9 +202,13 @@ void frm_AdVet::Op_PlayerElado_Click(int k) {
     lb_EladVagyon->setText(FormatCash(m_state.PlayerCash[k]));
     ListView1->clear();
     if (m_state.CurrentPlayer == 0) return;
-    const std::vector<TelekRecord> table = TelekTable::readAll(m_state.TelekPath);
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        const TelekRecord& r = table[i];
+    const auto table = TelekTable::tryReadAll(m_state.TelekPath);
+    if (!table) {
+        tellReadFailed(m_board.platform(), this, m_state.TelekPath);
+        return;
+    }
+    for (std::size_t i = 0; i < table->size(); ++i) {
+        const TelekRecord& r = (*table)[i];
         if (r.Owner != k) continue;
         ListView1->appendRow(
             {QString::number(i + 1), r.trimmedName(), listValue(worth(r)), listHouses(r.Houses)});
@@ -249,6 +253,8 @@ void frm_AdVet::ListView1_Click(int row, const QString& number) {
     cmd_bank->setEnabled(true);
     if (const auto r = TelekTable::read(m_state.TelekPath, f))
         tx_ar->setText(QString::number(worth(*r)));
+    else
+        tellReadFailed(m_board.platform(), this, m_state.TelekPath);
 }
 
 void frm_AdVet::cmd_Eladas_Click() {
@@ -291,7 +297,10 @@ void frm_AdVet::cmd_Eladas_Click() {
         return;
     }
     auto r = TelekTable::read(m_state.TelekPath, TradeField);
-    if (!r) return;
+    if (!r) {
+        tellReadFailed(m_board.platform(), this, m_state.TelekPath);
+        return;
+    }
     r->Owner = TradeBuyer;
     if (!TelekTable::write(m_state.TelekPath, TradeField, *r)) {
         tellWriteFailed(platform, this, m_state.TelekPath);
@@ -323,7 +332,10 @@ void frm_AdVet::cmd_bank_Click() {
     Timer1.stop();
     TradeBlinking = false;
     auto r = TelekTable::read(m_state.TelekPath, TradeField);
-    if (!r) return;
+    if (!r) {
+        tellReadFailed(m_board.platform(), this, m_state.TelekPath);
+        return;
+    }
     const std::int64_t w = worth(*r);
     // The bank takes it back bare; a mortgaged one stays marked mortgaged.
     r->Houses = 0;

@@ -3,8 +3,10 @@
 #include "artwork.h"
 #include "board.h"
 #include "board_widgets.h"
+#include "file_messages.h"
 #include "money.h"
 #include "tabla.h"
+#include "telek_table.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -132,8 +134,9 @@ bool frm_play_info::Form_Load() {
 
     // One reading of the table serves the field's name and the scan.
     const QString path = s.TelekPath.trimmed();
-    const std::vector<TelekRecord> table =
-        path.isEmpty() ? std::vector<TelekRecord>{} : TelekTable::readAll(path);
+    const auto read = path.isEmpty() ? std::vector<TelekRecord>{} : TelekTable::tryReadAll(path);
+    if (!read) tellReadFailed(m_board.platform(), &m_board, path);
+    const std::vector<TelekRecord> table = read.value_or(std::vector<TelekRecord>{});
     const int pos = s.PlayerPos[k];
     QString place;
     if (pos >= 1 && static_cast<std::size_t>(pos) <= table.size())

@@ -2,6 +2,7 @@
 
 #include "asset_rules.h"
 #include "board_widgets.h"
+#include "file_messages.h"
 #include "game_state.h"
 #include "money.h"
 #include "tabla.h"
@@ -32,7 +33,9 @@ frm_vege::frm_vege(Tabla& board)
     if (Winner == 0) return;
     setName(m_state.PlayerName[Winner].trimmed(), 1770, 450, QColor(0xC00000));
     std::int64_t properties = 0;
-    for (const TelekRecord& r : TelekTable::readAll(m_state.TelekPath))
+    const auto table = TelekTable::tryReadAll(m_state.TelekPath);
+    if (!table) tellReadFailed(m_board.platform(), &m_board, m_state.TelekPath);
+    for (const TelekRecord& r : table.value_or(std::vector<TelekRecord>{}))
         if (r.Owner == Winner) properties += worth(r);
     Label1->setText(QStringLiteral("Nyerte meg, vagyona készpénzben:\n") +
                     FormatCash(m_state.PlayerCash[Winner]) +

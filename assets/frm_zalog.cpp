@@ -159,9 +159,13 @@ void frm_Zalog::showCash() {
 void frm_Zalog::fillList(AssetList* list, bool mortgaged) {
     list->clear();
     if (m_state.CurrentPlayer < 1) return;
-    const std::vector<TelekRecord> table = TelekTable::readAll(m_state.TelekPath);
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        const TelekRecord& r = table[i];
+    const auto table = TelekTable::tryReadAll(m_state.TelekPath);
+    if (!table) {
+        tellReadFailed(m_board.platform(), this, m_state.TelekPath);
+        return;
+    }
+    for (std::size_t i = 0; i < table->size(); ++i) {
+        const TelekRecord& r = (*table)[i];
         if (r.Owner != m_state.CurrentPlayer || (r.Mortgaged == True) != mortgaged) continue;
         if (r.Mortgaged != True && r.Mortgaged != False) continue;
         list->appendRow({QString::number(i + 1), r.trimmedName(), listValue(r.Value),
@@ -215,6 +219,7 @@ void frm_Zalog::ListView1_Click(int row, const QString& number) {
     MortgageColor = m_board.fieldColor(f);
     Timer1.start();
     const auto r = TelekTable::read(m_state.TelekPath, f);
+    if (!r) tellReadFailed(m_board.platform(), this, m_state.TelekPath);
     if (r && r->Mortgaged == 0) {
         cmd_HazElad->setEnabled(r->Houses > 0);
         cmd_Zalogba->setEnabled(r->Houses <= 0);
@@ -238,6 +243,7 @@ void frm_Zalog::ListView2_Click(int row, const QString& number) {
     RedeemColor = m_board.fieldColor(f);
     Timer2.start();
     const auto r = TelekTable::read(m_state.TelekPath, f);
+    if (!r) tellReadFailed(m_board.platform(), this, m_state.TelekPath);
     cmd_Kivalt->setEnabled(r && r->Mortgaged == True);
     if (r && !canRedeem(m_state.PlayerCash[m_state.CurrentPlayer], r->Value))
         cmd_Kivalt->setEnabled(false);
@@ -247,7 +253,10 @@ void frm_Zalog::cmd_Zalogba_Click() {
     if (MortgageField == 0) return;
     const int f = MortgageField;
     auto r = TelekTable::read(m_state.TelekPath, f);
-    if (!r) return;
+    if (!r) {
+        tellReadFailed(m_board.platform(), this, m_state.TelekPath);
+        return;
+    }
     if (r->Houses > 0) {
         m_board.platform().messageBox(this, QStringLiteral("!  H I B A  ! "),
                                       QStringLiteral("A kijelölt telken (még) van ház.\n\n"
@@ -276,7 +285,10 @@ void frm_Zalog::cmd_Kivalt_Click() {
     if (RedeemField == 0) return;
     const int f = RedeemField;
     auto r = TelekTable::read(m_state.TelekPath, f);
-    if (!r) return;
+    if (!r) {
+        tellReadFailed(m_board.platform(), this, m_state.TelekPath);
+        return;
+    }
     r->Mortgaged = False;
     if (!TelekTable::write(m_state.TelekPath, f, *r)) {
         tellWriteFailed(m_board.platform(), this, m_state.TelekPath);
@@ -298,7 +310,10 @@ void frm_Zalog::cmd_HazElad_Click() {
     if (MortgageField == 0) return;
     const int f = MortgageField;
     auto r = TelekTable::read(m_state.TelekPath, f);
-    if (!r) return;
+    if (!r) {
+        tellReadFailed(m_board.platform(), this, m_state.TelekPath);
+        return;
+    }
     if (r->Houses == 0) {
         m_board.platform().messageBox(this, QStringLiteral("!  H I B A  ! "),
                                       QStringLiteral("A kijelölt telken (már) nincs ház.\n\n"

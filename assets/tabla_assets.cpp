@@ -68,10 +68,12 @@ void Tabla::bankruptcy() {
     }
     const int p = s.CurrentPlayer;
     // What the bankrupt owned is the bank's again, for sale to the others.
-    const std::vector<TelekRecord> owned = TelekTable::readAll(s.TelekPath);
-    if (TelekTable::returnToBank(s.TelekPath, p)) {
-        for (std::size_t i = 0; i < owned.size(); ++i)
-            if (owned[i].Owner == p) setOwnerMark(static_cast<int>(i) + 1, 0);
+    const auto owned = TelekTable::tryReadAll(s.TelekPath);
+    if (!owned) {
+        tellReadFailed(m_platform, this, s.TelekPath);
+    } else if (TelekTable::returnToBank(s.TelekPath, p)) {
+        for (std::size_t i = 0; i < owned->size(); ++i)
+            if ((*owned)[i].Owner == p) setOwnerMark(static_cast<int>(i) + 1, 0);
     } else {
         tellWriteFailed(m_platform, this, s.TelekPath);
     }

@@ -4,11 +4,13 @@
 
 #include "board.h"
 #include "card_rules.h"
+#include "file_messages.h"
 #include "frm_tip.h"
 #include "money.h"
 #include "platform.h"
 #include "sounds.h"
 #include "tabla.h"
+#include "telek_table.h"
 #include "turn_rules.h"
 
 #include <QLabel>
@@ -45,7 +47,14 @@ void Tabla::Surprise_rutin() {
     }
     const int p = m_state.CurrentPlayer;
     const int number = m_state.SurpriseIndex;
-    const int houses = number == 2 || number == 12 ? houseUnits(m_state.TelekPath, p) : 0;
+    int houses = 0;
+    if (number == 2 || number == 12) {
+        // An unreadable table counts no houses: the card costs nothing, and
+        // the players are told why.
+        const auto table = TelekTable::tryReadAll(m_state.TelekPath);
+        if (!table) tellReadFailed(m_platform, this, m_state.TelekPath);
+        houses = houseUnits(table.value_or(std::vector<TelekRecord>{}), p);
+    }
     setResults(m_state, surpriseEffect(number, m_state.PlayerPos[p], houses));
 }
 

@@ -93,8 +93,11 @@ CardEffect surpriseEffect(int number, int field, int houses) {
 }
 
 int houseUnits(const QString& path, int player) {
+    return houseUnits(TelekTable::readAll(path), player);
+}
+
+int houseUnits(const std::vector<TelekRecord>& table, int player) {
     // Records 1 to 39 count; one past the end of the table counts nothing.
-    const std::vector<TelekRecord> table = TelekTable::readAll(path);
     int units = 0;
     for (std::size_t i = 0; i < std::min<std::size_t>(table.size(), 39); ++i)
         if (table[i].Owner == player && table[i].Houses > 0) units += table[i].Houses;

@@ -1,8 +1,11 @@
 #pragma once
 // What the Lucky and Surprise cards do, by their numbers.
 
+#include "telek_table.h"
+
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace zv {
 
@@ -26,6 +29,7 @@ CardEffect luckyEffect(int number, int playerCount);
 CardEffect surpriseEffect(int number, int field, int houses);
 // The drawer's house units in the property table at `path`, records 1..39.
 int houseUnits(const QString& path, int player);
+int houseUnits(const std::vector<TelekRecord>& table, int player);
 // The card number drawn from r in [0, 1): the whole part of 15r + 1.
 int cardFromRandom(double r);
 

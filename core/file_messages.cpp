@@ -20,6 +20,15 @@ void tellWriteFailed(Platform& platform, QWidget* parent, const QString& file) {
                         Buttons::Ok, Icon::Exclamation);
 }
 
+void tellReadFailed(Platform& platform, QWidget* parent, const QString& file) {
+    const QString name = file.trimmed();
+    platform.messageBox(parent, QStringLiteral(" Fájlhiba "),
+                        article(name, true) + QLatin1Char(' ') + name +
+                            QStringLiteral(" fájl nem olvasható.\n\n"
+                                           "Ez a lépés ezért elmaradt, a játék megy tovább."),
+                        Buttons::Ok, Icon::Exclamation);
+}
+
 void tellTableIncomplete(Platform& platform, QWidget* parent, const QString& file, int records,
                          bool readable) {
     const QString name = file.trimmed();

@@ -14,6 +14,8 @@ QString article(const QString& word, bool capital);
 
 // A file could not be written: the step that needed it did not happen.
 void tellWriteFailed(Platform& platform, QWidget* parent, const QString& file);
+// A file could not be read: the step that needed it did not happen.
+void tellReadFailed(Platform& platform, QWidget* parent, const QString& file);
 // The property table of a new game is missing, torn or unreadable.
 void tellTableIncomplete(Platform& platform, QWidget* parent, const QString& file, int records,
                          bool readable);

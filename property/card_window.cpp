@@ -160,7 +160,11 @@ void CardWindow::showCash() {
 }
 
 void CardWindow::readTable() {
-    m_table = TelekTable::readAll(m_state.TelekPath);
+    auto table = TelekTable::tryReadAll(m_state.TelekPath);
+    // The card shows what it can; nothing is bought or paid from a table
+    // that cannot be read.
+    if (!table) tellReadFailed(m_board.platform(), this, m_state.TelekPath);
+    m_table = table.value_or(std::vector<TelekRecord>{});
 }
 
 std::optional<TelekRecord> CardWindow::tableRecord(int n) const {
@@ -201,7 +205,10 @@ void CardWindow::collectRent(const TelekRecord& property, const std::function<st
 
 bool CardWindow::buy(int fieldNo) {
     auto record = TelekTable::read(m_state.TelekPath, fieldNo);
-    if (!record) return false;
+    if (!record) {
+        tellReadFailed(m_board.platform(), this, m_state.TelekPath);
+        return false;
+    }
     record->Owner = m_state.CurrentPlayer;
     if (!TelekTable::write(m_state.TelekPath, fieldNo, *record)) {
         tellWriteFailed(m_board.platform(), this, m_state.TelekPath);

@@ -167,9 +167,10 @@ void frm_adatbazis::TelekLista() {
     {
         const QSignalBlocker quiet(List1);
         List1->clear();
-        const std::vector<TelekRecord> records = TelekTable::readAll(NewGameTable);
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            const TelekRecord& r = records[i];
+        const auto records = TelekTable::tryReadAll(NewGameTable);
+        if (!records) tellReadFailed(m_board.platform(), this, NewGameTable);
+        for (std::size_t i = 0; records && i < records->size(); ++i) {
+            const TelekRecord& r = (*records)[i];
             List1->addItem(QString::number(i + 1) + QStringLiteral("  ") + r.Name +
                            QStringLiteral(" érték: ") + QString::number(r.Value) +
                            QStringLiteral(" házár: ") + QString::number(r.HousePrice));
@@ -196,6 +197,7 @@ void frm_adatbazis::List1_Click() {
 
     const std::optional<TelekRecord> r = TelekTable::read(NewGameTable, s.SelectedRecord);
     if (!r) {
+        tellReadFailed(m_board.platform(), this, NewGameTable);
         // Nothing to edit: no box may keep another record's values for it.
         s.SelectedRecord = 0;
         for (QLineEdit* b : {Text1, Text2, Text3})
@@ -266,7 +268,7 @@ void frm_adatbazis::Command3_Click() {
     // (or "Nulláz") left them, and only the fixed data changes.
     const std::optional<QByteArray> stored = RecordFile::read(NewGameTable, TelekRecordLength, n);
     if (!stored) {
-        tellWriteFailed(m_board.platform(), this, NewGameTable);
+        tellReadFailed(m_board.platform(), this, NewGameTable);
         return;
     }
     TelekRecord r = decodeTelek(*stored);
@@ -290,7 +292,10 @@ void frm_adatbazis::Command3_Click() {
 
 void frm_adatbazis::Command1_Click() {
     if (!TelekTable::clearGameFields(NewGameTable)) {
-        tellWriteFailed(m_board.platform(), this, NewGameTable);
+        if (TelekTable::readable(NewGameTable))
+            tellWriteFailed(m_board.platform(), this, NewGameTable);
+        else
+            tellReadFailed(m_board.platform(), this, NewGameTable);
         return;
     }
     // A game playing on this table has just lost its owners: the board

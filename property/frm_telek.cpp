@@ -228,7 +228,10 @@ void frm_Telek::cmd_Telek_Click(int k) {
     const int f = GroupFields[k];
     if (f == 0) return;
     auto street = TelekTable::read(m_state.TelekPath, f);
-    if (!street) return;
+    if (!street) {
+        tellReadFailed(m_board.platform(), this, m_state.TelekPath);
+        return;
+    }
     const int n = street->Houses + 1;
     if (n > 5) {
         lb_szomszed[k]->setText(QStringLiteral("Szálloda"));

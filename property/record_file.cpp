@@ -76,14 +76,18 @@ std::optional<QByteArray> read(const QString& path, int length, int n) {
     return fileio::read(path, qint64(n - 1) * length, length);
 }
 
-std::vector<QByteArray> readAll(const QString& path, int length, int limit) {
+std::optional<std::vector<QByteArray>> tryReadAll(const QString& path, int length, int limit) {
     std::vector<QByteArray> records;
     if (length < 1 || limit < 1) return records;
     const auto bytes = fileio::read(path, 0, qint64(limit) * length);
-    if (!bytes) return records;
+    if (!bytes) return std::nullopt;
     for (qsizetype at = 0; at + length <= bytes->size(); at += length)
         records.push_back(bytes->mid(at, length));
     return records;
+}
+
+std::vector<QByteArray> readAll(const QString& path, int length, int limit) {
+    return tryReadAll(path, length, limit).value_or(std::vector<QByteArray>{});
 }
 
 bool write(const QString& path, int length, int n, const QByteArray& record) {

@@ -57,6 +57,8 @@ std::optional<QByteArray> read(const QString& path, int length, int n);
 // The whole records at the start of the file, at most `limit` of them, in
 // one reading.
 std::vector<QByteArray> readAll(const QString& path, int length, int limit);
+// The same, but nothing when the file is there and cannot be read.
+std::optional<std::vector<QByteArray>> tryReadAll(const QString& path, int length, int limit);
 // Writes record n, extending the file when n is past its end. Checked to
 // the end: false when any step failed, and then the file is as it was.
 bool write(const QString& path, int length, int n, const QByteArray& record);

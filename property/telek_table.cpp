@@ -47,12 +47,18 @@ bool write(const QString& path, int n, const TelekRecord& record) {
     return RecordFile::write(path.trimmed(), TelekRecordLength, n, encodeTelek(record));
 }
 
-std::vector<TelekRecord> readAll(const QString& path) {
+std::optional<std::vector<TelekRecord>> tryReadAll(const QString& path) {
+    const auto all = RecordFile::tryReadAll(path.trimmed(), TelekRecordLength, TelekRecordCount);
+    if (!all) return std::nullopt;
     std::vector<TelekRecord> records;
-    for (const QByteArray& bytes :
-         RecordFile::readAll(path.trimmed(), TelekRecordLength, TelekRecordCount))
+    records.reserve(all->size());
+    for (const QByteArray& bytes : *all)
         records.push_back(decodeTelek(bytes));
     return records;
+}
+
+std::vector<TelekRecord> readAll(const QString& path) {
+    return tryReadAll(path).value_or(std::vector<TelekRecord>{});
 }
 
 int count(const QString& path) {

@@ -47,6 +47,9 @@ bool write(const QString& path, int n, const TelekRecord& record);
 int count(const QString& path);
 // Every record of the table, record 1 first, at most 39, in one reading.
 std::vector<TelekRecord> readAll(const QString& path);
+// The same, but nothing when the table cannot be read (a missing one can:
+// it is empty).
+std::optional<std::vector<TelekRecord>> tryReadAll(const QString& path);
 // Owner, Mortgaged, Houses and Spare := 0 in every record; the fixed data
 // stays. The reset of a new game. False when the table could not be read
 // or written.

@@ -630,9 +630,12 @@ void TestEditor::failedWrite() {
     QCOMPARE(BoardFixture::fileBytes(), before);
     QCOMPARE(f->platform.messages.size(), 1);
     QCOMPARE(f->platform.lastMessage().title, QString(" Fájlhiba "));
+    // A table that cannot be read is named as such, not as a failed write.
     QCOMPARE(f->platform.lastMessage().text,
-             QString("A SaveTab.dat fájlba nem sikerült írni.\n\n"
-                     "Ez a lépés ezért elmaradt, a játék megy tovább."));
+             QString(step == int(fileio::Op::Read)
+                         ? "A SaveTab.dat fájl nem olvasható.\n\n"
+                         : "A SaveTab.dat fájlba nem sikerült írni.\n\n") +
+                 "Ez a lépés ezért elmaradt, a játék megy tovább.");
     QCOMPARE(f->platform.lastMessage().icon, Icon::Exclamation);
     // Nothing else happened: the boxes, the list and the board as they were.
     QCOMPARE(e->Text2->text(), QString("900"));

@@ -3,14 +3,17 @@
 // success, nothing hangs.
 
 #include "app_setup.h"
+#include "asset_list.h"
 #include "board.h"
 #include "card_rules.h"
 #include "file_io.h"
 #include "fixture.h"
+#include "frm_advet.h"
 #include "frm_elektro.h"
 #include "frm_telek.h"
 #include "frm_tip.h"
 #include "frm_vasut.h"
+#include "frm_zalog.h"
 #include "money.h"
 #include "play_name.h"
 #include "telek_table.h"
@@ -19,6 +22,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 #include <sys/stat.h>
@@ -81,6 +85,8 @@ private slots:
     void readOnlyTable();
     void failedWrites_data();
     void failedWrites();
+    void failedReads_data();
+    void failedReads();
     void notAnOrdinaryFile_data();
     void notAnOrdinaryFile();
     void oversizedTable();
@@ -325,6 +331,62 @@ void TestSturdy::failedWrites() {
     QCOMPARE(card.lb_Vagyon->text(), FormatCash(15000));
     QCOMPARE(board().lb_Birtokos[3]->text(), QString());
     QCOMPARE(card.lb_szomszed[0]->text(), QString("0"));
+    QCOMPARE(BoardFixture::fileBytes(Table), before);
+}
+
+void TestSturdy::failedReads_data() {
+    QTest::addColumn<QString>("action");
+    for (const char* action : {"mortgage", "house sale", "redemption", "sale to a player",
+                               "sale to the bank", "building", "buying"})
+        QTest::newRow(action) << action;
+}
+
+void TestSturdy::failedReads() {
+    // The table was read when the window opened; at the player's action it
+    // no longer can be. The player is told, and nothing changes.
+    QFETCH(QString, action);
+    own(6, 1, action == "house sale" ? 2 : 0);
+    if (action == "redemption") change(6, [](TelekRecord& r) { r.Mortgaged = True; });
+    if (action == "building") own(8, 1), own(9, 1);
+    const QByteArray before = BoardFixture::fileBytes(Table);
+    const auto readsFail = [] {
+        fileio::setFaultHook([](fileio::Op op, const QString& path) {
+            return op == fileio::Op::Read && path == Table;
+        });
+    };
+    land(1, 6);
+    if (action == "mortgage" || action == "house sale" || action == "redemption") {
+        frm_Zalog window(board());
+        window.show();
+        if (action == "redemption") window.op_Zalogbol->click();
+        (action == "redemption" ? window.ListView2 : window.ListView1)->clickRow(1);
+        readsFail();
+        (action == "mortgage"     ? window.cmd_Zalogba
+         : action == "house sale" ? window.cmd_HazElad
+                                  : window.cmd_Kivalt)
+            ->click();
+    } else if (action.startsWith("sale")) {
+        frm_AdVet window(board());
+        window.show();
+        window.Op_PlayerElado[1]->click();
+        window.Op_PlayerVevo[2]->click();
+        window.ListView1->clickRow(1);
+        readsFail();
+        (action == "sale to a player" ? window.cmd_Eladas : window.cmd_bank)->click();
+    } else {
+        land(1, action == "building" ? 6 : 3);
+        frm_Telek card(board());
+        readsFail();
+        (action == "building" ? card.cmd_Telek[0] : card.cmd_Megvesz)->click();
+    }
+    fileio::setFaultHook({});
+    QCOMPARE(f->platform.messages.size(), 1);
+    QCOMPARE(f->platform.lastMessage().title, QString(" Fájlhiba "));
+    QCOMPARE(f->platform.lastMessage().text,
+             QString("A SaveTab.dat fájl nem olvasható.\n\n"
+                     "Ez a lépés ezért elmaradt, a játék megy tovább."));
+    for (int p = 1; p <= 3; ++p)
+        QCOMPARE(state().PlayerCash[p], 15000);
     QCOMPARE(BoardFixture::fileBytes(Table), before);
 }
 

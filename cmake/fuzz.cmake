@@ -12,7 +12,8 @@ foreach(driver ${ZV_FUZZ_DRIVERS})
   # A target that plays through the board answers it with the tests' seam;
   # the game's data sources are read from the project (ZV_SOURCE_DIR).
   add_executable(replay_${fuzz_name} ${driver} ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp
-                                     ${CMAKE_SOURCE_DIR}/tests/scripted_platform.cpp)
+                                     ${CMAKE_SOURCE_DIR}/tests/scripted_platform.cpp
+                                     ${CMAKE_SOURCE_DIR}/tests/sanitizer_options.cpp)
   target_include_directories(replay_${fuzz_name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(replay_${fuzz_name} PRIVATE ZV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_link_libraries(replay_${fuzz_name} PRIVATE zorvanta_game)

@@ -99,6 +99,12 @@ QFunctionPointer QtPlatform::moduleFunction(const char* module, const char* name
     return nullptr;
 }
 
+bool QtPlatform::hasModule(const char* module) const {
+    return moduleFunction(module, module == QByteArrayView("zorvanta_print")
+                                      ? "zorvanta_print_text"
+                                      : "zorvanta_new_sound_effect") != nullptr;
+}
+
 double QtPlatform::random() {
     return m_random.generateDouble();
 }

@@ -37,6 +37,8 @@ public:
     // or a page not printed.
     void setModuleFolders(const QStringList& folders) { m_moduleFolders = folders; }
     void exitProgram() override;
+    // Whether a module ("zorvanta_print") is where the program looks for it.
+    bool hasModule(const char* module) const;
 
 private:
     // A function of a module, or null when the module cannot be loaded.

@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "play_name.h"
+#include "table_kit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,8 +34,9 @@ BoardFixture::BoardFixture() : m_oldDir(QDir::currentPath()) {
     // The delivered working-directory files: the property table and pictures.
     const QDir seed(QStringLiteral(ZV_WORK_DIR));
     for (const QString& name : seed.entryList(QDir::Files)) {
-        QFile::copy(seed.filePath(name), name);
-        QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner);
+        if (!QFile::copy(seed.filePath(name), name) ||
+            !QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner))
+            failTest(QStringLiteral("%1 could not be copied into the test's folder").arg(name));
     }
     platform.folder = QStringLiteral(ZV_PROGRAM_DIR);
     board = std::make_unique<Tabla>(state, platform);
@@ -50,6 +52,18 @@ bool BoardFixture::activateBoard() {
 }
 
 BoardFixture::~BoardFixture() {
+    // A test leaves nothing behind that it meant the game to use, and no
+    // move going on.
+    if (QTest::currentTestFunction() && checkLeftovers) {
+        QStringList left = platform.unused();
+        if (board && board->Timer1.isActive()) left << QStringLiteral("the dice timer running");
+        if (board && board->lepes_timer.isActive())
+            left << QStringLiteral("the step timer running");
+        if (!left.isEmpty())
+            QTest::qFail(
+                qPrintable(QStringLiteral("the test left ") + left.join(QStringLiteral(", "))),
+                __FILE__, __LINE__);
+    }
     board.reset();
     QDir::setCurrent(m_oldDir);
 }
@@ -82,22 +96,29 @@ void BoardFixture::queueRoll(int first, int second) {
     platform.queueDice(first, second);
 }
 
+// A roll takes sixteen ticks, a walk at most thirteen (twelve steps and the
+// landing): a timer still running after forty never stops.
+constexpr int TickBound = 40;
+
 void BoardFixture::runDice() {
-    for (int tick = 0; tick < 40 && board->Timer1.isActive(); ++tick) {
+    for (int tick = 0; tick < TickBound && board->Timer1.isActive(); ++tick) {
         board->Timer1_Timer();
         if (afterTick) afterTick();
     }
+    if (board->Timer1.isActive()) failTest(QStringLiteral("the dice never stopped"));
 }
 
 void BoardFixture::runSteps() {
-    for (int tick = 0; tick < 40 && board->lepes_timer.isActive(); ++tick) {
+    for (int tick = 0; tick < TickBound && board->lepes_timer.isActive(); ++tick) {
         board->lepes_timer_Timer();
         if (afterTick) afterTick();
     }
+    if (board->lepes_timer.isActive()) failTest(QStringLiteral("the token never stopped"));
 }
 
-void BoardFixture::roll(int first, int second) {
+void BoardFixture::roll(int first, int second, int card) {
     queueRoll(first, second);
+    if (card > 0) queueCard(card);
     board->Command1_Click();
     runDice();
     runSteps();

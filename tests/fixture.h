@@ -25,6 +25,9 @@ public:
     std::unique_ptr<Tabla> board;
 
     QString workDir() const { return m_dir.path(); }
+    // At its end a test fails that left scripted input unused or a timer
+    // running; a test that means to can switch the check off.
+    bool checkLeftovers = true;
     // The bytes of a file in the working directory.
     static QByteArray fileBytes(const QString& name = QStringLiteral("SaveTab.dat"));
 
@@ -48,8 +51,9 @@ public:
     // Ticks the dice timer, then the step timer, for as long as each runs.
     void runDice();
     void runSteps();
-    // A whole roll of the current player: queue, press, dice, walk, landing.
-    void roll(int first, int second);
+    // A whole roll of the current player: queue, press, dice, walk, landing;
+    // with `card`, the number of the card its landing draws.
+    void roll(int first, int second, int card = 0);
 
 private:
     QTemporaryDir m_dir;

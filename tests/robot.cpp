@@ -136,10 +136,10 @@ void Robot::installScripts() {
         card.cmd_Vissza->click();
     };
     for (const char* name : {"frm_Telek", "frm_vasut", "frm_elektro"})
-        seam.scripts[QString::fromLatin1(name)] = settleCard;
+        seam.scripts.standing(QString::fromLatin1(name)) = settleCard;
 
     // A card: what its number promises, as its text says.
-    seam.scripts[QStringLiteral("frmTip")] = [this, &s](QDialog& w) {
+    seam.scripts.standing(QStringLiteral("frmTip")) = [this, &s](QDialog& w) {
         auto& card = static_cast<frmTip&>(w);
         const int p = s.CurrentPlayer;
         const int number = card.CurrentTip;
@@ -162,7 +162,7 @@ void Robot::installScripts() {
         }
         card.cmdOK->click();
     };
-    seam.scripts[QStringLiteral("frm_borton")] = [this, &s](QDialog& w) {
+    seam.scripts.standing(QStringLiteral("frm_borton")) = [this, &s](QDialog& w) {
         auto& jail = static_cast<frm_borton&>(w);
         if (jail.cmd_fizet->isEnabled()) {
             expected[s.CurrentPlayer] -= 500;
@@ -175,7 +175,7 @@ void Robot::installScripts() {
     };
 
     // In debt: houses sold back first, then properties mortgaged.
-    seam.scripts[QStringLiteral("frm_Zalog")] = [this, &s](QDialog& w) {
+    seam.scripts.standing(QStringLiteral("frm_Zalog")) = [this, &s](QDialog& w) {
         auto& window = static_cast<frm_Zalog&>(w);
         const int p = s.CurrentPlayer;
         for (int row = 1; row <= window.ListView1->rows() && s.PlayerCash[p] < 0;) {
@@ -198,7 +198,7 @@ void Robot::installScripts() {
     };
     // Still in debt: properties go, turn about, to a player who can pay their
     // worth or to the bank at their worth, mortgaged or not.
-    seam.scripts[QStringLiteral("frm_AdVet")] = [this, &s](QDialog& w) {
+    seam.scripts.standing(QStringLiteral("frm_AdVet")) = [this, &s](QDialog& w) {
         auto& window = static_cast<frm_AdVet&>(w);
         const int p = s.CurrentPlayer;
         window.Op_PlayerElado[p]->click();
@@ -227,7 +227,7 @@ void Robot::installScripts() {
     };
     // Manual dice: the player types the two dice he threw on the table, now
     // and then after a slip of the finger the box refuses.
-    seam.scripts[QStringLiteral("frm_HandPlay")] = [this, &s](QDialog& w) {
+    seam.scripts.standing(QStringLiteral("frm_HandPlay")) = [this, &s](QDialog& w) {
         auto& window = static_cast<frm_HandPlay&>(w);
         std::uniform_int_distribution<int> die(1, 6);
         const int first = die(m_random), second = die(m_random);
@@ -250,11 +250,11 @@ void Robot::installScripts() {
                   .arg(s.Dice2));
         ++manualRolls;
     };
-    seam.scripts[QStringLiteral("frm_csod")] = [this](QDialog& w) {
+    seam.scripts.standing(QStringLiteral("frm_csod")) = [this](QDialog& w) {
         ++bankruptcies;
         static_cast<frm_csod&>(w).cmd_csod->click();
     };
-    seam.scripts[QStringLiteral("frm_vege")] = [this](QDialog& w) {
+    seam.scripts.standing(QStringLiteral("frm_vege")) = [this](QDialog& w) {
         auto& window = static_cast<frm_vege&>(w);
         winner = window.lb_PlayNeve->text();
         window.cmd_end->click();
@@ -292,9 +292,8 @@ bool Robot::press() {
     if (!isTrue(s.PlayerOnBoard[p])) {
         check(s.PlayerActive[p] == False, QStringLiteral("a bankrupt player still in the game"));
         for (const TelekRecord& r : TelekTable::readAll(s.TelekPath))
-            check(r.Owner != p, QStringLiteral("bankrupt player %1 still owns %2")
-                                    .arg(p)
-                                    .arg(r.trimmedName()));
+            check(r.Owner != p,
+                  QStringLiteral("bankrupt player %1 still owns %2").arg(p).arg(r.trimmedName()));
     } else if (jailTurn) {
         ++jailTurns;
     } else if (board.Timer1.isActive()) {

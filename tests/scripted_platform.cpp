@@ -7,8 +7,10 @@ namespace zv {
 Answer ScriptedPlatform::messageBox(QWidget*, const QString& title, const QString& text,
                                     Buttons buttons, Icon icon) {
     messages.append({title, text, buttons, icon});
-    if (!answers.isEmpty()) return answers.dequeue();
+    // A box with one button asks nothing: the queued answers are for
+    // questions.
     if (buttons == Buttons::Ok) return Answer::Ok;
+    if (!answers.isEmpty()) return answers.dequeue();
     if (answerer) return answerer(messages.last());
     // A question asked again and again with no answer queued would keep a
     // test waiting for ever: a loop the test did not mean.
@@ -29,12 +31,29 @@ int ScriptedPlatform::runModal(QDialog& window) {
     modalsRun << window.objectName();
     window.setResult(0);
     window.show();
-    if (const auto script = scripts.value(window.objectName())) script(window);
+    if (const auto script = scripts.value(window.objectName())) {
+        scripts.ran(window.objectName());
+        script(window);
+    }
     // What the script left open is closed as its close box would close it.
     if (window.isVisible()) window.close();
     // A window that refuses to close would wait for a person for ever.
     if (window.isVisible()) window.hide();
     return window.result();
+}
+
+QStringList ScriptedPlatform::unused() const {
+    QStringList left;
+    if (!randoms.isEmpty()) left << QStringLiteral("%1 random numbers").arg(randoms.size());
+    if (!answers.isEmpty()) left << QStringLiteral("%1 answers").arg(answers.size());
+    if (!inputAnswers.isEmpty())
+        left << QStringLiteral("%1 typed answers").arg(inputAnswers.size());
+    if (unscriptedRandom > 0 && !moreRandom)
+        left << QStringLiteral("%1 random numbers asked for that were not queued")
+                    .arg(unscriptedRandom);
+    for (const QString& name : scripts.unused())
+        left << QStringLiteral("the script of %1").arg(name);
+    return left;
 }
 
 double ScriptedPlatform::random() {

@@ -8,10 +8,44 @@
 #include <QHash>
 #include <QList>
 #include <QQueue>
+#include <QSet>
 #include <QStringList>
 #include <functional>
 
 namespace zv {
+
+// The scripts of the windows a test expects to open, by window name. A
+// script set with [] is owed a run: it counts as unused until its window has
+// opened. A standing one may run any number of times, or never.
+class ScriptTable {
+public:
+    using Script = std::function<void(QDialog&)>;
+    Script& operator[](const QString& name) {
+        m_owed.insert(name);
+        return m_scripts[name];
+    }
+    Script& standing(const QString& name) {
+        m_owed.remove(name);
+        return m_scripts[name];
+    }
+    // Removing a script does not settle what it was owed.
+    void remove(const QString& name) { m_scripts.remove(name); }
+    void clear() { m_scripts.clear(); }
+    bool contains(const QString& name) const { return m_scripts.contains(name); }
+    Script value(const QString& name) const { return m_scripts.value(name); }
+    void ran(const QString& name) { m_owed.remove(name); }
+    // Scripts set for windows that never opened since.
+    QStringList unused() const {
+        QStringList names(m_owed.begin(), m_owed.end());
+        names.sort();
+        return names;
+    }
+    void forgetUnused() { m_owed.clear(); }
+
+private:
+    QHash<QString, Script> m_scripts;
+    QSet<QString> m_owed;
+};
 
 class ScriptedPlatform : public Platform {
 public:
@@ -45,7 +79,7 @@ public:
     QQueue<Answer> answers;
     QQueue<QString> inputAnswers;
     QQueue<double> randoms;
-    QHash<QString, Script> scripts;
+    ScriptTable scripts;
     // Who answers a question once the queue is empty, if anyone.
     std::function<Answer(const Message&)> answerer;
     // Where random numbers come from once the queue is empty, if anywhere.
@@ -60,6 +94,9 @@ public:
         queueDie(second);
     }
     const Message& lastMessage() const { return messages.last(); }
+    // What the test scripted and the game never asked for: dice and cards,
+    // answers, typed answers, window scripts; empty when all was used.
+    QStringList unused() const;
 
     Answer messageBox(QWidget* parent, const QString& title, const QString& text, Buttons buttons,
                       Icon icon) override;

@@ -22,6 +22,7 @@
 #include "frm_vege.h"
 #include "frm_zalog.h"
 #include "play_name.h"
+#include "table_kit.h"
 #include "telek_table.h"
 
 #include <QAction>
@@ -44,14 +45,6 @@ using namespace zv;
 namespace {
 
 QDir out;
-
-void own(int fieldNo, int owner, int houses = 0, bool mortgaged = false) {
-    auto r = *TelekTable::read(QStringLiteral("SaveTab.dat"), fieldNo);
-    r.Owner = static_cast<std::int16_t>(owner);
-    r.Houses = static_cast<std::int16_t>(houses);
-    r.Mortgaged = mortgaged ? -1 : 0;
-    TelekTable::write(QStringLiteral("SaveTab.dat"), fieldNo, r);
-}
 
 void shoot(QWidget& w, const QString& name) {
     const QString path = out.filePath(name + QStringLiteral(".png"));

@@ -650,7 +650,10 @@ void SoakGame::save() {
     check(now == wanted,
           QStringLiteral("a save changed the game: ") + firstDifference(wanted, now));
     m_robot.checkAgain();
-    m_slots[row] = Saved{typed, m_f.platform.clock, now, account,
+    m_slots[row] = Saved{typed,
+                         m_f.platform.clock,
+                         now,
+                         account,
                          BoardFixture::fileBytes(saveTabPath(row)),
                          BoardFixture::fileBytes(savePlayPath(row))};
     trace(QStringLiteral("saved into slot %1 as \"%2\"").arg(row + 1).arg(typed));

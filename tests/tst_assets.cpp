@@ -13,6 +13,7 @@
 #include "frm_vege.h"
 #include "frm_zalog.h"
 #include "money.h"
+#include "table_kit.h"
 #include "telek_table.h"
 
 #include <QLabel>
@@ -28,21 +29,6 @@ namespace {
 
 const QString Table = QStringLiteral("SaveTab.dat");
 const QColor Grey(192, 192, 192);
-
-TelekRecord record(int fieldNo) {
-    return *TelekTable::read(Table, fieldNo);
-}
-
-void set(int fieldNo, int owner, int houses = 0, bool mortgaged = false, int value = -1,
-         int housePrice = -1) {
-    TelekRecord r = record(fieldNo);
-    r.Owner = static_cast<std::int16_t>(owner);
-    r.Houses = static_cast<std::int16_t>(houses);
-    r.Mortgaged = mortgaged ? True : False;
-    if (value >= 0) r.Value = value;
-    if (housePrice >= 0) r.HousePrice = housePrice;
-    QVERIFY(TelekTable::write(Table, fieldNo, r));
-}
 
 } // namespace
 
@@ -146,7 +132,8 @@ void TestAssets::mortgageAmounts() {
     QFETCH(int, cash);
     QFETCH(bool, enabled);
     QFETCH(int, cashAfter);
-    set(8, 1, 0, mortgaged, value);
+    own(8, 1, 0, mortgaged);
+    setPrices(8, value);
     state().PlayerCash[1] = cash;
     frm_Zalog window(board());
     if (mortgaged) window.op_Zalogbol->click();
@@ -164,11 +151,12 @@ void TestAssets::mortgageAmounts() {
 }
 
 void TestAssets::mortgageLists() {
-    set(6, 1, 0, false, 6000);
-    set(8, 1, 5);
-    set(9, 1, 0, true);
-    set(12, 1, 0, true);
-    set(13, 2); // someone else's
+    own(6, 1, 0, false);
+    setPrices(6, 6000);
+    own(8, 1, 5);
+    own(9, 1, 0, true);
+    own(12, 1, 0, true);
+    own(13, 2); // someone else's
     frm_Zalog window(board());
     QCOMPARE(window.windowTitle(), QString("Zálog"));
     QCOMPARE(window.lb_PlayNeve->text(), QString("Anna   zálogba teheti"));
@@ -205,8 +193,8 @@ void TestAssets::mortgageLists() {
 }
 
 void TestAssets::houseSaleFromAHotel() {
-    set(37, 1, 5);
-    set(39, 1, 0);
+    own(37, 1, 5);
+    own(39, 1, 0);
     frm_Zalog window(board());
     QCOMPARE(window.ListView1->row(1).value(3), QString("Szálloda"));
     window.ListView1->clickRow(1);
@@ -232,12 +220,12 @@ void TestAssets::houseSaleFromAHotel() {
 }
 
 void TestAssets::mortgageRefusals() {
-    set(6, 1, 0);
-    set(8, 1, 2);
+    own(6, 1, 0);
+    own(8, 1, 2);
     frm_Zalog window(board());
     // The table changes behind the window: a house appears, another goes.
     window.ListView1->clickRow(1);
-    set(6, 1, 1);
+    own(6, 1, 1);
     window.cmd_Zalogba->click();
     QCOMPARE(f->platform.lastMessage().title, QString("!  H I B A  ! "));
     QCOMPARE(f->platform.lastMessage().text,
@@ -245,7 +233,7 @@ void TestAssets::mortgageRefusals() {
     QCOMPARE(f->platform.lastMessage().icon, Icon::None);
     QCOMPARE(record(6).Mortgaged, False);
     window.ListView1->clickRow(2);
-    set(8, 1, 0);
+    own(8, 1, 0);
     window.cmd_HazElad->click();
     QCOMPARE(f->platform.lastMessage().text,
              QString("A kijelölt telken (már) nincs ház.\n\nZálogba tehető."));
@@ -263,9 +251,9 @@ void TestAssets::mortgageBlinking_data() {
 
 void TestAssets::mortgageBlinking() {
     QFETCH(QString, path);
-    set(6, 1);
-    set(8, 1);
-    set(9, 1, 0, true);
+    own(6, 1);
+    own(8, 1);
+    own(9, 1, 0, true);
     const QColor own6 = board().fieldColor(6), own8 = board().fieldColor(8);
     auto window = std::make_unique<frm_Zalog>(board());
     window->show();
@@ -311,7 +299,7 @@ void TestAssets::mortgageBlinking() {
     QCOMPARE(board().fieldColor(6), own6);
 
     // The water works is as grey as the blink itself: no visible blink.
-    set(28, 1);
+    own(28, 1);
     frm_Zalog water(board());
     water.ListView1->clickRow(water.ListView1->rows());
     water.Timer1_Timer();
@@ -323,8 +311,8 @@ void TestAssets::mortgageBlinking() {
 void TestAssets::listsFollowTheKeyboard() {
     // The row the arrow keys move to is the one the buttons act on, and the
     // one that blinks.
-    set(3, 1);
-    set(6, 1);
+    own(3, 1);
+    own(6, 1);
     const QColor own3 = board().fieldColor(3);
     frm_Zalog mortgage(board());
     mortgage.show();
@@ -341,7 +329,8 @@ void TestAssets::listsFollowTheKeyboard() {
     QCOMPARE(record(3).Mortgaged, False);
     mortgage.close();
 
-    set(9, 2, 2, false, 6000, 1000);
+    own(9, 2, 2, false);
+    setPrices(9, 6000, 1000);
     frm_AdVet trade(board());
     trade.show();
     trade.Op_PlayerElado[1]->click();
@@ -361,8 +350,8 @@ void TestAssets::listsFollowTheKeyboard() {
 }
 
 void TestAssets::mortgageFromTheBoardAndTheCard() {
-    set(1, 1);
-    set(3, 1);
+    own(1, 1);
+    own(3, 1);
     state().PlayerCash[1] = 100; // less than a house
     f->platform.scripts["frm_Zalog"] = [](QDialog& w) {
         auto& window = static_cast<frm_Zalog&>(w);
@@ -382,7 +371,7 @@ void TestAssets::mortgageFromTheBoardAndTheCard() {
     state().InfoField = -1;
     frm_Telek card(board());
     QVERIFY(!card.cmd_Telek[0]->isEnabled());
-    set(1, 1); // unmortgaged again, to mortgage it from the card
+    own(1, 1); // unmortgaged again, to mortgage it from the card
     card.cmd_Zalog->click();
     QCOMPARE(state().PlayerCash[1], 400);
     QCOMPARE(card.lb_Vagyon->text(), FormatCash(400));
@@ -426,7 +415,8 @@ void TestAssets::tradePrices() {
     QFETCH(int, buyerAfter);
     QFETCH(int, sellerAfter);
     QFETCH(QString, message);
-    set(6, 2, 2, false, 6000, 1000); // worth 8000
+    own(6, 2, 2, false);
+    setPrices(6, 6000, 1000); // worth 8000
     state().PlayerCash[1] = buyerCash;
     state().PlayerCash[2] = sellerCash;
     frm_AdVet window(board());
@@ -489,7 +479,7 @@ void TestAssets::tradeOptions() {
 }
 
 void TestAssets::tradeMessages() {
-    set(6, 2);
+    own(6, 2);
     frm_AdVet window(board());
     // No seller: the list is empty, and the bank button disables itself.
     window.cmd_bank->setEnabled(true);
@@ -521,8 +511,8 @@ void TestAssets::tradeMessages() {
 }
 
 void TestAssets::tradeBlinking() {
-    set(6, 2);
-    set(8, 2);
+    own(6, 2);
+    own(8, 2);
     const QColor own6 = board().fieldColor(6);
     {
         frm_AdVet window(board());
@@ -549,7 +539,8 @@ void TestAssets::tradeBlinking() {
 }
 
 void TestAssets::bankSaleOfAMortgagedStreet() {
-    set(6, 2, 2, true, 6000, 1000);
+    own(6, 2, 2, true);
+    setPrices(6, 6000, 1000);
     board().setOwnerMark(6, 2);
     frm_AdVet window(board());
     window.Op_PlayerElado[2]->click();
@@ -567,8 +558,8 @@ void TestAssets::bankSaleOfAMortgagedStreet() {
 }
 
 void TestAssets::buyerGetsItAsItStands() {
-    set(8, 3, 3);
-    set(9, 3, 0, true);
+    own(8, 3, 3);
+    own(9, 3, 0, true);
     frm_AdVet window(board());
     window.Op_PlayerElado[3]->click();
     QCOMPARE(window.ListView1->rows(), 2);
@@ -634,8 +625,10 @@ void TestAssets::gameOverWindow() {
     state().PlayerActive[1] = False;
     state().PlayerActive[3] = False;
     state().PlayerCash[2] = 14000;
-    set(24, 2, 5, false, 6000, 1000);
-    set(5, 2, 0, true, 4000);
+    own(24, 2, 5, false);
+    setPrices(24, 6000, 1000);
+    own(5, 2, 0, true);
+    setPrices(5, 4000);
     frm_vege window(board());
     QCOMPARE(window.windowTitle(), QString("Játék vége."));
     QCOMPARE(window.Label2->text(), QString("A mai játékot"));
@@ -650,8 +643,8 @@ void TestAssets::gameOverWindow() {
     window.cmd_end->click();
     QVERIFY(!board().Command1->isEnabled());
     // Nothing owned: the pattern written for 0.
-    set(24, 0);
-    set(5, 0);
+    own(24, 0);
+    own(5, 0);
     frm_vege poor(board());
     QVERIFY(poor.Label1->text().contains("Ingatlanokban pedig: \n   ,-Ft\n"));
 }
@@ -680,16 +673,16 @@ void TestAssets::debtLoop() {
     state().DoubleRolled = True;
     state().DoubleCount = 1;
     board().setAktPlayer(1, QStringLiteral("1"));
-    f->platform.scripts["frm_csod"] = [](QDialog& w) {
-        static_cast<frm_csod&>(w).cmd_csod->click();
-    };
+    if (bankrupt)
+        f->platform.scripts["frm_csod"] = [](QDialog& w) {
+            static_cast<frm_csod&>(w).cmd_csod->click();
+        };
     f->platform.scripts["frm_Zalog"] = [&](QDialog&) {
         addCash(state().PlayerCash[1], raised);
         raised = 0;
     };
     for (QChar a : answers)
         f->platform.answers.enqueue(a == 'Y' ? Answer::Yes : Answer::No);
-    f->queueRoll(1, 2);
     board().Command1_Click();
     QCOMPARE(f->platform.modalsRun, windows);
     QCOMPARE(f->platform.unanswered, 0);
@@ -704,7 +697,10 @@ void TestAssets::debtLoop() {
     QCOMPARE(state().PlayerActive[1], logical(!bankrupt));
     QCOMPARE(state().PlayerOnBoard[1], logical(!bankrupt));
     QCOMPARE(board().Player[1]->isVisible(), !bankrupt);
-    if (!bankrupt) return;
+    if (!bankrupt) {
+        board().stopMove(); // the dice were to roll: that is all this test asks
+        return;
+    }
     // The turn passes to the next player whose token is shown; the bankrupt
     // player's name stays.
     QCOMPARE(state().CurrentPlayer, std::int16_t(2));
@@ -722,9 +718,9 @@ void TestAssets::lastButOneGoesBankrupt() {
     // Cili went bankrupt before; Anna now, so Béla wins.
     state().PlayerActive[3] = False;
     board().showToken(3, false);
-    set(39, 1, 2);
-    set(5, 1, 0, true);
-    set(37, 2, 1);
+    own(39, 1, 2);
+    own(5, 1, 0, true);
+    own(37, 2, 1);
     for (int n : {39, 5, 37})
         board().setOwnerMark(n, record(n).Owner);
     const QByteArray before = BoardFixture::fileBytes(Table);
@@ -784,13 +780,12 @@ void TestAssets::newGameStopsTheMove() {
 void TestAssets::keypadKeys() {
     // Keypad Enter rolls like Enter.
     QVERIFY(f->activateBoard());
-    f->queueRoll(1, 2);
     QTest::keyClick(&board(), Qt::Key_Enter, Qt::KeypadModifier);
     QVERIFY(board().Timer1.isActive());
-    board().stopMove();
+    board().stopMove(); // the dice would roll; this test looks at the key only
     // Keypad 1, 2, 3 build like their main-row twins.
-    set(1, 1);
-    set(3, 1);
+    own(1, 1);
+    own(3, 1);
     state().PlayerPos[1] = 1;
     frm_Telek card(board());
     card.show();
@@ -822,8 +817,9 @@ void TestAssets::namesAsTyped() {
 void TestAssets::boardWindowsPauseTheMove() {
     // Opened from the board while the token walks, the mortgage and trade
     // windows hold the move until they close.
-    set(6, 1);
+    own(6, 1);
     f->queueRoll(3, 4);
+    f->queueCard(1); // field 7: a Surprise card that only pays
     board().Command1_Click();
     f->runDice();
     board().lepes_timer_Timer();

@@ -6,6 +6,7 @@
 #include "file_io.h"
 #include "fixture.h"
 #include "frm_adatbazis.h"
+#include "table_kit.h"
 #include "telek_table.h"
 
 #include <QAction>
@@ -26,19 +27,6 @@ using namespace zv;
 namespace {
 
 const QString Table = QStringLiteral("SaveTab.dat");
-
-TelekRecord record(int fieldNo) {
-    return *TelekTable::read(Table, fieldNo);
-}
-
-void own(int fieldNo, int owner, int houses = 0, bool mortgaged = false, int spare = 0) {
-    TelekRecord r = record(fieldNo);
-    r.Owner = static_cast<std::int16_t>(owner);
-    r.Houses = static_cast<std::int16_t>(houses);
-    r.Mortgaged = mortgaged ? True : False;
-    r.Spare = static_cast<std::int16_t>(spare);
-    QVERIFY(TelekTable::write(Table, fieldNo, r));
-}
 
 // The bytes of record n of the table.
 QByteArray recordBytes(const QByteArray& table, int n) {
@@ -260,7 +248,10 @@ void TestEditor::writeBackUnchanged() {
     QFETCH(int, n);
     QFETCH(QByteArray, name);
     QFETCH(bool, playedOn);
-    if (playedOn) own(n, 3, n == 25 ? 0 : 4, true, 77);
+    if (playedOn) {
+        own(n, 3, n == 25 ? 0 : 4, true);
+        change(n, [](TelekRecord& r) { r.Spare = 77; });
+    }
     if (!name.isEmpty()) setRecordBytes(n, name);
     const QByteArray before = BoardFixture::fileBytes();
 
@@ -469,10 +460,12 @@ void TestEditor::gameFieldsAsTheyAreNow() {
 }
 
 void TestEditor::nullazKeepsFixedBytes() {
-    own(1, 1, 5, false, 9);
+    own(1, 1, 5, false);
+    change(1, [](TelekRecord& r) { r.Spare = 9; });
     own(5, 2, 0, true);
     own(12, 3);
-    own(39, 4, 2, true, -1);
+    own(39, 4, 2, true);
+    change(39, [](TelekRecord& r) { r.Spare = -1; });
     setRecordBytes(16, QByteArray("Pet\x98\x81 t\xE9r\x00  x       \x90     ", 25));
     // A torn record at the end is left as it is.
     {

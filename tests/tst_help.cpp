@@ -9,6 +9,7 @@
 #include "frm_telek.h"
 #include "qt_platform.h"
 #include "rtf_reader.h"
+#include "table_kit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -91,9 +93,10 @@ void TestHelp::cleanup() {
 QString TestHelp::folderWithout(const QList<int>& missing) {
     m_folder = std::make_unique<QTemporaryDir>();
     for (int tab = 0; tab < 8; ++tab)
-        if (!missing.contains(tab))
-            QFile::copy(QDir(QStringLiteral(ZV_PROGRAM_DIR)).filePath(frm_Help::pageFile(tab)),
-                        m_folder->filePath(frm_Help::pageFile(tab)));
+        if (!missing.contains(tab) &&
+            !QFile::copy(QDir(QStringLiteral(ZV_PROGRAM_DIR)).filePath(frm_Help::pageFile(tab)),
+                         m_folder->filePath(frm_Help::pageFile(tab))))
+            failTest(QStringLiteral("help page %1 could not be copied").arg(tab));
     return m_folder->path();
 }
 
@@ -370,11 +373,20 @@ void TestHelp::f1InTheStreetCard() {
 }
 
 void TestHelp::realPrinterFailsQuietly() {
-    // The real seam on a machine without a printer: nothing is printed, no
-    // dialog waits for anyone, and the call returns.
+    // The real seam, with the print module where the program finds it, on a
+    // machine without a printer: no dialog waits for anyone, nothing is
+    // written in place of a page, and the call returns.
     QtPlatform platform;
+    platform.setModuleFolders({QStringLiteral(ZV_PROGRAM_DIR)});
+    QVERIFY(platform.hasModule("zorvanta_print"));
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("this machine has a printer: a page would come out of it");
+    const QStringList filesBefore = QDir().entryList(QDir::Files);
     platform.printText(QStringLiteral("Vasutak\nDéli Pu."), QSizeF(11910, 16790),
                        QStringLiteral("Times New Roman"), 12);
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible() || w == f->board.get(), qPrintable(w->objectName()));
+    QCOMPARE(QDir().entryList(QDir::Files), filesBefore);
 }
 
 QTEST_MAIN(TestHelp)

@@ -10,6 +10,7 @@
 #include "frm_telek.h"
 #include "money.h"
 #include "qt_platform.h"
+#include "table_kit.h"
 #include "telek_table.h"
 #include "turn_rules.h"
 
@@ -47,13 +48,11 @@ struct Holding {
 };
 
 void hold(const Holding& h) {
-    TelekRecord r = *TelekTable::read(Table, h.field);
-    r.Owner = static_cast<std::int16_t>(h.owner);
-    r.Houses = static_cast<std::int16_t>(h.houses);
-    r.Mortgaged = h.mortgaged ? True : False;
-    if (h.value >= 0) r.Value = h.value;
-    if (h.housePrice >= 0) r.HousePrice = h.housePrice;
-    TelekTable::write(Table, h.field, r);
+    own(h.field, h.owner, h.houses, h.mortgaged);
+    change(h.field, [&](TelekRecord& r) {
+        if (h.value >= 0) r.Value = h.value;
+        if (h.housePrice >= 0) r.HousePrice = h.housePrice;
+    });
 }
 
 QString soundName(const QString& path) {
@@ -369,6 +368,7 @@ void TestPresentation::clickDuringAMoveWaits() {
     // would its landing open a card over it.
     f->startGame({"Anna", "Béla"});
     f->queueRoll(3, 4);
+    f->queueCard(1); // field 7: a Surprise card that only pays
     board().Command1_Click();
     f->runDice();
     board().lepes_timer_Timer();
@@ -475,9 +475,7 @@ void TestPresentation::playerInfoWindow() {
     QCOMPARE(seen.cards, QString("2 db. áll rendelkezésére."));
     QCOMPARE(seen.jail, QString("2 alkalommal"));
     // The field's name is the table's, trimmed.
-    TelekRecord r = *TelekTable::read(Table, 14);
-    r.Name = QStringLiteral("  Janus Pannonius út");
-    TelekTable::write(Table, 14, r);
+    change(14, [](TelekRecord& r) { r.Name = QStringLiteral("  Janus Pannonius út"); });
     putOn(4, 14);
     state().PlayerJailVisits[4] = 1;
     seen = openInfo(4);
@@ -566,6 +564,7 @@ void TestPresentation::soundSwitchWithoutPictures() {
 void TestPresentation::switchingOffDuringAMove() {
     f->startGame({"Anna", "Béla"});
     f->queueRoll(3, 4);
+    f->queueCard(1); // field 7: a Surprise card that only pays
     board().Command1_Click();
     f->runDice();
     board().lepes_timer_Timer();
@@ -621,7 +620,7 @@ void TestPresentation::soundForEachEvent() {
             before = soundName(f->platform.sounds.last());
         };
     f->queueRoll(die1, die2);
-    f->queueCard(window == "frmTip" && from == 13 ? 2 : 1); // cash only
+    if (window == "frmTip") f->queueCard(from == 13 ? 2 : 1); // cash only
     board().Command1_Click();
     f->runDice();
     // Every tick of the dice, the last one included, and every step.

@@ -8,6 +8,7 @@
 #include "frm_telek.h"
 #include "frm_vasut.h"
 #include "money.h"
+#include "table_kit.h"
 #include "telek_table.h"
 
 #include <QApplication>
@@ -21,18 +22,6 @@ using namespace zv;
 namespace {
 
 const QString Table = QStringLiteral("SaveTab.dat");
-
-TelekRecord record(int fieldNo) {
-    return *TelekTable::read(Table, fieldNo);
-}
-
-void own(int fieldNo, int owner, int houses = 0, bool mortgaged = false) {
-    TelekRecord r = record(fieldNo);
-    r.Owner = static_cast<std::int16_t>(owner);
-    r.Houses = static_cast<std::int16_t>(houses);
-    r.Mortgaged = mortgaged ? True : False;
-    TelekTable::write(Table, fieldNo, r);
-}
 
 QColor textColor(const QLabel* l) {
     return l->palette().color(QPalette::WindowText);

@@ -15,6 +15,7 @@
 #include "qt_platform.h"
 #include "save_files.h"
 #include "save_store.h"
+#include "table_kit.h"
 #include "telek_table.h"
 #include "turn_rules.h"
 
@@ -81,13 +82,6 @@ QByteArray directory(const QStringList& names) {
              field(name.isEmpty() ? QString() : Time, 50);
     }
     return b;
-}
-
-void own(const QString& table, int fieldNo, int owner, int houses = 0) {
-    TelekRecord r = *TelekTable::read(table, fieldNo);
-    r.Owner = static_cast<std::int16_t>(owner);
-    r.Houses = static_cast<std::int16_t>(houses);
-    QVERIFY(TelekTable::write(table, fieldNo, r));
 }
 
 } // namespace
@@ -306,7 +300,7 @@ void TestSaves::firstSaveIntoSlot3() {
     // Play goes on in a copy: neither the new game's table nor the slot's
     // changes.
     QCOMPARE(bytesOf(WorkingTable), table);
-    own(state().TelekPath, 1, 2);
+    own(1, 2, 0, false, state().TelekPath);
     QCOMPARE(bytesOf(Table), table);
     QCOMPARE(bytesOf("SaveTab2.dat"), table);
     QCOMPARE(TelekTable::read(WorkingTable, 1)->Owner, std::int16_t(2));
@@ -519,7 +513,7 @@ void TestSaves::deleteQuestion() {
     const QByteArray dir = bytesOf("SFile.dat");
     platform().messages.clear();
     platform().inputAnswers.enqueue(answer);
-    platform().answers.enqueue(confirmation);
+    if (!answer.isEmpty() && !refused) platform().answers.enqueue(confirmation);
     QStringList namesAfter;
     QList<bool> openAfter;
     bool saveAfter = true;
@@ -684,9 +678,9 @@ void TestSaves::roundTrip() {
     QCOMPARE(state().CurrentPlayer, std::int16_t(1));
     QVERIFY(isTrue(state().DoubleRolled));
     jail(3);
-    own(Table, 1, 2);
-    own(Table, 39, 3, 5);
-    own(Table, 12, 1);
+    own(1, 2, 0, false, Table);
+    own(39, 3, 5, false, Table);
+    own(12, 1, 0, false, Table);
     board().setOwnerMark(1, 2);
     board().setOwnerMark(39, 3);
     board().setOwnerMark(12, 1);
@@ -752,7 +746,7 @@ void TestSaves::savedGameNeverChanges() {
     // between, it comes back the same.
     for (int round = 0; round < 2; ++round) {
         f->roll(1, 2);
-        f->roll(3, 4);
+        f->roll(3, 4, 1); // field 7: a Surprise card that only pays
         saveInto(1, round == 0 ? QStringLiteral("Kettő") : QString());
         slotUnchanged();
         loadFrom(0);
@@ -776,7 +770,7 @@ void TestSaves::loadByPlayerCount() {
     platform().answers.enqueue(Answer::Yes);
     board().mnu_UjParti_Click();
     f->startGame(names);
-    own(Table, 3, n);
+    own(3, n, 0, false, Table);
     board().setOwnerMark(3, n);
     saveInto(0, QStringLiteral("Játszma"));
     // Another game, with another number of players and another owner.
@@ -1048,7 +1042,7 @@ void TestSaves::saveFaults() {
     f->roll(2, 3);
     saveInto(1, QStringLiteral("Kettő"));
     f->roll(4, 6);
-    own(state().TelekPath, 6, 3); // bought after the save, in the table in use
+    own(6, 3, 0, false, state().TelekPath); // bought after the save, in the table in use
     QCOMPARE(state().TelekPath, WorkingTable);
     QCOMPARE(state().SaveSlot, std::int16_t(1));
     QStringList files;
@@ -1094,7 +1088,7 @@ void TestSaves::saveFaults() {
     QCOMPARE(state().SaveSlot, stateBefore.SaveSlot);
 
     // The running game goes on, and every saved game loads as it was saved.
-    f->roll(1, 2);
+    f->roll(1, 2, 1); // field 7: a Surprise card that only pays
     const QStringList expectedNames = {"Egy", "Kettő", "Három"};
     for (int k = 0; k < 3; ++k) {
         platform().messages.clear();
@@ -1112,7 +1106,7 @@ void TestSaves::saveFaults() {
 
     // Without the fault the same save goes through.
     loadFrom(0);
-    f->roll(3, 4);
+    f->roll(3, 4, 1);
     saveInto(0);
     QCOMPARE(platform().messages.size(), 0);
     QCOMPARE(state().TelekPath, WorkingTable);

@@ -16,6 +16,7 @@
 #include "frm_zalog.h"
 #include "money.h"
 #include "play_name.h"
+#include "table_kit.h"
 #include "telek_table.h"
 
 #include <QDir>
@@ -35,23 +36,6 @@ namespace {
 const QString Table = QStringLiteral("SaveTab.dat");
 constexpr std::int32_t Max = 2147483647;
 constexpr std::int32_t Min = -2147483647 - 1;
-
-TelekRecord record(int fieldNo) {
-    return *TelekTable::read(Table, fieldNo);
-}
-
-void change(int fieldNo, const std::function<void(TelekRecord&)>& edit) {
-    TelekRecord r = record(fieldNo);
-    edit(r);
-    QVERIFY(TelekTable::write(Table, fieldNo, r));
-}
-
-void own(int fieldNo, int owner, int houses = 0) {
-    change(fieldNo, [&](TelekRecord& r) {
-        r.Owner = static_cast<std::int16_t>(owner);
-        r.Houses = static_cast<std::int16_t>(houses);
-    });
-}
 
 // Every step of writing `file` fails, as on a read-only file or a full
 // disk; reading goes on as before.

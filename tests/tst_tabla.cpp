@@ -7,6 +7,7 @@
 #include "fixture.h"
 #include "money.h"
 #include "play_name.h"
+#include "table_kit.h"
 #include "telek_table.h"
 
 #include <QApplication>
@@ -144,9 +145,7 @@ void TestTabla::hungarianButtons() {
 
 void TestTabla::newGameAnsweredNo() {
     f->startGame({"Anna", "Béla"});
-    auto r = *TelekTable::read("SaveTab.dat", 5);
-    r.Owner = 2;
-    TelekTable::write("SaveTab.dat", 5, r);
+    own(5, 2);
     f->board->setOwnerMark(5, 2);
     const QByteArray before = BoardFixture::fileBytes();
 
@@ -168,11 +167,7 @@ void TestTabla::newGameAnsweredYes() {
     // A game that has been played on: owners, marks, a saved slot, jail visits.
     f->startGame({"Anna", "Béla", "Cili"});
     for (int n : {1, 5, 12}) {
-        auto r = *TelekTable::read("SaveTab.dat", n);
-        r.Owner = 3;
-        r.Houses = n == 1 ? 2 : 0;
-        r.Mortgaged = n == 12 ? -1 : 0;
-        TelekTable::write("SaveTab.dat", n, r);
+        own(n, 3, n == 1 ? 2 : 0, n == 12);
         f->board->setOwnerMark(n, 3);
     }
     f->state.SaveSlot = 4;
@@ -340,12 +335,12 @@ void TestTabla::namesCheck() {
 void TestTabla::rendbenStartsTheGame() {
     // Game fields left over from an earlier game are cleared.
     for (int n : {3, 15, 39}) {
-        auto r = *TelekTable::read("SaveTab.dat", n);
-        r.Owner = 1;
-        r.Mortgaged = -1;
-        r.Houses = 4;
-        r.Spare = 7;
-        TelekTable::write("SaveTab.dat", n, r);
+        change(n, [](TelekRecord& r) {
+            r.Owner = 1;
+            r.Mortgaged = -1;
+            r.Houses = 4;
+            r.Spare = 7;
+        });
     }
     const QByteArray before = BoardFixture::fileBytes();
     f->startGame({"  Anna ", "Béla", "Cili"});
@@ -402,6 +397,7 @@ void TestTabla::rollKeys() {
     f->state.PlayerActive[1] = False;
     QTest::keyClick(&b, Qt::Key_Space);
     QCOMPARE(f->state.PlayerActive[1], False);
+    b.stopMove(); // the roll the keys started is not this test's
 }
 
 void TestTabla::exitAsks() {

@@ -18,6 +18,7 @@
 #include "money.h"
 #include "qt_platform.h"
 #include "robot.h"
+#include "table_kit.h"
 #include "telek_table.h"
 #include "turn_rules.h"
 
@@ -37,13 +38,6 @@ using namespace zv;
 namespace {
 
 const QString Table = QStringLiteral("SaveTab.dat");
-
-void own(int fieldNo, int owner, int houses = 0) {
-    TelekRecord r = *TelekTable::read(Table, fieldNo);
-    r.Owner = static_cast<std::int16_t>(owner);
-    r.Houses = static_cast<std::int16_t>(houses);
-    TelekTable::write(Table, fieldNo, r);
-}
 
 QString soundName(const QString& path) {
     return path.section('/', -1);
@@ -206,10 +200,14 @@ void TestTurn::incomeTaxIntoDebt() {
     };
     state().CurrentPlayer = 1;
     f->queueRoll(1, 2);
+    f->queueCard(1); // field 7: a Surprise card that only pays
     board().Command1_Click();
     QCOMPARE(f->platform.modalsRun, QStringList{"frm_Zalog"});
     QCOMPARE(state().PlayerCash[1], 0);
     QVERIFY(board().Timer1.isActive());
+    f->runDice();
+    f->runSteps();
+    QCOMPARE(state().PlayerPos[1], std::int16_t(7));
 }
 
 void TestTurn::doubleRollsAgain() {
@@ -321,6 +319,8 @@ void TestTurn::diceTimer() {
     QVERIFY(board().dk_keret->isVisible());
     QCOMPARE(state().DoubleRolled, False);
     QCOMPARE(f->platform.randoms.size(), 0);
+    f->runSteps();
+    QCOMPARE(state().PlayerPos[1], std::int16_t(8));
 }
 
 void TestTurn::cardWalks_data() {
@@ -771,10 +771,10 @@ void TestTurn::fullGame() {
     const int seed =
         qEnvironmentVariableIsSet("ZV_SEED") ? qEnvironmentVariableIntValue("ZV_SEED") : 20261213;
     for (int n = 1; n <= 39; ++n) {
-        TelekRecord r = *TelekTable::read(Table, n);
-        for (std::int32_t& rent : r.Rent)
-            rent *= 10;
-        TelekTable::write(Table, n, r);
+        change(n, [](TelekRecord& r) {
+            for (std::int32_t& rent : r.Rent)
+                rent *= 10;
+        });
     }
     Robot robot(*f, static_cast<unsigned>(seed));
     robot.start({"Anna", "Béla", "Cili"});

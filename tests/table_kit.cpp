@@ -1,0 +1,56 @@
+#include "table_kit.h"
+
+#include "game_state.h"
+
+#include <QTest>
+
+namespace zv {
+
+void failTest(const QString& what) {
+    if (QTest::currentTestFunction())
+        QTest::qFail(qPrintable(what), __FILE__, __LINE__);
+    else
+        qFatal("%s", qPrintable(what));
+}
+
+TelekRecord record(int fieldNo, const QString& table) {
+    if (const auto r = TelekTable::read(table, fieldNo)) return *r;
+    failTest(QStringLiteral("record %1 of %2 cannot be read").arg(fieldNo).arg(table));
+    return {};
+}
+
+bool change(int fieldNo, const std::function<void(TelekRecord&)>& edit, const QString& table) {
+    const auto r = TelekTable::read(table, fieldNo);
+    if (!r) {
+        failTest(QStringLiteral("record %1 of %2 cannot be read").arg(fieldNo).arg(table));
+        return false;
+    }
+    TelekRecord changed = *r;
+    edit(changed);
+    if (TelekTable::write(table, fieldNo, changed)) return true;
+    failTest(QStringLiteral("record %1 of %2 cannot be written").arg(fieldNo).arg(table));
+    return false;
+}
+
+bool own(int fieldNo, int owner, int houses, bool mortgaged, const QString& table) {
+    return change(
+        fieldNo,
+        [&](TelekRecord& r) {
+            r.Owner = static_cast<std::int16_t>(owner);
+            r.Houses = static_cast<std::int16_t>(houses);
+            r.Mortgaged = mortgaged ? True : False;
+        },
+        table);
+}
+
+bool setPrices(int fieldNo, std::int32_t value, std::int32_t housePrice, const QString& table) {
+    return change(
+        fieldNo,
+        [&](TelekRecord& r) {
+            r.Value = value;
+            if (housePrice >= 0) r.HousePrice = housePrice;
+        },
+        table);
+}
+
+} // namespace zv

@@ -7,6 +7,7 @@
 #include "file_messages.h"
 #include "game_state.h"
 #include "money.h"
+#include "palette.h"
 #include "platform.h"
 #include "tabla.h"
 #include "telek_table.h"
@@ -22,7 +23,7 @@
 namespace zv {
 namespace {
 
-const QColor BlinkGrey(192, 192, 192);
+const QColor BlinkGrey(colours::BlinkGrey);
 
 // A player's name as an option's caption: an "&" typed in a name is a
 // letter, not an access key.

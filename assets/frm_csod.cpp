@@ -1,6 +1,7 @@
 #include "frm_csod.h"
 
 #include "board_widgets.h"
+#include "palette.h"
 #include "platform.h"
 #include "tabla.h"
 
@@ -29,7 +30,7 @@ frm_csod::frm_csod(Tabla& board)
     connect(cmd_csod, &QPushButton::clicked, this, &frm_csod::cmd_csod_Click);
 
     // Load.
-    setName(m_board.lb_PlayNeve->text().trimmed(), 1920, 540, QColor(0x000080));
+    setName(m_board.lb_PlayNeve->text().trimmed(), 1920, 540, QColor(colours::Navy));
     ClosingAllowed = false;
     Label1->setText(QStringLiteral(
         "Sajnos minden vagyonodat elveszítetted, így csődbe mentél.\n"

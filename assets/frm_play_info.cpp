@@ -5,6 +5,7 @@
 #include "board_widgets.h"
 #include "file_messages.h"
 #include "money.h"
+#include "palette.h"
 #include "tabla.h"
 #include "telek_table.h"
 
@@ -159,10 +160,10 @@ void frm_play_info::paintEvent(QPaintEvent*) {
     // The board's light colours, with a thin rule under the name and number.
     QPainter p(this);
     QLinearGradient fill(0, 0, 0, height());
-    fill.setColorAt(0, QColor(0xF4FFFF));
-    fill.setColorAt(1, QColor(0xD2F6F8));
+    fill.setColorAt(0, QColor(colours::PanelFill));
+    fill.setColorAt(1, QColor(colours::PanelShade));
     p.fillRect(rect(), fill);
-    p.setPen(QPen(QColor(0x2E7D8C).lighter(150), 1));
+    p.setPen(QPen(QColor(colours::PanelEdge).lighter(150), 1));
     const int y = Label6->geometry().bottom() + 3;
     p.drawLine(QPoint(12, y), QPoint(width() - 12, y));
 }

@@ -5,6 +5,7 @@
 #include "file_messages.h"
 #include "game_state.h"
 #include "money.h"
+#include "palette.h"
 #include "tabla.h"
 #include "telek_table.h"
 
@@ -31,7 +32,7 @@ frm_vege::frm_vege(Tabla& board)
     for (int i = 1; i <= std::min<int>(m_state.PlayerCount, MaxPlayers) && Winner == 0; ++i)
         if (isTrue(m_state.PlayerActive[i])) Winner = static_cast<std::int16_t>(i);
     if (Winner == 0) return;
-    setName(m_state.PlayerName[Winner].trimmed(), 1770, 450, QColor(0xC00000));
+    setName(m_state.PlayerName[Winner].trimmed(), 1770, 450, QColor(colours::DarkRed));
     std::int64_t properties = 0;
     const auto table = TelekTable::tryReadAll(m_state.TelekPath);
     if (!table) tellReadFailed(m_board.platform(), &m_board, m_state.TelekPath);

@@ -7,6 +7,7 @@
 #include "file_messages.h"
 #include "game_state.h"
 #include "money.h"
+#include "palette.h"
 #include "platform.h"
 #include "tabla.h"
 #include "telek_table.h"
@@ -18,7 +19,7 @@
 namespace zv {
 namespace {
 
-const QColor BlinkGrey(192, 192, 192);
+const QColor BlinkGrey(colours::BlinkGrey);
 
 } // namespace
 
@@ -36,7 +37,7 @@ frm_Zalog::frm_Zalog(Tabla& board)
     Label1 =
         makeLabel(this, QStringLiteral("Label1"), {8, 32, 398, 24}, {}, 12, true, Qt::AlignCenter);
     for (QLabel* header : {lb_PlayNeve, Label1})
-        setTextColor(header, QColor(0x000080));
+        setTextColor(header, QColor(colours::Navy));
 
     op_Zalogba = new QRadioButton(QStringLiteral("Zálogba &adás"), this);
     op_Zalogba->setObjectName(QStringLiteral("op_Zalogba"));

@@ -48,7 +48,7 @@ void Tabla::Surprise_rutin() {
     const int p = m_state.CurrentPlayer;
     const int number = m_state.SurpriseIndex;
     int houses = 0;
-    if (number == 2 || number == 12) {
+    if (isRepairCard(number)) {
         // An unreadable table counts no houses: the card costs nothing, and
         // the players are told why.
         const auto table = TelekTable::tryReadAll(m_state.TelekPath);

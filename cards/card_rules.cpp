@@ -1,7 +1,7 @@
 #include "card_rules.h"
 
+#include "board.h"
 #include "money.h"
-
 #include "telek_table.h"
 
 #include <algorithm>
@@ -26,7 +26,7 @@ CardEffect luckyEffect(int number, int playerCount) {
     case 5:
         return {100, NoMove, 0, 0};
     case 6:
-        return {0, 1, 0, 0};
+        return {0, LuckyWalkTarget, 0, 0};
     case 7:
         return {500, NoMove, 0, 0};
     case 8:
@@ -40,7 +40,7 @@ CardEffect luckyEffect(int number, int playerCount) {
     case 12:
         return {1000, NoMove, 0, 0};
     case 13:
-        return {0, 10, 0, 0};
+        return {0, JailField, 0, 0};
     case 14:
         return {-500, NoMove, 0, 0};
     case 15:

@@ -14,6 +14,12 @@ enum class Deck { Lucky, Surprise };
 inline const QString LuckyFile = QStringLiteral("Lucky.txt");
 inline const QString SurpriseFile = QStringLiteral("Surprise.txt");
 constexpr int CardsInDeck = 15;
+// The one field a Lucky card walks a token to, jail aside ("Piac tér").
+constexpr std::int16_t LuckyWalkTarget = 1;
+// The Surprise cards that charge for every house unit the drawer holds.
+constexpr bool isRepairCard(int surpriseNumber) {
+    return surpriseNumber == 2 || surpriseNumber == 12;
+}
 
 struct CardEffect {
     std::int32_t cash = 0;       // to the drawer; negative: the drawer pays

@@ -6,6 +6,7 @@
 #include "card_rules.h"
 #include "cp1250.h"
 #include "file_io.h"
+#include "palette.h"
 #include "platform.h"
 #include "tabla.h"
 
@@ -34,7 +35,7 @@ frmTip::frmTip(Tabla& board)
     lblTitle = makeLabel(this, QStringLiteral("lblTitle"),
                          QRect(CardRect.left() + 8, CardRect.top() + 8, CardRect.width() - 16, 26),
                          {}, 12, true, Qt::AlignCenter);
-    setTextColor(lblTitle, QColor(0xCC0000));
+    setTextColor(lblTitle, QColor(colours::CardTitleRed));
 
     lblTipText = makeLabel(
         this, QStringLiteral("lblTipText"),
@@ -94,7 +95,7 @@ void frmTip::DisplayCurrentTip() {
 void frmTip::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor edge = DeckKind == 1 ? QColor(0xFF8080) : QColor(0x00C000);
+    const QColor edge = DeckKind == 1 ? QColor(colours::LuckyEdge) : QColor(colours::SurpriseEdge);
     p.setPen(QPen(edge, 3));
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(CardRect).adjusted(1.5, 1.5, -1.5, -1.5), 10, 10);

@@ -9,7 +9,10 @@
 namespace zv {
 
 constexpr int FieldCount = 40;
+constexpr int StartField = 0;
 constexpr int JailField = 10;
+constexpr int PowerWorksField = 12;
+constexpr int WaterWorksField = 28;
 constexpr int GoToJailField = 30;
 
 // Client area of the board window, in twips.

@@ -2,6 +2,7 @@
 
 #include "artwork.h"
 #include "board.h"
+#include "palette.h"
 
 #include <QFile>
 #include <QHash>
@@ -123,7 +124,7 @@ void FieldWidget::paintField(QPainter& p) {
     sheen.setColorAt(1, m_color);
     p.fillRect(r, sheen);
     paintFace(p, r.adjusted(2, 2, -2, -2));
-    p.setPen(QPen(QColor(0x1E2A30), 1));
+    p.setPen(QPen(QColor(colours::Ink), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(r);
 }
@@ -146,7 +147,7 @@ void FieldWidget::paintFace(QPainter& p, const QRectF& r) {
         f.setPointSizeF(11);
         f.setLetterSpacing(QFont::PercentageSpacing, 108);
         p.setFont(f);
-        p.setPen(QColor(0x0B3D0B));
+        p.setPen(QColor(colours::StartGreen));
         p.drawText(r.adjusted(1, 1, 1, 1).adjusted(0, 0, 0, -r.height() * 0.5), Qt::AlignCenter,
                    text);
         p.setPen(Qt::white);
@@ -315,11 +316,11 @@ void DiceFrame::paintFrame(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xE6F4FF));
+    p.setBrush(QColor(colours::DicePale));
     p.drawRoundedRect(r, 10, 10);
-    p.setBrush(QBrush(QColor(0x3A6FD8), Qt::DiagCrossPattern));
+    p.setBrush(QBrush(QColor(colours::DiceHatch), Qt::DiagCrossPattern));
     p.drawRoundedRect(r, 10, 10);
-    p.setPen(QPen(QColor(0x1A3F8F), 1.5, Qt::DotLine));
+    p.setPen(QPen(QColor(colours::DiceLine), 1.5, Qt::DotLine));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(r, 10, 10);
 }
@@ -334,7 +335,7 @@ void BoardSurface::paintEvent(QPaintEvent* e) {
     const QPixmap& picture =
         keptPicture(m_painted, p, size(), Ground::Covered, [this](QPainter& draw) {
             draw.setRenderHint(QPainter::Antialiasing);
-            draw.fillRect(rect(), QColor(0xC0FFFF));
+            draw.fillRect(rect(), QColor(colours::LightCyan));
             art::drawCentre(draw, QRectF(twipsRect(900, 875, 7380 - 900, 7080 - 875)));
         });
     // Only the part asked for: a token's step repaints two small squares.

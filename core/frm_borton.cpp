@@ -3,6 +3,7 @@
 #include "board.h"
 #include "board_widgets.h"
 #include "money.h"
+#include "palette.h"
 #include "tabla.h"
 #include "turn_rules.h"
 
@@ -63,7 +64,7 @@ frm_borton::frm_borton(Tabla& board)
     // Load. Leaving by the window's close box is staying.
     GameState& s = m_board.state();
     const int p = s.CurrentPlayer;
-    s.JailChoice = 3;
+    s.JailChoice = JailStays;
     RoundsShown = static_cast<std::int16_t>(s.PlayerJailRounds[p] + 1);
     mouseOver(-1);
     cmd_kartya->setEnabled(s.PlayerFreeCards[p] > 0);
@@ -124,20 +125,20 @@ void frm_borton::mouseMoveEvent(QMouseEvent* e) {
 
 void frm_borton::cmd_fizet_Click() {
     GameState& s = m_board.state();
-    s.JailChoice = 1;
+    s.JailChoice = JailPaid;
     addCash(s.PlayerCash[s.CurrentPlayer], -JailFee);
     close();
 }
 
 void frm_borton::cmd_kartya_Click() {
     GameState& s = m_board.state();
-    s.JailChoice = 2;
+    s.JailChoice = JailUsedCard;
     s.PlayerFreeCards[s.CurrentPlayer] -= 1;
     close();
 }
 
 void frm_borton::cmd_marad_Click() {
-    m_board.state().JailChoice = 3;
+    m_board.state().JailChoice = JailStays;
     close();
 }
 
@@ -149,7 +150,7 @@ void frm_borton::Timer1_Timer() {
 
 void frm_borton::Timer2_Timer() {
     Timer2.stop();
-    setTextColor(Label1[1], QColor(0xFFFF00));
+    setTextColor(Label1[1], QColor(colours::Yellow));
     Timer1.start();
 }
 

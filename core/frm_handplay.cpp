@@ -1,6 +1,7 @@
 #include "frm_handplay.h"
 
 #include "board_widgets.h"
+#include "palette.h"
 #include "platform.h"
 #include "tabla.h"
 
@@ -37,7 +38,7 @@ frm_HandPlay::frm_HandPlay(Tabla& board)
 
     Label2 = makeLabel(this, QStringLiteral("Label2"), QRect(6, 4, width() - 12, 22), {}, 11, true,
                        Qt::AlignCenter);
-    setTextColor(Label2, QColor(0x000080));
+    setTextColor(Label2, QColor(colours::Navy));
 
     const char* const captions[] = {"Egyes dobókocka értéke: ", "Kettes dobókocka értéke: "};
     for (int i = 0; i < 2; ++i) {

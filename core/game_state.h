@@ -13,6 +13,9 @@ constexpr std::int16_t False = 0;
 constexpr int MaxPlayers = 4;
 constexpr std::int32_t StartingCash = 15000;
 
+// What a player chose in the jail window.
+enum JailChoiceValue : std::int16_t { JailPaid = 1, JailUsedCard = 2, JailStays = 3 };
+
 template <typename T> using PerPlayer = std::array<T, MaxPlayers + 1>;
 
 struct GameState {
@@ -28,7 +31,7 @@ struct GameState {
     std::int16_t ManualDice = False;
     std::int16_t InfoField = -1;
     std::int16_t InfoPlayer = 0;
-    std::int16_t JailChoice = 0;
+    std::int16_t JailChoice = 0; // a JailChoice value
     QString TelekPath;
     std::int16_t SaveSlot = 0;
     // The record chosen in the property table editor's list; 0 for none.

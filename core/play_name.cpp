@@ -3,6 +3,7 @@
 #include "artwork.h"
 #include "board_widgets.h"
 #include "file_messages.h"
+#include "palette.h"
 #include "platform.h"
 #include "tabla.h"
 #include "telek_table.h"
@@ -31,7 +32,7 @@ PlayName::PlayName(Tabla& board)
     QFont bold = Label3->font();
     bold.setBold(true);
     Label3->setFont(bold);
-    setTextColor(Label3, QColor(0x000080));
+    setTextColor(Label3, QColor(colours::Navy));
     before->setGeometry(twipsRect(600, 60, 1230, 270));
     before->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label3->setGeometry(twipsRect(1830, 60, 240, 270));

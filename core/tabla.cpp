@@ -9,6 +9,7 @@
 #include "frm_vasut.h"
 #include "frm_zalog.h"
 #include "money.h"
+#include "palette.h"
 #include "platform.h"
 #include "play_name.h"
 
@@ -40,7 +41,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(0x2E7D8C), 1));
+        p.setPen(QPen(QColor(colours::PanelEdge), 1));
         p.setBrush(QColor(255, 255, 255, 185));
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
     }
@@ -124,7 +125,7 @@ void Tabla::buildBoard(BoardSurface* surface) {
         const TwipRect r = ownerMarkRect(k);
         auto* mark = makeLabel(surface, QStringLiteral("lb_Birtokos(%1)").arg(k),
                                twipsRect(r.x, r.y, r.w, r.h), {}, 9, true, Qt::AlignCenter);
-        setTextColor(mark, field(k).yellowOwnerMark ? QColor(0xFFFF00) : QColor(Qt::black));
+        setTextColor(mark, field(k).yellowOwnerMark ? QColor(colours::Yellow) : QColor(Qt::black));
         lb_Birtokos[k] = mark;
     }
 }
@@ -202,7 +203,7 @@ void Tabla::buildCentre(BoardSurface* surface) {
                              twipsRect(1170, 6100, 3500, 660), {}, 11, true);
     lb_TelekNeve->setWordWrap(true);
     for (QLabel* l : {lb_PlayNeve, lb_Vagyon})
-        setTextColor(l, QColor(0x0B2E6B));
+        setTextColor(l, QColor(colours::PanelText));
 
     // The roll button, lower right.
     Command1 = new QToolButton(surface);

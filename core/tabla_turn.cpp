@@ -45,13 +45,6 @@ template <typename Card> Card& reopened(Tabla& board, std::unique_ptr<Card>& car
     return *card;
 }
 
-bool isLuckyField(int f) {
-    return f == 2 || f == 17 || f == 33;
-}
-bool isSurpriseField(int f) {
-    return f == 7 || f == 22 || f == 36;
-}
-
 } // namespace
 
 void Tabla::Command1_Click() {
@@ -82,7 +75,7 @@ void Tabla::Timer1_Timer() {
     TickGuard guard(m_inDiceTick);
     GameState& s = m_state;
     if (isTrue(s.SoundOn)) PlayKockaSound(m_platform);
-    if (DiceTicks == 15) {
+    if (DiceTicks == DiceTicksPerRoll) {
         if (s.Dice1 == s.Dice2) {
             s.DoubleRolled = True;
             ++s.DoubleCount;
@@ -100,7 +93,7 @@ void Tabla::Timer1_Timer() {
     if (isTrue(s.ManualDice)) {
         frm_HandPlay dialog(*this);
         m_platform.runModal(dialog);
-        DiceTicks = 15;
+        DiceTicks = DiceTicksPerRoll;
     } else {
         ++DiceTicks;
         DiceInterval = static_cast<std::int16_t>(DiceInterval + Slider1->value());
@@ -204,16 +197,16 @@ void Tabla::landing() {
     // Each rule looks at where the token stands at that moment, so a card
     // walk is seen only by the jail field and the property card.
     showCurrentCash();
-    if (s.PlayerPos[p] == 0) addCash(s.PlayerCash[p], StartBonus);
-    const int pos = s.PlayerPos[p];
-    if (pos == 4 || pos == 38) {
+    if (s.PlayerPos[p] == StartField) addCash(s.PlayerCash[p], StartBonus);
+    const FieldKind kind = field(s.PlayerPos[p]).kind;
+    if (kind == FieldKind::IncomeTax || kind == FieldKind::SuperTax) {
         if (isTrue(s.SoundOn)) PlayAdoSound(m_platform);
-        addCash(s.PlayerCash[p], -(pos == 4 ? IncomeTax : SuperTax));
+        addCash(s.PlayerCash[p], -(kind == FieldKind::IncomeTax ? IncomeTax : SuperTax));
     }
     showCurrentCash();
-    if (isLuckyField(s.PlayerPos[p]))
+    if (field(s.PlayerPos[p]).kind == FieldKind::Lucky)
         cardHook(true);
-    else if (isSurpriseField(s.PlayerPos[p]))
+    else if (field(s.PlayerPos[p]).kind == FieldKind::Surprise)
         cardHook(false);
     if (s.PlayerPos[p] == GoToJailField) goToJail();
     TelekForm();
@@ -245,8 +238,8 @@ void Tabla::cardHook(bool lucky) {
     } else if (s.CardTarget > 0 && s.CardTarget < FieldCount) {
         if (!lucky) {
             cardWalk(s.CardTarget);
-        } else if (s.CardTarget == 1) {
-            cardWalk(1);
+        } else if (s.CardTarget == LuckyWalkTarget) {
+            cardWalk(LuckyWalkTarget);
         } else if (s.CardTarget == JailField) {
             // To jail without a word: the token stays on the visiting place.
             cardWalk(JailField);
@@ -294,7 +287,7 @@ void Tabla::TelekForm() {
         if (sound) PlayVonatSound(m_platform);
         m_platform.runModal(reopened(*this, m_railwayCard));
     } else if (kind == FieldKind::Utility) {
-        if (sound && f == 28) PlayVizSound(m_platform);
+        if (sound && f == WaterWorksField) PlayVizSound(m_platform);
         m_platform.runModal(reopened(*this, m_utilityCard));
     }
 }
@@ -328,7 +321,7 @@ void Tabla::jailTurn() {
         frm_borton window(*this);
         m_platform.runModal(window);
     }
-    if (s.JailChoice == 1 || s.JailChoice == 2) {
+    if (s.JailChoice == JailPaid || s.JailChoice == JailUsedCard) {
         s.PlayerJailRounds[p] = 0;
         s.PlayerInJail[p] = False;
     } else {

@@ -11,6 +11,9 @@ constexpr std::int32_t IncomeTax = 2000;
 constexpr std::int32_t SuperTax = 1000;
 constexpr std::int32_t JailFee = 500;
 constexpr int JailRounds = 3;
+// The random pairs the dice show before they stop; the tick after them is
+// the roll's last.
+constexpr int DiceTicksPerRoll = 15;
 
 struct Step {
     int field;        // where the token stands after the step

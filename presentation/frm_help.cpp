@@ -1,6 +1,7 @@
 #include "frm_help.h"
 
 #include "board.h"
+#include "palette.h"
 #include "platform.h"
 #include "rtf_reader.h"
 #include "tabla.h"
@@ -22,7 +23,7 @@ namespace zv {
 namespace {
 
 const QColor Frame(0x7d8ea8);
-const QColor Accent(0x1d4e89);
+const QColor Accent(colours::HelpAccent);
 const QColor Unchosen(0xdfe6f0);
 const QColor UnchosenTop(0xf1f4f9);
 const QColor PageColour(Qt::white);
@@ -37,13 +38,13 @@ QIcon helpIcon() {
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(size / 64.0, size / 64.0);
         // Pages, then the cover over them.
-        p.setPen(QPen(QColor(0x8a8f99), 2));
-        p.setBrush(QColor(0xfaf7ee));
+        p.setPen(QPen(QColor(colours::PageEdge), 2));
+        p.setBrush(QColor(colours::Paper));
         p.drawRoundedRect(QRectF(14, 8, 44, 52), 4, 4);
         p.setPen(QPen(Accent.darker(130), 2));
         p.setBrush(Accent);
         p.drawRoundedRect(QRectF(6, 4, 44, 52), 5, 5);
-        p.setPen(QPen(QColor(0x9fc2ea), 3));
+        p.setPen(QPen(QColor(colours::TabFocus), 3));
         p.drawLine(QPointF(13, 6), QPointF(13, 54));
         QFont f(QStringLiteral("DejaVu Sans"));
         f.setBold(true);
@@ -151,7 +152,7 @@ void HelpTabStrip::paintEvent(QPaintEvent*) {
         QFont f = font();
         f.setBold(chosen);
         p.setFont(f);
-        p.setPen(chosen ? Accent : QColor(0x2b2f36));
+        p.setPen(chosen ? Accent : QColor(colours::TabText));
         p.drawText(r.adjusted(4, chosen ? 3 : 0, -4, 0), Qt::AlignCenter | Qt::TextShowMnemonic,
                    m_captions[tab]);
         if (chosen && hasFocus()) {
@@ -260,7 +261,7 @@ frm_Help::frm_Help(Tabla& board, QWidget* parent)
     bold.setBold(true);
     Label2->setFont(bold);
     QPalette palette = Label2->palette();
-    palette.setColor(QPalette::WindowText, QColor(0xa00000));
+    palette.setColor(QPalette::WindowText, QColor(colours::HelpWarning));
     Label2->setPalette(palette);
     Label2->setMinimumHeight(Label2->fontMetrics().height() + 8);
     layout->addWidget(Label2);

@@ -2,6 +2,7 @@
 // panel with its two sliders.
 
 #include "board_widgets.h"
+#include "palette.h"
 #include "platform.h"
 #include "tabla.h"
 
@@ -29,8 +30,8 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        p.setPen(QPen(QColor(0x2E7D8C), 1));
-        p.setBrush(QColor(0xF4, 0xFF, 0xFF));
+        p.setPen(QPen(QColor(colours::PanelEdge), 1));
+        p.setBrush(QColor(colours::PanelFill));
         p.drawRoundedRect(r, 8, 8);
         QFont f = font();
         f.setBold(true);
@@ -39,7 +40,7 @@ protected:
         p.setPen(Blue);
         p.drawText(QRectF(r.left(), r.top() + 3, r.width(), 18), Qt::AlignCenter, title());
         // A thin rule under the caption.
-        p.setPen(QPen(QColor(0x2E7D8C).lighter(150), 1));
+        p.setPen(QPen(QColor(colours::PanelEdge).lighter(150), 1));
         const qreal y = r.top() + 22.5;
         p.drawLine(QPointF(r.left() + 12, y), QPointF(r.right() - 12, y));
     }
@@ -97,7 +98,7 @@ void Tabla::buildSpeedPanel(QWidget* surface) {
     }
     Label10 = makeLabel(Frame1, QStringLiteral("Label10"), QRect(49, 88, 158, 16),
                         QStringLiteral("gyors <--  --> lassú"), 8, false, Qt::AlignCenter);
-    setTextColor(Label10, QColor(0x33585F));
+    setTextColor(Label10, QColor(colours::QuietText));
     Command2 = new QPushButton(QStringLiteral("&Elrejt"), Frame1);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(87, 108, 82, 24);

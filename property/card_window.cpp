@@ -4,6 +4,7 @@
 #include "file_messages.h"
 #include "game_state.h"
 #include "money.h"
+#include "palette.h"
 #include "property_rules.h"
 #include "tabla.h"
 
@@ -229,7 +230,7 @@ void CardWindow::Timer1_Timer() {
 
 void CardWindow::Timer2_Timer() {
     Timer2.stop();
-    setTextColor(lb_fizetendo, QColor(0xFFFF00));
+    setTextColor(lb_fizetendo, QColor(colours::Yellow));
     Timer1.start();
 }
 
@@ -252,7 +253,7 @@ void CardWindow::paintEvent(QPaintEvent*) {
     for (int y : m_layout.lines)
         p.drawLine(QPointF(14, y + 0.5), QPointF(346, y + 0.5));
     // The card's edge, since it has no frame of its own.
-    p.setPen(QPen(QColor(0x1E2A30), 2));
+    p.setPen(QPen(QColor(colours::Ink), 2));
     p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 

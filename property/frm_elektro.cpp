@@ -1,9 +1,11 @@
 #include "frm_elektro.h"
 
 #include "artwork.h"
+#include "board.h"
 #include "board_widgets.h"
 #include "game_state.h"
 #include "money.h"
+#include "palette.h"
 #include "property_rules.h"
 #include "tabla.h"
 
@@ -13,9 +15,7 @@
 namespace zv {
 namespace {
 
-constexpr int PowerWorks = 12;
-constexpr int WaterWorks = 28;
-const QColor Green(0x00FF00);
+const QColor Green(colours::OwnerGreen);
 
 } // namespace
 
@@ -72,15 +72,15 @@ void frm_elektro::resetControls() {
 void frm_elektro::load() {
     const int f = m_state.PlayerPos[m_state.CurrentPlayer];
     Image1->setDrawing(
-        [f](QPainter& p, const QRectF& r) { art::drawUtilityScene(p, r, f == WaterWorks); });
-    colourCard(QColor(0x808080), QColor(0xFFFF00));
+        [f](QPainter& p, const QRectF& r) { art::drawUtilityScene(p, r, f == WaterWorksField); });
+    colourCard(QColor(colours::UtilityGrey), QColor(colours::Yellow));
 
     // A picture that cannot be loaded keeps the one drawn for the card.
-    if (f == PowerWorks) {
+    if (f == PowerWorksField) {
         Image1->load(QStringLiteral("Elektro.jpg"));
         Image2->show();
         Timer3.start();
-    } else if (f == WaterWorks) {
+    } else if (f == WaterWorksField) {
         Image1->load(QStringLiteral("vizmü.jpg"));
         Image3->show();
         Timer4.start();
@@ -100,14 +100,14 @@ void frm_elektro::load() {
         utility,
         [&] {
             return utilityRent(m_state.Dice1, m_state.Dice2,
-                               heldBy(utility.Owner, {PowerWorks, WaterWorks}));
+                               heldBy(utility.Owner, {PowerWorksField, WaterWorksField}));
         },
         true);
     TobbiKozmu();
 }
 
 void frm_elektro::TobbiKozmu() {
-    showOwners({{PowerWorks, lb_DeliPu}, {WaterWorks, lb_NyugatiPu}});
+    showOwners({{PowerWorksField, lb_DeliPu}, {WaterWorksField, lb_NyugatiPu}});
 }
 
 void frm_elektro::cmd_Megvesz_Click() {

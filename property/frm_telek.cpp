@@ -7,6 +7,7 @@
 
 #include "game_state.h"
 #include "money.h"
+#include "palette.h"
 #include "platform.h"
 #include "tabla.h"
 
@@ -153,7 +154,7 @@ void frm_Telek::StartTelek() {
     cmd_Megvesz->setEnabled(canBuy(street, m_state.PlayerCash[m_state.CurrentPlayer]));
     if (street.Houses >= 0 && street.Houses <= 5) {
         QLabel* row = lb_berlet[street.Houses];
-        setBackground(row, QColor(0xC0FFFF));
+        setBackground(row, QColor(colours::LightCyan));
         setTextColor(row, Qt::black);
     }
     TelekCsoport();

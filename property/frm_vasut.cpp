@@ -4,6 +4,7 @@
 #include "board_widgets.h"
 #include "game_state.h"
 #include "money.h"
+#include "palette.h"
 #include "property_rules.h"
 #include "tabla.h"
 
@@ -13,7 +14,7 @@
 namespace zv {
 namespace {
 
-const QColor Green(0x00FF00);
+const QColor Green(colours::OwnerGreen);
 
 } // namespace
 
@@ -53,7 +54,7 @@ void frm_vasut::resetControls() {
 }
 
 void frm_vasut::load() {
-    colourCard(QColor(0x000080), QColor(0xFFFF00));
+    colourCard(QColor(colours::Navy), QColor(colours::Yellow));
     if (m_state.TelekPath.trimmed().isEmpty()) return;
     readTable();
     const int f = m_state.PlayerPos[m_state.CurrentPlayer];

@@ -276,6 +276,11 @@ void Robot::settle() {
     // caller paints.
     if (!paintBetweenPresses) QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateRequest);
     QCoreApplication::sendPostedEvents();
+    // The window system's own queue too (windows shown and hidden, exposed,
+    // activated), or it keeps every event of the game; the board's timers
+    // are ticked by the robot, never by the loop.
+    QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+    if (!paintBetweenPresses) QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateRequest);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -6,10 +6,10 @@
 //   zv_bench [ROUNDS] [startup|presses|painted|repaint|games]...
 //   (run it through scripts/bench; no part named: all of them)
 
-#include "app_setup.h"
+#include "engine/telek_table.h"
 #include "fixture.h"
+#include "program/app_setup.h"
 #include "robot.h"
-#include "telek_table.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

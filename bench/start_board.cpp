@@ -1,10 +1,10 @@
 // The game's start-up for the benchmark: everything the program does until
 // the board is shown and painted once, then it ends.
 
-#include "app_setup.h"
-#include "game_state.h"
-#include "qt_platform.h"
-#include "tabla.h"
+#include "engine/game_state.h"
+#include "platform/qt_platform.h"
+#include "program/app_setup.h"
+#include "windows/board/tabla.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -18,7 +18,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !m_done) {
             m_done = true;
-            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }

@@ -65,7 +65,7 @@ install(FILES ${ZV_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applicatio
 install(FILES ${ZV_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 add_executable(make_icons tools/make_icons.cpp)
-target_link_libraries(make_icons PRIVATE zorvanta_game)
+target_link_libraries(make_icons PRIVATE zorvanta_windows)
 set(ZV_ICON_SIZES 16 24 32 48 64 128 256)
 set(ZV_ICON_DIR ${ZV_DESKTOP_DIR}/icons)
 set(ZV_ICONS ${ZV_ICON_DIR}/hicolor/scalable/apps/${ZORVANTA_APP_ID}.svg)

@@ -6,12 +6,12 @@
 // the file's lines, bounded; a draw is a card of the deck; every effect is
 // one the game can carry out, and no cash it moves leaves its range.
 
-#include "card_file.h"
-#include "card_rules.h"
-#include "cp1250.h"
+#include "engine/card_file.h"
+#include "engine/card_rules.h"
+#include "engine/cp1250.h"
+#include "engine/game_state.h"
+#include "engine/money.h"
 #include "fuzz_check.h"
-#include "game_state.h"
-#include "money.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,7 +1,7 @@
 // Fuzz target for the help pages' RTF reader: any bytes are read into a
 // document, which is then laid out and read back as the help window does.
 
-#include "rtf_reader.h"
+#include "windows/help/rtf_reader.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>

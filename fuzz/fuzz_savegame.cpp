@@ -7,21 +7,21 @@
 // and answers taken from the bytes that follow the record: whatever a
 // hand-edited save puts on the board, the game must play on.
 
-#include "board.h"
-#include "board_widgets.h"
-#include "cp1250.h"
-#include "frm_borton.h"
-#include "frm_filebetolt.h"
-#include "frm_telek.h"
+#include "engine/board.h"
+#include "engine/cp1250.h"
+#include "engine/game_state.h"
+#include "engine/record_file.h"
+#include "engine/save_files.h"
+#include "engine/save_store.h"
+#include "engine/telek_table.h"
+#include "engine/turn_rules.h"
 #include "fuzz_check.h"
-#include "game_state.h"
-#include "record_file.h"
-#include "save_files.h"
-#include "save_store.h"
 #include "scripted_platform.h"
-#include "tabla.h"
-#include "telek_table.h"
-#include "turn_rules.h"
+#include "windows/board/frm_borton.h"
+#include "windows/board/tabla.h"
+#include "windows/cards/frm_telek.h"
+#include "windows/common/board_widgets.h"
+#include "windows/saves/frm_filebetolt.h"
 
 #include <QApplication>
 #include <QDir>

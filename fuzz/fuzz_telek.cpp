@@ -6,14 +6,14 @@
 // and no money changes hands the wrong way, a format shows its amount, a
 // record written back keeps its bytes.
 
-#include "asset_rules.h"
-#include "card_rules.h"
-#include "cp1250.h"
+#include "engine/asset_rules.h"
+#include "engine/card_rules.h"
+#include "engine/cp1250.h"
+#include "engine/game_state.h"
+#include "engine/money.h"
+#include "engine/property_rules.h"
+#include "engine/telek_table.h"
 #include "fuzz_check.h"
-#include "game_state.h"
-#include "money.h"
-#include "property_rules.h"
-#include "telek_table.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

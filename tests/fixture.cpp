@@ -1,7 +1,7 @@
 #include "fixture.h"
 
-#include "play_name.h"
 #include "table_kit.h"
+#include "windows/board/play_name.h"
 
 #include <QAction>
 #include <QApplication>

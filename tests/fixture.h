@@ -3,9 +3,9 @@
 // the delivered property table, a fresh game state, the scripted seam and
 // the board window itself, offscreen.
 
-#include "game_state.h"
+#include "engine/game_state.h"
 #include "scripted_platform.h"
-#include "tabla.h"
+#include "windows/board/tabla.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // queues and recorded, modal windows handed to per-window scripts, sounds
 // recorded, random numbers (dice, cards) from a queue, a fixed clock.
 
-#include "platform.h"
+#include "platform/platform.h"
 
 #include <QHash>
 #include <QList>

@@ -15,18 +15,18 @@
 // bound (two rich players going round and round) is counted, not a
 // failure. Exits non-zero when any check failed.
 
-#include "app_setup.h"
-#include "board.h"
-#include "board_widgets.h"
-#include "cp1250.h"
+#include "engine/board.h"
+#include "engine/cp1250.h"
+#include "engine/money.h"
+#include "engine/save_files.h"
+#include "engine/save_store.h"
+#include "engine/telek_table.h"
 #include "fixture.h"
-#include "frm_filebetolt.h"
-#include "frm_filement.h"
-#include "money.h"
+#include "program/app_setup.h"
 #include "robot.h"
-#include "save_files.h"
-#include "save_store.h"
-#include "telek_table.h"
+#include "windows/common/board_widgets.h"
+#include "windows/saves/frm_filebetolt.h"
+#include "windows/saves/frm_filement.h"
 
 #include <QAction>
 #include <QApplication>

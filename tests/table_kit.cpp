@@ -1,6 +1,6 @@
 #include "table_kit.h"
 
-#include "game_state.h"
+#include "engine/game_state.h"
 
 #include <QTest>
 

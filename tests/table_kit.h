@@ -4,7 +4,7 @@
 // (or, outside a test, ends the program): a test never goes on from a set-up
 // it did not get.
 
-#include "telek_table.h"
+#include "engine/telek_table.h"
 
 #include <QString>
 #include <functional>

@@ -1,20 +1,20 @@
 // Mortgage, house sale, trade, bankruptcy and the end of the game, through
 // the real windows on the offscreen platform with the scripted seam.
 
-#include "app_setup.h"
-#include "asset_list.h"
-#include "asset_rules.h"
-#include "board.h"
-#include "board_widgets.h"
+#include "engine/asset_rules.h"
+#include "engine/board.h"
+#include "engine/money.h"
+#include "engine/telek_table.h"
 #include "fixture.h"
-#include "frm_advet.h"
-#include "frm_csod.h"
-#include "frm_telek.h"
-#include "frm_vege.h"
-#include "frm_zalog.h"
-#include "money.h"
+#include "program/app_setup.h"
 #include "table_kit.h"
-#include "telek_table.h"
+#include "windows/assets/asset_list.h"
+#include "windows/assets/frm_advet.h"
+#include "windows/assets/frm_csod.h"
+#include "windows/assets/frm_vege.h"
+#include "windows/assets/frm_zalog.h"
+#include "windows/cards/frm_telek.h"
+#include "windows/common/board_widgets.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,12 +2,12 @@
 // writing a record's fixed data, the refusals of what a record cannot hold,
 // the reset of the game fields, and the way a maintainer reaches it.
 
-#include "app_setup.h"
-#include "file_io.h"
+#include "engine/file_io.h"
+#include "engine/telek_table.h"
 #include "fixture.h"
-#include "frm_adatbazis.h"
+#include "program/app_setup.h"
 #include "table_kit.h"
-#include "telek_table.h"
+#include "windows/editor/frm_adatbazis.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,7 +4,7 @@
 // with one message and nothing else touched; and the program's folder is
 // found in a build and in an installation.
 
-#include "game_folder.h"
+#include "program/game_folder.h"
 #include "scripted_platform.h"
 
 #include <QDir>

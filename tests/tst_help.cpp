@@ -2,14 +2,14 @@
 // that cannot be loaded, printing, and the ways it is opened (the board's
 // F1 and menu item, F1 in the street card).
 
-#include "app_setup.h"
-#include "board.h"
+#include "engine/board.h"
 #include "fixture.h"
-#include "frm_help.h"
-#include "frm_telek.h"
-#include "qt_platform.h"
-#include "rtf_reader.h"
+#include "platform/qt_platform.h"
+#include "program/app_setup.h"
 #include "table_kit.h"
+#include "windows/cards/frm_telek.h"
+#include "windows/help/frm_help.h"
+#include "windows/help/rtf_reader.h"
 
 #include <QAction>
 #include <QApplication>

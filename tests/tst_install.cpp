@@ -6,11 +6,11 @@
 // program on its name; the icon comes in every size. And the board stays
 // sharp on a scaled screen.
 
-#include "app_setup.h"
-#include "artwork.h"
-#include "board_widgets.h"
 #include "fixture.h"
-#include "qt_platform.h"
+#include "platform/qt_platform.h"
+#include "program/app_setup.h"
+#include "windows/common/artwork.h"
+#include "windows/common/board_widgets.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

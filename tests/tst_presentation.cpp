@@ -2,17 +2,17 @@
 // card for information, the player information window, the sounds and the
 // speed panel, through the real board with the mouse and keys of a player.
 
-#include "app_setup.h"
-#include "board.h"
-#include "board_widgets.h"
+#include "engine/board.h"
+#include "engine/money.h"
+#include "engine/telek_table.h"
+#include "engine/turn_rules.h"
 #include "fixture.h"
-#include "frm_play_info.h"
-#include "frm_telek.h"
-#include "money.h"
-#include "qt_platform.h"
+#include "platform/qt_platform.h"
+#include "program/app_setup.h"
 #include "table_kit.h"
-#include "telek_table.h"
-#include "turn_rules.h"
+#include "windows/assets/frm_play_info.h"
+#include "windows/cards/frm_telek.h"
+#include "windows/common/board_widgets.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,15 +1,15 @@
 // The street, railway and utility cards: rent, buying and house building,
 // through the real windows with a fresh table for every test.
 
-#include "app_setup.h"
-#include "board_widgets.h"
+#include "engine/money.h"
+#include "engine/telek_table.h"
 #include "fixture.h"
-#include "frm_elektro.h"
-#include "frm_telek.h"
-#include "frm_vasut.h"
-#include "money.h"
+#include "program/app_setup.h"
 #include "table_kit.h"
-#include "telek_table.h"
+#include "windows/cards/frm_elektro.h"
+#include "windows/cards/frm_telek.h"
+#include "windows/cards/frm_vasut.h"
+#include "windows/common/board_widgets.h"
 
 #include <QApplication>
 #include <QFile>

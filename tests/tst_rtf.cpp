@@ -1,7 +1,7 @@
 // The RTF reader of the help pages: what it makes of small documents, of
 // what word processors save, and of damaged or hostile input.
 
-#include "rtf_reader.h"
+#include "windows/help/rtf_reader.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>

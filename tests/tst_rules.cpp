@@ -1,7 +1,7 @@
 // Rules that need no window: the money formats and the board table.
 
-#include "board.h"
-#include "money.h"
+#include "engine/board.h"
+#include "engine/money.h"
 
 #include <QTest>
 #include <limits>

@@ -2,22 +2,22 @@
 // three files, slot locking and deleting, loading back exactly, and saves
 // that fail at any file step without losing a saved game.
 
-#include "app_setup.h"
-#include "board.h"
-#include "board_widgets.h"
-#include "cp1250.h"
-#include "file_io.h"
+#include "engine/board.h"
+#include "engine/cp1250.h"
+#include "engine/file_io.h"
+#include "engine/money.h"
+#include "engine/save_files.h"
+#include "engine/save_store.h"
+#include "engine/telek_table.h"
+#include "engine/turn_rules.h"
 #include "fixture.h"
-#include "frm_filebetolt.h"
-#include "frm_filement.h"
-#include "money.h"
-#include "play_name.h"
-#include "qt_platform.h"
-#include "save_files.h"
-#include "save_store.h"
+#include "platform/qt_platform.h"
+#include "program/app_setup.h"
 #include "table_kit.h"
-#include "telek_table.h"
-#include "turn_rules.h"
+#include "windows/board/play_name.h"
+#include "windows/common/board_widgets.h"
+#include "windows/saves/frm_filebetolt.h"
+#include "windows/saves/frm_filement.h"
 
 #include <QAction>
 #include <QApplication>

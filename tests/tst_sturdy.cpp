@@ -2,22 +2,22 @@
 // tables, through the real windows: no money wraps, no failure is taken for
 // success, nothing hangs.
 
-#include "app_setup.h"
-#include "asset_list.h"
-#include "board.h"
-#include "card_rules.h"
-#include "file_io.h"
+#include "engine/board.h"
+#include "engine/card_rules.h"
+#include "engine/file_io.h"
+#include "engine/money.h"
+#include "engine/telek_table.h"
 #include "fixture.h"
-#include "frm_advet.h"
-#include "frm_elektro.h"
-#include "frm_telek.h"
-#include "frm_tip.h"
-#include "frm_vasut.h"
-#include "frm_zalog.h"
-#include "money.h"
-#include "play_name.h"
+#include "program/app_setup.h"
 #include "table_kit.h"
-#include "telek_table.h"
+#include "windows/assets/asset_list.h"
+#include "windows/assets/frm_advet.h"
+#include "windows/assets/frm_zalog.h"
+#include "windows/board/play_name.h"
+#include "windows/cards/frm_elektro.h"
+#include "windows/cards/frm_telek.h"
+#include "windows/cards/frm_tip.h"
+#include "windows/cards/frm_vasut.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,14 +1,14 @@
 // The board window and the set-up of a new game, through the real windows on
 // the offscreen platform with the scripted seam.
 
-#include "app_setup.h"
-#include "board.h"
-#include "board_widgets.h"
+#include "engine/board.h"
+#include "engine/money.h"
+#include "engine/telek_table.h"
 #include "fixture.h"
-#include "money.h"
-#include "play_name.h"
+#include "program/app_setup.h"
 #include "table_kit.h"
-#include "telek_table.h"
+#include "windows/board/play_name.h"
+#include "windows/common/board_widgets.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -1,8 +1,8 @@
 // The record-file module and the property table on disk.
 
-#include "board.h"
-#include "record_file.h"
-#include "telek_table.h"
+#include "engine/board.h"
+#include "engine/record_file.h"
+#include "engine/telek_table.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // code page 1250, every line ended by CR LF.
 //   make_cards SOURCE.txt OUTPUT.txt
 
-#include "cp1250.h"
+#include "engine/cp1250.h"
 
 #include <QFile>
 #include <QStringList>

@@ -24,7 +24,7 @@
 //                           {half:1}, the mortgage paid out; {redeem:1}, the
 //                           cost of redeeming it
 
-#include "cp1250.h"
+#include "engine/cp1250.h"
 
 #include <QFile>
 #include <QMap>

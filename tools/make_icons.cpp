@@ -3,7 +3,7 @@
 // writes ICON_FOLDER/hicolor/scalable/apps/NAME.svg and for each size
 // ICON_FOLDER/hicolor/SIZExSIZE/apps/NAME.png, all from art::appIcon.
 
-#include "artwork.h"
+#include "windows/common/artwork.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 // the working-directory seed the utility card's pictures Elektro.jpg,
 // vizmü.jpg, izzo0.jpg .. izzo3.jpg and csepp0.jpg .. csepp2.jpg.
 
-#include "artwork.h"
+#include "windows/common/artwork.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // Builds the delivered property table from its readable source:
 //   make_telek telek.tsv SaveTab.dat
 
-#include "telek_table.h"
+#include "engine/telek_table.h"
 
 #include <QFile>
 #include <QStringList>

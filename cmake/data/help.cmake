@@ -2,7 +2,7 @@
 # folder from their readable sources in data/help/ by tools/make_help; the
 # prices and rents they quote come from the property table's source.
 add_executable(make_help ${CMAKE_SOURCE_DIR}/tools/make_help.cpp)
-target_link_libraries(make_help PRIVATE zorvanta_game)
+target_link_libraries(make_help PRIVATE zorvanta_engine)
 
 foreach(page RANGE 7)
   set(source ${CMAKE_SOURCE_DIR}/data/help/help-${page}.txt)

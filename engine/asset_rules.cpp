@@ -1,0 +1,85 @@
+#include "engine/asset_rules.h"
+
+#include "engine/money.h"
+
+#include <cmath>
+#include <limits>
+
+namespace zv {
+
+std::int64_t worth(const TelekRecord& property) {
+    return std::int64_t(property.Value) + std::int64_t(property.Houses) * property.HousePrice;
+}
+
+std::int32_t roundedCash(double amount) {
+    if (std::isnan(amount)) return 0;
+    if (amount >= double(CashMax)) return std::int32_t(CashMax);
+    if (amount <= double(CashMin)) return std::int32_t(CashMin);
+    // The current rounding mode is to the nearest, a half to the even one.
+    return static_cast<std::int32_t>(std::nearbyint(amount));
+}
+
+std::int32_t cashAfterMortgage(std::int32_t cash, std::int32_t value) {
+    return roundedCash(double(cash) + double(value) / 2);
+}
+
+double redemptionCost(std::int32_t value) {
+    return double(value) / 2 * 1.1;
+}
+
+bool canRedeem(std::int32_t cash, std::int32_t value) {
+    return !(double(cash) < redemptionCost(value));
+}
+
+std::int32_t cashAfterRedemption(std::int32_t cash, std::int32_t value) {
+    return roundedCash(double(cash) - redemptionCost(value));
+}
+
+double readPrice(const QString& text) {
+    QString number;
+    bool digits = false, point = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t')) continue;
+        if ((c == QLatin1Char('+') || c == QLatin1Char('-')) && number.isEmpty()) {
+            number += c;
+        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            number += c;
+            digits = true;
+        } else if (c == QLatin1Char('.') && !point) {
+            number += c;
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits) return 0;
+    // A price of more digits than any cash has is infinite, which no cash
+    // can pay, rather than a number a double rounds or gives up on.
+    const QString whole = number.section(QLatin1Char('.'), 0, 0);
+    qsizetype significant = 0;
+    for (const QChar c : whole)
+        if (c.isDigit() && (significant > 0 || c != QLatin1Char('0'))) ++significant;
+    if (significant > 15)
+        return number.startsWith(QLatin1Char('-')) ? -std::numeric_limits<double>::infinity()
+                                                   : std::numeric_limits<double>::infinity();
+    return number.toDouble();
+}
+
+std::optional<std::int32_t> cashAfterSale(std::int32_t cash, double price, bool buyer) {
+    const double after = buyer ? double(cash) - price : double(cash) + price;
+    if (std::isnan(after) || after >= double(CashMax) + 0.5 || after < double(CashMin) - 0.5)
+        return std::nullopt;
+    return roundedCash(after);
+}
+
+QString listValue(std::int64_t amount) {
+    return FormatCashList(amount).rightJustified(12, QLatin1Char(' '));
+}
+
+QString listHouses(int houses, bool redeemList) {
+    if (houses == 5) return QStringLiteral("Szálloda");
+    if (houses == 0 && redeemList) return QStringLiteral("Üres");
+    return QString::number(houses);
+}
+
+} // namespace zv

@@ -1,0 +1,44 @@
+#pragma once
+// The sums of mortgage, redemption, house sale and trade, and how the
+// mortgage and trade lists write a property. Amounts that pass through a
+// fraction are worked out in floating point and rounded half to even; no
+// result leaves what cash can hold.
+
+#include "engine/telek_table.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace zv {
+
+// A property's worth: its price and its houses at the house price.
+std::int64_t worth(const TelekRecord& property);
+
+// The cash after mortgaging a property: cash + Value / 2.
+std::int32_t cashAfterMortgage(std::int32_t cash, std::int32_t value);
+// What redeeming costs: Value / 2 x 1.1, not rounded (6000 costs
+// 3300.0000000000005, so 3300 Ft is not enough).
+double redemptionCost(std::int32_t value);
+bool canRedeem(std::int32_t cash, std::int32_t value);
+// The cash after redeeming: cash - the cost, rounded.
+std::int32_t cashAfterRedemption(std::int32_t cash, std::int32_t value);
+
+// A typed trade price: the number the text begins with, blanks skipped
+// wherever they stand, a sign and a decimal point taken; 0 when the text
+// begins with no number.
+double readPrice(const QString& text);
+// The cash of a buyer (pays the price) or a seller (gets it) after a sale,
+// rounded; nothing when it would leave what cash can hold.
+std::optional<std::int32_t> cashAfterSale(std::int32_t cash, double price, bool buyer);
+
+// The value column of the lists: "###,###,##0\ \F\t\." brought to 12
+// characters with spaces in front.
+QString listValue(std::int64_t amount);
+// The houses column: "Szálloda" for 5; in the redeem list 0 is "Üres".
+QString listHouses(int houses, bool redeemList = false);
+
+// A rounded amount of cash, half to even, held at the limits.
+std::int32_t roundedCash(double amount);
+
+} // namespace zv

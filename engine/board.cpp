@@ -1,0 +1,106 @@
+#include "engine/board.h"
+
+#include <cmath>
+
+namespace zv {
+namespace {
+
+constexpr Rgb Black = 0x000000;
+constexpr Rgb Yellow = 0xFFFF00;
+
+using K = FieldKind;
+using F = Face;
+
+// clang-format off
+constexpr std::array<FieldInfo, FieldCount> Fields{{
+    {"STARTMEZŐ",           0x00C000, K::Start,     F::StartArrow,     "START",                   0xFFFFFF, 0x00C000, false, false},
+    {"Piac tér",            Black,    K::Street,    F::None,           "",                        Black,    0xC000C0, true,  true},
+    {"SZERENCSE",           0xFF0000, K::Lucky,     F::LuckyPicture,   "",                        Black,    0xFF8080, false, false},
+    {"Török udvar",         Black,    K::Street,    F::None,           "",                        Black,    0xC000C0, true,  true},
+    {"JÖVEDELEM ADÓ",       Black,    K::IncomeTax, F::Text,           "Jövede- lem adó 2000 Ft", Black,    0xC0C0C0, false, false},
+    {"Déli Pu.",            Black,    K::Railway,   F::Train,          "Déli",                    Yellow,   0x000080, true,  true},
+    {"Nagykőrösi út",       Black,    K::Street,    F::None,           "",                        Black,    0x00C0C0, true,  false},
+    {"MEGLEPETÉS",          0x0000FF, K::Surprise,  F::SurprisePicture,"",                        Black,    0x00FF00, false, false},
+    {"Lestár tér",          Black,    K::Street,    F::None,           "",                        Black,    0x00C0C0, true,  false},
+    {"Kisfaludy út",        Black,    K::Street,    F::None,           "",                        Black,    0x00C0C0, true,  false},
+    {"BÖRTÖN",              Black,    K::Jail,      F::Text,           "BÖRTÖN",                  Yellow,   0x808000, false, false},
+    {"Egyetem utca",        Black,    K::Street,    F::None,           "",                        Black,    0xFF80FF, true,  false},
+    {"Elektromos művek",    Black,    K::Utility,   F::PowerStation,   "",                        Black,    0x808080, true,  false},
+    {"Színház tér",         Black,    K::Street,    F::None,           "",                        Black,    0xFF80FF, true,  false},
+    {"Janus Pannonius út",  Black,    K::Street,    F::None,           "",                        Black,    0xFF80FF, true,  false},
+    {"Nyugati Pu.",         Black,    K::Railway,   F::Train,          "Nyugati",                 Yellow,   0x000080, true,  true},
+    {"Petőfi tér",          Black,    K::Street,    F::None,           "",                        Black,    0xFF8000, true,  false},
+    {"SZERENCSE",           0xFF0000, K::Lucky,     F::LuckyPicture,   "",                        Black,    0xFF8080, false, false},
+    {"Nagyerdő",            Black,    K::Street,    F::None,           "",                        Black,    0xFF8000, true,  false},
+    {"Bethlen utca",        Black,    K::Street,    F::None,           "",                        Black,    0xFF8000, true,  false},
+    {"PARKOLÓ",             Black,    K::Parking,   F::Text,           "PARKOLÓ",                 Black,    0x00C000, false, false},
+    {"Móra park",           Black,    K::Street,    F::None,           "",                        Black,    0xC00000, true,  true},
+    {"MEGLEPETÉS",          0x0000FF, K::Surprise,  F::SurprisePicture,"",                        Black,    0x00FF00, false, false},
+    {"Oskola utca",         Black,    K::Street,    F::None,           "",                        Black,    0xC00000, true,  true},
+    {"Dóm tér",             Black,    K::Street,    F::None,           "",                        Black,    0xC00000, true,  true},
+    {"Északi Pu.",          Black,    K::Railway,   F::Train,          "Északi",                  Yellow,   0x000080, true,  true},
+    {"Dobó tér",            Black,    K::Street,    F::None,           "",                        Black,    0xFFFF00, true,  false},
+    {"Almagyar utca",       Black,    K::Street,    F::None,           "",                        Black,    0xFFFF00, true,  false},
+    {"Vízművek",            Black,    K::Utility,   F::Waterworks,     "",                        Black,    0xC0C0C0, true,  false},
+    {"Gárdonyi út",         Black,    K::Street,    F::None,           "",                        Black,    0xFFFF00, true,  false},
+    {"<--- IRÁNY A BÖRTÖN", Black,    K::GoToJail,  F::Text,           "Irány a BÖRTÖN",          Yellow,   0x808000, false, false},
+    {"Kőfaragó tér",        Black,    K::Street,    F::None,           "",                        Black,    0x80FF80, true,  false},
+    {"Óváros",              Black,    K::Street,    F::None,           "",                        Black,    0x80FF80, true,  false},
+    {"SZERENCSE",           0xFF0000, K::Lucky,     F::LuckyPicture,   "",                        Black,    0xFF8080, false, false},
+    {"Ötvös utca",          Black,    K::Street,    F::None,           "",                        Black,    0x80FF80, true,  false},
+    {"Keleti Pu.",          Black,    K::Railway,   F::Train,          "Keleti",                  Yellow,   0x000080, true,  true},
+    {"MEGLEPETÉS",          0x0000FF, K::Surprise,  F::SurprisePicture,"",                        Black,    0x00FF00, false, false},
+    {"Vörösmarty tér",      Black,    K::Street,    F::None,           "",                        Black,    0x0000FF, true,  true},
+    {"PÓTADÓ",              Black,    K::SuperTax,  F::Text,           "PÓTADÓ 1000 Ft",          Black,    0xC0C0C0, false, false},
+    {"Dunakorzó",           Black,    K::Street,    F::None,           "",                        Black,    0x0000FF, true,  true},
+}};
+// clang-format on
+
+constexpr std::array<double, 5> StartSpots{0, 7440, 7620, 7770, 7920};
+constexpr std::array<double, 5> JailSpots{0, 58, 203.2, 348.3, 493.5};
+
+} // namespace
+
+const FieldInfo& field(int fieldNo) {
+    return Fields.at(static_cast<std::size_t>(fieldNo));
+}
+
+QString statusName(int fieldNo) {
+    return QString::fromUtf8(field(fieldNo).statusName);
+}
+
+bool isStreet(int fieldNo) {
+    return fieldNo >= 1 && fieldNo < FieldCount && field(fieldNo).kind == FieldKind::Street;
+}
+
+TwipRect fieldRect(int k) {
+    if (k == 0) return {7380, 7080, 904, 875};
+    if (k < 10) return {6645 - 720 * (k - 1), 7080, 723, 875};
+    if (k == 10) return {-30, 7080, 900, 875};
+    if (k < 20) return {-15, 6390 - 690 * (k - 11), 900, 696};
+    if (k == 20) return {-15, 0, 900, 870};
+    if (k < 30) return {900 + 720 * (k - 21), 0, k == 21 ? 720 : 723, 875};
+    if (k == 30) return {7380, 0, 900, 870};
+    return {7380, 870 + 690 * (k - 31), 900, 696};
+}
+
+TwipRect ownerMarkRect(int k) {
+    constexpr int w = 220, h = 255;
+    const TwipRect r = fieldRect(k);
+    if (k > 20 && k < 30) return {r.x + r.w - w - 30, r.y + r.h - h - 25, w, h}; // top row
+    if (k > 30) return {r.x + 40, r.y + 30, w, h};                               // right column
+    return {r.x + r.w - w - 30, r.y + 30, w, h}; // bottom row, left column
+}
+
+double startSpotLeft(int player) {
+    return StartSpots.at(static_cast<std::size_t>(player));
+}
+double jailSpotLeft(int player) {
+    return JailSpots.at(static_cast<std::size_t>(player));
+}
+
+int twipsToPixels(double twips) {
+    return static_cast<int>(std::lround(twips / TwipsPerPixel));
+}
+
+} // namespace zv

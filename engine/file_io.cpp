@@ -1,0 +1,180 @@
+#include "engine/file_io.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zv::fileio {
+namespace {
+
+FaultHook& faultHook() {
+    static FaultHook hook;
+    return hook;
+}
+
+bool fails(Op op, const QString& path) {
+    const FaultHook& hook = faultHook();
+    return hook && hook(op, path);
+}
+
+QByteArray native(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+// A file descriptor closed on every way out.
+class Fd {
+public:
+    explicit Fd(int fd) : m_fd(fd) {}
+    ~Fd() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+    // Closes now and says whether the close went well.
+    bool close() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+bool isOrdinary(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool writeAll(int fd, const char* data, qint64 length, qint64 offset) {
+    while (length > 0) {
+        const ssize_t n = ::pwrite(fd, data, static_cast<size_t>(length), offset);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        length -= n;
+        offset += n;
+    }
+    return true;
+}
+
+} // namespace
+
+void setFaultHook(FaultHook hook) {
+    faultHook() = std::move(hook);
+}
+
+bool exists(const QString& path) {
+    struct stat st {};
+    return ::lstat(native(path).constData(), &st) == 0;
+}
+
+qint64 size(const QString& path) {
+    struct stat st {};
+    if (::stat(native(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return st.st_size;
+}
+
+std::optional<QByteArray> read(const QString& path, qint64 offset, qint64 length) {
+    if (offset < 0 || length < 0) return std::nullopt;
+    // Without blocking: a pipe must not hang the game on opening.
+    Fd fd(::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.valid()) {
+        if (errno == ENOENT) return QByteArray();
+        return std::nullopt;
+    }
+    if (!isOrdinary(fd.get())) return std::nullopt;
+    if (fails(Op::Read, path)) return std::nullopt;
+    struct stat st {};
+    ::fstat(fd.get(), &st);
+    const qint64 available = std::max<qint64>(0, st.st_size - offset);
+    QByteArray bytes(static_cast<qsizetype>(std::min(length, available)), Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::pread(fd.get(), bytes.data() + got,
+                                  static_cast<size_t>(bytes.size() - got), offset + got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break; // the file got shorter meanwhile
+        got += n;
+    }
+    bytes.truncate(static_cast<qsizetype>(got));
+    return bytes;
+}
+
+bool writeAt(const QString& path, qint64 offset, const QByteArray& bytes) {
+    if (offset < 0 || fails(Op::Open, path)) return false;
+    Fd fd(::open(native(path).constData(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644));
+    if (!fd.valid() || !isOrdinary(fd.get())) return false;
+    struct stat st {};
+    ::fstat(fd.get(), &st);
+    const qint64 oldSize = st.st_size;
+    // What the write covers of the old file, to put back if it fails.
+    QByteArray before(static_cast<qsizetype>(std::clamp<qint64>(oldSize - offset, 0, bytes.size())),
+                      Qt::Uninitialized);
+    bool ok = ::pread(fd.get(), before.data(), static_cast<size_t>(before.size()), offset) ==
+              static_cast<ssize_t>(before.size());
+    if (ok) ok = !fails(Op::Write, path);
+    if (ok && oldSize < offset) ok = ::ftruncate(fd.get(), offset) == 0;
+    if (ok) ok = writeAll(fd.get(), bytes.constData(), bytes.size(), offset);
+    // On a failure neither a torn record nor a grown file is left behind.
+    const auto putBack = [&](int into) {
+        writeAll(into, before.constData(), before.size(), offset);
+        if (::ftruncate(into, oldSize) != 0) return;
+    };
+    if (!ok) putBack(fd.get());
+    const bool closed = !fails(Op::Close, path) && fd.close();
+    if (ok && !closed) {
+        Fd again(::open(native(path).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
+        if (again.valid() && isOrdinary(again.get())) putBack(again.get());
+    }
+    return ok && closed;
+}
+
+bool replace(const QString& path, const QByteArray& bytes) {
+    const QByteArray target = native(path);
+    struct stat old {};
+    const bool existed = ::stat(target.constData(), &old) == 0;
+    if (existed && (!S_ISREG(old.st_mode) || ::access(target.constData(), W_OK) != 0)) return false;
+    if (fails(Op::Open, path)) return false;
+
+    const QFileInfo info(path);
+    QByteArray temp =
+        native(info.dir().filePath(QStringLiteral(".") + info.fileName())) + ".XXXXXX";
+    Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
+    if (!fd.valid()) return false;
+    ::fchmod(fd.get(), existed ? (old.st_mode & 07777) : 0644);
+    bool ok = !fails(Op::Write, path) && writeAll(fd.get(), bytes.constData(), bytes.size(), 0);
+    if (ok) ok = !fails(Op::Sync, path) && ::fsync(fd.get()) == 0;
+    const bool closed = !fails(Op::Close, path) && fd.close();
+    ok = ok && closed;
+    if (ok) ok = !fails(Op::Rename, path) && ::rename(temp.constData(), target.constData()) == 0;
+    if (!ok) ::unlink(temp.constData());
+    return ok;
+}
+
+bool copy(const QString& from, const QString& to, qint64 limit) {
+    const qint64 length = size(from);
+    if (length < 0 || length > limit) return false;
+    const auto bytes = read(from, 0, length);
+    return bytes && bytes->size() == length && replace(to, *bytes);
+}
+
+bool rename(const QString& from, const QString& to) {
+    if (fails(Op::Rename, to)) return false;
+    return ::rename(native(from).constData(), native(to).constData()) == 0;
+}
+
+bool remove(const QString& path) {
+    if (fails(Op::Remove, path)) return false;
+    return ::unlink(native(path).constData()) == 0 || errno == ENOENT;
+}
+
+} // namespace zv::fileio

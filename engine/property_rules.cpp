@@ -1,0 +1,68 @@
+#include "engine/property_rules.h"
+
+#include "engine/money.h"
+
+#include <algorithm>
+
+namespace zv {
+
+const std::array<StreetGroup, 8>& streetGroups() {
+    static const std::array<StreetGroup, 8> groups{{
+        {1, {1, 3, 0}, {"Piac tér", "Török udvar", ""}, true},
+        {2, {6, 8, 9}, {"Nagykőrösi út", "Lestár tér", "Kisfaludy út"}, false},
+        {3, {11, 13, 14}, {"Egyetem utca", "Színház tér", "Janus Pannonius út"}, false},
+        {4, {16, 18, 19}, {"Petőfi tér", "Nagyerdő", "Bethlen utca"}, false},
+        {5, {21, 23, 24}, {"Móra park", "Oskola utca", "Dóm tér"}, true},
+        {6, {26, 27, 29}, {"Dobó tér", "Almagyar utca", "Gárdonyi út"}, false},
+        {7, {31, 32, 34}, {"Kőfaragó tér", "Óváros", "Ötvös utca"}, false},
+        {8, {37, 39, 0}, {"Vörösmarty tér", "Dunakorzó", ""}, true},
+    }};
+    return groups;
+}
+
+std::optional<StreetGroup> groupOf(int fieldNo) {
+    if (fieldNo <= 0) return std::nullopt;
+    for (const StreetGroup& g : streetGroups())
+        if (std::find(g.fields.begin(), g.fields.end(), fieldNo) != g.fields.end()) return g;
+    return std::nullopt;
+}
+
+bool canBuy(const TelekRecord& property, std::int32_t cash) {
+    return property.Owner == 0 && property.Value >= 0 && property.Value < cash;
+}
+
+bool canPayForHouse(const TelekRecord& street, std::int32_t cash) {
+    return street.HousePrice >= 0 && cash >= street.HousePrice;
+}
+
+std::int64_t streetRent(const TelekRecord& street, bool groupOwned) {
+    // A damaged table may hold a house count the game never writes; it is
+    // read as the nearest one there is.
+    const int houses = std::clamp<int>(street.Houses, 0, 5);
+    const std::int64_t rent = street.Rent[static_cast<std::size_t>(houses)];
+    return groupOwned && houses == 0 ? 2 * rent : rent;
+}
+
+std::int64_t railwayRent(const TelekRecord& railway, int held) {
+    return railway.Rent[static_cast<std::size_t>(std::clamp(held, 1, 4) - 1)];
+}
+
+std::int64_t utilityRent(int dice1, int dice2, int held) {
+    return std::int64_t(dice1 + dice2) * 100 * (held == 2 ? 2 : 1);
+}
+
+std::int32_t heldRent(std::int64_t rent) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(rent, 0, CashMax));
+}
+
+QString paymentLine(const QString& payer, std::int64_t rent, const QString& owner) {
+    return payer.trimmed().toUpper() + QStringLiteral(" fizet ") + FormatCash(rent) +
+           QStringLiteral("-ot ") + owner.trimmed().toUpper() + QStringLiteral(" tulajdonosnak");
+}
+
+QString housesText(int houses) {
+    return houses == 5 ? QStringLiteral("Szálloda")
+                       : QString::number(houses) + QStringLiteral(" db. ház");
+}
+
+} // namespace zv

@@ -1,0 +1,212 @@
+#include "engine/save_files.h"
+
+#include "engine/board.h"
+#include "engine/record_file.h"
+#include "engine/turn_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zv {
+namespace {
+
+std::int16_t normalLogical(std::int16_t v) {
+    return logical(isTrue(v));
+}
+
+std::int16_t clamped(std::int16_t v, int low, int high) {
+    return static_cast<std::int16_t>(std::clamp<int>(v, low, high));
+}
+
+// A token's corner that keeps the whole token on the board.
+bool onBoard(double left, double top) {
+    return std::isfinite(left) && std::isfinite(top) && left >= 0 && top >= 0 &&
+           left <= BoardWidthTwips - TokenWidthTwips && top <= BoardHeightTwips - TokenHeightTwips;
+}
+
+// Whether a token stands where the game puts a token on its field: on the
+// walk from START, or on the walk on from the jail's spot. Walking goes by
+// steps from where the token stands, so a token anywhere else would walk
+// on beside the fields and off the board.
+bool placeOfTheGame(const SaveGameRecord& r, int p) {
+    const int fieldNo = r.PlayerPos[p];
+    const auto standsAt = [&](const Step& place) {
+        return std::abs(place.left - r.TokenLeft[p]) < 0.5 &&
+               std::abs(place.top - r.TokenTop[p]) < 0.5;
+    };
+    return standsAt(walkFromStart(p, fieldNo)) ||
+           (fieldNo >= JailField &&
+            standsAt(walkTo(p, JailField, jailSpotLeft(p), SpotTop, fieldNo)));
+}
+
+// Where the player's token stands on a field when it walked there from START.
+void placeOnField(SaveGameRecord& r, int p) {
+    const int fieldNo = r.PlayerPos[p];
+    if (fieldNo == JailField && isTrue(r.PlayerInJail[p])) {
+        r.TokenLeft[p] = jailSpotLeft(p);
+        r.TokenTop[p] = SpotTop;
+        return;
+    }
+    const Step place = walkFromStart(p, fieldNo);
+    r.TokenLeft[p] = place.left;
+    r.TokenTop[p] = place.top;
+}
+
+} // namespace
+
+QString savePlayPath(int k) {
+    return QStringLiteral("SavePlay%1.dat").arg(k);
+}
+
+QString saveTabPath(int k) {
+    return QStringLiteral("SaveTab%1.dat").arg(k);
+}
+
+QString slotCaption(int k) {
+    return QStringLiteral("%1. játszma").arg(k + 1);
+}
+
+QString slotWithArticle(int k, bool capital, const QString& noun) {
+    const bool vowel = k == 0 || k == 4; // első, ötödik
+    const QString a = vowel ? QStringLiteral("az ") : QStringLiteral("a ");
+    return (capital ? a.front().toUpper() + a.mid(1) : a) + QStringLiteral("%1. ").arg(k + 1) +
+           noun;
+}
+
+QByteArray encodeSaveGame(const SaveGameRecord& r) {
+    RecordWriter w;
+    w.i16(r.CurrentPlayer);
+    for (int p = 1; p <= MaxPlayers; ++p)
+        w.i16(0); // reserved
+    for (int p = 1; p <= MaxPlayers; ++p)
+        w.i16(r.PlayerActive[p]);
+    for (int p = 1; p <= MaxPlayers; ++p)
+        w.i16(r.PlayerPos[p]);
+    for (int p = 1; p <= MaxPlayers; ++p)
+        w.i16(r.PlayerFreeCards[p]);
+    w.i16(r.DoubleRolled);
+    for (int p = 1; p <= MaxPlayers; ++p)
+        w.i16(r.PlayerInJail[p]);
+    w.i16(r.DoubleCount);
+    w.i16(0); // element 0 of the jail rounds
+    for (int p = 1; p <= MaxPlayers; ++p)
+        w.i16(r.PlayerJailRounds[p]);
+    for (int p = 1; p <= MaxPlayers; ++p)
+        w.fixed(r.TokenTop[p]);
+    for (int p = 1; p <= MaxPlayers; ++p)
+        w.fixed(r.TokenLeft[p]);
+    w.text(r.TelekNeve, SavedNameLength);
+    w.text(r.Vagyon, SavedCashTextLength);
+    w.text(r.PlayNeve, SavedNameLength);
+    w.text(r.AktPlayer, 1);
+    for (int p = 1; p <= MaxPlayers; ++p)
+        w.text(r.PlayerName[p], SavedNameLength);
+    w.i16(r.PlayerCount);
+    for (int p = 1; p <= MaxPlayers; ++p)
+        w.i32(r.PlayerCash[p]);
+    for (int p = 1; p <= MaxPlayers; ++p)
+        w.i16(r.PlayerJailVisits[p]);
+    return w.bytes();
+}
+
+SaveGameRecord decodeSaveGame(const QByteArray& bytes) {
+    RecordReader rd(bytes);
+    SaveGameRecord r;
+    r.CurrentPlayer = rd.i16();
+    for (int p = 1; p <= MaxPlayers; ++p)
+        rd.i16(); // reserved
+    for (int p = 1; p <= MaxPlayers; ++p)
+        r.PlayerActive[p] = rd.i16();
+    for (int p = 1; p <= MaxPlayers; ++p)
+        r.PlayerPos[p] = rd.i16();
+    for (int p = 1; p <= MaxPlayers; ++p)
+        r.PlayerFreeCards[p] = rd.i16();
+    r.DoubleRolled = rd.i16();
+    for (int p = 1; p <= MaxPlayers; ++p)
+        r.PlayerInJail[p] = rd.i16();
+    r.DoubleCount = rd.i16();
+    rd.i16(); // element 0 of the jail rounds
+    for (int p = 1; p <= MaxPlayers; ++p)
+        r.PlayerJailRounds[p] = rd.i16();
+    for (int p = 1; p <= MaxPlayers; ++p)
+        r.TokenTop[p] = rd.fixed();
+    for (int p = 1; p <= MaxPlayers; ++p)
+        r.TokenLeft[p] = rd.fixed();
+    r.TelekNeve = rd.text(SavedNameLength);
+    r.Vagyon = rd.text(SavedCashTextLength);
+    r.PlayNeve = rd.text(SavedNameLength);
+    r.AktPlayer = rd.text(1);
+    for (int p = 1; p <= MaxPlayers; ++p)
+        r.PlayerName[p] = rd.text(SavedNameLength);
+    r.PlayerCount = rd.i16();
+    for (int p = 1; p <= MaxPlayers; ++p)
+        r.PlayerCash[p] = rd.i32();
+    for (int p = 1; p <= MaxPlayers; ++p)
+        r.PlayerJailVisits[p] = rd.i16();
+    return r;
+}
+
+SavedGameFault mendSavedGame(SaveGameRecord& r) {
+    if (r.PlayerCount < 2 || r.PlayerCount > MaxPlayers) return SavedGameFault::PlayerCount;
+    if (r.CurrentPlayer < 1 || r.CurrentPlayer > r.PlayerCount)
+        return SavedGameFault::CurrentPlayer;
+    for (int p = 1; p <= MaxPlayers; ++p)
+        if (r.PlayerPos[p] < 0 || r.PlayerPos[p] >= FieldCount) return SavedGameFault::Position;
+
+    int inGame = 0;
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        r.PlayerActive[p] = logical(p <= r.PlayerCount && isTrue(r.PlayerActive[p]));
+        if (isTrue(r.PlayerActive[p])) ++inGame;
+        r.PlayerInJail[p] = normalLogical(r.PlayerInJail[p]);
+        r.PlayerJailRounds[p] = clamped(r.PlayerJailRounds[p], 0, JailRounds);
+        r.PlayerFreeCards[p] = std::max<std::int16_t>(r.PlayerFreeCards[p], 0);
+        r.PlayerJailVisits[p] = std::max<std::int16_t>(r.PlayerJailVisits[p], 0);
+        if (!onBoard(r.TokenLeft[p], r.TokenTop[p]) || !placeOfTheGame(r, p)) placeOnField(r, p);
+    }
+    if (inGame == 0) return SavedGameFault::NobodyInGame;
+    r.PlayerJailRounds[0] = 0;
+    r.DoubleRolled = normalLogical(r.DoubleRolled);
+    r.DoubleCount = clamped(r.DoubleCount, 0, 3);
+
+    // A turn held by a player who is out of the game goes to the next one
+    // still in it, as it would have when he left; the double is not his.
+    if (!isTrue(r.PlayerActive[r.CurrentPlayer]) && inGame >= 2) {
+        int p = r.CurrentPlayer;
+        do
+            p = p % MaxPlayers + 1;
+        while (!isTrue(r.PlayerActive[p]));
+        r.CurrentPlayer = static_cast<std::int16_t>(p);
+        r.DoubleRolled = False;
+        r.DoubleCount = 0;
+    }
+    return SavedGameFault::None;
+}
+
+QByteArray encodeSaveSlots(const SaveSlotRecord& record) {
+    RecordWriter w;
+    for (const SaveSlotEntry& e : record.slot) {
+        w.text(e.SlotName, SlotTextLength);
+        w.text(e.SlotFile, SlotTextLength);
+        w.text(e.SlotTime, SlotTextLength);
+    }
+    return w.bytes();
+}
+
+SaveSlotRecord decodeSaveSlots(const QByteArray& bytes) {
+    RecordReader rd(bytes);
+    SaveSlotRecord record;
+    for (SaveSlotEntry& e : record.slot) {
+        e.SlotName = rd.text(SlotTextLength);
+        e.SlotFile = rd.text(SlotTextLength);
+        e.SlotTime = rd.text(SlotTextLength);
+    }
+    return record;
+}
+
+std::optional<SaveSlotRecord> readSaveSlots() {
+    const auto bytes = RecordFile::read(SlotDirectory, SaveSlotRecordLength, 1);
+    if (!bytes) return std::nullopt;
+    return decodeSaveSlots(*bytes);
+}
+
+} // namespace zv

@@ -1,0 +1,95 @@
+#pragma once
+// The files of a saved game: the players and the turn in SavePlayK.dat (one
+// 347-byte record), the five slots' names and times in "SFile.dat" (one
+// 750-byte record), and the slot's own copy of the property table,
+// SaveTabK.dat. Slot s ("s. játszma", 1..5) uses the digit k = s - 1.
+
+#include "engine/game_state.h"
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace zv {
+
+constexpr int SlotCount = 5;
+constexpr int SaveGameRecordLength = 347;
+constexpr int SaveSlotRecordLength = 750;
+constexpr int SavedNameLength = 30;     // player names, the name and field-name labels
+constexpr int SavedCashTextLength = 20; // the cash label
+constexpr int SlotTextLength = 50;      // each text of a slot's entry
+inline const QString SlotDirectory = QStringLiteral("SFile.dat");
+
+// "SavePlay2.dat" and "SaveTab2.dat" for k = 2, the third slot.
+QString savePlayPath(int k);
+QString saveTabPath(int k);
+// "3. játszma" for k = 2.
+QString slotCaption(int k);
+// "a 3. játszma", "az 1. játszma" (első), "az 5. játszma" (ötödik); the
+// noun can be given inflected ("játszmába").
+QString slotWithArticle(int k, bool capital, const QString& noun = QStringLiteral("játszma"));
+
+// The players and the turn as a saved game keeps them. Arrays are indexed by
+// player 1..4 like the game state's; index 0 is not stored, apart from the
+// jail rounds, whose element 0 is stored and always 0.
+struct SaveGameRecord {
+    std::int16_t CurrentPlayer = 0;
+    PerPlayer<std::int16_t> PlayerActive{};
+    PerPlayer<std::int16_t> PlayerPos{};
+    PerPlayer<std::int16_t> PlayerFreeCards{};
+    std::int16_t DoubleRolled = False;
+    PerPlayer<std::int16_t> PlayerInJail{};
+    std::int16_t DoubleCount = 0;
+    PerPlayer<std::int16_t> PlayerJailRounds{};
+    PerPlayer<double> TokenTop{}; // twips, kept to four decimal places
+    PerPlayer<double> TokenLeft{};
+    // The board's status labels as they read; texts come back as stored,
+    // filled with spaces to their length.
+    QString TelekNeve; // lb_TelekNeve
+    QString Vagyon;    // lb_Vagyon
+    QString PlayNeve;  // lb_PlayNeve
+    QString AktPlayer; // lb_akt_player(0), one character
+    PerPlayer<QString> PlayerName{};
+    std::int16_t PlayerCount = 0;
+    PerPlayer<std::int32_t> PlayerCash{};
+    PerPlayer<std::int16_t> PlayerJailVisits{};
+};
+
+QByteArray encodeSaveGame(const SaveGameRecord& record);
+// A short record reads as if filled with zeros and spaces.
+SaveGameRecord decodeSaveGame(const QByteArray& bytes);
+
+// Why a saved game cannot be played as it stands.
+enum class SavedGameFault { None, PlayerCount, CurrentPlayer, Position, NobodyInGame };
+
+// Brings a saved game read from a file into what the board can cope with:
+// logical values become -1 or 0, counts into their ranges, players past the
+// player count out of the game, a token off the board onto its field, and a
+// turn held by a player out of the game passed on. What cannot be mended
+// that way (the player count, the current player, a field number) is a
+// fault, and the record must not be played.
+SavedGameFault mendSavedGame(SaveGameRecord& record);
+
+// One slot of the directory; each text as stored, 50 characters.
+struct SaveSlotEntry {
+    QString SlotName; // blank: the slot is free
+    QString SlotFile; // written, never read back
+    QString SlotTime;
+    bool isFree() const { return SlotName.trimmed().isEmpty(); }
+};
+
+struct SaveSlotRecord {
+    std::array<SaveSlotEntry, SlotCount> slot;
+};
+
+QByteArray encodeSaveSlots(const SaveSlotRecord& record);
+SaveSlotRecord decodeSaveSlots(const QByteArray& bytes);
+
+// Record 1 of "SFile.dat": a missing or empty file reads as five free slots,
+// a torn one as what survived of it. Nothing when the file is there but
+// cannot be read (not an ordinary file, no permission).
+std::optional<SaveSlotRecord> readSaveSlots();
+
+} // namespace zv

@@ -1,0 +1,76 @@
+#pragma once
+// Writing and reading a slot's saved game so that no saved game is ever
+// lost: the three files of a save are all written under temporary names
+// before any of them takes the place of the slot's files, and a save that
+// fails half-way puts back what it had replaced.
+
+#include "engine/save_files.h"
+#include "engine/telek_table.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace zv {
+
+// The largest property table a save copies; a real one is 2535 bytes.
+constexpr qint64 SavedTableLimit = 1 << 20;
+
+// After a save or a load the game plays on in a copy of its own, so that
+// a slot's files change only when the player saves into that slot.
+inline const QString WorkingTable = QStringLiteral("JatekTab.dat");
+
+enum class FileTrouble {
+    None,
+    Missing,    // the file is not there
+    Unreadable, // there, but not an ordinary file that can be read whole
+    Short,      // shorter than one record
+    Unwritable, // could not be written (or renamed into place)
+};
+
+struct SaveOutcome {
+    FileTrouble trouble = FileTrouble::None;
+    QString file;         // the file it is about
+    bool restored = true; // what the save had replaced is back as it was
+    // After a save: the table the game plays on from now on.
+    QString playOn;
+    bool ok() const { return trouble == FileTrouble::None; }
+};
+
+// Saves into slot k: a copy of the table in use becomes the slot's table
+// (not written when it is the slot's table already: the table in use is
+// never written here), `player` its SavePlayK.dat and `directory`
+// "SFile.dat". Staging names: "temp.dat" for the table, SavePlayK.tmp and
+// SFile.tmp. On success every one of the three files is the new one, and
+// the game plays on in the working table (`playOn`; the table in use when
+// the working table could not be written, which loses nothing saved); on
+// failure each is as it was before (see `restored` for the rare case where
+// putting one back failed too), and no staged file is left behind.
+SaveOutcome storeSavedGame(int k, const QString& tableInUse, const QByteArray& player,
+                           const QByteArray& directory);
+
+// Frees slot k: "SFile.dat" is replaced by `directory` (which has the
+// slot's entry blanked), then SavePlayK.dat is deleted. The slot's table
+// stays where it is. Unwritable names "SFile.dat" when the slot is still
+// in use, SavePlayK.dat when only the deletion failed.
+SaveOutcome deleteSavedGame(int k, const QByteArray& directory);
+
+// A saved game read back from slot k: its record mended to what the board
+// can cope with, and the slot's table.
+struct LoadedGame {
+    FileTrouble trouble = FileTrouble::None;
+    SavedGameFault fault = SavedGameFault::None;
+    QString file; // the file a trouble or fault is about
+    SaveGameRecord record;
+    std::vector<TelekRecord> table; // at most 39 records
+    QByteArray tableBytes;          // the slot's table as it is on disk
+    bool ok() const { return trouble == FileTrouble::None && fault == SavedGameFault::None; }
+};
+
+LoadedGame readSavedGame(int k);
+
+// Puts a loaded game's table where the game plays on it: the working
+// table, replaced whole. False when it could not be written.
+bool startWorkingTable(const QByteArray& tableBytes);
+
+} // namespace zv

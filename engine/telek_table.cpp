@@ -1,0 +1,93 @@
+#include "engine/telek_table.h"
+
+#include "engine/record_file.h"
+
+#include <algorithm>
+
+namespace zv {
+
+QByteArray encodeTelek(const TelekRecord& r) {
+    RecordWriter w;
+    w.text(r.Name, TelekNameLength);
+    w.i32(r.Value);
+    w.i16(r.Mortgaged);
+    w.i16(r.Owner);
+    w.i16(r.Houses);
+    w.i32(r.HousePrice);
+    for (std::int32_t rent : r.Rent)
+        w.i32(rent);
+    w.i16(r.Spare);
+    return w.bytes();
+}
+
+TelekRecord decodeTelek(const QByteArray& bytes) {
+    RecordReader rd(bytes);
+    TelekRecord r;
+    r.Name = rd.text(TelekNameLength);
+    r.Value = rd.i32();
+    r.Mortgaged = rd.i16();
+    r.Owner = rd.i16();
+    r.Houses = rd.i16();
+    r.HousePrice = rd.i32();
+    for (std::int32_t& rent : r.Rent)
+        rent = rd.i32();
+    r.Spare = rd.i16();
+    return r;
+}
+
+namespace TelekTable {
+
+std::optional<TelekRecord> read(const QString& path, int n) {
+    const auto bytes = RecordFile::read(path.trimmed(), TelekRecordLength, n);
+    if (!bytes) return std::nullopt;
+    return decodeTelek(*bytes);
+}
+
+bool write(const QString& path, int n, const TelekRecord& record) {
+    return RecordFile::write(path.trimmed(), TelekRecordLength, n, encodeTelek(record));
+}
+
+std::optional<std::vector<TelekRecord>> tryReadAll(const QString& path) {
+    const auto all = RecordFile::tryReadAll(path.trimmed(), TelekRecordLength, TelekRecordCount);
+    if (!all) return std::nullopt;
+    std::vector<TelekRecord> records;
+    records.reserve(all->size());
+    for (const QByteArray& bytes : *all)
+        records.push_back(decodeTelek(bytes));
+    return records;
+}
+
+std::vector<TelekRecord> readAll(const QString& path) {
+    return tryReadAll(path).value_or(std::vector<TelekRecord>{});
+}
+
+int count(const QString& path) {
+    return std::min(RecordFile::count(path.trimmed(), TelekRecordLength), TelekRecordCount);
+}
+
+bool clearGameFields(const QString& path) {
+    return RecordFile::rewriteAll(
+        path.trimmed(), TelekRecordLength, TelekRecordCount, [](QByteArray& bytes) {
+            TelekRecord r = decodeTelek(bytes);
+            r.Owner = r.Mortgaged = r.Houses = r.Spare = 0;
+            // Re-encoding would re-code the name; only the game fields change.
+            bytes.replace(25, TelekRecordLength - 25, encodeTelek(r).mid(25));
+        });
+}
+
+bool returnToBank(const QString& path, int owner) {
+    return RecordFile::rewriteAll(
+        path.trimmed(), TelekRecordLength, TelekRecordCount, [owner](QByteArray& bytes) {
+            TelekRecord r = decodeTelek(bytes);
+            if (r.Owner != owner) return;
+            r.Owner = r.Mortgaged = r.Houses = 0;
+            bytes.replace(25, TelekRecordLength - 25, encodeTelek(r).mid(25));
+        });
+}
+
+bool readable(const QString& path) {
+    return RecordFile::read(path.trimmed(), TelekRecordLength, 1).has_value();
+}
+
+} // namespace TelekTable
+} // namespace zv

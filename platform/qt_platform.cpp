@@ -1,0 +1,136 @@
+#include "platform/qt_platform.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLibrary>
+#include <QLocale>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace zv {
+
+QtPlatform::QtPlatform() : m_random(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch())) {}
+
+QtPlatform::~QtPlatform() = default;
+
+Answer QtPlatform::messageBox(QWidget* parent, const QString& title, const QString& text,
+                              Buttons buttons, Icon icon) {
+    QMessageBox box(parent);
+    box.setWindowTitle(title);
+    // Messages carry the players' names: plain text, never markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    switch (icon) {
+    case Icon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case Icon::Stop:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case Icon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    }
+    if (buttons == Buttons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return Answer::Ok;
+}
+
+QString QtPlatform::inputBox(QWidget* parent, const QString& title, const QString& prompt,
+                             const QString& defaultText) {
+    bool ok = false;
+    QString text =
+        QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : QString();
+}
+
+int QtPlatform::runModal(QDialog& window) {
+    const int result = window.exec();
+    // The board keeps some windows to open them again; hidden, such a window
+    // must not stay the active one, or the board's own keys would go nowhere
+    // on a desktop that does not hand activation back by itself.
+    if (QWidget* owner = window.parentWidget(); owner && owner->isVisible())
+        owner->activateWindow();
+    return result;
+}
+
+void QtPlatform::playSound(const QString& path) {
+    // A new sound cuts off the one still playing. A sound file that is
+    // missing is silence; one that cannot be played ends in the effect's
+    // error state, which nobody is shown either.
+    if (!m_soundLoaded) {
+        m_soundLoaded = true;
+        using Create = QObject* (*)();
+        if (const auto create = reinterpret_cast<Create>(
+                moduleFunction("zorvanta_sound", "zorvanta_new_sound_effect")))
+            m_sound.reset(create());
+    }
+    if (!m_sound) return;
+    QMetaObject::invokeMethod(m_sound.get(), "stop");
+    if (!QFileInfo(path).isFile()) return;
+    m_sound->setProperty("source", QUrl::fromLocalFile(path));
+    QMetaObject::invokeMethod(m_sound.get(), "play");
+}
+
+QFunctionPointer QtPlatform::moduleFunction(const char* module, const char* name) const {
+    const QStringList folders = m_moduleFolders.isEmpty()
+                                    ? QStringList{QCoreApplication::applicationDirPath()}
+                                    : m_moduleFolders;
+    // Only the program's own folders, by full path: never a library found
+    // by the loader's search. A loaded module stays loaded.
+    for (const QString& folder : folders) {
+        const QString path =
+            folder + QStringLiteral("/lib") + QLatin1String(module) + QStringLiteral(".so");
+        if (!QFileInfo(path).isFile()) continue;
+        QLibrary library(path);
+        if (const QFunctionPointer function = library.resolve(name)) return function;
+    }
+    return nullptr;
+}
+
+bool QtPlatform::hasModule(const char* module) const {
+    return moduleFunction(module, module == QByteArrayView("zorvanta_print")
+                                      ? "zorvanta_print_text"
+                                      : "zorvanta_new_sound_effect") != nullptr;
+}
+
+double QtPlatform::random() {
+    return m_random.generateDouble();
+}
+
+void QtPlatform::printText(const QString& text, const QSizeF& pageTwips, const QString& fontFamily,
+                           int points) {
+    using Print = void (*)(const QString&, double, double, const QString&, int);
+    const auto print =
+        reinterpret_cast<Print>(moduleFunction("zorvanta_print", "zorvanta_print_text"));
+    if (!print) return;
+    // Twips are 1/20 of a point.
+    print(text, pageTwips.width() / 20.0, pageTwips.height() / 20.0, fontFamily, points);
+}
+
+QString QtPlatform::clockText() {
+    // The Hungarian short date and the time to the second, as a save slot
+    // shows when it was saved.
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd - HH:mm:ss"));
+}
+
+QString QtPlatform::programFolder() {
+    return m_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_programFolder;
+}
+
+void QtPlatform::exitProgram() {
+    QCoreApplication::exit(0);
+}
+
+} // namespace zv

@@ -1,0 +1,127 @@
+#include "program/game_folder.h"
+
+#include "platform/platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <array>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zv {
+
+Q_LOGGING_CATEGORY(lcStart, "zorvanta.start", QtWarningMsg)
+
+namespace {
+
+// A delivered file of the program's folder that tells a folder holding the
+// game's files from one that does not.
+const QString CardFile = QStringLiteral("Lucky.txt");
+
+enum class Seeded { Copied, AlreadyThere, Unreadable, WriteFailed };
+
+// Copies one delivered file into the game folder under a hidden temporary
+// name and renames it into place only when it is complete, so a copy cut
+// short leaves no torn file. The rename never replaces an existing file:
+// a player's own file of the same name always wins.
+Seeded seedFile(const QString& source, const QDir& folder, const QString& name) {
+    const QString target = folder.filePath(name);
+    const QFileInfo existing(target);
+    if (existing.exists() || existing.isSymLink()) return Seeded::AlreadyThere;
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) return Seeded::Unreadable;
+    QTemporaryFile out(folder.filePath(QStringLiteral(".seed-XXXXXX")));
+    if (!out.open()) return Seeded::WriteFailed;
+    std::array<char, 64 * 1024> buffer;
+    for (;;) {
+        const qint64 n = in.read(buffer.data(), qint64(buffer.size()));
+        if (n < 0) return Seeded::Unreadable;
+        if (n == 0) break;
+        if (out.write(buffer.data(), n) != n) return Seeded::WriteFailed;
+    }
+    if (!out.flush() || ::fsync(out.handle()) != 0) return Seeded::WriteFailed;
+    // The temporary file is private; the seeded one gets the permissions
+    // any new file of the player gets.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (::fchmod(out.handle(), 0666 & ~mask) != 0) return Seeded::WriteFailed;
+    out.close();
+    if (!QFile::rename(out.fileName(), target)) {
+        const QFileInfo now(target);
+        return now.exists() || now.isSymLink() ? Seeded::AlreadyThere : Seeded::WriteFailed;
+    }
+    out.setAutoRemove(false);
+    return Seeded::Copied;
+}
+
+void refuse(Platform& platform, const QString& what, const QString& folder) {
+    platform.messageBox(nullptr, QStringLiteral("Zorvanta"),
+                        what + QStringLiteral("\n\n") + QDir::toNativeSeparators(folder) +
+                            QStringLiteral("\n\nA játék ebben a mappában tartja a telektáblát és "
+                                           "a mentett játékokat, ezért most nem indulhat el. "
+                                           "Nézd meg, hogy a mappa írható-e, és van-e még hely "
+                                           "a lemezen."),
+                        Buttons::Ok, Icon::Stop);
+}
+
+} // namespace
+
+ProgramFolders findProgramFolders(const QString& executableFolder, const InstallLayout& layout) {
+    const QDir beside(executableFolder);
+    const QDir installed(QDir::cleanPath(beside.absoluteFilePath(layout.dataFolder)));
+    ProgramFolders found{beside.absolutePath(), beside.absoluteFilePath(layout.buildSeed)};
+    if (!beside.exists(CardFile) && installed.exists(CardFile))
+        found = {installed.absolutePath(), installed.absoluteFilePath(layout.installedSeed)};
+    qCInfo(lcStart).noquote() << "program folder" << found.program << "seed" << found.seed;
+    return found;
+}
+
+QString defaultGameFolder() {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return data.isEmpty() ? QString() : QDir(data).filePath(QStringLiteral("zorvanta"));
+}
+
+bool enterGameFolder(Platform& platform, const QString& gameFolder, const QString& seedFolder) {
+    if (gameFolder.isEmpty() || !QDir().mkpath(gameFolder)) {
+        refuse(platform, QStringLiteral("A játék mappája nem hozható létre:"), gameFolder);
+        return false;
+    }
+    const QDir folder(QDir(gameFolder).absolutePath());
+    {
+        QTemporaryFile probe(folder.filePath(QStringLiteral(".probe-XXXXXX")));
+        if (!probe.open()) {
+            refuse(platform, QStringLiteral("A játék mappájába nem lehet írni:"), gameFolder);
+            return false;
+        }
+    }
+    const QDir seed(seedFolder);
+    if (!seed.exists()) qCWarning(lcStart).noquote() << "no delivered files in" << seedFolder;
+    for (const QFileInfo& file : seed.entryInfoList(QDir::Files, QDir::Name)) {
+        switch (seedFile(file.absoluteFilePath(), folder, file.fileName())) {
+        case Seeded::Copied:
+            qCInfo(lcStart).noquote() << "seeded" << file.fileName();
+            break;
+        case Seeded::AlreadyThere:
+            break;
+        case Seeded::Unreadable:
+            // A damaged installation: the game misses the file as it would
+            // any missing file.
+            qCWarning(lcStart).noquote() << "cannot read the delivered" << file.absoluteFilePath();
+            break;
+        case Seeded::WriteFailed:
+            refuse(platform, QStringLiteral("A játék mappájába nem lehet írni:"), gameFolder);
+            return false;
+        }
+    }
+    if (!QDir::setCurrent(folder.absolutePath())) {
+        refuse(platform, QStringLiteral("A játék mappájába nem lehet belépni:"), gameFolder);
+        return false;
+    }
+    qCInfo(lcStart).noquote() << "game folder" << folder.absolutePath();
+    return true;
+}
+
+} // namespace zv

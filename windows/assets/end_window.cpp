@@ -1,0 +1,47 @@
+#include "windows/assets/end_window.h"
+
+#include "engine/board.h"
+#include "windows/board/tabla.h"
+#include "windows/common/board_widgets.h"
+
+#include <QLabel>
+
+namespace zv {
+
+EndWindow::EndWindow(Tabla& board, const QString& name, const QString& title, double widthTwips,
+                     double heightTwips)
+    : QDialog(&board, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      m_board(board), m_state(board.state()) {
+    setObjectName(name);
+    setWindowTitle(title);
+    setModal(true);
+    setFixedSize(twipsRect(0, 0, widthTwips, heightTwips).size());
+    lb_PlayNeve = makeLabel(this, QStringLiteral("lb_PlayNeve"), {}, {}, 12, true);
+    Timer1.setInterval(100);
+    connect(&Timer1, &QTimer::timeout, this, &EndWindow::Timer1_Timer);
+    Timer1.start();
+}
+
+void EndWindow::setName(const QString& name, double left, double top, const QColor& colour) {
+    lb_PlayNeve->setText(name);
+    setTextColor(lb_PlayNeve, colour);
+    lb_PlayNeve->adjustSize(); // as wide as its text
+    m_nameLeft = left;
+    m_nameTop = top;
+    lb_PlayNeve->move(twipsToPixels(left), twipsToPixels(top));
+}
+
+void EndWindow::Timer1_Timer() {
+    m_nameLeft -= 100;
+    const double width = lb_PlayNeve->width() * double(TwipsPerPixel);
+    if (m_nameLeft < -width) m_nameLeft = 5200;
+    lb_PlayNeve->move(twipsToPixels(m_nameLeft), twipsToPixels(m_nameTop));
+}
+
+void EndWindow::showEvent(QShowEvent* e) {
+    move(m_board.frameGeometry().topLeft() + QPoint(twipsToPixels(1450), twipsToPixels(4300)));
+    QDialog::showEvent(e);
+}
+
+} // namespace zv

@@ -1,0 +1,370 @@
+#include "windows/assets/frm_advet.h"
+
+#include "engine/asset_rules.h"
+#include "engine/board.h"
+#include "engine/game_state.h"
+#include "engine/money.h"
+#include "engine/telek_table.h"
+#include "platform/platform.h"
+#include "windows/assets/asset_list.h"
+#include "windows/board/tabla.h"
+#include "windows/common/board_widgets.h"
+#include "windows/common/file_messages.h"
+#include "windows/common/palette.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace zv {
+namespace {
+
+const QColor BlinkGrey(colours::BlinkGrey);
+
+// A player's name as an option's caption: an "&" typed in a name is a
+// letter, not an access key.
+QString caption(const QString& name) {
+    QString text = name;
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+} // namespace
+
+frm_AdVet::frm_AdVet(Tabla& board)
+    : QDialog(&board, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      m_board(board), m_state(board.state()) {
+    setObjectName(QStringLiteral("frm_AdVet"));
+    setWindowTitle(QStringLiteral("Adás-Vétel"));
+    setModal(true);
+    setFixedSize(414, 386);
+
+    // The two groups of players, each under the cash of the one chosen.
+    const QColor darkBlue(0x000080);
+    lb_EladVagyon = makeLabel(this, QStringLiteral("lb_EladVagyon"), {8, 4, 196, 22}, {}, 10, true,
+                              Qt::AlignCenter);
+    lb_VevoVagyon = makeLabel(this, QStringLiteral("lb_VevoVagyon"), {210, 4, 196, 22}, {}, 10,
+                              true, Qt::AlignCenter);
+    for (QLabel* cash : {lb_EladVagyon, lb_VevoVagyon})
+        setTextColor(cash, darkBlue);
+    Frame1 = new QGroupBox(QStringLiteral("Eladó"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(8, 26, 196, 112);
+    Frame2 = new QGroupBox(QStringLiteral("Vevő"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setGeometry(210, 26, 196, 112);
+    for (int k = 1; k <= MaxPlayers; ++k) {
+        Op_PlayerElado[k] = new QRadioButton(Frame1);
+        Op_PlayerElado[k]->setObjectName(QStringLiteral("Op_PlayerElado(%1)").arg(k));
+        Op_PlayerVevo[k] = new QRadioButton(Frame2);
+        Op_PlayerVevo[k]->setObjectName(QStringLiteral("Op_PlayerVevo(%1)").arg(k));
+        for (QRadioButton* option : {Op_PlayerElado[k], Op_PlayerVevo[k]})
+            option->setGeometry(12, 20 + (k - 1) * 22, 176, 22);
+        connect(Op_PlayerElado[k], &QRadioButton::clicked, this,
+                [this, k] { Op_PlayerElado_Click(k); });
+        connect(Op_PlayerVevo[k], &QRadioButton::clicked, this,
+                [this, k] { Op_PlayerVevo_Click(k); });
+    }
+
+    ListView1 = new AssetList(QStringLiteral("ListView1"), this);
+    ListView1->setGeometry(8, 146, 398, 150);
+    connect(ListView1, &AssetList::rowClicked, this, &frm_AdVet::ListView1_Click);
+
+    Label1 = makeLabel(this, QStringLiteral("Label1"), {8, 304, 84, 30},
+                       QStringLiteral("Eladási ár:"), 10, true, Qt::AlignRight | Qt::AlignVCenter);
+    tx_ar = new QLineEdit(this);
+    tx_ar->setObjectName(QStringLiteral("tx_ar"));
+    tx_ar->setGeometry(98, 304, 150, 30);
+    tx_ar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont priceFont = tx_ar->font();
+    priceFont.setPointSize(12);
+    tx_ar->setFont(priceFont);
+    tx_ar->installEventFilter(this);
+    connect(tx_ar, &QLineEdit::textChanged, this, &frm_AdVet::tx_ar_Change);
+
+    cmd_Vissza = new QPushButton(QStringLiteral("&Vissza"), this);
+    cmd_Vissza->setObjectName(QStringLiteral("cmd_Vissza"));
+    cmd_Vissza->setGeometry(316, 304, 90, 30);
+    cmd_Eladas = new QPushButton(QStringLiteral("A kijelölt telek &eladása  ellenfélnek"), this);
+    cmd_Eladas->setObjectName(QStringLiteral("cmd_Eladas"));
+    cmd_Eladas->setGeometry(8, 344, 220, 32);
+    cmd_bank = new QPushButton(QStringLiteral("Eladás a &Banknak vételáron"), this);
+    cmd_bank->setObjectName(QStringLiteral("cmd_bank"));
+    cmd_bank->setGeometry(234, 344, 172, 32);
+    cmd_bank->setToolTip(QStringLiteral("A bank visszavásárolja névértékben."));
+    connect(cmd_Vissza, &QPushButton::clicked, this, &QDialog::close);
+    connect(cmd_Eladas, &QPushButton::clicked, this, &frm_AdVet::cmd_Eladas_Click);
+    connect(cmd_bank, &QPushButton::clicked, this, &frm_AdVet::cmd_bank_Click);
+
+    Timer1.setInterval(500);
+    connect(&Timer1, &QTimer::timeout, this, &frm_AdVet::Timer1_Timer);
+
+    reopen();
+}
+
+void frm_AdVet::reopen() {
+    // Load: the window's state as at a first opening.
+    Timer1.stop();
+    TradeSeller = TradeBuyer = TradeField = TradeRow = 0;
+    TradeBlinking = false;
+    BuyerChosen = false;
+    m_lastField = 0;
+    tx_ar->setText(QStringLiteral("0"));
+    lb_EladVagyon->clear();
+    lb_VevoVagyon->clear();
+    ListView1->clear();
+    cmd_Eladas->setEnabled(false);
+    cmd_bank->setEnabled(false);
+    for (int k = 1; k <= MaxPlayers; ++k) {
+        const QString& name = m_state.PlayerName[k];
+        const bool shown = !name.trimmed().isEmpty();
+        for (QRadioButton* option : {Op_PlayerElado[k], Op_PlayerVevo[k]}) {
+            // None chosen: a chosen option of a group is let go of alone.
+            option->setAutoExclusive(false);
+            option->setChecked(false);
+            option->setAutoExclusive(true);
+            option->setEnabled(true);
+            option->setText(caption(name));
+            option->setVisible(shown);
+        }
+    }
+}
+
+frm_AdVet::~frm_AdVet() {
+    // However the window goes, the square it blinked has its colour back.
+    if (m_lastField > 0) m_board.setFieldColor(m_lastField, TradeColor);
+}
+
+void frm_AdVet::place() {
+    const QPoint spot =
+        m_board.frameGeometry().topLeft() + QPoint(twipsToPixels(1050), twipsToPixels(1530));
+    if (pos() != spot) move(spot);
+}
+
+void frm_AdVet::showEvent(QShowEvent* e) {
+    place();
+    QDialog::showEvent(e);
+}
+
+void frm_AdVet::moveEvent(QMoveEvent* e) {
+    QDialog::moveEvent(e);
+    if (isVisible()) place();
+}
+
+bool frm_AdVet::eventFilter(QObject* watched, QEvent* event) {
+    // The price box selects its whole text as it gains the focus, so typing
+    // replaces it.
+    if (watched == tx_ar && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, tx_ar, &QLineEdit::selectAll);
+    return QDialog::eventFilter(watched, event);
+}
+
+double frm_AdVet::price() const {
+    return readPrice(tx_ar->text());
+}
+
+void frm_AdVet::stopBlinking() {
+    if (TradeBlinking) {
+        Timer1.stop();
+        m_board.setFieldColor(TradeField, TradeColor);
+        TradeBlinking = false;
+    }
+}
+
+int frm_AdVet::chosenBefore(const std::array<QRadioButton*, 5>& options, bool stopAtHidden) {
+    for (int k = 1; k <= MaxPlayers; ++k) {
+        if (stopAtHidden && options[k]->isHidden()) break;
+        if (options[k]->isChecked() && options[k]->isEnabled()) return k;
+    }
+    return 0;
+}
+
+void frm_AdVet::Op_PlayerElado_Click(int k) {
+    lb_VevoVagyon->clear();
+    cmd_Eladas->setEnabled(false);
+    if (k != TradeSeller && TradeField != 0) {
+        stopBlinking();
+        TradeField = 0;
+    }
+    cmd_bank->setEnabled(TradeField != 0);
+    TradeSeller = static_cast<std::int16_t>(k);
+    // The seller cannot buy from himself.
+    for (int b = 1; b <= MaxPlayers; ++b)
+        Op_PlayerVevo[b]->setEnabled(b != k);
+    if (Op_PlayerVevo[k]->isChecked()) {
+        Op_PlayerVevo[k]->setAutoExclusive(false);
+        Op_PlayerVevo[k]->setChecked(false);
+        Op_PlayerVevo[k]->setAutoExclusive(true);
+    }
+    lb_EladVagyon->setText(FormatCash(m_state.PlayerCash[k]));
+    ListView1->clear();
+    if (m_state.CurrentPlayer == 0) return;
+    const auto table = TelekTable::tryReadAll(m_state.TelekPath);
+    if (!table) {
+        tellReadFailed(m_board.platform(), this, m_state.TelekPath);
+        return;
+    }
+    for (std::size_t i = 0; i < table->size(); ++i) {
+        const TelekRecord& r = (*table)[i];
+        if (r.Owner != k) continue;
+        ListView1->appendRow(
+            {QString::number(i + 1), r.trimmedName(), listValue(worth(r)), listHouses(r.Houses)});
+    }
+}
+
+void frm_AdVet::Op_PlayerVevo_Click(int k) {
+    TradeBuyer = static_cast<std::int16_t>(k);
+    cmd_Eladas->setEnabled(price() <= m_state.PlayerCash[k]);
+    lb_VevoVagyon->setText(FormatCash(m_state.PlayerCash[k]));
+}
+
+void frm_AdVet::tx_ar_Change() {
+    if (TradeBuyer == 0) return;
+    cmd_Eladas->setEnabled(price() <= m_state.PlayerCash[TradeBuyer] && BuyerChosen);
+}
+
+void frm_AdVet::ListView1_Click(int row, const QString& number) {
+    BuyerChosen = chosenBefore(Op_PlayerVevo, true) != 0;
+    const bool sellerFound = chosenBefore(Op_PlayerElado, true) != 0;
+    cmd_Eladas->setEnabled(BuyerChosen);
+    cmd_bank->setEnabled(true);
+    if (!sellerFound) {
+        m_board.platform().messageBox(this, QStringLiteral("Figyelem"),
+                                      QStringLiteral("Nincs kijelölve ELADÓ így nincs üzlet..."),
+                                      Buttons::Ok, Icon::None);
+        TradeField = 0;
+        return;
+    }
+    const int f = number.toInt();
+    if (TradeBlinking) {
+        if (TradeRow == row) return;
+        m_board.setFieldColor(TradeField, TradeColor);
+    }
+    if (f < 1 || f >= FieldCount) return;
+    TradeField = static_cast<std::int16_t>(f);
+    TradeRow = static_cast<std::int16_t>(row);
+    TradeColor = m_board.fieldColor(f);
+    TradeBlinking = true;
+    m_lastField = f;
+    Timer1.start();
+    cmd_bank->setEnabled(true);
+    if (const auto r = TelekTable::read(m_state.TelekPath, f))
+        tx_ar->setText(QString::number(worth(*r)));
+    else
+        tellReadFailed(m_board.platform(), this, m_state.TelekPath);
+}
+
+void frm_AdVet::cmd_Eladas_Click() {
+    Platform& platform = m_board.platform();
+    if (TradeField == 0) {
+        platform.messageBox(this, QStringLiteral("Hiba!"),
+                            QStringLiteral("Nincs kijelölve telek a listán."), Buttons::Ok,
+                            Icon::None);
+        return;
+    }
+    bool buyerFound = false;
+    for (int k = 1; k <= MaxPlayers; ++k)
+        buyerFound = buyerFound || (Op_PlayerVevo[k]->isChecked() && Op_PlayerVevo[k]->isEnabled());
+    if (!buyerFound) {
+        cmd_Eladas->setEnabled(false);
+        platform.messageBox(this, QStringLiteral("Hiba!"),
+                            QStringLiteral(" Nincs kijelölve VEVŐ !"), Buttons::Ok, Icon::None);
+        return;
+    }
+    if (TradeBuyer == 0) return;
+    m_board.setFieldColor(TradeField, TradeColor);
+    Timer1.stop();
+    TradeBlinking = false;
+
+    const double p = price();
+    std::int32_t& buyerCash = m_state.PlayerCash[TradeBuyer];
+    std::int32_t& sellerCash = m_state.PlayerCash[TradeSeller];
+    if (p > buyerCash) return;
+    // A price that would carry either side's cash past what it can hold is
+    // refused before anything changes.
+    const auto buyerAfter = cashAfterSale(buyerCash, p, true);
+    const auto sellerAfter = cashAfterSale(sellerCash, p, false);
+    if (!buyerAfter || !sellerAfter) {
+        platform.messageBox(this, QStringLiteral("Hiba!"),
+                            QStringLiteral("Ez az ár nem adható meg:\n"
+                                           "a vevő vagy az eladó vagyona túllépné\n"
+                                           "a 2 147 483 647 Ft-os határt.\n\n"
+                                           "Adj meg kisebb árat!"),
+                            Buttons::Ok, Icon::Exclamation);
+        return;
+    }
+    auto r = TelekTable::read(m_state.TelekPath, TradeField);
+    if (!r) {
+        tellReadFailed(m_board.platform(), this, m_state.TelekPath);
+        return;
+    }
+    r->Owner = TradeBuyer;
+    if (!TelekTable::write(m_state.TelekPath, TradeField, *r)) {
+        tellWriteFailed(platform, this, m_state.TelekPath);
+        return;
+    }
+    buyerCash = *buyerAfter;
+    sellerCash = *sellerAfter;
+    m_board.setOwnerMark(TradeField, TradeBuyer);
+    lb_VevoVagyon->setText(FormatCash(buyerCash));
+    lb_EladVagyon->setText(FormatCash(sellerCash));
+    ListView1->removeRow(TradeRow);
+    TradeField = 0;
+    cmd_Eladas->setEnabled(false);
+    tx_ar->setText(QString());
+}
+
+void frm_AdVet::cmd_bank_Click() {
+    if (TradeSeller == 0) {
+        cmd_bank->setEnabled(false);
+        return;
+    }
+    if (TradeField == 0) {
+        m_board.platform().messageBox(this, QStringLiteral("Hiba"),
+                                      QStringLiteral("Nincs kijelölve telek a listán."),
+                                      Buttons::Ok, Icon::None);
+        return;
+    }
+    m_board.setFieldColor(TradeField, TradeColor);
+    Timer1.stop();
+    TradeBlinking = false;
+    auto r = TelekTable::read(m_state.TelekPath, TradeField);
+    if (!r) {
+        tellReadFailed(m_board.platform(), this, m_state.TelekPath);
+        return;
+    }
+    const std::int64_t w = worth(*r);
+    // The bank takes it back bare; a mortgaged one stays marked mortgaged.
+    r->Houses = 0;
+    r->Owner = 0;
+    if (!TelekTable::write(m_state.TelekPath, TradeField, *r)) {
+        tellWriteFailed(m_board.platform(), this, m_state.TelekPath);
+        return;
+    }
+    addCash(m_state.PlayerCash[TradeSeller], w);
+    m_board.setOwnerMark(TradeField, 0);
+    lb_EladVagyon->setText(FormatCash(m_state.PlayerCash[TradeSeller]));
+    ListView1->removeRow(TradeRow);
+    TradeField = 0;
+    cmd_Eladas->setEnabled(false);
+    tx_ar->setText(QString());
+}
+
+void frm_AdVet::Timer1_Timer() {
+    if (!TradeBlinking) return;
+    m_board.setFieldColor(TradeField,
+                          m_board.fieldColor(TradeField) != TradeColor ? TradeColor : BlinkGrey);
+}
+
+void frm_AdVet::done(int result) {
+    Timer1.stop();
+    if (m_lastField > 0) m_board.setFieldColor(m_lastField, TradeColor);
+    TradeBlinking = false;
+    QDialog::done(result);
+}
+
+} // namespace zv

@@ -1,0 +1,171 @@
+#include "windows/assets/frm_play_info.h"
+
+#include "engine/board.h"
+#include "engine/money.h"
+#include "engine/telek_table.h"
+#include "windows/board/tabla.h"
+#include "windows/common/artwork.h"
+#include "windows/common/board_widgets.h"
+#include "windows/common/file_messages.h"
+#include "windows/common/palette.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <algorithm>
+#include <limits>
+
+namespace zv {
+namespace {
+
+const QColor CaptionColour(0x33585F);
+const QColor ValueColour(0x0B2E6B);
+
+// A sum of a hand-edited table may run far past what cash holds; it is held
+// well inside 64 bits on the way, and at the limits of cash when shown.
+constexpr std::int64_t SumLimit = std::int64_t(1) << 62;
+
+std::int64_t heldSum(std::int64_t sum, std::int64_t term) {
+    return std::clamp<std::int64_t>(sum + term, -SumLimit, SumLimit);
+}
+
+std::int32_t shownCash(std::int64_t amount) {
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(amount, std::numeric_limits<std::int32_t>::min(),
+                                 std::numeric_limits<std::int32_t>::max()));
+}
+
+// A value that would not fit its label is written smaller rather than cut.
+void fitText(QLabel* label, const QString& text, int smallestPoints = 7) {
+    label->setText(text);
+    QFont f = label->font();
+    while (f.pointSize() > smallestPoints &&
+           QFontMetrics(f).horizontalAdvance(text) > label->width() - 2)
+        f.setPointSize(f.pointSize() - 1);
+    label->setFont(f);
+}
+
+} // namespace
+
+Holdings holdingsOf(const std::vector<TelekRecord>& table, int player) {
+    Holdings h;
+    for (const TelekRecord& r : table) {
+        if (r.Owner != player) continue;
+        const std::int64_t worth =
+            std::int64_t(r.Value) + std::int64_t(r.HousePrice) * std::int64_t(r.Houses);
+        h.worth = heldSum(h.worth, worth);
+        h.houses += r.Houses;
+        ++h.properties;
+    }
+    return h;
+}
+
+QString holdingsText(const Holdings& h) {
+    if (h.properties == 0) return QStringLiteral(" még nincs ingatlan vagyona...");
+    if (h.houses > 0)
+        return QStringLiteral("%1 db. ház, %2 telek.").arg(h.houses).arg(h.properties);
+    return QStringLiteral("%1 telek, még nem épített...").arg(h.properties);
+}
+
+frm_play_info::frm_play_info(Tabla& board)
+    : QDialog(&board, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      m_board(board) {
+    setObjectName(QStringLiteral("frm_play_info"));
+    setWindowTitle(QStringLiteral("Játékos információ"));
+    setModal(true);
+    setFixedSize(twipsRect(0, 0, 5565, 2820).size());
+
+    for (int k = 0; k < 4; ++k) {
+        Image1[k] = new PictureBox(
+            [k](QPainter& p, const QRectF& r) { art::drawToken(p, r, k + 1); }, this);
+        Image1[k]->setObjectName(QStringLiteral("Image1(%1)").arg(k));
+        Image1[k]->setGeometry(14, 12, 28, 36);
+        Image1[k]->hide();
+    }
+
+    struct Row {
+        const char* caption;
+        const char* name;
+        int points;
+        bool bold;
+        QLabel** value;
+    };
+    const Row rows[] = {
+        {"Játékos neve:", "Label1", 12, false, &Label1},
+        {"Száma:", "Label6", 12, true, &Label6},
+        {"Vagyona:", "Label3", 8, true, &Label3},
+        {"Összes vagyona:", "Label7", 8, true, &Label7},
+        {"Ingatlanok száma:", "Label9", 8, true, &Label9},
+        {"Szabaduló kártya (db):", "Label4", 8, true, &Label4},
+        {"Helyzete a táblán:", "Label5", 8, true, &Label5},
+        {"Börtönbe volt:", "Label8", 8, true, &Label8},
+    };
+    const int captionLeft = 44, captionWidth = 124, valueLeft = 174;
+    const int valueWidth = width() - valueLeft - 6;
+    int top = 8;
+    for (const Row& row : rows) {
+        const int height = row.points > 8 ? 26 : 19;
+        QLabel* caption =
+            makeLabel(this, {}, QRect(captionLeft, top, captionWidth, height),
+                      QString::fromUtf8(row.caption), 8, false, Qt::AlignRight | Qt::AlignVCenter);
+        setTextColor(caption, CaptionColour);
+        *row.value = makeLabel(this, QString::fromLatin1(row.name),
+                               QRect(valueLeft, top, valueWidth, height), {}, row.points, row.bold,
+                               Qt::AlignLeft | Qt::AlignVCenter);
+        setTextColor(*row.value, ValueColour);
+        top += height + (row.value == &Label6 ? 6 : 0);
+    }
+
+    m_loaded = Form_Load();
+}
+
+bool frm_play_info::Form_Load() {
+    move(m_board.frameGeometry().topLeft() + QPoint(twipsToPixels(1300), twipsToPixels(4050)));
+    const GameState& s = m_board.state();
+    if (s.CurrentPlayer == 0) return false;
+    const int k = s.InfoPlayer;
+    if (k < 1 || k > MaxPlayers) return false;
+
+    Image1[k - 1]->show();
+    fitText(Label1, s.PlayerName[k]);
+    Label3->setText(FormatCash(s.PlayerCash[k]));
+    const int cards = s.PlayerFreeCards[k];
+    Label4->setText(cards == 0 ? QStringLiteral(" NINCS")
+                               : QStringLiteral("%1 db. áll rendelkezésére.").arg(cards));
+
+    // One reading of the table serves the field's name and the scan.
+    const QString path = s.TelekPath.trimmed();
+    const auto read = path.isEmpty() ? std::vector<TelekRecord>{} : TelekTable::tryReadAll(path);
+    if (!read) tellReadFailed(m_board.platform(), &m_board, path);
+    const std::vector<TelekRecord> table = read.value_or(std::vector<TelekRecord>{});
+    const int pos = s.PlayerPos[k];
+    QString place;
+    if (pos >= 1 && static_cast<std::size_t>(pos) <= table.size())
+        place = table[static_cast<std::size_t>(pos) - 1].trimmedName();
+    else if (pos >= 0 && pos < FieldCount)
+        place = statusName(pos); // START has no record; nor has a field a short table lacks
+    fitText(Label5, QStringLiteral("%1. mező  - ").arg(pos) + place);
+
+    const Holdings holdings = holdingsOf(table, k);
+    Label7->setText(FormatCash(shownCash(std::int64_t(s.PlayerCash[k]) + holdings.worth)));
+    Label6->setText(QString::number(k));
+    fitText(Label9, holdingsText(holdings));
+    const int visits = s.PlayerJailVisits[k];
+    Label8->setText(visits == 0 ? QStringLiteral(" még egyszer sem!")
+                                : QStringLiteral("%1 alkalommal").arg(visits));
+    return true;
+}
+
+void frm_play_info::paintEvent(QPaintEvent*) {
+    // The board's light colours, with a thin rule under the name and number.
+    QPainter p(this);
+    QLinearGradient fill(0, 0, 0, height());
+    fill.setColorAt(0, QColor(colours::PanelFill));
+    fill.setColorAt(1, QColor(colours::PanelShade));
+    p.fillRect(rect(), fill);
+    p.setPen(QPen(QColor(colours::PanelEdge).lighter(150), 1));
+    const int y = Label6->geometry().bottom() + 3;
+    p.drawLine(QPoint(12, y), QPoint(width() - 12, y));
+}
+
+} // namespace zv

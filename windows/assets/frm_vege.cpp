@@ -1,0 +1,52 @@
+#include "windows/assets/frm_vege.h"
+
+#include "engine/asset_rules.h"
+#include "engine/game_state.h"
+#include "engine/money.h"
+#include "engine/telek_table.h"
+#include "windows/board/tabla.h"
+#include "windows/common/board_widgets.h"
+#include "windows/common/file_messages.h"
+#include "windows/common/palette.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace zv {
+
+frm_vege::frm_vege(Tabla& board)
+    : EndWindow(board, QStringLiteral("frm_vege"), QStringLiteral("Játék vége."), 5445, 2865) {
+    const int w = width();
+    Label2 = makeLabel(this, QStringLiteral("Label2"), {0, 8, w, 20},
+                       QStringLiteral("A mai játékot"), 10, false, Qt::AlignCenter);
+    Label1 = makeLabel(this, QStringLiteral("Label1"), twipsRect(50, 780, 5325, 1500), {}, 10,
+                       false, Qt::AlignCenter);
+    Label1->setWordWrap(true);
+    cmd_end = new QPushButton(QStringLiteral("&VÉGE"), this);
+    cmd_end->setObjectName(QStringLiteral("cmd_end"));
+    cmd_end->setGeometry((w - 110) / 2, height() - 38, 110, 30);
+    connect(cmd_end, &QPushButton::clicked, this, &frm_vege::cmd_end_Click);
+
+    // Load: the winner is the first player still in the game.
+    for (int i = 1; i <= std::min<int>(m_state.PlayerCount, MaxPlayers) && Winner == 0; ++i)
+        if (isTrue(m_state.PlayerActive[i])) Winner = static_cast<std::int16_t>(i);
+    if (Winner == 0) return;
+    setName(m_state.PlayerName[Winner].trimmed(), 1770, 450, QColor(colours::DarkRed));
+    std::int64_t properties = 0;
+    const auto table = TelekTable::tryReadAll(m_state.TelekPath);
+    if (!table) tellReadFailed(m_board.platform(), &m_board, m_state.TelekPath);
+    for (const TelekRecord& r : table.value_or(std::vector<TelekRecord>{}))
+        if (r.Owner == Winner) properties += worth(r);
+    Label1->setText(QStringLiteral("Nyerte meg, vagyona készpénzben:\n") +
+                    FormatCash(m_state.PlayerCash[Winner]) +
+                    QStringLiteral("\nIngatlanokban pedig: \n") + FormatCash4(properties) +
+                    QStringLiteral("\n\nRemélem azért nem bízod el magad..."));
+}
+
+void frm_vege::cmd_end_Click() {
+    m_board.Command1->setEnabled(false);
+    close();
+}
+
+} // namespace zv

@@ -1,0 +1,363 @@
+#include "windows/assets/frm_zalog.h"
+
+#include "engine/asset_rules.h"
+#include "engine/board.h"
+#include "engine/game_state.h"
+#include "engine/money.h"
+#include "engine/telek_table.h"
+#include "platform/platform.h"
+#include "windows/assets/asset_list.h"
+#include "windows/board/tabla.h"
+#include "windows/common/board_widgets.h"
+#include "windows/common/file_messages.h"
+#include "windows/common/palette.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace zv {
+namespace {
+
+const QColor BlinkGrey(colours::BlinkGrey);
+
+} // namespace
+
+frm_Zalog::frm_Zalog(Tabla& board)
+    : QDialog(&board, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      m_board(board), m_state(board.state()) {
+    setObjectName(QStringLiteral("frm_Zalog"));
+    setWindowTitle(QStringLiteral("Zálog"));
+    setModal(true);
+    setFixedSize(414, 386);
+
+    lb_PlayNeve = makeLabel(this, QStringLiteral("lb_PlayNeve"), {8, 8, 398, 24}, {}, 12, true,
+                            Qt::AlignCenter);
+    Label1 =
+        makeLabel(this, QStringLiteral("Label1"), {8, 32, 398, 24}, {}, 12, true, Qt::AlignCenter);
+    for (QLabel* header : {lb_PlayNeve, Label1})
+        setTextColor(header, QColor(colours::Navy));
+
+    op_Zalogba = new QRadioButton(QStringLiteral("Zálogba &adás"), this);
+    op_Zalogba->setObjectName(QStringLiteral("op_Zalogba"));
+    op_Zalogba->setGeometry(40, 62, 160, 22);
+    op_Zalogbol = new QRadioButton(QStringLiteral("Zálogból kiváltá&s"), this);
+    op_Zalogbol->setObjectName(QStringLiteral("op_Zalogbol"));
+    op_Zalogbol->setGeometry(220, 62, 170, 22);
+    connect(op_Zalogba, &QRadioButton::clicked, this, &frm_Zalog::op_Zalogba_Click);
+    connect(op_Zalogbol, &QRadioButton::clicked, this, &frm_Zalog::op_Zalogbol_Click);
+
+    ListView1 = new AssetList(QStringLiteral("ListView1"), this);
+    ListView2 = new AssetList(QStringLiteral("ListView2"), this);
+    for (AssetList* list : {ListView1, ListView2})
+        list->setGeometry(8, 90, 398, 168);
+    connect(ListView1, &AssetList::rowClicked, this, &frm_Zalog::ListView1_Click);
+    connect(ListView2, &AssetList::rowClicked, this, &frm_Zalog::ListView2_Click);
+
+    const auto button = [this](const QString& name, const QString& caption, const QRect& place) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setGeometry(place);
+        return b;
+    };
+    cmd_Zalogba = button(QStringLiteral("cmd_Zalogba"),
+                         QStringLiteral("&Kijelölt telek zálogba tétele"), {8, 266, 198, 28});
+    cmd_HazElad = button(QStringLiteral("cmd_HazElad"),
+                         QStringLiteral("&Ház eladás a kijelölt telken"), {208, 266, 198, 28});
+    cmd_Kivalt =
+        button(QStringLiteral("cmd_Kivalt"), QStringLiteral("&Zálog kiváltása"), {8, 298, 198, 28});
+    connect(cmd_Zalogba, &QPushButton::clicked, this, &frm_Zalog::cmd_Zalogba_Click);
+    connect(cmd_HazElad, &QPushButton::clicked, this, &frm_Zalog::cmd_HazElad_Click);
+    connect(cmd_Kivalt, &QPushButton::clicked, this, &frm_Zalog::cmd_Kivalt_Click);
+
+    Label2 = makeLabel(this, QStringLiteral("Label2"), {8, 344, 170, 30},
+                       QStringLiteral("Pillanatnyi vagyonod: "), 9, false,
+                       Qt::AlignRight | Qt::AlignVCenter);
+    lb_Vagyon = makeLabel(this, QStringLiteral("lb_Vagyon"), {178, 344, 128, 30}, {}, 12, true,
+                          Qt::AlignLeft | Qt::AlignVCenter);
+    Command1 = button(QStringLiteral("Command1"), QStringLiteral("&Vissza"), {316, 342, 90, 32});
+    connect(Command1, &QPushButton::clicked, this, &QDialog::close);
+
+    Timer1.setInterval(500);
+    Timer2.setInterval(500);
+    connect(&Timer1, &QTimer::timeout, this, &frm_Zalog::Timer1_Timer);
+    connect(&Timer2, &QTimer::timeout, this, &frm_Zalog::Timer2_Timer);
+
+    reopen();
+}
+
+void frm_Zalog::reopen() {
+    // Load: mortgage mode, no selection, all three actions off.
+    Timer1.stop();
+    Timer2.stop();
+    MortgageField = RedeemField = 0;
+    MortgageRow = RedeemRow = -1;
+    for (QPushButton* b : {cmd_Zalogba, cmd_HazElad, cmd_Kivalt})
+        b->setEnabled(false);
+    op_Zalogba->setChecked(true);
+    ListView1->show();
+    ListView2->hide();
+    ListView2->clear();
+    lb_Vagyon->clear();
+    setHeader(Moment::Opening);
+    showCash();
+    ZalogbaLista();
+}
+
+frm_Zalog::~frm_Zalog() {
+    // However the window goes, the squares it blinked have their colours back.
+    giveColourBack(RedeemField, RedeemColor);
+    giveColourBack(MortgageField, MortgageColor);
+}
+
+void frm_Zalog::place() {
+    const QPoint spot =
+        m_board.frameGeometry().topLeft() + QPoint(twipsToPixels(1050), twipsToPixels(1530));
+    if (pos() != spot) move(spot);
+}
+
+void frm_Zalog::showEvent(QShowEvent* e) {
+    place();
+    QDialog::showEvent(e);
+}
+
+void frm_Zalog::moveEvent(QMoveEvent* e) {
+    // The window stays where it is put, over the middle of the board.
+    QDialog::moveEvent(e);
+    if (isVisible()) place();
+}
+
+void frm_Zalog::setHeader(Moment moment) {
+    if (m_state.CurrentPlayer < 1) {
+        lb_PlayNeve->setText(QStringLiteral("Nincs játékos..."));
+        Label1->clear();
+        lb_Vagyon->clear();
+        return;
+    }
+    const QString name = m_state.PlayerName[m_state.CurrentPlayer].trimmed();
+    switch (moment) {
+    case Moment::Opening:
+        lb_PlayNeve->setText(name + QStringLiteral("   zálogba teheti"));
+        Label1->setText(QStringLiteral("az alábbi telkeket ha nincs rajta épület."));
+        break;
+    case Moment::MortgageMode:
+        lb_PlayNeve->setText(name + QStringLiteral("   zálogba teheti"));
+        Label1->setText(QStringLiteral("a következő telkeit, ha nincs rajta épület."));
+        break;
+    case Moment::RedeemMode:
+        lb_PlayNeve->setText(name + QStringLiteral("   kiválhatja"));
+        Label1->setText(QStringLiteral("az alábbi telkeket"));
+        break;
+    }
+}
+
+void frm_Zalog::showCash() {
+    if (m_state.CurrentPlayer > 0)
+        lb_Vagyon->setText(FormatCash(m_state.PlayerCash[m_state.CurrentPlayer]));
+}
+
+void frm_Zalog::fillList(AssetList* list, bool mortgaged) {
+    list->clear();
+    if (m_state.CurrentPlayer < 1) return;
+    const auto table = TelekTable::tryReadAll(m_state.TelekPath);
+    if (!table) {
+        tellReadFailed(m_board.platform(), this, m_state.TelekPath);
+        return;
+    }
+    for (std::size_t i = 0; i < table->size(); ++i) {
+        const TelekRecord& r = (*table)[i];
+        if (r.Owner != m_state.CurrentPlayer || (r.Mortgaged == True) != mortgaged) continue;
+        if (r.Mortgaged != True && r.Mortgaged != False) continue;
+        list->appendRow({QString::number(i + 1), r.trimmedName(), listValue(r.Value),
+                         listHouses(r.Houses, mortgaged)});
+    }
+}
+
+void frm_Zalog::ZalogbaLista() {
+    fillList(ListView1, false);
+}
+
+void frm_Zalog::KivaltasLista() {
+    fillList(ListView2, true);
+}
+
+void frm_Zalog::op_Zalogba_Click() {
+    setHeader(Moment::MortgageMode);
+    ListView1->show();
+    ListView2->hide();
+    ZalogbaLista();
+    cmd_Kivalt->setEnabled(false);
+}
+
+void frm_Zalog::op_Zalogbol_Click() {
+    setHeader(Moment::RedeemMode);
+    ListView1->hide();
+    ListView2->show();
+    cmd_HazElad->setEnabled(false);
+    cmd_Zalogba->setEnabled(false);
+    KivaltasLista();
+}
+
+void frm_Zalog::giveColourBack(int field, const QColor& own) {
+    if (field > 0) m_board.setFieldColor(field, own);
+}
+
+void frm_Zalog::ListView1_Click(int row, const QString& number) {
+    Timer2.stop();
+    if (RedeemField > 0) {
+        giveColourBack(RedeemField, RedeemColor);
+        RedeemRow = -1;
+    }
+    const int f = number.toInt();
+    if (MortgageRow != -1) {
+        if (MortgageRow == row) return;
+        giveColourBack(MortgageField, MortgageColor);
+    }
+    if (f < 1 || f >= FieldCount) return;
+    MortgageField = static_cast<std::int16_t>(f);
+    MortgageRow = static_cast<std::int16_t>(row);
+    MortgageColor = m_board.fieldColor(f);
+    Timer1.start();
+    const auto r = TelekTable::read(m_state.TelekPath, f);
+    if (!r) tellReadFailed(m_board.platform(), this, m_state.TelekPath);
+    if (r && r->Mortgaged == 0) {
+        cmd_HazElad->setEnabled(r->Houses > 0);
+        cmd_Zalogba->setEnabled(r->Houses <= 0);
+    }
+}
+
+void frm_Zalog::ListView2_Click(int row, const QString& number) {
+    Timer1.stop();
+    if (MortgageField > 0) {
+        giveColourBack(MortgageField, MortgageColor);
+        MortgageRow = -1;
+    }
+    const int f = number.toInt();
+    if (RedeemRow != -1) {
+        if (RedeemRow == row) return;
+        giveColourBack(RedeemField, RedeemColor);
+    }
+    if (f < 1 || f >= FieldCount) return;
+    RedeemField = static_cast<std::int16_t>(f);
+    RedeemRow = static_cast<std::int16_t>(row);
+    RedeemColor = m_board.fieldColor(f);
+    Timer2.start();
+    const auto r = TelekTable::read(m_state.TelekPath, f);
+    if (!r) tellReadFailed(m_board.platform(), this, m_state.TelekPath);
+    cmd_Kivalt->setEnabled(r && r->Mortgaged == True);
+    if (r && !canRedeem(m_state.PlayerCash[m_state.CurrentPlayer], r->Value))
+        cmd_Kivalt->setEnabled(false);
+}
+
+void frm_Zalog::cmd_Zalogba_Click() {
+    if (MortgageField == 0) return;
+    const int f = MortgageField;
+    auto r = TelekTable::read(m_state.TelekPath, f);
+    if (!r) {
+        tellReadFailed(m_board.platform(), this, m_state.TelekPath);
+        return;
+    }
+    if (r->Houses > 0) {
+        m_board.platform().messageBox(this, QStringLiteral("!  H I B A  ! "),
+                                      QStringLiteral("A kijelölt telken (még) van ház.\n\n"
+                                                     "Így nem tehető zálogba."),
+                                      Buttons::Ok, Icon::None);
+        return;
+    }
+    r->Mortgaged = True;
+    if (!TelekTable::write(m_state.TelekPath, f, *r)) {
+        tellWriteFailed(m_board.platform(), this, m_state.TelekPath);
+        return;
+    }
+    giveColourBack(f, MortgageColor);
+    MortgageRow = -1;
+    RedeemRow = -1;
+    Timer1.stop();
+    Timer2.stop();
+    std::int32_t& cash = m_state.PlayerCash[m_state.CurrentPlayer];
+    cash = cashAfterMortgage(cash, r->Value);
+    ZalogbaLista();
+    cmd_Zalogba->setEnabled(false);
+    showCash();
+}
+
+void frm_Zalog::cmd_Kivalt_Click() {
+    if (RedeemField == 0) return;
+    const int f = RedeemField;
+    auto r = TelekTable::read(m_state.TelekPath, f);
+    if (!r) {
+        tellReadFailed(m_board.platform(), this, m_state.TelekPath);
+        return;
+    }
+    r->Mortgaged = False;
+    if (!TelekTable::write(m_state.TelekPath, f, *r)) {
+        tellWriteFailed(m_board.platform(), this, m_state.TelekPath);
+        return;
+    }
+    giveColourBack(f, RedeemColor);
+    MortgageRow = -1;
+    RedeemRow = -1;
+    Timer1.stop();
+    Timer2.stop();
+    std::int32_t& cash = m_state.PlayerCash[m_state.CurrentPlayer];
+    cash = cashAfterRedemption(cash, r->Value);
+    KivaltasLista();
+    cmd_Kivalt->setEnabled(false);
+    showCash();
+}
+
+void frm_Zalog::cmd_HazElad_Click() {
+    if (MortgageField == 0) return;
+    const int f = MortgageField;
+    auto r = TelekTable::read(m_state.TelekPath, f);
+    if (!r) {
+        tellReadFailed(m_board.platform(), this, m_state.TelekPath);
+        return;
+    }
+    if (r->Houses == 0) {
+        m_board.platform().messageBox(this, QStringLiteral("!  H I B A  ! "),
+                                      QStringLiteral("A kijelölt telken (már) nincs ház.\n\n"
+                                                     "Zálogba tehető."),
+                                      Buttons::Ok, Icon::None);
+        return;
+    }
+    const int houses = r->Houses;
+    r->Houses = static_cast<std::int16_t>(houses - 1);
+    if (!TelekTable::write(m_state.TelekPath, f, *r)) {
+        tellWriteFailed(m_board.platform(), this, m_state.TelekPath);
+        return;
+    }
+    if (houses == 1) cmd_HazElad->setEnabled(false);
+    addCash(m_state.PlayerCash[m_state.CurrentPlayer], r->HousePrice);
+    if (r->Mortgaged == 0 && r->Owner == m_state.CurrentPlayer)
+        ListView1->rewriteRow(MortgageRow, {QString::number(f), r->trimmedName(),
+                                            listValue(r->Value), listHouses(r->Houses)});
+    showCash();
+}
+
+void frm_Zalog::blink(int field, int row, const QColor& own) {
+    if (row < 0 || field < 1) return;
+    m_board.setFieldColor(field, m_board.fieldColor(field) != own ? own : BlinkGrey);
+}
+
+void frm_Zalog::Timer1_Timer() {
+    blink(MortgageField, MortgageRow, MortgageColor);
+}
+
+void frm_Zalog::Timer2_Timer() {
+    blink(RedeemField, RedeemRow, RedeemColor);
+}
+
+void frm_Zalog::done(int result) {
+    // Every way out gives the blinking squares their own colours back.
+    Timer1.stop();
+    Timer2.stop();
+    giveColourBack(RedeemField, RedeemColor);
+    giveColourBack(MortgageField, MortgageColor);
+    RedeemField = 0;
+    MortgageField = 0;
+    QDialog::done(result);
+}
+
+} // namespace zv

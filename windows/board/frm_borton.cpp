@@ -1,0 +1,157 @@
+#include "windows/board/frm_borton.h"
+
+#include "engine/board.h"
+#include "engine/money.h"
+#include "engine/turn_rules.h"
+#include "windows/board/tabla.h"
+#include "windows/common/board_widgets.h"
+#include "windows/common/palette.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace zv {
+
+frm_borton::frm_borton(Tabla& board)
+    : QDialog(&board, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      m_board(board) {
+    setObjectName(QStringLiteral("frm_borton"));
+    setWindowTitle(QStringLiteral("BÖRTÖN"));
+    setModal(true);
+    const QSize size = twipsRect(0, 0, 3240, 3135).size();
+    setFixedSize(size);
+    setMouseTracking(true);
+    const QColor darkBlue(0x000080);
+
+    const char* const texts[] = {"Sajnos még maradnod kell", "2", "kört a börtönben."};
+    const int tops[] = {4, 36, 78};
+    const int heights[] = {34, 42, 20};
+    for (int i = 0; i < 3; ++i) {
+        Label1[i] = makeLabel(this, QStringLiteral("Label1(%1)").arg(i),
+                              QRect(4, tops[i], size.width() - 8, heights[i]),
+                              QString::fromUtf8(texts[i]), i == 1 ? 24 : 9, true, Qt::AlignCenter);
+        Label1[i]->setWordWrap(true);
+        setTextColor(Label1[i], darkBlue);
+    }
+    const char* const names[] = {"cmd_fizet", "cmd_kartya", "cmd_marad"};
+    std::array<QPushButton*, 3> buttons{};
+    for (int i = 0; i < 3; ++i) {
+        buttons[i] = new QPushButton(this);
+        buttons[i]->setObjectName(QString::fromLatin1(names[i]));
+        buttons[i]->setGeometry(6, 100 + i * 36, size.width() - 12, 32);
+        QFont f = buttons[i]->font();
+        f.setPointSize(i < 2 ? 7 : 9);
+        buttons[i]->setFont(f);
+        buttons[i]->installEventFilter(this);
+    }
+    cmd_fizet = buttons[0];
+    cmd_kartya = buttons[1];
+    cmd_marad = buttons[2];
+    connect(cmd_fizet, &QPushButton::clicked, this, &frm_borton::cmd_fizet_Click);
+    connect(cmd_kartya, &QPushButton::clicked, this, &frm_borton::cmd_kartya_Click);
+    connect(cmd_marad, &QPushButton::clicked, this, &frm_borton::cmd_marad_Click);
+
+    Timer1.setInterval(500);
+    Timer2.setInterval(500);
+    connect(&Timer1, &QTimer::timeout, this, &frm_borton::Timer1_Timer);
+    connect(&Timer2, &QTimer::timeout, this, &frm_borton::Timer2_Timer);
+    Timer1.start();
+    Timer2.start();
+
+    // Load. Leaving by the window's close box is staying.
+    GameState& s = m_board.state();
+    const int p = s.CurrentPlayer;
+    s.JailChoice = JailStays;
+    RoundsShown = static_cast<std::int16_t>(s.PlayerJailRounds[p] + 1);
+    mouseOver(-1);
+    cmd_kartya->setEnabled(s.PlayerFreeCards[p] > 0);
+    cmd_fizet->setEnabled(s.PlayerCash[p] >= JailFee);
+    if (cmd_kartya->isEnabled() || cmd_fizet->isEnabled()) {
+        Label1[0]->setText(QStringLiteral("Válassz az alábbi lehetőségek közül."));
+        Label1[1]->clear();
+        Label1[2]->clear();
+    } else {
+        Label1[0]->setText(QStringLiteral("Sajnos még maradnod kell"));
+        Label1[1]->setText(QString::number(RoundsShown));
+        Label1[2]->setText(QStringLiteral("kört a börtönben."));
+    }
+}
+
+void frm_borton::showEvent(QShowEvent* e) {
+    move(m_board.frameGeometry().topLeft() + QPoint(twipsToPixels(3950), twipsToPixels(4050)));
+    QDialog::showEvent(e);
+}
+
+QString frm_borton::caption(int button, bool firstPerson) const {
+    switch (button) {
+    case 0:
+        return firstPerson ? QStringLiteral("&Fizetek 500 forintot és tovább megyek")
+                           : QStringLiteral("&Fizetsz 500 forintot és tovább mehetsz");
+    case 1:
+        return firstPerson ? QStringLiteral("&Szabaduló kártyával tovább megyek")
+                           : QStringLiteral("&Szabaduló kártyával tovább mehetsz");
+    default:
+        return (firstPerson ? QStringLiteral("&Kimaradok még  ")
+                            : QStringLiteral("&Kimaradsz még  ")) +
+               QString::number(RoundsShown) + QStringLiteral("  körből");
+    }
+}
+
+void frm_borton::mouseOver(int button) {
+    QPushButton* const buttons[] = {cmd_fizet, cmd_kartya, cmd_marad};
+    for (int i = 0; i < 3; ++i)
+        buttons[i]->setText(caption(i, i == button));
+}
+
+bool frm_borton::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+        if (watched == cmd_fizet)
+            mouseOver(0);
+        else if (watched == cmd_kartya)
+            mouseOver(1);
+        else if (watched == cmd_marad)
+            mouseOver(2);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frm_borton::mouseMoveEvent(QMouseEvent* e) {
+    mouseOver(-1);
+    QDialog::mouseMoveEvent(e);
+}
+
+void frm_borton::cmd_fizet_Click() {
+    GameState& s = m_board.state();
+    s.JailChoice = JailPaid;
+    addCash(s.PlayerCash[s.CurrentPlayer], -JailFee);
+    close();
+}
+
+void frm_borton::cmd_kartya_Click() {
+    GameState& s = m_board.state();
+    s.JailChoice = JailUsedCard;
+    s.PlayerFreeCards[s.CurrentPlayer] -= 1;
+    close();
+}
+
+void frm_borton::cmd_marad_Click() {
+    m_board.state().JailChoice = JailStays;
+    close();
+}
+
+void frm_borton::Timer1_Timer() {
+    Timer1.stop();
+    setTextColor(Label1[1], Qt::black);
+    Timer2.start();
+}
+
+void frm_borton::Timer2_Timer() {
+    Timer2.stop();
+    setTextColor(Label1[1], QColor(colours::Yellow));
+    Timer1.start();
+}
+
+} // namespace zv

@@ -1,0 +1,122 @@
+#include "windows/board/play_name.h"
+
+#include "engine/telek_table.h"
+#include "platform/platform.h"
+#include "windows/board/tabla.h"
+#include "windows/common/artwork.h"
+#include "windows/common/board_widgets.h"
+#include "windows/common/file_messages.h"
+#include "windows/common/palette.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace zv {
+
+PlayName::PlayName(Tabla& board)
+    : QDialog(&board,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_board(board) {
+    setObjectName(QStringLiteral("PlayName"));
+    setWindowTitle(QStringLiteral("Játékosok"));
+    setFixedSize(twipsRect(0, 0, 5145, 1920).size());
+
+    auto* before = new QLabel(QStringLiteral("Kérem a "), this);
+    Label3 = new QLabel(this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    auto* after = new QLabel(QStringLiteral("játékos nevét beírni"), this);
+    QFont bold = Label3->font();
+    bold.setBold(true);
+    Label3->setFont(bold);
+    setTextColor(Label3, QColor(colours::Navy));
+    before->setGeometry(twipsRect(600, 60, 1230, 270));
+    before->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label3->setGeometry(twipsRect(1830, 60, 240, 270));
+    Label3->setAlignment(Qt::AlignCenter);
+    after->setGeometry(twipsRect(2070, 60, 2600, 270));
+
+    static const char* const captions[] = {
+        "1-es játékos:", "2-es játékos:", "3-as játékos:", "4-es játékos:"};
+    for (int k = 0; k < 4; ++k) {
+        const double top = 400 + k * 360;
+        auto* caption = new QLabel(QString::fromUtf8(captions[k]), this);
+        caption->setGeometry(twipsRect(120, top, 1260, 315));
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Text1[k] = new QLineEdit(this);
+        Text1[k]->setObjectName(QStringLiteral("Text1(%1)").arg(k));
+        Text1[k]->setGeometry(twipsRect(1440, top, 2160, 315));
+        Text1[k]->setEnabled(false);
+        connect(Text1[k], &QLineEdit::textChanged, this, &PlayName::Text1_Change);
+        tokens[k] = new PictureBox(
+            [k](QPainter& p, const QRectF& r) { art::drawToken(p, r, k + 1); }, this);
+        tokens[k]->setGeometry(twipsRect(3690, top + 22, 210, 270));
+    }
+    Command1 = new QPushButton(QStringLiteral("&Rendben"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(twipsRect(4020, 1160, 1020, 420));
+    Command1->setEnabled(false);
+    connect(Command1, &QPushButton::clicked, this, &PlayName::Command1_Click);
+}
+
+bool PlayName::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) Form_Activate();
+    return QDialog::event(e);
+}
+
+void PlayName::Form_Activate() {
+    const int players = m_board.state().PlayerCount;
+    Label3->setText(QString::number(players));
+    if (players < 2 || players > 4) return;
+    Text1[0]->setEnabled(true);
+    Text1[1]->setEnabled(true);
+    Text1[2]->setEnabled(players >= 3);
+    Text1[3]->setEnabled(players == 4);
+}
+
+void PlayName::Text1_Change() {
+    Command1->setEnabled(true);
+}
+
+void PlayName::Command1_Click() {
+    GameState& s = m_board.state();
+    const int players = s.PlayerCount;
+    if (players >= 2 && players <= 4) {
+        for (int k = 0; k < players; ++k) {
+            // Only a box with no character at all is empty; spaces are a name.
+            if (!Text1[k]->text().isEmpty()) continue;
+            m_board.platform().messageBox(this, QStringLiteral("Hiányos Név megadás"),
+                                          QStringLiteral("Nincs beírva mind a %1 név").arg(players),
+                                          Buttons::Ok, Icon::Exclamation);
+            return;
+        }
+    }
+    for (int k = 1; k <= MaxPlayers; ++k)
+        s.PlayerName[k] = Text1[k - 1]->isEnabled() ? Text1[k - 1]->text() : QString();
+    // The players are told when the table cannot give them a proper game;
+    // the game starts all the same.
+    if (!TelekTable::readable(NewGameTable)) {
+        tellTableIncomplete(m_board.platform(), this, NewGameTable, 0, false);
+    } else {
+        if (!TelekTable::clearGameFields(NewGameTable))
+            tellWriteFailed(m_board.platform(), this, NewGameTable);
+        const int records = TelekTable::count(NewGameTable);
+        if (records < TelekRecordCount)
+            tellTableIncomplete(m_board.platform(), this, NewGameTable, records, true);
+    }
+    for (int k = 1; k <= MaxPlayers; ++k)
+        m_board.lb_vagyon[k][0]->setText(s.PlayerName[k].trimmed());
+    m_board.cmd_Zalog->setEnabled(true);
+    m_board.cmd_advet->setEnabled(true);
+    m_board.lb_PlayNeve->setText(s.PlayerName[1]);
+    m_board.mnu_player_num->menuAction()->setEnabled(false);
+    m_board.Command1->setEnabled(true);
+    m_board.Command1->setFocus();
+    s.TelekPath = NewGameTable;
+    close();
+}
+
+} // namespace zv

@@ -1,0 +1,368 @@
+#include "windows/board/tabla.h"
+
+#include "engine/board.h"
+#include "engine/money.h"
+#include "platform/platform.h"
+#include "windows/assets/frm_advet.h"
+#include "windows/assets/frm_zalog.h"
+#include "windows/board/play_name.h"
+#include "windows/cards/frm_elektro.h"
+#include "windows/cards/frm_telek.h"
+#include "windows/cards/frm_vasut.h"
+#include "windows/common/artwork.h"
+#include "windows/common/board_widgets.h"
+#include "windows/common/palette.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHash>
+#include <QIconEngine>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOption>
+#include <QToolButton>
+
+namespace zv {
+namespace {
+
+// A soft rounded panel behind a group of centre controls.
+class Panel : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(colours::PanelEdge), 1));
+        p.setBrush(QColor(255, 255, 255, 185));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    }
+};
+
+// The roll button's dice, drawn when Qt first asks for them at a size (the
+// screen's density decides it), not at every density there is.
+class RollIconEngine : public QIconEngine {
+public:
+    static constexpr QSize Logical{76, 60};
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const QString key =
+            QStringLiteral("%1x%2:%3").arg(size.width()).arg(size.height()).arg(mode);
+        if (const auto kept = m_drawn.constFind(key); kept != m_drawn.cend()) return *kept;
+        QPixmap drawn(size);
+        drawn.fill(Qt::transparent);
+        {
+            QPainter p(&drawn);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(qreal(size.width()) / Logical.width(), qreal(size.height()) / Logical.height());
+            art::drawRollDice(p, QRectF(QPointF(0, 0), QSizeF(Logical)));
+        }
+        if (mode == QIcon::Disabled) {
+            // Greyed as the style greys any icon.
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            drawn = QApplication::style()->generatedIconPixmap(mode, drawn, &option);
+        }
+        m_drawn.insert(key, drawn);
+        return drawn;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal dpr = painter->device()->devicePixelRatioF();
+        QPixmap drawn = pixmap((QSizeF(rect.size()) * dpr).toSize(), mode, state);
+        drawn.setDevicePixelRatio(dpr);
+        painter->drawPixmap(rect, drawn);
+    }
+    QIconEngine* clone() const override { return new RollIconEngine(*this); }
+
+private:
+    QHash<QString, QPixmap> m_drawn;
+};
+
+} // namespace
+
+Tabla::Tabla(GameState& state, Platform& platform, QWidget* parent)
+    : QMainWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state),
+      m_platform(platform) {
+    setObjectName(QStringLiteral("Tabla"));
+    auto* surface = new BoardSurface(this);
+    surface->setFixedSize(twipsToPixels(BoardWidthTwips), twipsToPixels(BoardHeightTwips));
+    setCentralWidget(surface);
+    buildBoard(surface);
+    buildCentre(surface);
+    buildMenus();
+    buildEditorAccess();
+
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setInterval(100);
+    lepes_timer.setObjectName(QStringLiteral("lepes_timer"));
+    lepes_timer.setInterval(500);
+    connect(&Timer1, &QTimer::timeout, this, &Tabla::Timer1_Timer);
+    connect(&lepes_timer, &QTimer::timeout, this, &Tabla::lepes_timer_Timer);
+
+    wireBoardInformation();
+    qApp->installEventFilter(this);
+    Form_Load();
+}
+
+Tabla::~Tabla() {
+    qApp->removeEventFilter(this);
+}
+
+void Tabla::buildBoard(BoardSurface* surface) {
+    START = new FieldWidget(0, surface);
+    for (int k = 1; k < FieldCount; ++k) {
+        telek_mezo[k - 1] = new FieldWidget(k, surface);
+        if (!field(k).ownable) continue;
+        const TwipRect r = ownerMarkRect(k);
+        auto* mark = makeLabel(surface, QStringLiteral("lb_Birtokos(%1)").arg(k),
+                               twipsRect(r.x, r.y, r.w, r.h), {}, 9, true, Qt::AlignCenter);
+        setTextColor(mark, field(k).yellowOwnerMark ? QColor(colours::Yellow) : QColor(Qt::black));
+        lb_Birtokos[k] = mark;
+    }
+}
+
+void Tabla::buildCentre(BoardSurface* surface) {
+    // The player list, with the mortgage and trade buttons and the sound
+    // switch at its right.
+    auto* listPanel = new Panel(surface);
+    listPanel->setGeometry(twipsRect(1050, 1000, 4000, 1320));
+    for (int k = 1; k <= MaxPlayers; ++k) {
+        const double top = 1070 + (k - 1) * 300;
+        lb_vagyon[k][0] = makeLabel(surface, QStringLiteral("lb_vagyon%1(0)").arg(k),
+                                    twipsRect(1150, top, 2300, 285), {}, 9, false,
+                                    Qt::AlignRight | Qt::AlignVCenter);
+        lb_vagyon[k][1] = makeLabel(surface, QStringLiteral("lb_vagyon%1(1)").arg(k),
+                                    twipsRect(3500, top, 1450, 285), FormatCash(StartingCash), 9,
+                                    true, Qt::AlignRight | Qt::AlignVCenter);
+        lb_vagyon[k][0]->hide();
+        lb_vagyon[k][1]->hide();
+    }
+    cmd_Zalog = new QPushButton(QStringLiteral("&Zálog"), surface);
+    cmd_Zalog->setObjectName(QStringLiteral("cmd_Zalog"));
+    cmd_Zalog->setGeometry(twipsRect(5250, 1040, 1320, 400));
+    cmd_advet = new QPushButton(QStringLiteral("&Adás-Vétel"), surface);
+    cmd_advet->setObjectName(QStringLiteral("cmd_advet"));
+    cmd_advet->setGeometry(twipsRect(5250, 1520, 1320, 400));
+    for (QPushButton* b : {cmd_Zalog, cmd_advet}) {
+        b->setEnabled(false);
+        b->setFocusPolicy(Qt::TabFocus);
+    }
+    connect(cmd_Zalog, &QPushButton::clicked, this, &Tabla::cmd_Zalog_Click);
+    connect(cmd_advet, &QPushButton::clicked, this, &Tabla::cmd_advet_Click);
+    Image6 = new PictureBox(
+        [](QPainter& p, const QRectF& r) { art::drawSpeaker(p, r, art::Speaker::Board); }, surface);
+    Image6->setObjectName(QStringLiteral("Image6"));
+    Image6->setGeometry(twipsRect(6700, 1100, 510, 510));
+    Image6->setToolTip(QStringLiteral("Hangok ki-be kapcsolása (F5 bill. vagy egér klikk itt...)"));
+    Image6->setCursor(Qt::PointingHandCursor);
+    connect(Image6, &PictureBox::clicked, this, [this] {
+        mnu_Hangok->setChecked(!mnu_Hangok->isChecked());
+        mnu_Hangok_Click();
+    });
+
+    // The dice and the doubles count, right of the centre.
+    dk_keret = new DiceFrame(surface);
+    dk_keret->setObjectName(QStringLiteral("dk_keret"));
+    dk_keret->setGeometry(twipsRect(4330, 2620, 2700, 1260));
+    const auto die = [this, surface](const QString& name, double left, int face) {
+        auto* box = new PictureBox(
+            [face](QPainter& p, const QRectF& r) { art::drawDie(p, r, face); }, surface);
+        box->setObjectName(name);
+        box->setGeometry(twipsRect(left, 2875, 750, 750));
+        box->load(dicePath(face));
+        return box;
+    };
+    dobokocka_1 = die(QStringLiteral("dobokocka_1"), 4640, 3);
+    dobokocka_2 = die(QStringLiteral("dobokocka_2"), 5930, 4);
+    makeLabel(surface, QStringLiteral("lb_AzonosDobas"), twipsRect(4330, 3960, 1950, 300),
+              QStringLiteral("Azonos dobás:"), 9, false, Qt::AlignRight | Qt::AlignVCenter);
+    lb_akt_player[1] = makeLabel(surface, QStringLiteral("lb_akt_player(1)"),
+                                 twipsRect(6330, 3960, 500, 300), QStringLiteral("0"), 11, true);
+
+    // The status area, lower left.
+    auto* statusPanel = new Panel(surface);
+    statusPanel->setGeometry(twipsRect(1050, 4560, 3700, 2330));
+    makeLabel(surface, QStringLiteral("lb_AktualisJatekos"), twipsRect(1170, 4660, 2000, 360),
+              QStringLiteral("Aktuális játékos:"), 9);
+    lb_akt_player[0] = makeLabel(surface, QStringLiteral("lb_akt_player(0)"),
+                                 twipsRect(3200, 4620, 600, 420), QStringLiteral("1"), 14, true);
+    lb_PlayNeve = makeLabel(surface, QStringLiteral("lb_PlayNeve"),
+                            twipsRect(1170, 5080, 3500, 420), {}, 13, true);
+    lb_Vagyon = makeLabel(surface, QStringLiteral("lb_Vagyon"), twipsRect(1170, 5560, 3500, 420),
+                          {}, 13, true);
+    lb_TelekNeve = makeLabel(surface, QStringLiteral("lb_TelekNeve"),
+                             twipsRect(1170, 6100, 3500, 660), {}, 11, true);
+    lb_TelekNeve->setWordWrap(true);
+    for (QLabel* l : {lb_PlayNeve, lb_Vagyon})
+        setTextColor(l, QColor(colours::PanelText));
+
+    // The roll button, lower right.
+    Command1 = new QToolButton(surface);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setText(QStringLiteral("DOBÁS"));
+    Command1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // Drawn for the density of the screen the board is on, when first shown.
+    Command1->setIcon(QIcon(new RollIconEngine));
+    Command1->setIconSize(RollIconEngine::Logical);
+    Command1->setGeometry(twipsRect(5150, 4560, 1950, 2330));
+    QFont rollFont = Command1->font();
+    rollFont.setPointSize(14);
+    rollFont.setBold(true);
+    rollFont.setLetterSpacing(QFont::PercentageSpacing, 110);
+    Command1->setFont(rollFont);
+    Command1->setEnabled(false);
+    connect(Command1, &QToolButton::clicked, this, &Tabla::Command1_Click);
+
+    // The speed panel, hidden until it is asked for.
+    buildSpeedPanel(surface);
+
+    // The tokens stand above everything.
+    for (int k = 1; k <= MaxPlayers; ++k) {
+        Player[k] =
+            new PictureBox([k](QPainter& p, const QRectF& r) { art::drawToken(p, r, k); }, surface);
+        Player[k]->setObjectName(QStringLiteral("Player(%1)").arg(k));
+        Player[k]->resize(twipsToPixels(TokenWidthTwips), twipsToPixels(TokenHeightTwips));
+        Player[k]->hide();
+        placeToken(k, startSpotLeft(k), SpotTop);
+    }
+}
+
+void Tabla::buildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setNativeMenuBar(false);
+    const auto item = [this](QMenu* menu, const QString& name, const QString& caption,
+                             const QKeySequence& key = {}) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::ApplicationShortcut);
+        return action;
+    };
+    const auto menu = [bar](const QString& name, const QString& caption) {
+        QMenu* m = bar->addMenu(caption);
+        m->setObjectName(name);
+        return m;
+    };
+
+    mnu_file = menu(QStringLiteral("mnu_file"), QStringLiteral("&Fájl"));
+    mnu_UjParti =
+        item(mnu_file, QStringLiteral("mnu_UjParti"), QStringLiteral("Új já&ték"), Qt::Key_F2);
+    mnu_ment = item(mnu_file, QStringLiteral("mnu_ment"), QStringLiteral("&Mentés"), Qt::Key_F3);
+    mnu_betolt =
+        item(mnu_file, QStringLiteral("mnu_betolt"), QStringLiteral("&Betöltés"), Qt::Key_F4);
+    mnu_file->addSeparator();
+    mnu_end = item(mnu_file, QStringLiteral("mnu_end"), QStringLiteral("&Kilép"));
+    connect(mnu_UjParti, &QAction::triggered, this, &Tabla::mnu_UjParti_Click);
+    connect(mnu_ment, &QAction::triggered, this, &Tabla::mnu_ment_Click);
+    connect(mnu_betolt, &QAction::triggered, this, &Tabla::mnu_betolt_Click);
+    connect(mnu_end, &QAction::triggered, this, &Tabla::mnu_end_Click);
+
+    mnu_stup = menu(QStringLiteral("mnu_stup"), QStringLiteral("&Beállítások"));
+    mnu_set_sebesseg =
+        item(mnu_stup, QStringLiteral("mnu_set_sebesseg"), QStringLiteral("&Sebesség"));
+    mnu_Hangok =
+        item(mnu_stup, QStringLiteral("mnu_Hangok"), QStringLiteral("&Hangok ki-be"), Qt::Key_F5);
+    mnu_Hangok->setCheckable(true);
+    mnu_Hangok->setChecked(true);
+    mnu_KeziDobas =
+        item(mnu_stup, QStringLiteral("mnu_KeziDobas"), QStringLiteral("&Kézi dobás ki-be"));
+    mnu_KeziDobas->setCheckable(true);
+    connect(mnu_set_sebesseg, &QAction::triggered, this, &Tabla::mnu_set_sebesseg_Click);
+    connect(mnu_Hangok, &QAction::triggered, this, &Tabla::mnu_Hangok_Click);
+    connect(mnu_KeziDobas, &QAction::triggered, this, &Tabla::mnu_KeziDobas_Click);
+
+    mnu_player_num = menu(QStringLiteral("mnu_player_num"), QStringLiteral("&Játékosok"));
+    mnu_2jatekos =
+        item(mnu_player_num, QStringLiteral("mnu_2jatekos"), QStringLiteral("&2 játékos"));
+    mnu_3jatekos =
+        item(mnu_player_num, QStringLiteral("mnu_3jatekos"), QStringLiteral("&3 játékos"));
+    mnu_4jatekos =
+        item(mnu_player_num, QStringLiteral("mnu_4jatekos"), QStringLiteral("&4 játékos"));
+    connect(mnu_player_num, &QMenu::aboutToShow, this, &Tabla::mnu_player_num_Click);
+    connect(mnu_2jatekos, &QAction::triggered, this, [this] { mnu_jatekos_Click(2); });
+    connect(mnu_3jatekos, &QAction::triggered, this, [this] { mnu_jatekos_Click(3); });
+    connect(mnu_4jatekos, &QAction::triggered, this, [this] { mnu_jatekos_Click(4); });
+
+    mnu_adatbazis = menu(QStringLiteral("mnu_adatbazis"), QStringLiteral("&Adatbázis"));
+    mnu_adatbazis->menuAction()->setVisible(false);
+
+    mnu_help = menu(QStringLiteral("mnu_help"), QStringLiteral("&Help"));
+    mnu_HelpLeiras =
+        item(mnu_help, QStringLiteral("mnu_HelpLeiras"), QStringLiteral("&Leírás"), Qt::Key_F1);
+    connect(mnu_HelpLeiras, &QAction::triggered, this, &Tabla::mnu_HelpLeiras_Click);
+    connect(mnu_adatbazis->menuAction(), &QAction::triggered, this, &Tabla::mnu_adatbazis_Click);
+}
+
+FieldWidget* Tabla::fieldWidget(int fieldNo) const {
+    return fieldNo == 0 ? START : telek_mezo.at(fieldNo - 1);
+}
+
+QColor Tabla::fieldColor(int fieldNo) const {
+    return fieldWidget(fieldNo)->color();
+}
+
+void Tabla::setFieldColor(int fieldNo, const QColor& color) {
+    fieldWidget(fieldNo)->setColor(color);
+}
+
+void Tabla::setOwnerMark(int fieldNo, int owner) {
+    if (QLabel* mark = lb_Birtokos.at(fieldNo))
+        mark->setText(owner > 0 ? QString::number(owner) : QString());
+}
+
+void Tabla::clearOwnerMarks() {
+    for (QLabel* mark : lb_Birtokos)
+        if (mark) mark->clear();
+}
+
+QString Tabla::dicePath(int face) const {
+    return m_platform.programFolder() + QStringLiteral("/dobokocka%1.bmp").arg(face);
+}
+
+void Tabla::placeToken(int player, double left, double top) {
+    m_state.TokenLeft[player] = left;
+    m_state.TokenTop[player] = top;
+    Player[player]->move(twipsToPixels(left), twipsToPixels(top));
+    Player[player]->raise();
+}
+
+void Tabla::showToken(int player, bool shown) {
+    m_state.PlayerOnBoard[player] = logical(shown);
+    Player[player]->setVisible(shown);
+}
+
+bool Tabla::eventFilter(QObject* watched, QEvent* event) {
+    // The board sees keys before the control that has the focus.
+    if (event->type() == QEvent::KeyPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Keypad Enter counts as Enter.
+        const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (widget && widget->window() == this && modifiers == Qt::NoModifier &&
+            Form_KeyDown(key->key()))
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Tabla::closeEvent(QCloseEvent* event) {
+    // The window has no close box; a close asked for by the desktop goes the
+    // way of "Kilép".
+    if (m_exiting) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    mnu_end_Click();
+}
+
+} // namespace zv

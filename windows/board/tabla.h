@@ -1,0 +1,240 @@
+#pragma once
+// The board window: the ring of fields, the tokens, the player list, the
+// status area, the roll button and the dice, and the menus from which games
+// are set up and ended. It holds the game state for every window it opens.
+
+#include "engine/game_state.h"
+#include "windows/common/board_widgets.h"
+
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSlider;
+class QToolButton;
+
+namespace zv {
+
+class BoardSurface;
+class frm_AdVet;
+class frm_Telek;
+class frm_Zalog;
+class frm_elektro;
+class frm_vasut;
+class DiceFrame;
+class FieldWidget;
+class Platform;
+class PlayName;
+
+class Tabla;
+
+// A window opened from the board while the dice roll or a token walks would
+// let the move go on behind it, and its landing open a card over it: the
+// move waits, its timers stopped, until the window has closed.
+class MovePause {
+public:
+    explicit MovePause(Tabla& board);
+    ~MovePause();
+    MovePause(const MovePause&) = delete;
+    MovePause& operator=(const MovePause&) = delete;
+
+private:
+    Tabla& m_board;
+    bool m_dice, m_steps;
+};
+
+class Tabla : public QMainWindow {
+    Q_OBJECT
+public:
+    Tabla(GameState& state, Platform& platform, QWidget* parent = nullptr);
+    ~Tabla() override;
+
+    GameState& state() { return m_state; }
+    Platform& platform() { return m_platform; }
+
+    // Controls, named as the game names them. Arrays are indexed as the
+    // game indexes them: telek_mezo by field - 1, lb_Birtokos by field,
+    // Player and lb_vagyon by player (index 0 unused).
+    FieldWidget* START = nullptr;
+    std::array<FieldWidget*, 39> telek_mezo{};
+    std::array<QLabel*, 40> lb_Birtokos{};
+    std::array<PictureBox*, 5> Player{};
+    std::array<QLabel*, 2> lb_akt_player{};
+    QLabel* lb_PlayNeve = nullptr;
+    QLabel* lb_Vagyon = nullptr;
+    QLabel* lb_TelekNeve = nullptr;
+    std::array<std::array<QLabel*, 2>, 5> lb_vagyon{};
+    QToolButton* Command1 = nullptr;
+    QPushButton* cmd_Zalog = nullptr;
+    QPushButton* cmd_advet = nullptr;
+    PictureBox* dobokocka_1 = nullptr;
+    PictureBox* dobokocka_2 = nullptr;
+    DiceFrame* dk_keret = nullptr;
+    PictureBox* Image6 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QSlider* Slider1 = nullptr;
+    QSlider* Slider2 = nullptr;
+    std::array<QLabel*, 2> Label6{};  // the sliders' captions
+    std::array<QLabel*, 2> lb_seb1{}; // the sliders' values
+    QLabel* Label10 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QTimer Timer1;
+    QTimer lepes_timer;
+    std::int16_t DiceTicks = 0;    // ticks of the dice timer in this roll
+    std::int16_t DiceInterval = 0; // the dice timer's latest interval, in ms
+
+    QMenu* mnu_file = nullptr;
+    QAction* mnu_UjParti = nullptr;
+    QAction* mnu_ment = nullptr;
+    QAction* mnu_betolt = nullptr;
+    QAction* mnu_end = nullptr;
+    QMenu* mnu_stup = nullptr;
+    QAction* mnu_set_sebesseg = nullptr;
+    QAction* mnu_Hangok = nullptr;
+    QAction* mnu_KeziDobas = nullptr;
+    QMenu* mnu_player_num = nullptr;
+    QAction* mnu_2jatekos = nullptr;
+    QAction* mnu_3jatekos = nullptr;
+    QAction* mnu_4jatekos = nullptr;
+    QMenu* mnu_adatbazis = nullptr;
+    QMenu* mnu_help = nullptr;
+    QAction* mnu_HelpLeiras = nullptr;
+
+    // The names dialog of a new game, once it has been opened.
+    PlayName* playName() const { return m_playName; }
+
+    // Handlers.
+    void Form_Load();
+    void mnu_UjParti_Click();
+    void mnu_end_Click();
+    void mnu_player_num_Click();
+    void mnu_jatekos_Click(int players);
+    // The roll: the press, the dice timer's tick, the step timer's tick.
+    void Command1_Click();
+    void Timer1_Timer();
+    // The sound switch (menu, F5, or a click on the speaker) and the manual
+    // dice switch; each flips its menu item's check mark.
+    void mnu_Hangok_Click();
+    void mnu_KeziDobas_Click();
+    void lepes_timer_Timer();
+    // Stops a move under way: both timers, so nothing of it goes on.
+    void stopMove();
+    // The board's "&Zálog" and "&Adás-Vétel": the mortgage and trade windows,
+    // then the cash labels and the focus back on the roll button.
+    void cmd_Zalog_Click();
+    void cmd_advet_Click();
+    // A player in debt goes through the mortgage and trade windows until the
+    // cash is 0 or more (true), or until he declares bankruptcy (false).
+    bool settleDebt();
+    // The bankrupt current player leaves the board; the last one left wins.
+    void bankruptcy();
+    // Saved games: "&Mentés" (F3) and "&Betöltés" (F4).
+    void mnu_ment_Click();
+    void mnu_betolt_Click();
+    // The property table editor behind the hidden "&Adatbázis".
+    void mnu_adatbazis_Click();
+    // The help window: "&Leírás" (F1), also F1 in the street card.
+    void mnu_HelpLeiras_Click();
+    // The speed panel: "&Sebesség" shows it, "&Elrejt" hides it; a slider
+    // writes its value while it moves.
+    void mnu_set_sebesseg_Click();
+    void Slider1_Scroll();
+    void Slider2_Scroll();
+    void Command2_Click();
+    // Information on the board: a field's and a token's hover text, a click
+    // on a street (its card for information) and on a token (its player).
+    void telek_mezo_MouseMove(int index);
+    void telek_mezo_Click(int index);
+    void Player_MouseMove(int player);
+    void Player_Click(int player);
+    // The window sees every key before the focused control; true when the key
+    // was the game's.
+    bool Form_KeyDown(int key);
+
+    // Shared procedures.
+    void Alaphelyzet_rutin();
+    void TelekNeve_rutin();
+    void RefreshCashLabels();
+    // Writes element `index` of lb_akt_player; a change runs the change handler.
+    void setAktPlayer(int index, const QString& text);
+    void lb_akt_player_Change();
+    // One step of the current player's token, or the jail for three doubles.
+    void Lepes_rutin();
+    // Hands the turn to the player after `num` whose token is on the board.
+    void KovetkezoPlayer(std::int16_t& num);
+    // Opens the card of the property the current player stands on.
+    void TelekForm();
+    // The street card, kept from one opening to the next and filled afresh
+    // at each (for a landing, or for information with InfoField set); the
+    // mortgage and trade windows the same way.
+    frm_Telek& streetCard();
+    frm_Zalog& mortgageWindow();
+    frm_AdVet& tradeWindow();
+    // Draw a card of a deck; the card window closes before they return.
+    void lucky_rutin();
+    void Surprise_rutin();
+    // The current player's token straight to START, with 2000 Ft.
+    void Start_rutin();
+
+    // Token places, in twips, kept in the game state and shown on the board.
+    void placeToken(int player, double left, double top);
+    void showToken(int player, bool shown);
+    QColor fieldColor(int fieldNo) const;
+    void setFieldColor(int fieldNo, const QColor& color);
+    // The owner mark of an ownable field: empty for 0, else the player number.
+    void setOwnerMark(int fieldNo, int owner);
+    void clearOwnerMarks();
+    QString dicePath(int face) const;
+    // A die's face, read from its file at most once per press of the roll
+    // button (a face missing then is skipped, as any missing picture).
+    const PictureBox::Picture& diceFace(int face);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void landing();
+    void cardHook(bool lucky);
+    void cardWalk(int target);
+    void goToJail();
+    void jailForThreeDoubles();
+    void jailTurn();
+    void sendToJail(int player);
+    void jailMessage(const QString& ending);
+    void showCurrentCash();
+    void showTurn();
+    void buildBoard(BoardSurface* surface);
+    void buildCentre(BoardSurface* surface);
+    void buildMenus();
+    // Built by the subsystems that own them.
+    void buildSpeedPanel(QWidget* surface);
+    void wireBoardInformation();
+    void buildEditorAccess();
+    FieldWidget* fieldWidget(int fieldNo) const;
+
+    GameState& m_state;
+    Platform& m_platform;
+    // The property cards, built once and opened again and again.
+    std::unique_ptr<frm_Telek> m_streetCard;
+    std::unique_ptr<frm_vasut> m_railwayCard;
+    std::unique_ptr<frm_elektro> m_utilityCard;
+    std::array<std::optional<PictureBox::Picture>, 6> m_diceFaces;
+    std::unique_ptr<frm_Zalog> m_mortgageWindow;
+    std::unique_ptr<frm_AdVet> m_tradeWindow;
+    PlayName* m_playName = nullptr;
+    bool m_exiting = false;
+    // A tick may open a modal window; the timer's further ticks meanwhile
+    // are not the game's.
+    bool m_inDiceTick = false;
+    bool m_inStepTick = false;
+};
+
+} // namespace zv

@@ -1,0 +1,92 @@
+// Information on the board: hover texts of the fields and tokens, a street's
+// card for information, a player's summary.
+
+#include "engine/board.h"
+#include "engine/telek_table.h"
+#include "platform/platform.h"
+#include "windows/assets/frm_play_info.h"
+#include "windows/board/tabla.h"
+#include "windows/cards/frm_telek.h"
+#include "windows/common/board_widgets.h"
+
+#include <QLabel>
+
+namespace zv {
+namespace {
+
+// A field's hover text: "3 - Török udvar  Ház(ak): 2 db.",
+// "39 - Dunakorzó  Szálloda ZÁLOGBAN", "5 - Déli Pu. ZÁLOGBAN".
+QString fieldHoverText(int fieldNo, const TelekRecord& r) {
+    QString text = QString::number(fieldNo) + QStringLiteral(" - ") + r.trimmedName();
+    if (r.Houses >= 1 && r.Houses <= 4)
+        text += QStringLiteral("  Ház(ak): %1 db.").arg(r.Houses);
+    else if (r.Houses == 5)
+        text += QStringLiteral("  Szálloda");
+    if (r.Mortgaged == True) text += QStringLiteral(" ZÁLOGBAN");
+    return text;
+}
+
+} // namespace
+
+void Tabla::wireBoardInformation() {
+    // The hover texts are built as the mouse moves, so the fields and tokens
+    // hear the mouse without a button pressed. A token stands above the
+    // field under it and takes the mouse there; an owner mark is part of its
+    // field and lets the mouse through.
+    for (QLabel* mark : lb_Birtokos)
+        if (mark) mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (int i = 0; i < static_cast<int>(telek_mezo.size()); ++i) {
+        FieldWidget* f = telek_mezo[i];
+        f->setMouseTracking(true);
+        if (isStreet(i + 1)) f->setCursor(Qt::PointingHandCursor);
+        connect(f, &FieldWidget::mouseMoved, this, [this, i] { telek_mezo_MouseMove(i); });
+        connect(f, &FieldWidget::clicked, this, [this, i] { telek_mezo_Click(i); });
+    }
+    for (int k = 1; k <= MaxPlayers; ++k) {
+        PictureBox* token = Player[k];
+        token->setMouseTracking(true);
+        token->setCursor(Qt::PointingHandCursor);
+        connect(token, &PictureBox::mouseMoved, this, [this, k] { Player_MouseMove(k); });
+        connect(token, &PictureBox::clicked, this, [this, k] { Player_Click(k); });
+    }
+}
+
+void Tabla::telek_mezo_MouseMove(int index) {
+    if (index < 0 || index >= static_cast<int>(telek_mezo.size())) return;
+    // Read afresh at every move: the text shows the table as it is now.
+    const QString path = m_state.TelekPath.trimmed();
+    if (path.isEmpty()) return;
+    const int fieldNo = index + 1;
+    const auto record = TelekTable::read(path, fieldNo);
+    if (!record) return;
+    telek_mezo[index]->setToolTip(plainToolTip(fieldHoverText(fieldNo, *record)));
+}
+
+void Tabla::telek_mezo_Click(int index) {
+    if (m_state.CurrentPlayer == 0) return;
+    const int fieldNo = index + 1;
+    if (fieldNo < 1 || fieldNo >= FieldCount || !isStreet(fieldNo)) return;
+    // Without a table in use the card would have nothing to show.
+    if (m_state.TelekPath.trimmed().isEmpty()) return;
+    MovePause pause(*this);
+    m_state.InfoField = static_cast<std::int16_t>(fieldNo);
+    m_platform.runModal(streetCard());
+    m_state.InfoField = -1;
+}
+
+void Tabla::Player_MouseMove(int player) {
+    if (player < 1 || player > MaxPlayers) return;
+    Player[player]->setToolTip(
+        plainToolTip(QString::number(player) + QStringLiteral(". számú játékos - ") +
+                     m_state.PlayerName[player].trimmed() + QLatin1Char(' ')));
+}
+
+void Tabla::Player_Click(int player) {
+    if (player < 1 || player > MaxPlayers) return;
+    m_state.InfoPlayer = static_cast<std::int16_t>(player);
+    MovePause pause(*this);
+    frm_play_info info(*this);
+    if (info.loaded()) m_platform.runModal(info);
+}
+
+} // namespace zv

@@ -1,0 +1,134 @@
+// The board's settings: sounds on and off, dice typed by hand, and the speed
+// panel with its two sliders.
+
+#include "platform/platform.h"
+#include "windows/board/tabla.h"
+#include "windows/common/board_widgets.h"
+#include "windows/common/palette.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
+
+namespace zv {
+namespace {
+
+const QColor Blue(0x0000C0);
+
+// The speed panel: a soft rounded panel over the centre picture, like the
+// board's other centre panels, with its caption in blue at the top.
+class SpeedPanel : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.setPen(QPen(QColor(colours::PanelEdge), 1));
+        p.setBrush(QColor(colours::PanelFill));
+        p.drawRoundedRect(r, 8, 8);
+        QFont f = font();
+        f.setBold(true);
+        f.setLetterSpacing(QFont::PercentageSpacing, 115);
+        p.setFont(f);
+        p.setPen(Blue);
+        p.drawText(QRectF(r.left(), r.top() + 3, r.width(), 18), Qt::AlignCenter, title());
+        // A thin rule under the caption.
+        p.setPen(QPen(QColor(colours::PanelEdge).lighter(150), 1));
+        const qreal y = r.top() + 22.5;
+        p.drawLine(QPointF(r.left() + 12, y), QPointF(r.right() - 12, y));
+    }
+};
+
+QSlider* speedSlider(QSlider* slider, int maximum, int value) {
+    slider->setRange(1, maximum);
+    slider->setValue(value);
+    slider->setSingleStep(1);
+    slider->setPageStep(10);
+    slider->setTickInterval(10);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setTracking(true);
+    return slider;
+}
+
+} // namespace
+
+// Qt has already flipped the check mark when these run.
+void Tabla::mnu_Hangok_Click() {
+    const bool on = mnu_Hangok->isChecked();
+    m_state.SoundOn = logical(on);
+    // A picture that cannot be loaded leaves the switch working all the same.
+    Image6->load(m_platform.programFolder() +
+                 (on ? QStringLiteral("/hbe.bmp") : QStringLiteral("/hki.bmp")));
+}
+
+void Tabla::mnu_KeziDobas_Click() {
+    m_state.ManualDice = logical(mnu_KeziDobas->isChecked());
+}
+
+void Tabla::buildSpeedPanel(QWidget* surface) {
+    // In the band between the player list and the status area, over the
+    // game's name, so that the dice stay in sight while the speeds are tried.
+    Frame1 = new SpeedPanel(QStringLiteral("SEBESSÉG"), surface);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twipsRect(1050, 2400, 3200, 2080));
+
+    const char* const captions[] = {"Dobókocka ", "Lépés "};
+    Slider1 = speedSlider(new QSlider(Qt::Horizontal, Frame1), 100, 10);
+    Slider1->setObjectName(QStringLiteral("Slider1"));
+    Slider2 = speedSlider(new QSlider(Qt::Horizontal, Frame1), 1000, 200);
+    Slider2->setObjectName(QStringLiteral("Slider2"));
+    const std::array<QSlider*, 2> sliders{Slider1, Slider2};
+    for (int i = 0; i < 2; ++i) {
+        const int top = 30 + i * 30;
+        Label6[i] =
+            makeLabel(Frame1, QStringLiteral("Label6(%1)").arg(i), QRect(4, top, 76, 24),
+                      QString::fromUtf8(captions[i]), 8, true, Qt::AlignRight | Qt::AlignVCenter);
+        setTextColor(Label6[i], Blue);
+        sliders[i]->setGeometry(82, top, 92, 24);
+        lb_seb1[i] =
+            makeLabel(Frame1, QStringLiteral("lb_seb1(%1)").arg(i), QRect(176, top, 33, 24), {}, 8,
+                      true, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    Label10 = makeLabel(Frame1, QStringLiteral("Label10"), QRect(49, 88, 158, 16),
+                        QStringLiteral("gyors <--  --> lassú"), 8, false, Qt::AlignCenter);
+    setTextColor(Label10, QColor(colours::QuietText));
+    Command2 = new QPushButton(QStringLiteral("&Elrejt"), Frame1);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(87, 108, 82, 24);
+    Command2->setFocusPolicy(Qt::TabFocus);
+
+    connect(Slider1, &QSlider::valueChanged, this, &Tabla::Slider1_Scroll);
+    connect(Slider2, &QSlider::valueChanged, this, &Tabla::Slider2_Scroll);
+    connect(Command2, &QPushButton::clicked, this, &Tabla::Command2_Click);
+    Frame1->hide();
+}
+
+void Tabla::mnu_set_sebesseg_Click() {
+    Frame1->show();
+    lb_seb1[0]->setText(QString::number(Slider1->value()));
+    lb_seb1[1]->setText(QString::number(Slider2->value()));
+}
+
+// Every change of value, by mouse, keys or wheel, while the slider moves.
+void Tabla::Slider1_Scroll() {
+    lb_seb1[0]->setText(QString::number(Slider1->value()));
+}
+
+void Tabla::Slider2_Scroll() {
+    lb_seb1[1]->setText(QString::number(Slider2->value()));
+}
+
+void Tabla::Command2_Click() {
+    Frame1->hide();
+    // The sliders keep their values; the keys go back to the roll.
+    if (Command1->isEnabled()) Command1->setFocus();
+}
+
+} // namespace zv

@@ -1,0 +1,260 @@
+#include "windows/cards/card_window.h"
+
+#include "engine/game_state.h"
+#include "engine/money.h"
+#include "engine/property_rules.h"
+#include "windows/board/tabla.h"
+#include "windows/common/board_widgets.h"
+#include "windows/common/file_messages.h"
+#include "windows/common/palette.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <algorithm>
+
+namespace zv {
+namespace {
+
+constexpr int CardWidth = 360;
+constexpr int RowHeight = 17;
+
+} // namespace
+
+CardWindow::CardWindow(Tabla& board, const QString& name, const Layout& layout,
+                       const QStringList& rentTitles, const QString& ownerTitle,
+                       const QString& valueTitle)
+    : QDialog(&board, Qt::Dialog | Qt::FramelessWindowHint), m_board(board), m_state(board.state()),
+      m_text(Qt::black), m_playerBorder(Qt::black), m_rentBorder(Qt::black), m_lineColor(Qt::black),
+      m_layout(layout) {
+    setObjectName(name);
+    setModal(true);
+    setFixedSize(CardWidth, layout.height);
+    setAutoFillBackground(true);
+
+    lb_TelekNeve =
+        addLabel({10, 8, 340, 32}, {}, 15, true, Qt::AlignCenter, QStringLiteral("lb_TelekNeve"));
+    Label1[2] = addLabel({16, 48, 150, 18}, ownerTitle);
+    lb_Tulajdonos = addLabel({160, 48, 186, 18}, {}, 10, true, Qt::AlignRight | Qt::AlignVCenter,
+                             QStringLiteral("lb_Tulajdonos"));
+    Label1[1] = addLabel({16, 74, 150, 18}, valueTitle);
+    lb_Erteke = addLabel({160, 74, 186, 18}, {}, 10, true, Qt::AlignRight | Qt::AlignVCenter,
+                         QStringLiteral("lb_Erteke"));
+
+    // The rent box: its heading stands on the frame, masking the line.
+    const int rentTop = layout.rentTop;
+    Label1[4] = addLabel({22, rentTop - 9, 88, 18}, QStringLiteral("Bérleti díj:"), 9, true,
+                         Qt::AlignCenter);
+    Label1[4]->setAutoFillBackground(true);
+    for (int i = 0; i < layout.rentRows; ++i) {
+        const int y = rentTop + 12 + i * RowHeight;
+        Label1[5 + i] = addLabel({26, y, 170, RowHeight}, rentTitles.value(i));
+        lb_berlet.push_back(addLabel({180, y, 156, RowHeight}, {}, 9, false,
+                                     Qt::AlignRight | Qt::AlignVCenter,
+                                     QStringLiteral("lb_berlet(%1)").arg(i)));
+    }
+
+    // The payment line, and the player box under it with the buttons at its right.
+    const int playerTop = layout.playerTop;
+    lb_fizetendo = addLabel({10, playerTop - 44, 340, 34}, {}, 9, true, Qt::AlignCenter,
+                            QStringLiteral("lb_fizetendo"));
+    lb_fizetendo->setWordWrap(true);
+    Label1[0] = addLabel({22, playerTop - 9, 124, 18}, QStringLiteral("Aktuális Játékos:"), 9, true,
+                         Qt::AlignCenter);
+    Label1[0]->setAutoFillBackground(true);
+    lb_PlayerNo = addLabel({16, playerTop + 12, 34, 22}, {}, 12, true, Qt::AlignCenter,
+                           QStringLiteral("lb_PlayerNo"));
+    lb_PlayerNeve = addLabel({50, playerTop + 12, 178, 22}, {}, 11, true, Qt::AlignCenter,
+                             QStringLiteral("lb_PlayerNeve"));
+    Label1[3] = addLabel({22, playerTop + 42, 70, 20}, QStringLiteral("Vagyona:"));
+    lb_Vagyon = addLabel({92, playerTop + 42, 134, 20}, {}, 10, true,
+                         Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("lb_Vagyon"));
+
+    cmd_Megvesz = new QPushButton(QStringLiteral("&Megvétel"), this);
+    cmd_Megvesz->setObjectName(QStringLiteral("cmd_Megvesz"));
+    cmd_Megvesz->setEnabled(false);
+    cmd_Vissza = new QPushButton(QStringLiteral("&Bezár"), this);
+    cmd_Vissza->setObjectName(QStringLiteral("cmd_Vissza"));
+    cmd_Megvesz->setGeometry(246, playerTop + 14, 104, 26);
+    cmd_Vissza->setGeometry(246, playerTop + 44, 104, 26);
+    connect(cmd_Vissza, &QPushButton::clicked, this, &QDialog::close);
+
+    Timer1.setInterval(500);
+    Timer2.setInterval(500);
+    connect(&Timer1, &QTimer::timeout, this, &CardWindow::Timer1_Timer);
+    connect(&Timer2, &QTimer::timeout, this, &CardWindow::Timer2_Timer);
+    Timer1.start();
+    Timer2.start();
+}
+
+void CardWindow::colourCard(const QColor& background, const QColor& text) {
+    // The labels inherit these colours; a card opened again in the colours
+    // it had keeps its palette.
+    QPalette pal = palette();
+    if (pal.color(QPalette::Window) != background || pal.color(QPalette::WindowText) != text) {
+        pal.setColor(QPalette::Window, background);
+        pal.setColor(QPalette::WindowText, text);
+        setPalette(pal);
+    }
+    m_text = m_playerBorder = m_rentBorder = m_lineColor = text;
+    update();
+}
+
+QLabel* CardWindow::addLabel(const QRect& geometry, const QString& text, int points, bool bold,
+                             Qt::Alignment align, const QString& name) {
+    return makeLabel(this, name, geometry, text, points, bold, align);
+}
+
+void CardWindow::plain(QLabel* label) {
+    if (label->testAttribute(Qt::WA_SetPalette)) label->setPalette(QPalette());
+}
+
+void CardWindow::reopen() {
+    resetControls();
+    load();
+}
+
+void CardWindow::resetControls() {
+    // The window's colours are set by every card's load.
+    m_text = m_playerBorder = m_rentBorder = m_lineColor = Qt::black;
+    for (QLabel* label : {lb_TelekNeve, lb_Tulajdonos, lb_Erteke, lb_fizetendo, lb_PlayerNo,
+                          lb_PlayerNeve, lb_Vagyon})
+        label->clear();
+    plain(lb_fizetendo);
+    for (QLabel* rent : lb_berlet) {
+        rent->clear();
+        rent->setAutoFillBackground(false);
+        plain(rent);
+    }
+    cmd_Megvesz->setEnabled(false);
+    // The payment line blinks from the opening.
+    Timer1.start();
+    Timer2.start();
+}
+
+void CardWindow::done(int result) {
+    Timer1.stop();
+    Timer2.stop();
+    QDialog::done(result);
+}
+
+void CardWindow::setBackground(QLabel* label, const QColor& color) {
+    label->setAutoFillBackground(true);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, color);
+    label->setPalette(pal);
+}
+
+QString CardWindow::ownerText(int owner) const {
+    return owner > 0 && owner <= MaxPlayers ? m_state.PlayerName[owner].trimmed()
+                                            : QStringLiteral("ELADÓ");
+}
+
+void CardWindow::fillPlayerBox() {
+    lb_PlayerNo->setText(QString::number(m_state.CurrentPlayer));
+    lb_PlayerNeve->setText(m_state.PlayerName[m_state.CurrentPlayer].trimmed());
+    showCash();
+}
+
+void CardWindow::showCash() {
+    lb_Vagyon->setText(FormatCash(m_state.PlayerCash[m_state.CurrentPlayer]));
+}
+
+void CardWindow::readTable() {
+    auto table = TelekTable::tryReadAll(m_state.TelekPath);
+    // The card shows what it can; nothing is bought or paid from a table
+    // that cannot be read.
+    if (!table) tellReadFailed(m_board.platform(), this, m_state.TelekPath);
+    m_table = table.value_or(std::vector<TelekRecord>{});
+}
+
+std::optional<TelekRecord> CardWindow::tableRecord(int n) const {
+    if (n >= 1 && static_cast<std::size_t>(n) <= m_table.size()) return m_table[n - 1];
+    return TelekTable::read(m_state.TelekPath, n);
+}
+
+void CardWindow::showOwners(const std::vector<std::pair<int, QLabel*>>& owners) {
+    for (const auto& [fieldNo, label] : owners) {
+        const auto r =
+            fieldNo <= static_cast<int>(m_table.size()) ? tableRecord(fieldNo) : std::nullopt;
+        label->setText(ownerText(r ? r->Owner : 0));
+    }
+}
+
+int CardWindow::heldBy(int owner, std::initializer_list<int> fields) const {
+    return static_cast<int>(std::count_if(fields.begin(), fields.end(), [&](int n) {
+        return n >= 1 && static_cast<std::size_t>(n) <= m_table.size() &&
+               m_table[n - 1].Owner == owner;
+    }));
+}
+
+void CardWindow::collectRent(const TelekRecord& property, const std::function<std::int64_t()>& rent,
+                             bool pay) {
+    const int owner = property.Owner;
+    if (owner < 1 || owner > MaxPlayers || owner == m_state.CurrentPlayer) return;
+    if (property.Mortgaged == True) {
+        lb_fizetendo->setText(QStringLiteral(" ZÁLOGBAN VAN !"));
+        return;
+    }
+    if (!pay) return;
+    const std::int32_t due = heldRent(rent());
+    addCash(m_state.PlayerCash[m_state.CurrentPlayer], -std::int64_t(due));
+    showCash();
+    addCash(m_state.PlayerCash[owner], due);
+    lb_fizetendo->setText(paymentLine(lb_PlayerNeve->text(), due, lb_Tulajdonos->text()));
+}
+
+bool CardWindow::buy(int fieldNo) {
+    auto record = TelekTable::read(m_state.TelekPath, fieldNo);
+    if (!record) {
+        tellReadFailed(m_board.platform(), this, m_state.TelekPath);
+        return false;
+    }
+    record->Owner = m_state.CurrentPlayer;
+    if (!TelekTable::write(m_state.TelekPath, fieldNo, *record)) {
+        tellWriteFailed(m_board.platform(), this, m_state.TelekPath);
+        return false;
+    }
+    m_board.setOwnerMark(fieldNo, m_state.CurrentPlayer);
+    lb_Tulajdonos->setText(lb_PlayerNeve->text());
+    addCash(m_state.PlayerCash[m_state.CurrentPlayer], -std::int64_t(record->Value));
+    showCash();
+    return true;
+}
+
+void CardWindow::Timer1_Timer() {
+    Timer1.stop();
+    setTextColor(lb_fizetendo, Qt::black);
+    Timer2.start();
+}
+
+void CardWindow::Timer2_Timer() {
+    Timer2.stop();
+    setTextColor(lb_fizetendo, QColor(colours::Yellow));
+    Timer1.start();
+}
+
+void CardWindow::showEvent(QShowEvent* e) {
+    // The card lies over the middle of the board.
+    move(m_board.frameGeometry().center() - QPoint(width() / 2, height() / 2));
+    QDialog::showEvent(e);
+}
+
+void CardWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int rentHeight = 20 + m_layout.rentRows * RowHeight;
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(m_rentBorder, 1.5));
+    p.drawRoundedRect(QRectF(10.5, m_layout.rentTop + 0.5, 339, rentHeight), 10, 10);
+    p.setPen(QPen(m_playerBorder, 1.5));
+    p.drawRoundedRect(QRectF(10.5, m_layout.playerTop + 0.5, 225, 74), 10, 10);
+    p.setPen(QPen(m_lineColor, 1.5));
+    for (int y : m_layout.lines)
+        p.drawLine(QPointF(14, y + 0.5), QPointF(346, y + 0.5));
+    // The card's edge, since it has no frame of its own.
+    p.setPen(QPen(QColor(colours::Ink), 2));
+    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
+} // namespace zv

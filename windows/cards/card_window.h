@@ -1,0 +1,122 @@
+#pragma once
+// What the street, railway and utility cards share: the name, owner and
+// value lines, the rent box, the player box, the blinking payment line, the
+// buy and close buttons, and the way rent is collected and a property bought.
+
+#include "engine/telek_table.h"
+
+#include <QDialog>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+
+namespace zv {
+
+struct GameState;
+class Tabla;
+
+class CardWindow : public QDialog {
+    Q_OBJECT
+public:
+    QLabel* lb_TelekNeve = nullptr;
+    std::map<int, QLabel*> Label1;
+    QLabel* lb_Tulajdonos = nullptr;
+    QLabel* lb_Erteke = nullptr;
+    std::vector<QLabel*> lb_berlet;
+    QLabel* lb_fizetendo = nullptr;
+    QLabel* lb_PlayerNo = nullptr;
+    QLabel* lb_PlayerNeve = nullptr;
+    QLabel* lb_Vagyon = nullptr;
+    QPushButton* cmd_Megvesz = nullptr;
+    QPushButton* cmd_Vissza = nullptr;
+    QTimer Timer1;
+    QTimer Timer2;
+
+    // The payment line blinks black and yellow, each timer handing over to
+    // the other.
+    void Timer1_Timer();
+    void Timer2_Timer();
+
+    // Opens the card again for the game as it stands now: every control as
+    // a fresh card has it, then filled as at an opening. The board keeps one
+    // card of each kind and opens it again at every landing.
+    void reopen();
+
+protected:
+    // The card's layout: its size, where the rent box and the player box
+    // stand, and how many rows the rent box has. Every card is 360 pixels
+    // wide; `rentTop` and `playerTop` are the tops of the two boxes.
+    struct Layout {
+        int height;
+        int rentTop;
+        int rentRows;
+        int playerTop;
+        std::array<int, 2> lines; // the two dividing lines
+    };
+
+    CardWindow(Tabla& board, const QString& name, const Layout& layout,
+               const QStringList& rentTitles, const QString& ownerTitle, const QString& valueTitle);
+
+    // The opening: reads the table, fills the card, collects the rent.
+    virtual void load() = 0;
+    // Puts the controls back as the card was built; a kind of card adds its
+    // own controls.
+    virtual void resetControls();
+    void done(int result) override;
+
+    // Gives the card its background, and every label on it the text colour
+    // (the labels take both from the card); the headings of the two boxes
+    // are opaque so they mask the frames behind them.
+    void colourCard(const QColor& background, const QColor& text);
+
+    // A label of the card, in the card's text colour.
+    QLabel* addLabel(const QRect& geometry, const QString& text = {}, int points = 9,
+                     bool bold = false, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
+                     const QString& name = {});
+    static void setBackground(QLabel* label, const QColor& color);
+    // A label back to the card's own colours.
+    static void plain(QLabel* label);
+
+    // Reads the table in use in one reading; the card works on what it read.
+    void readTable();
+    // Record n as the card read it; one the reading did not hold whole (a
+    // torn or missing last record) is read on its own.
+    std::optional<TelekRecord> tableRecord(int n) const;
+
+    // The trimmed name of player `owner`, or "ELADÓ".
+    QString ownerText(int owner) const;
+    void fillPlayerBox();
+    void showCash();
+    // The owner's name of each property in `fields`, or "ELADÓ".
+    void showOwners(const std::vector<std::pair<int, QLabel*>>& owners);
+    // How many of `fields` belong to `owner`, mortgaged ones included.
+    int heldBy(int owner, std::initializer_list<int> fields) const;
+    // Rent from the current player for a property someone else owns: a
+    // mortgaged one only says so; otherwise `rent` is worked out and, when
+    // `pay` holds, paid on the spot, whatever the payer's cash.
+    void collectRent(const TelekRecord& property, const std::function<std::int64_t()>& rent,
+                     bool pay);
+    // The current player buys field `fieldNo`: the record first, then, only
+    // when it was written, the board mark, the owner line and the cash.
+    // False (and the players told) when the table could not be written.
+    bool buy(int fieldNo);
+
+    void paintEvent(QPaintEvent*) override;
+    void showEvent(QShowEvent*) override;
+
+    Tabla& m_board;
+    GameState& m_state;
+    QColor m_text;
+    QColor m_playerBorder;
+    QColor m_rentBorder;
+    QColor m_lineColor;
+    Layout m_layout;
+    std::vector<TelekRecord> m_table;
+};
+
+} // namespace zv

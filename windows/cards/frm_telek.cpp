@@ -1,0 +1,277 @@
+#include "windows/cards/frm_telek.h"
+
+#include "windows/assets/frm_zalog.h"
+
+#include "windows/common/board_widgets.h"
+#include "windows/common/file_messages.h"
+
+#include "engine/game_state.h"
+#include "engine/money.h"
+#include "platform/platform.h"
+#include "windows/board/tabla.h"
+#include "windows/common/palette.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace zv {
+namespace {
+
+const QColor Yellow(0xFFFF00);
+
+// A building button: its street's name written from the left, as a list of
+// the group reads.
+class GroupButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString text = option.text;
+        option.text.clear();
+        p.drawControl(QStyle::CE_PushButton, option);
+        p.drawItemText(rect().adjusted(6, 0, -4, 0),
+                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, option.palette,
+                       isEnabled(), text, QPalette::ButtonText);
+    }
+};
+
+} // namespace
+
+frm_Telek::frm_Telek(Tabla& board)
+    : CardWindow(board, QStringLiteral("frm_Telek"), {494, 104, 6, 410, {44, 70}},
+                 {QStringLiteral("Üres telek:"), QStringLiteral("1 házzal:"),
+                  QStringLiteral("2 házzal:"), QStringLiteral("3 házzal:"),
+                  QStringLiteral("4 házzal:"), QStringLiteral("Szállodával:")},
+                 QStringLiteral("A telek tulajdonosa:"), QStringLiteral("A telek értéke:")) {
+    Label1[12] = addLabel({16, 228, 180, 18}, QStringLiteral("Építési költség / ház:"));
+    lb_HazFt = addLabel({180, 228, 166, 18}, {}, 9, false, Qt::AlignRight | Qt::AlignVCenter,
+                        QStringLiteral("lb_HazFt"));
+    Label1[11] = addLabel({16, 246, 180, 18}, QStringLiteral("Felépítve:"));
+    lb_HazDb = addLabel({180, 246, 166, 18}, {}, 9, true, Qt::AlignRight | Qt::AlignVCenter,
+                        QStringLiteral("lb_HazDb"));
+
+    Frame1 = new QGroupBox(QStringLiteral("ÉPÍTÉS"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(10, 268, 340, 96);
+    QFont frameFont = Frame1->font();
+    frameFont.setBold(true);
+    Frame1->setFont(frameFont);
+    auto* header =
+        new QLabel(QStringLiteral("            Telekcsoport                       házak"), Frame1);
+    header->setGeometry(8, 16, 324, 14);
+    QFont plain = header->font();
+    plain.setBold(false);
+    plain.setPointSize(8);
+    header->setFont(plain);
+    Label1[13] = header;
+    for (int k = 0; k < 3; ++k) {
+        cmd_Telek[k] = new GroupButton(Frame1);
+        cmd_Telek[k]->setObjectName(QStringLiteral("cmd_Telek(%1)").arg(k));
+        cmd_Telek[k]->setGeometry(10, 31 + k * 21, 214, 20);
+        cmd_Telek[k]->setFont(plain);
+        connect(cmd_Telek[k], &QPushButton::clicked, this, [this, k] { cmd_Telek_Click(k); });
+        lb_szomszed[k] = new QLabel(Frame1);
+        lb_szomszed[k]->setObjectName(QStringLiteral("lb_szomszed(%1)").arg(k));
+        lb_szomszed[k]->setGeometry(230, 31 + k * 21, 100, 20);
+        lb_szomszed[k]->setAlignment(Qt::AlignCenter);
+        QFont bold = plain;
+        bold.setBold(true);
+        bold.setPointSize(9);
+        lb_szomszed[k]->setFont(bold);
+    }
+
+    cmd_Zalog = new QPushButton(QStringLiteral("&Zálog"), this);
+    cmd_Zalog->setObjectName(QStringLiteral("cmd_Zalog"));
+    cmd_Zalog->setEnabled(false);
+    cmd_Zalog->setGeometry(246, m_layout.playerTop - 16, 104, 26);
+    cmd_Megvesz->move(246, m_layout.playerTop + 14);
+    connect(cmd_Megvesz, &QPushButton::clicked, this, &frm_Telek::cmd_Megvesz_Click);
+    connect(cmd_Zalog, &QPushButton::clicked, this, &frm_Telek::cmd_Zalog_Click);
+    lb_fizetendo->setGeometry(10, 368, 340, 34);
+
+    reopen();
+}
+
+void frm_Telek::resetControls() {
+    CardWindow::resetControls();
+    lb_HazFt->clear();
+    lb_HazDb->clear();
+    for (int k = 0; k < 3; ++k) {
+        cmd_Telek[k]->setText(QString());
+        cmd_Telek[k]->setEnabled(true);
+        cmd_Telek[k]->setVisible(true);
+        lb_szomszed[k]->clear();
+        lb_szomszed[k]->setVisible(true);
+    }
+    cmd_Zalog->setEnabled(false);
+    m_info = false;
+    ShownField = 0;
+    GroupFields = {0, 0, 0};
+    GroupOwned = false;
+}
+
+void frm_Telek::StartTelek() {
+    lb_fizetendo->clear();
+    m_info = m_state.InfoField >= 0;
+    if (!m_info) {
+        ShownField = m_state.PlayerPos[m_state.CurrentPlayer];
+        cmd_Zalog->setEnabled(true);
+    } else {
+        ShownField = m_state.InfoField;
+        lb_fizetendo->setText(QStringLiteral(" I N F O R M Á C I Ó !"));
+        for (QPushButton* b : cmd_Telek)
+            b->setEnabled(false);
+    }
+    if (m_state.TelekPath.trimmed().isEmpty()) return; // no game: nothing to show
+    readTable();
+    const auto read = tableRecord(ShownField);
+    if (!read) return;
+    const TelekRecord& street = *read;
+
+    lb_TelekNeve->setText(street.trimmedName());
+    lb_Erteke->setText(FormatCash(street.Value));
+    for (int k = 0; k < 6; ++k)
+        lb_berlet[k]->setText(FormatCash(street.Rent[k]));
+    lb_HazFt->setText(FormatCash(street.HousePrice));
+    fillPlayerBox();
+
+    // The card takes the colour its field has on the board now.
+    const auto group = groupOf(ShownField);
+    const bool yellow = group && group->yellowTexts;
+    colourCard(m_board.fieldColor(ShownField), yellow ? Yellow : QColor(Qt::black));
+    m_rentBorder = Qt::black;
+
+    lb_HazDb->setText(housesText(street.Houses));
+    lb_Tulajdonos->setText(ownerText(street.Owner));
+    cmd_Megvesz->setEnabled(canBuy(street, m_state.PlayerCash[m_state.CurrentPlayer]));
+    if (street.Houses >= 0 && street.Houses <= 5) {
+        QLabel* row = lb_berlet[street.Houses];
+        setBackground(row, QColor(colours::LightCyan));
+        setTextColor(row, Qt::black);
+    }
+    TelekCsoport();
+    applyBuildRule(street);
+    collectRent(
+        street, [&] { return streetRent(street, GroupOwned); }, !m_info);
+}
+
+void frm_Telek::TelekCsoport() {
+    GroupOwned = false;
+    GroupFields = {0, 0, 0};
+    const auto group = groupOf(ShownField);
+    if (!group) return;
+    std::array<int, 3> owners{};
+    for (int k = 0; k < 3; ++k) {
+        const int f = group->fields[k];
+        const bool member = f != 0;
+        cmd_Telek[k]->setVisible(member);
+        lb_szomszed[k]->setVisible(member);
+        if (!member) continue;
+        const auto record = tableRecord(f);
+        cmd_Telek[k]->setText(QStringLiteral("&%1   ").arg(k + 1) +
+                              QString::fromUtf8(group->names[k]));
+        setSzomszed(k, QString::number(record ? record->Houses : 0));
+        owners[k] = record ? record->Owner : 0;
+    }
+    // An unowned group counts as equal too; whoever uses this asks for an owner.
+    GroupOwned = owners[0] == owners[1] && (group->fields[2] == 0 || owners[2] == owners[1]);
+    for (int k = 0; k < 3; ++k)
+        GroupFields[k] = static_cast<std::int16_t>(group->fields[k]);
+}
+
+void frm_Telek::applyBuildRule(const std::optional<TelekRecord>& street) {
+    const bool allowed = !m_info && street && street->Owner == m_state.CurrentPlayer &&
+                         GroupOwned &&
+                         canPayForHouse(*street, m_state.PlayerCash[m_state.CurrentPlayer]);
+    for (QPushButton* b : cmd_Telek)
+        b->setEnabled(allowed);
+}
+
+void frm_Telek::setSzomszed(int k, const QString& text) {
+    lb_szomszed[k]->setText(text == QLatin1String("5") ? QStringLiteral("Szálloda") : text);
+}
+
+void frm_Telek::cmd_Megvesz_Click() {
+    if (!m_info) {
+        buy(ShownField);
+    } else {
+        m_board.platform().messageBox(
+            this, QStringLiteral(" INFORMÁCIÓ !"),
+            QStringLiteral("Információ kérés esetén a telek\n"
+                           "nem vásárolható meg.\n"
+                           "\n"
+                           "Majd ha belépsz a mezőbe és lesz elég pénzed\n"
+                           "és még eladó lesz és még..., akkor meg veheted."),
+            Buttons::Ok, Icon::Stop);
+    }
+    cmd_Megvesz->setEnabled(false);
+}
+
+void frm_Telek::cmd_Zalog_Click() {
+    m_board.platform().runModal(m_board.mortgageWindow());
+    // Whatever the mortgage window changed, the card and the board show the
+    // cash as it is now.
+    showCash();
+    applyBuildRule(TelekTable::read(m_state.TelekPath, ShownField));
+    m_board.RefreshCashLabels();
+}
+
+void frm_Telek::cmd_Telek_Click(int k) {
+    if (m_info) return;
+    const int f = GroupFields[k];
+    if (f == 0) return;
+    auto street = TelekTable::read(m_state.TelekPath, f);
+    if (!street) {
+        tellReadFailed(m_board.platform(), this, m_state.TelekPath);
+        return;
+    }
+    const int n = street->Houses + 1;
+    if (n > 5) {
+        lb_szomszed[k]->setText(QStringLiteral("Szálloda"));
+        cmd_Telek[k]->setEnabled(false);
+        return;
+    }
+    street->Houses = static_cast<std::int16_t>(n);
+    if (!TelekTable::write(m_state.TelekPath, f, *street)) {
+        tellWriteFailed(m_board.platform(), this, m_state.TelekPath);
+        return;
+    }
+    std::int32_t& cash = m_state.PlayerCash[m_state.CurrentPlayer];
+    addCash(cash, -std::int64_t(street->HousePrice));
+    showCash();
+    if (f == ShownField) lb_HazDb->setText(housesText(n));
+    setSzomszed(k, QString::number(n));
+    if (n == 5) cmd_Telek[k]->setEnabled(false);
+    if (!canPayForHouse(*street, cash))
+        for (QPushButton* b : cmd_Telek)
+            b->setEnabled(false);
+}
+
+void frm_Telek::keyPressEvent(QKeyEvent* e) {
+    const int k = e->key() - Qt::Key_1;
+    // The main row's digits and the keypad's alike.
+    if (k >= 0 && k < 3 && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (cmd_Telek[k]->isEnabled()) cmd_Telek_Click(k);
+        return;
+    }
+    if (e->key() == Qt::Key_F1) {
+        m_board.mnu_HelpLeiras_Click();
+        return;
+    }
+    CardWindow::keyPressEvent(e);
+}
+
+void frm_Telek::done(int result) {
+    m_state.InfoField = -1;
+    CardWindow::done(result);
+}
+
+} // namespace zv

@@ -1,0 +1,54 @@
+#pragma once
+// The card of a street. Opened on landing (InfoField -1) it collects the
+// rent, offers buying, the mortgage window and, on a complete group of the
+// player's own, building houses; opened from the board for information it
+// only shows the card.
+
+#include "engine/property_rules.h"
+#include "windows/cards/card_window.h"
+
+#include <array>
+
+class QGroupBox;
+
+namespace zv {
+
+class frm_Telek : public CardWindow {
+    Q_OBJECT
+public:
+    explicit frm_Telek(Tabla& board);
+
+    QLabel* lb_HazFt = nullptr;
+    QLabel* lb_HazDb = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    std::array<QPushButton*, 3> cmd_Telek{};
+    std::array<QLabel*, 3> lb_szomszed{};
+    QPushButton* cmd_Zalog = nullptr;
+
+    std::int16_t ShownField = 0;
+    std::array<std::int16_t, 3> GroupFields{};
+    bool GroupOwned = false;
+
+    bool informationMode() const { return m_info; }
+
+    void StartTelek();
+    void TelekCsoport();
+    void cmd_Megvesz_Click();
+    void cmd_Zalog_Click();
+    void cmd_Telek_Click(int k);
+
+protected:
+    void load() override { StartTelek(); }
+    void resetControls() override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void done(int result) override;
+
+private:
+    // The building buttons by the rule, for the shown street as it stands.
+    void applyBuildRule(const std::optional<TelekRecord>& street);
+    void setSzomszed(int k, const QString& text);
+
+    bool m_info = false;
+};
+
+} // namespace zv

@@ -1,0 +1,348 @@
+#include "windows/common/board_widgets.h"
+
+#include "engine/board.h"
+#include "windows/common/artwork.h"
+#include "windows/common/palette.h"
+
+#include <QFile>
+#include <QHash>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QTextDocument>
+#include <QTextOption>
+#include <sys/stat.h>
+
+namespace zv {
+
+QRect twipsRect(double x, double y, double w, double h) {
+    const int left = twipsToPixels(x), top = twipsToPixels(y);
+    return QRect(left, top, twipsToPixels(x + w) - left, twipsToPixels(y + h) - top);
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,
+                  int points, bool bold, Qt::Alignment align) {
+    auto* label = new QLabel(text, parent);
+    // Names typed by the players are shown as typed, never as markup.
+    label->setTextFormat(Qt::PlainText);
+    if (!name.isEmpty()) label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(align);
+    QFont f = label->font();
+    f.setPointSize(points);
+    f.setBold(bold);
+    label->setFont(f);
+    return label;
+}
+
+QString plainToolTip(const QString& text) {
+    if (!Qt::mightBeRichText(text)) return text;
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() +
+           QStringLiteral("</p>");
+}
+
+void setTextColor(QWidget* widget, const QColor& color) {
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, color);
+    widget->setPalette(pal);
+}
+
+FieldWidget::FieldWidget(int fieldNo, QWidget* parent)
+    : QWidget(parent), m_fieldNo(fieldNo), m_color(QColor::fromRgb(field(fieldNo).color)) {
+    const TwipRect r = fieldRect(fieldNo);
+    setGeometry(twipsRect(r.x, r.y, r.w, r.h));
+    setObjectName(fieldNo == 0 ? QStringLiteral("START")
+                               : QStringLiteral("telek_mezo(%1)").arg(fieldNo - 1));
+}
+
+void FieldWidget::setColor(const QColor& color) {
+    if (color == m_color) return;
+    m_color = color;
+    m_painted = QPixmap();
+    update();
+}
+
+void FieldWidget::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit clicked(m_fieldNo);
+}
+
+void FieldWidget::mouseMoveEvent(QMouseEvent* e) {
+    emit mouseMoved(m_fieldNo);
+    QWidget::mouseMoveEvent(e);
+}
+
+namespace {
+
+// The density of what a painter paints on: the screen's, or that of the
+// image the board is grabbed into.
+qreal densityOf(QPainter& p) {
+    return p.paintEngine()->paintDevice()->devicePixelRatioF();
+}
+
+// Whether a kept picture was made for this size and density.
+bool fits(const QPixmap& kept, const QSize& pixels, qreal dpr) {
+    return !kept.isNull() && kept.size() == pixels && kept.devicePixelRatioF() == dpr;
+}
+
+// What never changes is drawn once per size and density into `kept` (on a
+// transparent ground, or an opaque one the drawing covers) and then copied.
+enum class Ground { Transparent, Covered };
+template <typename Draw>
+const QPixmap& keptPicture(QPixmap& kept, QPainter& onto, const QSize& size, Ground ground,
+                           Draw draw) {
+    const qreal dpr = densityOf(onto);
+    const QSize pixels = (QSizeF(size) * dpr).toSize();
+    if (!fits(kept, pixels, dpr)) {
+        kept = QPixmap(pixels);
+        kept.setDevicePixelRatio(dpr);
+        if (ground == Ground::Transparent) kept.fill(Qt::transparent);
+        QPainter p(&kept);
+        draw(p);
+    }
+    return kept;
+}
+
+} // namespace
+
+void FieldWidget::paintEvent(QPaintEvent*) {
+    // A field changes only its colour: it is drawn once per colour, size and
+    // density, then copied, which keeps a token's step cheap.
+    QPainter p(this);
+    p.drawPixmap(QPointF(0, 0), keptPicture(m_painted, p, size(), Ground::Transparent,
+                                            [this](QPainter& draw) { paintField(draw); }));
+}
+
+void FieldWidget::paintField(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    // A gentle sheen keeps the flat colours from looking like paper cut-outs.
+    QLinearGradient sheen(r.topLeft(), r.bottomLeft());
+    sheen.setColorAt(0, m_color.lighter(112));
+    sheen.setColorAt(1, m_color);
+    p.fillRect(r, sheen);
+    paintFace(p, r.adjusted(2, 2, -2, -2));
+    p.setPen(QPen(QColor(colours::Ink), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r);
+}
+
+void FieldWidget::paintFace(QPainter& p, const QRectF& r) {
+    const FieldInfo& info = field(m_fieldNo);
+    const QString text = QString::fromUtf8(info.faceText);
+    QFont f = font();
+    f.setBold(true);
+    const auto write = [&](const QRectF& where, qreal points, int flags) {
+        f.setPointSizeF(points);
+        p.setFont(f);
+        p.setPen(QColor::fromRgb(info.faceTextColor));
+        p.drawText(where, flags | Qt::TextWordWrap, text);
+    };
+    switch (info.face) {
+    case Face::None:
+        break;
+    case Face::StartArrow:
+        f.setPointSizeF(11);
+        f.setLetterSpacing(QFont::PercentageSpacing, 108);
+        p.setFont(f);
+        p.setPen(QColor(colours::StartGreen));
+        p.drawText(r.adjusted(1, 1, 1, 1).adjusted(0, 0, 0, -r.height() * 0.5), Qt::AlignCenter,
+                   text);
+        p.setPen(Qt::white);
+        p.drawText(r.adjusted(0, 0, 0, -r.height() * 0.5), Qt::AlignCenter, text);
+        art::drawStartArrow(p, QRectF(r.left() + r.width() * 0.08, r.top() + r.height() * 0.56,
+                                      r.width() * 0.84, r.height() * 0.34));
+        break;
+    case Face::Text:
+        if (info.kind == FieldKind::Jail) {
+            art::drawJailBars(p, QRectF(r.left() + r.width() * 0.3, r.top() + r.height() * 0.28,
+                                        r.width() * 0.6, r.height() * 0.34));
+            write(r.adjusted(0, 0, 0, -r.height() * 0.66), 7.5, Qt::AlignHCenter | Qt::AlignTop);
+        } else if (info.kind == FieldKind::IncomeTax) {
+            write(r, 6.5, Qt::AlignCenter);
+        } else {
+            write(r, 7.5, Qt::AlignCenter);
+        }
+        break;
+    case Face::LuckyPicture:
+        art::drawLucky(p, r.adjusted(2, 4, -2, -4));
+        break;
+    case Face::SurprisePicture:
+        art::drawSurprise(p, r.adjusted(2, 4, -2, -4));
+        break;
+    case Face::PowerStation:
+        art::drawPowerStation(p, r.adjusted(1, 3, -1, -3));
+        break;
+    case Face::Waterworks:
+        art::drawWaterworks(p, r.adjusted(1, 3, -1, -3));
+        break;
+    case Face::Train: {
+        // The word keeps clear of the owner mark when the mark sits at the top.
+        const qreal band = std::max<qreal>(11, r.height() * 0.3);
+        const TwipRect field = fieldRect(m_fieldNo), mark = ownerMarkRect(m_fieldNo);
+        QRectF words(r.left() - 2, r.top(), r.width() + 4, band);
+        if (mark.y < field.y + field.h / 2) {
+            const qreal markWidth = twipsToPixels(mark.w) - 2;
+            words = mark.x > field.x + field.w / 2 ? words.adjusted(0, 0, -markWidth, 0)
+                                                   : words.adjusted(markWidth, 0, 0, 0);
+        }
+        write(words, 6.5, Qt::AlignHCenter | Qt::AlignTop);
+        art::drawTrain(p, r.adjusted(1, band, -1, 0));
+        break;
+    }
+    }
+}
+
+PictureBox::PictureBox(Drawing drawing, QWidget* parent)
+    : QWidget(parent), m_drawing(std::move(drawing)) {}
+
+namespace {
+
+// Pictures are decoded once and kept with the length and time of the file
+// they came from: a file replaced on disk is read again, a missing one
+// fails. The game shows a few dozen pictures at most.
+struct KeptPicture {
+    qint64 size = 0;
+    timespec time{};
+    QPixmap pixmap;
+};
+
+QHash<QString, KeptPicture>& keptPictures() {
+    static QHash<QString, KeptPicture> kept;
+    return kept;
+}
+
+QImage readPicture(const QString& path) {
+    // A ".bmp" is read as one straight away: finding its reader among the
+    // image plugins would load every plugin there is. Whatever else a player
+    // put under the name is still read by its contents.
+    if (path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) {
+        QImageReader bmp(path, "bmp");
+        bmp.setAutoDetectImageFormat(false);
+        if (QImage image = bmp.read(); !image.isNull()) return image;
+    }
+    return QImageReader(path).read();
+}
+
+} // namespace
+
+PictureBox::Picture PictureBox::decode(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    KeptPicture& kept = keptPictures()[path];
+    if (kept.pixmap.isNull() || kept.size != st.st_size || kept.time.tv_sec != st.st_mtim.tv_sec ||
+        kept.time.tv_nsec != st.st_mtim.tv_nsec) {
+        QImage image = readPicture(path);
+        if (image.isNull()) {
+            keptPictures().remove(path);
+            return {};
+        }
+        kept = {st.st_size, st.st_mtim, QPixmap::fromImage(std::move(image))};
+    }
+    return {kept.pixmap, path, kept.pixmap.cacheKey()};
+}
+
+bool PictureBox::showPicture(const Picture& picture) {
+    if (picture.isNull()) return false;
+    if (picture.key == m_key && !m_picture.isNull()) return true; // showing it already
+    m_picture = picture.pixmap;
+    m_path = picture.path;
+    m_key = picture.key;
+    // A picture without transparency covers the whole box, so nothing
+    // beneath it needs painting when it changes (the dice change fifteen
+    // times a roll).
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_picture.hasAlphaChannel());
+    update();
+    return true;
+}
+
+void PictureBox::setDrawing(Drawing drawing) {
+    m_drawing = std::move(drawing);
+    m_picture = QPixmap();
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    m_path.clear();
+    m_key = 0;
+    m_drawn = QPixmap();
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const qreal dpr = densityOf(p);
+    const QSize pixels = (QSizeF(size()) * dpr).toSize();
+    if (!m_picture.isNull()) {
+        // Scaled once per size with area averaging at the screen's pixel
+        // density and drawn pixel for pixel, so that the picture stays sharp
+        // on a scaled screen: the dice faces hold twice the pixels of their
+        // boxes, exactly what a screen at 200 % shows. The scaled picture is
+        // kept too: the dice show the same six faces all game long.
+        const QString scaledKey =
+            QStringLiteral("zv:%1@%2x%3").arg(m_key).arg(pixels.width()).arg(pixels.height());
+        QPixmap scaled;
+        if (!QPixmapCache::find(scaledKey, &scaled)) {
+            scaled = m_picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            QPixmapCache::insert(scaledKey, scaled);
+        }
+        scaled.setDevicePixelRatio(dpr);
+        p.drawPixmap(QPointF(0, 0), scaled);
+    } else if (m_drawing) {
+        p.drawPixmap(QPointF(0, 0),
+                     keptPicture(m_drawn, p, size(), Ground::Transparent, [this](QPainter& draw) {
+                         draw.setRenderHint(QPainter::Antialiasing);
+                         draw.setRenderHint(QPainter::SmoothPixmapTransform);
+                         m_drawing(draw, QRectF(rect()));
+                     }));
+    }
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* e) {
+    emit mouseMoved();
+    QWidget::mouseMoveEvent(e);
+}
+
+void DiceFrame::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(QPointF(0, 0), keptPicture(m_painted, p, size(), Ground::Transparent,
+                                            [this](QPainter& draw) { paintFrame(draw); }));
+}
+
+void DiceFrame::paintFrame(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(colours::DicePale));
+    p.drawRoundedRect(r, 10, 10);
+    p.setBrush(QBrush(QColor(colours::DiceHatch), Qt::DiagCrossPattern));
+    p.drawRoundedRect(r, 10, 10);
+    p.setPen(QPen(QColor(colours::DiceLine), 1.5, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(r, 10, 10);
+}
+
+BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent) {
+    // Every pixel is painted from the kept picture.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BoardSurface::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    const QPixmap& picture =
+        keptPicture(m_painted, p, size(), Ground::Covered, [this](QPainter& draw) {
+            draw.setRenderHint(QPainter::Antialiasing);
+            draw.fillRect(rect(), QColor(colours::LightCyan));
+            art::drawCentre(draw, QRectF(twipsRect(900, 875, 7380 - 900, 7080 - 875)));
+        });
+    // Only the part asked for: a token's step repaints two small squares.
+    const QRect part = e->rect();
+    const qreal dpr = picture.devicePixelRatioF();
+    p.drawPixmap(part, picture,
+                 QRectF(QPointF(part.topLeft()) * dpr, QSizeF(part.size()) * dpr).toRect());
+}
+
+} // namespace zv

@@ -363,7 +363,7 @@ void TestHelp::f1InTheStreetCard() {
         overTheCard = cardStillOpen && window.windowHandle() &&
                       window.windowHandle()->transientParent() == card->windowHandle();
     };
-    f->board->TelekForm();
+    f->board->game().visitProperty();
     QCOMPARE(f->platform.modalsRun,
              (QStringList{QStringLiteral("frm_Telek"), QStringLiteral("frm_Help")}));
     // The help stands over the card that asked for it.

@@ -685,7 +685,8 @@ void TestSaves::roundTrip() {
     board().setOwnerMark(39, 3);
     board().setOwnerMark(12, 1);
     state().PlayerFreeCards[2] = 2;
-    board().lb_TelekNeve->setText(QStringLiteral("MEGLEPETÉS"));
+    putOn(1, 7);
+    board().TelekNeve_rutin(); // "MEGLEPETÉS"
     saveInto(3, QStringLiteral("Négy"));
     QVERIFY(platform().messages.isEmpty());
     const QStringList saved = picture();

@@ -125,7 +125,7 @@ void TestSturdy::cashNeverWraps() {
     state().PlayerCash[1] = Max - 100;
     state().CurrentPlayer = 1;
     state().PlayerPos[1] = 39;
-    board().Lepes_rutin();
+    board().game().step();
     QCOMPARE(state().PlayerCash[1], Max);
 }
 

@@ -214,7 +214,9 @@ void TestTabla::playersMenuResets() {
     s.PlayerJailRounds[4] = 2;
     s.PlayerFreeCards[1] = 1;
     s.PlayerJailVisits[1] = 1;
-    b.lb_TelekNeve->setText("Nagyerdő");
+    s.CurrentPlayer = 3;
+    b.TelekNeve_rutin(); // field 17: "SZERENCSE"
+    QCOMPARE(b.lb_TelekNeve->text(), QString("SZERENCSE"));
     s.SaveSlot = 2;
     s.InfoField = 6;
     s.Dice1 = 4;

@@ -173,7 +173,7 @@ void TestTurn::tokenPlaces() {
         board().placeToken(k, startSpotLeft(k), SpotTop);
         state().PlayerPos[k] = 0;
         for (int step = 0; step < fieldNo; ++step)
-            board().Lepes_rutin();
+            board().game().step();
         QCOMPARE(state().PlayerPos[k], std::int16_t(fieldNo));
         QCOMPARE(state().TokenLeft[k], left + further[k]);
         QCOMPARE(state().TokenTop[k], top);
@@ -300,12 +300,12 @@ void TestTurn::diceTimer() {
             QVERIFY(!board().Command1->isEnabled());
             QVERIFY(!board().dk_keret->isVisible());
             QTest::keyClick(&board(), Qt::Key_Space);
-            QCOMPARE(board().DiceTicks, std::int16_t(1));
+            QCOMPARE(board().game().diceTicks(), std::int16_t(1));
         }
     }
     QCOMPARE(intervals,
              (QList<int>{20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160}));
-    QCOMPARE(board().DiceTicks, std::int16_t(15));
+    QCOMPARE(board().game().diceTicks(), std::int16_t(15));
     QCOMPARE(state().Dice1, std::int16_t(2));
     QCOMPARE(state().Dice2, std::int16_t(6));
     QCOMPARE(state().StepsLeft, std::int16_t(8));
@@ -651,7 +651,7 @@ void TestTurn::nextPlayer() {
     state().DoubleRolled = True;
     state().DoubleCount = 2;
     std::int16_t player = static_cast<std::int16_t>(num);
-    board().KovetkezoPlayer(player);
+    board().game().nextPlayer(player);
     QCOMPARE(player, std::int16_t(next));
     QCOMPARE(state().CurrentPlayer, std::int16_t(next));
     QCOMPARE(state().DoubleRolled, False);
@@ -708,7 +708,7 @@ void TestTurn::manualDice() {
     QCOMPARE(state().Dice1, std::int16_t(3));
     QCOMPARE(state().Dice2, std::int16_t(6));
     QCOMPARE(state().StepsLeft, std::int16_t(9));
-    QCOMPARE(board().DiceTicks, std::int16_t(15));
+    QCOMPARE(board().game().diceTicks(), std::int16_t(15));
     QVERIFY(board().dobokocka_1->loadedPath().endsWith("dobokocka3.bmp"));
     board().Timer1_Timer(); // the next tick is the last
     QVERIFY(board().lepes_timer.isActive());

@@ -203,7 +203,7 @@ void frm_AdVet::Op_PlayerElado_Click(int k) {
     lb_EladVagyon->setText(FormatCash(m_state.PlayerCash[k]));
     ListView1->clear();
     if (m_state.CurrentPlayer == 0) return;
-    const auto table = TelekTable::tryReadAll(m_state.TelekPath);
+    const auto table = m_board.game().table().readAll();
     if (!table) {
         tellReadFailed(m_board.platform(), this, m_state.TelekPath);
         return;
@@ -252,7 +252,7 @@ void frm_AdVet::ListView1_Click(int row, const QString& number) {
     m_lastField = f;
     Timer1.start();
     cmd_bank->setEnabled(true);
-    if (const auto r = TelekTable::read(m_state.TelekPath, f))
+    if (const auto r = m_board.game().table().read(f))
         tx_ar->setText(QString::number(worth(*r)));
     else
         tellReadFailed(m_board.platform(), this, m_state.TelekPath);
@@ -281,14 +281,10 @@ void frm_AdVet::cmd_Eladas_Click() {
     TradeBlinking = false;
 
     const double p = price();
-    std::int32_t& buyerCash = m_state.PlayerCash[TradeBuyer];
-    std::int32_t& sellerCash = m_state.PlayerCash[TradeSeller];
-    if (p > buyerCash) return;
-    // A price that would carry either side's cash past what it can hold is
-    // refused before anything changes.
-    const auto buyerAfter = cashAfterSale(buyerCash, p, true);
-    const auto sellerAfter = cashAfterSale(sellerCash, p, false);
-    if (!buyerAfter || !sellerAfter) {
+    if (p > m_state.PlayerCash[TradeBuyer]) return;
+    const Outcome sold = m_board.game().sellToPlayer(TradeField, TradeSeller, TradeBuyer, p);
+    if (sold == Outcome::Refused) {
+        // A price that would carry either side's cash past what it can hold.
         platform.messageBox(this, QStringLiteral("Hiba!"),
                             QStringLiteral("Ez az ár nem adható meg:\n"
                                            "a vevő vagy az eladó vagyona túllépné\n"
@@ -297,21 +293,9 @@ void frm_AdVet::cmd_Eladas_Click() {
                             Buttons::Ok, Icon::Exclamation);
         return;
     }
-    auto r = TelekTable::read(m_state.TelekPath, TradeField);
-    if (!r) {
-        tellReadFailed(m_board.platform(), this, m_state.TelekPath);
-        return;
-    }
-    r->Owner = TradeBuyer;
-    if (!TelekTable::write(m_state.TelekPath, TradeField, *r)) {
-        tellWriteFailed(platform, this, m_state.TelekPath);
-        return;
-    }
-    buyerCash = *buyerAfter;
-    sellerCash = *sellerAfter;
-    m_board.setOwnerMark(TradeField, TradeBuyer);
-    lb_VevoVagyon->setText(FormatCash(buyerCash));
-    lb_EladVagyon->setText(FormatCash(sellerCash));
+    if (sold != Outcome::Done) return;
+    lb_VevoVagyon->setText(FormatCash(m_state.PlayerCash[TradeBuyer]));
+    lb_EladVagyon->setText(FormatCash(m_state.PlayerCash[TradeSeller]));
     ListView1->removeRow(TradeRow);
     TradeField = 0;
     cmd_Eladas->setEnabled(false);
@@ -332,21 +316,7 @@ void frm_AdVet::cmd_bank_Click() {
     m_board.setFieldColor(TradeField, TradeColor);
     Timer1.stop();
     TradeBlinking = false;
-    auto r = TelekTable::read(m_state.TelekPath, TradeField);
-    if (!r) {
-        tellReadFailed(m_board.platform(), this, m_state.TelekPath);
-        return;
-    }
-    const std::int64_t w = worth(*r);
-    // The bank takes it back bare; a mortgaged one stays marked mortgaged.
-    r->Houses = 0;
-    r->Owner = 0;
-    if (!TelekTable::write(m_state.TelekPath, TradeField, *r)) {
-        tellWriteFailed(m_board.platform(), this, m_state.TelekPath);
-        return;
-    }
-    addCash(m_state.PlayerCash[TradeSeller], w);
-    m_board.setOwnerMark(TradeField, 0);
+    if (m_board.game().sellToBank(TradeField, TradeSeller) != Outcome::Done) return;
     lb_EladVagyon->setText(FormatCash(m_state.PlayerCash[TradeSeller]));
     ListView1->removeRow(TradeRow);
     TradeField = 0;

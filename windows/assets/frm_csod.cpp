@@ -30,7 +30,7 @@ frm_csod::frm_csod(Tabla& board)
     connect(cmd_csod, &QPushButton::clicked, this, &frm_csod::cmd_csod_Click);
 
     // Load.
-    setName(m_board.lb_PlayNeve->text().trimmed(), 1920, 540, QColor(colours::Navy));
+    setName(m_board.game().display().name.trimmed(), 1920, 540, QColor(colours::Navy));
     ClosingAllowed = false;
     Label1->setText(QStringLiteral(
         "Sajnos minden vagyonodat elveszítetted, így csődbe mentél.\n"

@@ -135,7 +135,8 @@ bool frm_play_info::Form_Load() {
 
     // One reading of the table serves the field's name and the scan.
     const QString path = s.TelekPath.trimmed();
-    const auto read = path.isEmpty() ? std::vector<TelekRecord>{} : TelekTable::tryReadAll(path);
+    const auto read =
+        path.isEmpty() ? std::vector<TelekRecord>{} : m_board.game().table().readAll();
     if (!read) tellReadFailed(m_board.platform(), &m_board, path);
     const std::vector<TelekRecord> table = read.value_or(std::vector<TelekRecord>{});
     const int pos = s.PlayerPos[k];

@@ -34,7 +34,7 @@ frm_vege::frm_vege(Tabla& board)
     if (Winner == 0) return;
     setName(m_state.PlayerName[Winner].trimmed(), 1770, 450, QColor(colours::DarkRed));
     std::int64_t properties = 0;
-    const auto table = TelekTable::tryReadAll(m_state.TelekPath);
+    const auto table = m_board.game().table().readAll();
     if (!table) tellReadFailed(m_board.platform(), &m_board, m_state.TelekPath);
     for (const TelekRecord& r : table.value_or(std::vector<TelekRecord>{}))
         if (r.Owner == Winner) properties += worth(r);
@@ -45,7 +45,7 @@ frm_vege::frm_vege(Tabla& board)
 }
 
 void frm_vege::cmd_end_Click() {
-    m_board.Command1->setEnabled(false);
+    m_board.game().setRollEnabled(false);
     close();
 }
 

@@ -160,7 +160,7 @@ void frm_Zalog::showCash() {
 void frm_Zalog::fillList(AssetList* list, bool mortgaged) {
     list->clear();
     if (m_state.CurrentPlayer < 1) return;
-    const auto table = TelekTable::tryReadAll(m_state.TelekPath);
+    const auto table = m_board.game().table().readAll();
     if (!table) {
         tellReadFailed(m_board.platform(), this, m_state.TelekPath);
         return;
@@ -219,7 +219,7 @@ void frm_Zalog::ListView1_Click(int row, const QString& number) {
     MortgageRow = static_cast<std::int16_t>(row);
     MortgageColor = m_board.fieldColor(f);
     Timer1.start();
-    const auto r = TelekTable::read(m_state.TelekPath, f);
+    const auto r = m_board.game().table().read(f);
     if (!r) tellReadFailed(m_board.platform(), this, m_state.TelekPath);
     if (r && r->Mortgaged == 0) {
         cmd_HazElad->setEnabled(r->Houses > 0);
@@ -243,7 +243,7 @@ void frm_Zalog::ListView2_Click(int row, const QString& number) {
     RedeemRow = static_cast<std::int16_t>(row);
     RedeemColor = m_board.fieldColor(f);
     Timer2.start();
-    const auto r = TelekTable::read(m_state.TelekPath, f);
+    const auto r = m_board.game().table().read(f);
     if (!r) tellReadFailed(m_board.platform(), this, m_state.TelekPath);
     cmd_Kivalt->setEnabled(r && r->Mortgaged == True);
     if (r && !canRedeem(m_state.PlayerCash[m_state.CurrentPlayer], r->Value))
@@ -253,30 +253,18 @@ void frm_Zalog::ListView2_Click(int row, const QString& number) {
 void frm_Zalog::cmd_Zalogba_Click() {
     if (MortgageField == 0) return;
     const int f = MortgageField;
-    auto r = TelekTable::read(m_state.TelekPath, f);
-    if (!r) {
-        tellReadFailed(m_board.platform(), this, m_state.TelekPath);
-        return;
-    }
-    if (r->Houses > 0) {
+    const Outcome done = m_board.game().mortgage(f);
+    if (done == Outcome::Refused)
         m_board.platform().messageBox(this, QStringLiteral("!  H I B A  ! "),
                                       QStringLiteral("A kijelölt telken (még) van ház.\n\n"
                                                      "Így nem tehető zálogba."),
                                       Buttons::Ok, Icon::None);
-        return;
-    }
-    r->Mortgaged = True;
-    if (!TelekTable::write(m_state.TelekPath, f, *r)) {
-        tellWriteFailed(m_board.platform(), this, m_state.TelekPath);
-        return;
-    }
+    if (done != Outcome::Done) return;
     giveColourBack(f, MortgageColor);
     MortgageRow = -1;
     RedeemRow = -1;
     Timer1.stop();
     Timer2.stop();
-    std::int32_t& cash = m_state.PlayerCash[m_state.CurrentPlayer];
-    cash = cashAfterMortgage(cash, r->Value);
     ZalogbaLista();
     cmd_Zalogba->setEnabled(false);
     showCash();
@@ -285,23 +273,12 @@ void frm_Zalog::cmd_Zalogba_Click() {
 void frm_Zalog::cmd_Kivalt_Click() {
     if (RedeemField == 0) return;
     const int f = RedeemField;
-    auto r = TelekTable::read(m_state.TelekPath, f);
-    if (!r) {
-        tellReadFailed(m_board.platform(), this, m_state.TelekPath);
-        return;
-    }
-    r->Mortgaged = False;
-    if (!TelekTable::write(m_state.TelekPath, f, *r)) {
-        tellWriteFailed(m_board.platform(), this, m_state.TelekPath);
-        return;
-    }
+    if (m_board.game().redeem(f) != Outcome::Done) return;
     giveColourBack(f, RedeemColor);
     MortgageRow = -1;
     RedeemRow = -1;
     Timer1.stop();
     Timer2.stop();
-    std::int32_t& cash = m_state.PlayerCash[m_state.CurrentPlayer];
-    cash = cashAfterRedemption(cash, r->Value);
     KivaltasLista();
     cmd_Kivalt->setEnabled(false);
     showCash();
@@ -310,29 +287,18 @@ void frm_Zalog::cmd_Kivalt_Click() {
 void frm_Zalog::cmd_HazElad_Click() {
     if (MortgageField == 0) return;
     const int f = MortgageField;
-    auto r = TelekTable::read(m_state.TelekPath, f);
-    if (!r) {
-        tellReadFailed(m_board.platform(), this, m_state.TelekPath);
-        return;
-    }
-    if (r->Houses == 0) {
+    TelekRecord r;
+    const Outcome done = m_board.game().sellHouse(f, &r);
+    if (done == Outcome::Refused)
         m_board.platform().messageBox(this, QStringLiteral("!  H I B A  ! "),
                                       QStringLiteral("A kijelölt telken (már) nincs ház.\n\n"
                                                      "Zálogba tehető."),
                                       Buttons::Ok, Icon::None);
-        return;
-    }
-    const int houses = r->Houses;
-    r->Houses = static_cast<std::int16_t>(houses - 1);
-    if (!TelekTable::write(m_state.TelekPath, f, *r)) {
-        tellWriteFailed(m_board.platform(), this, m_state.TelekPath);
-        return;
-    }
-    if (houses == 1) cmd_HazElad->setEnabled(false);
-    addCash(m_state.PlayerCash[m_state.CurrentPlayer], r->HousePrice);
-    if (r->Mortgaged == 0 && r->Owner == m_state.CurrentPlayer)
-        ListView1->rewriteRow(MortgageRow, {QString::number(f), r->trimmedName(),
-                                            listValue(r->Value), listHouses(r->Houses)});
+    if (done != Outcome::Done) return;
+    if (r.Houses == 0) cmd_HazElad->setEnabled(false);
+    if (r.Mortgaged == 0 && r.Owner == m_state.CurrentPlayer)
+        ListView1->rewriteRow(MortgageRow, {QString::number(f), r.trimmedName(), listValue(r.Value),
+                                            listHouses(r.Houses)});
     showCash();
 }
 

@@ -123,17 +123,15 @@ void frm_borton::mouseMoveEvent(QMouseEvent* e) {
     QDialog::mouseMoveEvent(e);
 }
 
+// The window only says what the player chose; the game pays the fee or
+// takes the card.
 void frm_borton::cmd_fizet_Click() {
-    GameState& s = m_board.state();
-    s.JailChoice = JailPaid;
-    addCash(s.PlayerCash[s.CurrentPlayer], -JailFee);
+    m_board.state().JailChoice = JailPaid;
     close();
 }
 
 void frm_borton::cmd_kartya_Click() {
-    GameState& s = m_board.state();
-    s.JailChoice = JailUsedCard;
-    s.PlayerFreeCards[s.CurrentPlayer] -= 1;
+    m_board.state().JailChoice = JailUsedCard;
     close();
 }
 

@@ -73,7 +73,7 @@ frm_HandPlay::frm_HandPlay(Tabla& board)
     // Load: no dice yet, and whose roll it is.
     m_board.state().Dice1 = 0;
     m_board.state().Dice2 = 0;
-    Label2->setText(m_board.lb_PlayNeve->text().trimmed());
+    Label2->setText(m_board.game().display().name.trimmed());
 }
 
 void frm_HandPlay::showEvent(QShowEvent* e) {

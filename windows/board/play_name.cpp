@@ -94,28 +94,23 @@ void PlayName::Command1_Click() {
             return;
         }
     }
+    PerPlayer<QString> names{};
     for (int k = 1; k <= MaxPlayers; ++k)
-        s.PlayerName[k] = Text1[k - 1]->isEnabled() ? Text1[k - 1]->text() : QString();
+        names[k] = Text1[k - 1]->isEnabled() ? Text1[k - 1]->text() : QString();
     // The players are told when the table cannot give them a proper game;
     // the game starts all the same.
-    if (!TelekTable::readable(NewGameTable)) {
+    Game& game = m_board.game();
+    const PropertyStore::NewTable table = game.confirmNames(names);
+    if (table == PropertyStore::NewTable::Unreadable) {
         tellTableIncomplete(m_board.platform(), this, NewGameTable, 0, false);
     } else {
-        if (!TelekTable::clearGameFields(NewGameTable))
+        if (table == PropertyStore::NewTable::Unwritable)
             tellWriteFailed(m_board.platform(), this, NewGameTable);
-        const int records = TelekTable::count(NewGameTable);
+        const int records = game.table().newGameRecords();
         if (records < TelekRecordCount)
             tellTableIncomplete(m_board.platform(), this, NewGameTable, records, true);
     }
-    for (int k = 1; k <= MaxPlayers; ++k)
-        m_board.lb_vagyon[k][0]->setText(s.PlayerName[k].trimmed());
-    m_board.cmd_Zalog->setEnabled(true);
-    m_board.cmd_advet->setEnabled(true);
-    m_board.lb_PlayNeve->setText(s.PlayerName[1]);
-    m_board.mnu_player_num->menuAction()->setEnabled(false);
-    m_board.Command1->setEnabled(true);
     m_board.Command1->setFocus();
-    s.TelekPath = NewGameTable;
     close();
 }
 

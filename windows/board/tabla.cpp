@@ -6,6 +6,7 @@
 #include "windows/assets/frm_advet.h"
 #include "windows/assets/frm_zalog.h"
 #include "windows/board/play_name.h"
+#include "windows/board/table_decisions.h"
 #include "windows/cards/frm_elektro.h"
 #include "windows/cards/frm_telek.h"
 #include "windows/cards/frm_vasut.h"
@@ -91,7 +92,10 @@ private:
 
 Tabla::Tabla(GameState& state, Platform& platform, QWidget* parent)
     : QMainWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state),
-      m_platform(platform) {
+      m_platform(platform), m_table(std::make_unique<FileStore>(state)),
+      m_outside(std::make_unique<PlatformSurroundings>(platform)),
+      m_people(std::make_unique<TableDecisions>(*this)),
+      m_game(std::make_unique<Game>(state, *m_table, *m_outside, *m_people)) {
     setObjectName(QStringLiteral("Tabla"));
     auto* surface = new BoardSurface(this);
     surface->setFixedSize(twipsToPixels(BoardWidthTwips), twipsToPixels(BoardHeightTwips));
@@ -108,6 +112,10 @@ Tabla::Tabla(GameState& state, Platform& platform, QWidget* parent)
     connect(&Timer1, &QTimer::timeout, this, &Tabla::Timer1_Timer);
     connect(&lepes_timer, &QTimer::timeout, this, &Tabla::lepes_timer_Timer);
 
+    // From here on the board draws what the game reports.
+    m_game->addListener(this);
+    for (int k = 1; k <= MaxPlayers; ++k)
+        placeToken(k, startSpotLeft(k), SpotTop);
     wireBoardInformation();
     qApp->installEventFilter(this);
     Form_Load();
@@ -115,6 +123,14 @@ Tabla::Tabla(GameState& state, Platform& platform, QWidget* parent)
 
 Tabla::~Tabla() {
     qApp->removeEventFilter(this);
+    m_game->removeListener(this);
+}
+
+QDialog& Tabla::propertyCard(const PropertyVisit& visit) {
+    const FieldKind kind = field(visit.field).kind;
+    if (kind == FieldKind::Railway) return openCard(m_railwayCard, visit);
+    if (kind == FieldKind::Utility) return openCard(m_utilityCard, visit);
+    return openCard(m_streetCard, visit);
 }
 
 void Tabla::buildBoard(BoardSurface* surface) {
@@ -232,7 +248,6 @@ void Tabla::buildCentre(BoardSurface* surface) {
         Player[k]->setObjectName(QStringLiteral("Player(%1)").arg(k));
         Player[k]->resize(twipsToPixels(TokenWidthTwips), twipsToPixels(TokenHeightTwips));
         Player[k]->hide();
-        placeToken(k, startSpotLeft(k), SpotTop);
     }
 }
 
@@ -314,30 +329,8 @@ void Tabla::setFieldColor(int fieldNo, const QColor& color) {
     fieldWidget(fieldNo)->setColor(color);
 }
 
-void Tabla::setOwnerMark(int fieldNo, int owner) {
-    if (QLabel* mark = lb_Birtokos.at(fieldNo))
-        mark->setText(owner > 0 ? QString::number(owner) : QString());
-}
-
-void Tabla::clearOwnerMarks() {
-    for (QLabel* mark : lb_Birtokos)
-        if (mark) mark->clear();
-}
-
 QString Tabla::dicePath(int face) const {
     return m_platform.programFolder() + QStringLiteral("/dobokocka%1.bmp").arg(face);
-}
-
-void Tabla::placeToken(int player, double left, double top) {
-    m_state.TokenLeft[player] = left;
-    m_state.TokenTop[player] = top;
-    Player[player]->move(twipsToPixels(left), twipsToPixels(top));
-    Player[player]->raise();
-}
-
-void Tabla::showToken(int player, bool shown) {
-    m_state.PlayerOnBoard[player] = logical(shown);
-    Player[player]->setVisible(shown);
 }
 
 bool Tabla::eventFilter(QObject* watched, QEvent* event) {

@@ -1,12 +1,13 @@
 #pragma once
 // The board window: the ring of fields, the tokens, the player list, the
 // status area, the roll button and the dice, and the menus from which games
-// are set up and ended. It holds the game state for every window it opens.
+// are set up and ended. It shows the game and turns clicks into its moves.
 
-#include "engine/game_state.h"
+#include "engine/game.h"
 #include "windows/common/board_widgets.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <array>
 #include <memory>
@@ -32,6 +33,7 @@ class DiceFrame;
 class FieldWidget;
 class Platform;
 class PlayName;
+class TableDecisions;
 
 class Tabla;
 
@@ -47,10 +49,9 @@ public:
 
 private:
     Tabla& m_board;
-    bool m_dice, m_steps;
 };
 
-class Tabla : public QMainWindow {
+class Tabla : public QMainWindow, private GameListener {
     Q_OBJECT
 public:
     Tabla(GameState& state, Platform& platform, QWidget* parent = nullptr);
@@ -58,6 +59,9 @@ public:
 
     GameState& state() { return m_state; }
     Platform& platform() { return m_platform; }
+    // The game the board shows; every rule and every change of the game is
+    // the game's, the board draws what it reports.
+    Game& game() { return *m_game; }
 
     // Controls, named as the game names them. Arrays are indexed as the
     // game indexes them: telek_mezo by field - 1, lb_Birtokos by field,
@@ -87,8 +91,6 @@ public:
     QPushButton* Command2 = nullptr;
     QTimer Timer1;
     QTimer lepes_timer;
-    std::int16_t DiceTicks = 0;    // ticks of the dice timer in this roll
-    std::int16_t DiceInterval = 0; // the dice timer's latest interval, in ms
 
     QMenu* mnu_file = nullptr;
     QAction* mnu_UjParti = nullptr;
@@ -130,11 +132,6 @@ public:
     // then the cash labels and the focus back on the roll button.
     void cmd_Zalog_Click();
     void cmd_advet_Click();
-    // A player in debt goes through the mortgage and trade windows until the
-    // cash is 0 or more (true), or until he declares bankruptcy (false).
-    bool settleDebt();
-    // The bankrupt current player leaves the board; the last one left wins.
-    void bankruptcy();
     // Saved games: "&Mentés" (F3) and "&Betöltés" (F4).
     void mnu_ment_Click();
     void mnu_betolt_Click();
@@ -158,39 +155,35 @@ public:
     // was the game's.
     bool Form_KeyDown(int key);
 
-    // Shared procedures.
-    void Alaphelyzet_rutin();
-    void TelekNeve_rutin();
-    void RefreshCashLabels();
+    // Shared procedures, the game's: the reset, the field name of the status
+    // area, the cash labels.
+    void Alaphelyzet_rutin() { m_game->reset(); }
+    void TelekNeve_rutin() { m_game->showFieldName(); }
+    void RefreshCashLabels() { m_game->refreshCash(); }
     // Writes element `index` of lb_akt_player; a change runs the change handler.
     void setAktPlayer(int index, const QString& text);
-    void lb_akt_player_Change();
-    // One step of the current player's token, or the jail for three doubles.
-    void Lepes_rutin();
-    // Hands the turn to the player after `num` whose token is on the board.
-    void KovetkezoPlayer(std::int16_t& num);
-    // Opens the card of the property the current player stands on.
-    void TelekForm();
     // The street card, kept from one opening to the next and filled afresh
     // at each (for a landing, or for information with InfoField set); the
-    // mortgage and trade windows the same way.
+    // railway and utility cards, and the mortgage and trade windows, the
+    // same way.
     frm_Telek& streetCard();
+    frm_vasut& railwayCard();
+    frm_elektro& utilityCard();
     frm_Zalog& mortgageWindow();
     frm_AdVet& tradeWindow();
-    // Draw a card of a deck; the card window closes before they return.
-    void lucky_rutin();
-    void Surprise_rutin();
-    // The current player's token straight to START, with 2000 Ft.
-    void Start_rutin();
+    // The card of the property a landing ended on, opened for that landing.
+    QDialog& propertyCard(const PropertyVisit& visit);
 
     // Token places, in twips, kept in the game state and shown on the board.
-    void placeToken(int player, double left, double top);
-    void showToken(int player, bool shown);
+    void placeToken(int player, double left, double top) { m_game->placeToken(player, left, top); }
+    void showToken(int player, bool shown) { m_game->showToken(player, shown); }
     QColor fieldColor(int fieldNo) const;
     void setFieldColor(int fieldNo, const QColor& color);
     // The owner mark of an ownable field: empty for 0, else the player number.
-    void setOwnerMark(int fieldNo, int owner);
-    void clearOwnerMarks();
+    void setOwnerMark(int fieldNo, int owner) { m_game->setOwnerMark(fieldNo, owner); }
+    void clearOwnerMarks() { m_game->clearOwnerMarks(); }
+    // A window opened from the board stops the timers until it closes.
+    void pauseMove(bool paused);
     QString dicePath(int face) const;
     // A die's face, read from its file at most once per press of the roll
     // button (a face missing then is skipped, as any missing picture).
@@ -201,16 +194,18 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void landing();
-    void cardHook(bool lucky);
-    void cardWalk(int target);
-    void goToJail();
-    void jailForThreeDoubles();
-    void jailTurn();
-    void sendToJail(int player);
-    void jailMessage(const QString& ending);
-    void showCurrentCash();
-    void showTurn();
+    // What the game reports, drawn.
+    void gameEvent(Game& game, const GameEvent& event) override;
+    void showDisplay();
+    void syncTimers();
+    template <typename Card>
+    QDialog& openCard(std::unique_ptr<Card>& card, const PropertyVisit& visit) {
+        if (card)
+            card->reopen(&visit);
+        else
+            card = std::make_unique<Card>(*this, &visit);
+        return *card;
+    }
     void buildBoard(BoardSurface* surface);
     void buildCentre(BoardSurface* surface);
     void buildMenus();
@@ -222,6 +217,11 @@ private:
 
     GameState& m_state;
     Platform& m_platform;
+    std::unique_ptr<FileStore> m_table;
+    std::unique_ptr<Surroundings> m_outside;
+    std::unique_ptr<TableDecisions> m_people;
+    std::unique_ptr<Game> m_game;
+    int m_paused = 0; // windows open over a move
     // The property cards, built once and opened again and again.
     std::unique_ptr<frm_Telek> m_streetCard;
     std::unique_ptr<frm_vasut> m_railwayCard;
@@ -231,10 +231,6 @@ private:
     std::unique_ptr<frm_AdVet> m_tradeWindow;
     PlayName* m_playName = nullptr;
     bool m_exiting = false;
-    // A tick may open a modal window; the timer's further ticks meanwhile
-    // are not the game's.
-    bool m_inDiceTick = false;
-    bool m_inStepTick = false;
 };
 
 } // namespace zv

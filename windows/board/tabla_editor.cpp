@@ -40,7 +40,7 @@ void Tabla::buildEditorAccess() {
 void Tabla::mnu_adatbazis_Click() {
     // Not while the dice roll or a token walks: the move would go on, and
     // land, under the editor.
-    if (Timer1.isActive() || lepes_timer.isActive()) return;
+    if (m_game->moving()) return;
     frm_adatbazis editor(*this);
     m_platform.runModal(editor);
 }

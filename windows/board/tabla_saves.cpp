@@ -34,20 +34,12 @@ QString fileWithArticle(const QString& file) {
 // The record keeps no steps still to walk, and the timers would walk on
 // under the dialog: a save or load waits until the token stands.
 bool moveUnderWay(Tabla& board, const QString& title) {
-    if (!board.Timer1.isActive() && !board.lepes_timer.isActive()) return false;
+    if (!board.game().moving()) return false;
     board.platform().messageBox(&board, title,
                                 QStringLiteral("A bábu még úton van.\n"
                                                "Várd meg, amíg a lépés véget ér."),
                                 Buttons::Ok, Icon::Exclamation);
     return true;
-}
-
-// Set up and named: the players menu is closed to a game that runs (or is
-// over), and the game has its table.
-bool gameToSave(Tabla& board) {
-    const GameState& s = board.state();
-    return s.PlayerCount >= 2 && s.PlayerCount <= MaxPlayers && !s.TelekPath.trimmed().isEmpty() &&
-           !board.mnu_player_num->menuAction()->isEnabled();
 }
 
 void tellDirectoryUnreadable(Tabla& board, const QString& title) {
@@ -119,108 +111,11 @@ void tellLoadFailed(Tabla& board, int k, const LoadedGame& game) {
                                 Buttons::Ok, Icon::Exclamation);
 }
 
-SaveGameRecord recordFromBoard(Tabla& board) {
-    const GameState& s = board.state();
-    SaveGameRecord r;
-    r.CurrentPlayer = s.CurrentPlayer;
-    r.DoubleRolled = s.DoubleRolled;
-    r.DoubleCount = s.DoubleCount;
-    r.PlayerCount = s.PlayerCount;
-    for (int p = 1; p <= MaxPlayers; ++p) {
-        r.PlayerActive[p] = s.PlayerActive[p];
-        r.PlayerPos[p] = s.PlayerPos[p];
-        r.PlayerFreeCards[p] = s.PlayerFreeCards[p];
-        r.PlayerInJail[p] = s.PlayerInJail[p];
-        r.PlayerJailRounds[p] = s.PlayerJailRounds[p];
-        r.TokenTop[p] = s.TokenTop[p];
-        r.TokenLeft[p] = s.TokenLeft[p];
-        r.PlayerName[p] = s.PlayerName[p];
-        r.PlayerCash[p] = s.PlayerCash[p];
-        r.PlayerJailVisits[p] = s.PlayerJailVisits[p];
-    }
-    r.TelekNeve = board.lb_TelekNeve->text();
-    r.Vagyon = board.lb_Vagyon->text();
-    r.PlayNeve = board.lb_PlayNeve->text();
-    r.AktPlayer = board.lb_akt_player[0]->text();
-    return r;
-}
-
-// The status colour of the field whose status name the label shows; the
-// record keeps the text only.
-QColor statusColorOf(const QString& text) {
-    const QString name = text.trimmed();
-    for (int f = 0; f < FieldCount; ++f)
-        if (!name.isEmpty() && statusName(f) == name) return QColor::fromRgb(field(f).statusColor);
-    return Qt::black;
-}
-
-void applySavedGame(Tabla& board, int k, const LoadedGame& game) {
-    GameState& s = board.state();
-    const SaveGameRecord& r = game.record;
-    // A game being set up gives way to the loaded one.
-    if (PlayName* names = board.playName()) names->close();
-
-    board.mnu_player_num->menuAction()->setEnabled(false);
-    board.cmd_Zalog->setEnabled(true);
-    board.cmd_advet->setEnabled(true);
-    s.DoubleRolled = r.DoubleRolled;
-    s.DoubleCount = r.DoubleCount;
-    s.CurrentPlayer = r.CurrentPlayer;
-    s.PlayerCount = r.PlayerCount;
-    int inGame = 0;
-    for (int p = 1; p <= MaxPlayers; ++p) {
-        s.PlayerName[p] = r.PlayerName[p];
-        s.PlayerCash[p] = r.PlayerCash[p];
-        s.PlayerJailRounds[p] = r.PlayerJailRounds[p];
-        s.PlayerJailVisits[p] = r.PlayerJailVisits[p];
-        s.PlayerActive[p] = r.PlayerActive[p];
-        s.PlayerInJail[p] = r.PlayerInJail[p];
-        s.PlayerPos[p] = r.PlayerPos[p];
-        s.PlayerFreeCards[p] = r.PlayerFreeCards[p];
-        board.showToken(p, isTrue(r.PlayerActive[p]));
-        board.placeToken(p, r.TokenLeft[p], r.TokenTop[p]);
-        if (isTrue(r.PlayerActive[p])) ++inGame;
-    }
-
-    // The status area in the game's order; the number's change handler reads
-    // the loaded players.
-    board.lb_PlayNeve->setText(r.PlayNeve);
-    board.setAktPlayer(0, r.AktPlayer);
-    board.setAktPlayer(1, QString::number(s.DoubleCount));
-    board.lb_TelekNeve->setText(r.TelekNeve);
-    setTextColor(board.lb_TelekNeve, statusColorOf(r.TelekNeve));
-    board.lb_Vagyon->setText(r.Vagyon);
-    // The handler writes the name from the number; before a game's first
-    // roll no number is shown yet, and the name shown was saved as it was.
-    board.lb_PlayNeve->setText(r.PlayNeve);
-
-    for (int p = 1; p <= MaxPlayers; ++p) {
-        const bool listed = p <= s.PlayerCount;
-        board.lb_vagyon[p][0]->setText(s.PlayerName[p].trimmed());
-        board.lb_vagyon[p][1]->setText(FormatCash(s.PlayerCash[p]));
-        board.lb_vagyon[p][0]->setVisible(listed);
-        board.lb_vagyon[p][1]->setVisible(listed);
-    }
-
-    // A game saved after it was over stays over.
-    board.Command1->setEnabled(inGame >= 2);
-    if (board.Command1->isEnabled()) board.Command1->setFocus();
-
-    s.TelekPath = WorkingTable;
-    s.SaveSlot = static_cast<std::int16_t>(k + 1);
-    // Marks of the game that was on the board do not outlive it.
-    board.clearOwnerMarks();
-    for (std::size_t i = 0; i < game.table.size(); ++i) {
-        const int owner = game.table[i].Owner;
-        board.setOwnerMark(static_cast<int>(i) + 1, owner >= 1 && owner <= MaxPlayers ? owner : 0);
-    }
-}
-
 } // namespace
 
 void Tabla::mnu_ment_Click() {
     if (moveUnderWay(*this, SaveTitle)) return;
-    if (!gameToSave(*this)) {
+    if (!m_game->canSave()) {
         m_platform.messageBox(this, SaveTitle,
                               QStringLiteral("Nincs mit elmenteni:\nmég nem indult el játék."),
                               Buttons::Ok, Icon::Exclamation);
@@ -238,14 +133,11 @@ void Tabla::mnu_ment_Click() {
     const int k = dialog.SaveRow;
     SaveSlotRecord directory = dialog.slotRecord();
     directory.slot[k] = {dialog.SaveName, savePlayPath(k), m_platform.clockText()};
-    const SaveOutcome outcome = storeSavedGame(
-        k, m_state.TelekPath, encodeSaveGame(recordFromBoard(*this)), encodeSaveSlots(directory));
+    const SaveOutcome outcome = m_game->save(k, directory);
     if (!outcome.ok()) {
         tellSaveFailed(*this, k, outcome);
         return;
     }
-    // From here on the game is played in a copy; the slot keeps what was saved.
-    m_state.TelekPath = outcome.playOn;
     if (Command1->isEnabled()) Command1->setFocus();
 }
 
@@ -261,16 +153,14 @@ void Tabla::mnu_betolt_Click() {
     if (dialog.LoadPlayPath.isEmpty()) return;
 
     const int k = dialog.LoadRow;
-    LoadedGame game = readSavedGame(k);
-    if (game.ok() && !startWorkingTable(game.tableBytes)) {
-        game.trouble = FileTrouble::Unwritable;
-        game.file = WorkingTable;
-    }
+    // A game being set up gives way to the loaded one.
+    const LoadedGame game = m_game->load(k);
     if (!game.ok()) {
         tellLoadFailed(*this, k, game);
         return;
     }
-    applySavedGame(*this, k, game);
+    if (m_playName) m_playName->close();
+    if (Command1->isEnabled()) Command1->setFocus();
     if (static_cast<int>(game.table.size()) < TelekRecordCount)
         tellTableIncomplete(m_platform, this, saveTabPath(k), static_cast<int>(game.table.size()),
                             true);

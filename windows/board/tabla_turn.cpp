@@ -1,40 +1,26 @@
-// The turn: the press of the roll button, the dice and step timers, the
-// landing, jail, and the hand-over to the next player.
+// The board's part in a turn: the roll button and the two timers hand each
+// press and tick to the game, and the board draws what the game reports.
 
 #include "engine/board.h"
-#include "engine/card_rules.h"
-#include "engine/money.h"
-#include "engine/turn_rules.h"
 #include "platform/platform.h"
 #include "windows/assets/frm_advet.h"
 #include "windows/assets/frm_zalog.h"
-#include "windows/board/frm_borton.h"
-#include "windows/board/frm_handplay.h"
 #include "windows/board/sounds.h"
 #include "windows/board/tabla.h"
 #include "windows/cards/frm_elektro.h"
 #include "windows/cards/frm_telek.h"
 #include "windows/cards/frm_vasut.h"
 #include "windows/common/board_widgets.h"
+#include "windows/common/file_messages.h"
 
+#include <QApplication>
 #include <QLabel>
-#include <QSlider>
+#include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace zv {
 namespace {
-
-// Marks a timer's tick as running for as long as the handler runs.
-class TickGuard {
-public:
-    explicit TickGuard(bool& running) : m_running(running) { m_running = true; }
-    ~TickGuard() { m_running = false; }
-    TickGuard(const TickGuard&) = delete;
-    TickGuard& operator=(const TickGuard&) = delete;
-
-private:
-    bool& m_running;
-};
 
 // A card kept by the board: built at its first opening, opened again after.
 template <typename Card> Card& reopened(Tabla& board, std::unique_ptr<Card>& card) {
@@ -45,65 +31,26 @@ template <typename Card> Card& reopened(Tabla& board, std::unique_ptr<Card>& car
     return *card;
 }
 
+void setTextIfChanged(QLabel* label, const QString& text) {
+    if (label->text() != text) label->setText(text);
+}
+
 } // namespace
 
 void Tabla::Command1_Click() {
-    GameState& s = m_state;
-    if (s.PlayerCount == 0) return;
-    if (s.CurrentPlayer <= 0) s.CurrentPlayer = 1;
-    // A player in debt settles it before anything else, or goes bankrupt.
-    if (!settleDebt()) {
-        bankruptcy();
-        return;
-    }
-    const int p = s.CurrentPlayer;
-    if (s.PlayerJailRounds[p] == 0) s.PlayerInJail[p] = False;
-    if (!isTrue(s.DoubleRolled) && isTrue(s.PlayerInJail[p]) && s.PlayerJailRounds[p] > 0) {
-        jailTurn();
-        return;
-    }
-    m_diceFaces.fill(std::nullopt);
-    Timer1.start();
-    lepes_timer.setInterval(Slider2->value());
-    DiceTicks = 0;
-    DiceInterval = static_cast<std::int16_t>(Slider1->value());
-    setAktPlayer(0, QString::number(s.CurrentPlayer));
+    m_game->press();
 }
 
 void Tabla::Timer1_Timer() {
-    if (m_inDiceTick) return;
-    TickGuard guard(m_inDiceTick);
-    GameState& s = m_state;
-    if (isTrue(s.SoundOn)) PlayKockaSound(m_platform);
-    if (DiceTicks == DiceTicksPerRoll) {
-        if (s.Dice1 == s.Dice2) {
-            s.DoubleRolled = True;
-            ++s.DoubleCount;
-        } else {
-            s.DoubleCount = 0;
-            s.DoubleRolled = False;
-        }
-        Timer1.stop();
-        dk_keret->show();
-        lepes_timer.start();
-        return;
-    }
-    Command1->setEnabled(false);
-    dk_keret->hide();
-    if (isTrue(s.ManualDice)) {
-        frm_HandPlay dialog(*this);
-        m_platform.runModal(dialog);
-        DiceTicks = DiceTicksPerRoll;
-    } else {
-        ++DiceTicks;
-        DiceInterval = static_cast<std::int16_t>(DiceInterval + Slider1->value());
-        Timer1.setInterval(DiceInterval);
-        s.Dice1 = static_cast<std::int16_t>(dieFromRandom(m_platform.random()));
-        s.Dice2 = static_cast<std::int16_t>(dieFromRandom(m_platform.random()));
-    }
-    dobokocka_1->showPicture(diceFace(s.Dice1));
-    dobokocka_2->showPicture(diceFace(s.Dice2));
-    s.StepsLeft = static_cast<std::int16_t>(s.Dice1 + s.Dice2);
+    m_game->diceTick();
+}
+
+void Tabla::lepes_timer_Timer() {
+    m_game->stepTick();
+}
+
+void Tabla::stopMove() {
+    m_game->stopMove();
 }
 
 const PictureBox::Picture& Tabla::diceFace(int face) {
@@ -114,186 +61,147 @@ const PictureBox::Picture& Tabla::diceFace(int face) {
     return *kept;
 }
 
-MovePause::MovePause(Tabla& board)
-    : m_board(board), m_dice(board.Timer1.isActive()), m_steps(board.lepes_timer.isActive()) {
-    m_board.stopMove();
+MovePause::MovePause(Tabla& board) : m_board(board) {
+    m_board.pauseMove(true);
 }
 
 MovePause::~MovePause() {
-    if (m_dice) m_board.Timer1.start();
-    if (m_steps) m_board.lepes_timer.start();
+    m_board.pauseMove(false);
 }
 
-void Tabla::stopMove() {
-    Timer1.stop();
-    lepes_timer.stop();
+void Tabla::pauseMove(bool paused) {
+    m_paused += paused ? 1 : -1;
+    syncTimers();
 }
 
-void Tabla::lepes_timer_Timer() {
-    if (m_inStepTick) return;
-    TickGuard guard(m_inStepTick);
-    if (m_state.StepsLeft > 0) {
-        --m_state.StepsLeft;
-        Lepes_rutin();
-        return;
+void Tabla::syncTimers() {
+    // The timers run as the game wants them to, unless a window opened from
+    // the board holds the move.
+    const Timers& t = m_game->timers();
+    if (Timer1.interval() != t.diceInterval) Timer1.setInterval(t.diceInterval);
+    if (lepes_timer.interval() != t.stepInterval) lepes_timer.setInterval(t.stepInterval);
+    const bool held = m_paused > 0;
+    if (t.dice && !held && !Timer1.isActive()) Timer1.start();
+    if ((!t.dice || held) && Timer1.isActive()) Timer1.stop();
+    if (t.steps && !held && !lepes_timer.isActive()) lepes_timer.start();
+    if ((!t.steps || held) && lepes_timer.isActive()) lepes_timer.stop();
+}
+
+void Tabla::setAktPlayer(int index, const QString& text) {
+    if (index == 0)
+        m_game->showNumber(text);
+    else
+        m_game->showDoubles(text);
+}
+
+void Tabla::showDisplay() {
+    const BoardDisplay& d = m_game->display();
+    setTextIfChanged(lb_akt_player[0], d.number);
+    setTextIfChanged(lb_akt_player[1], d.doubles);
+    setTextIfChanged(lb_PlayNeve, d.name);
+    setTextIfChanged(lb_Vagyon, d.cash);
+    setTextIfChanged(lb_TelekNeve, d.fieldName);
+    const QColor fieldNameColor = QColor::fromRgb(d.fieldNameColor);
+    if (lb_TelekNeve->palette().color(QPalette::WindowText) != fieldNameColor)
+        setTextColor(lb_TelekNeve, fieldNameColor);
+    for (int k = 1; k <= MaxPlayers; ++k) {
+        setTextIfChanged(lb_vagyon[k][0], d.listName[k]);
+        setTextIfChanged(lb_vagyon[k][1], d.listCash[k]);
+        for (QLabel* label : lb_vagyon[k])
+            if (label->isVisibleTo(this) != d.listShown[k]) label->setVisible(d.listShown[k]);
     }
-    landing();
-}
-
-void Tabla::Lepes_rutin() {
-    GameState& s = m_state;
-    if (isTrue(s.SoundOn)) PlayStepSound(m_platform);
-    if (s.DoubleCount == 3) {
-        jailForThreeDoubles();
-        return;
+    if (Command1->isEnabled() != d.rollEnabled) Command1->setEnabled(d.rollEnabled);
+    if (mnu_player_num->menuAction()->isEnabled() != d.playersMenuEnabled)
+        mnu_player_num->menuAction()->setEnabled(d.playersMenuEnabled);
+    if (cmd_Zalog->isEnabled() != d.assetButtonsEnabled) {
+        cmd_Zalog->setEnabled(d.assetButtonsEnabled);
+        cmd_advet->setEnabled(d.assetButtonsEnabled);
     }
-    const int p = s.CurrentPlayer;
-    const Step step = stepFrom(p, s.PlayerPos[p], s.TokenLeft[p], s.TokenTop[p]);
-    placeToken(p, step.left, step.top);
-    s.PlayerPos[p] = static_cast<std::int16_t>(step.field);
-    if (step.ontoStart) addCash(s.PlayerCash[p], StartBonus);
+    if (dk_keret->isVisibleTo(this) != d.diceFrameShown) dk_keret->setVisible(d.diceFrameShown);
 }
 
-void Tabla::sendToJail(int p) {
-    placeToken(p, jailSpotLeft(p), SpotTop);
-    m_state.PlayerPos[p] = JailField;
-}
-
-void Tabla::jailMessage(const QString& ending) {
-    if (isTrue(m_state.SoundOn)) PlayBortonSound(m_platform);
-    m_platform.messageBox(this, QStringLiteral(" BÖRTÖN !"),
-                          QStringLiteral("Sajnos a börtönbe kell vonulnia\n \n") +
-                              lb_PlayNeve->text().trimmed().toUpper() + ending,
-                          Buttons::Ok, Icon::Stop);
-}
-
-void Tabla::jailForThreeDoubles() {
-    GameState& s = m_state;
-    jailMessage(QStringLiteral(" barátunknak,\n \nhárom azonos dobás miatt..."));
-    const int p = s.CurrentPlayer;
-    sendToJail(p);
-    s.PlayerInJail[p] = True;
-    s.PlayerJailRounds[p] = JailRounds;
-    ++s.PlayerJailVisits[p];
-    KovetkezoPlayer(s.CurrentPlayer);
-    showTurn();
-    s.DoubleRolled = False;
-    lepes_timer.stop();
-    Command1->setEnabled(true);
-}
-
-void Tabla::showCurrentCash() {
-    lb_Vagyon->setText(FormatCash(m_state.PlayerCash[m_state.CurrentPlayer]));
-}
-
-void Tabla::showTurn() {
-    setAktPlayer(0, QString::number(m_state.CurrentPlayer));
-    setAktPlayer(1, QString::number(m_state.DoubleCount));
-}
-
-void Tabla::landing() {
-    GameState& s = m_state;
-    const int p = s.CurrentPlayer;
-    // Each rule looks at where the token stands at that moment, so a card
-    // walk is seen only by the jail field and the property card.
-    showCurrentCash();
-    if (s.PlayerPos[p] == StartField) addCash(s.PlayerCash[p], StartBonus);
-    const FieldKind kind = field(s.PlayerPos[p]).kind;
-    if (kind == FieldKind::IncomeTax || kind == FieldKind::SuperTax) {
-        if (isTrue(s.SoundOn)) PlayAdoSound(m_platform);
-        addCash(s.PlayerCash[p], -(kind == FieldKind::IncomeTax ? IncomeTax : SuperTax));
-    }
-    showCurrentCash();
-    if (field(s.PlayerPos[p]).kind == FieldKind::Lucky)
-        cardHook(true);
-    else if (field(s.PlayerPos[p]).kind == FieldKind::Surprise)
-        cardHook(false);
-    if (s.PlayerPos[p] == GoToJailField) goToJail();
-    TelekForm();
-    showCurrentCash();
-    for (int k = 1; k <= MaxPlayers; ++k)
-        lb_vagyon[k][1]->setText(FormatCash(s.PlayerCash[k]));
-    if (!isTrue(s.DoubleRolled)) {
-        std::int16_t next = static_cast<std::int16_t>(p);
-        KovetkezoPlayer(next);
-    }
-    showTurn();
-    lepes_timer.stop();
-    Command1->setEnabled(true);
-}
-
-void Tabla::cardHook(bool lucky) {
-    GameState& s = m_state;
-    const int p = s.CurrentPlayer;
-    s.CardCash = 0;
-    s.CardTarget = 0;
-    s.CardOthersCash = 0;
-    s.CardFreeCard = 0;
-    s.CardFile = lucky ? LuckyFile : SurpriseFile;
-    lucky ? lucky_rutin() : Surprise_rutin();
-    addCash(s.PlayerCash[p], s.CardCash);
-    showCurrentCash();
-    if (s.CardTarget == 0) {
-        Start_rutin();
-    } else if (s.CardTarget > 0 && s.CardTarget < FieldCount) {
-        if (!lucky) {
-            cardWalk(s.CardTarget);
-        } else if (s.CardTarget == LuckyWalkTarget) {
-            cardWalk(LuckyWalkTarget);
-        } else if (s.CardTarget == JailField) {
-            // To jail without a word: the token stays on the visiting place.
-            cardWalk(JailField);
-            s.DoubleRolled = False;
-            s.PlayerInJail[p] = True;
-            s.PlayerJailRounds[p] = JailRounds;
-            ++s.PlayerJailVisits[p];
+void Tabla::gameEvent(Game&, const GameEvent& e) {
+    using Kind = GameEvent::Kind;
+    const GameState& s = m_state;
+    switch (e.kind) {
+    case Kind::DisplayChanged:
+        showDisplay();
+        break;
+    case Kind::TimersChanged:
+        syncTimers();
+        break;
+    case Kind::SoundPlayed:
+        switch (static_cast<Sound>(e.cause)) {
+        case Sound::Dice:
+            PlayKockaSound(m_platform);
+            break;
+        case Sound::Step:
+            PlayStepSound(m_platform);
+            break;
+        case Sound::Card:
+            PlayLuckySound(m_platform);
+            break;
+        case Sound::Jail:
+            PlayBortonSound(m_platform);
+            break;
+        case Sound::Train:
+            PlayVonatSound(m_platform);
+            break;
+        case Sound::Water:
+            PlayVizSound(m_platform);
+            break;
+        case Sound::Tax:
+            PlayAdoSound(m_platform);
+            break;
         }
+        break;
+    case Kind::RollStarted:
+        // The faces are read once a roll.
+        m_diceFaces.fill(std::nullopt);
+        break;
+    case Kind::DiceShown:
+        dobokocka_1->showPicture(diceFace(s.Dice1));
+        dobokocka_2->showPicture(diceFace(s.Dice2));
+        break;
+    case Kind::TokenMoved:
+        Player[e.player]->move(twipsToPixels(s.TokenLeft[e.player]),
+                               twipsToPixels(s.TokenTop[e.player]));
+        Player[e.player]->raise();
+        break;
+    case Kind::TokenShown:
+        Player[e.player]->setVisible(isTrue(s.PlayerOnBoard[e.player]));
+        break;
+    case Kind::OwnerMarkChanged:
+        if (QLabel* mark = lb_Birtokos.at(static_cast<std::size_t>(e.field))) {
+            const int owner = m_game->display().ownerMark[static_cast<std::size_t>(e.field)];
+            mark->setText(owner > 0 ? QString::number(owner) : QString());
+        }
+        break;
+    case Kind::FileFailed: {
+        // Over whichever window the player is looking at.
+        QWidget* over = QApplication::activeModalWidget();
+        if (!over) over = this;
+        if (e.number == 1)
+            tellWriteFailed(m_platform, over, e.text);
+        else
+            tellReadFailed(m_platform, over, e.text);
+        break;
     }
-    if (s.CardOthersCash < 0)
-        for (int k = 1; k <= MaxPlayers; ++k)
-            if (k != p) addCash(s.PlayerCash[k], s.CardOthersCash);
-    if (s.CardFreeCard > 0) ++s.PlayerFreeCards[p];
-}
-
-void Tabla::cardWalk(int target) {
-    // Always forward; passing START on the way pays nothing.
-    GameState& s = m_state;
-    const int p = s.CurrentPlayer;
-    const std::int32_t cash = s.PlayerCash[p];
-    for (int i = 0; i < FieldCount && s.PlayerPos[p] != target; ++i)
-        Lepes_rutin();
-    s.PlayerCash[p] = cash;
-    showCurrentCash();
-}
-
-void Tabla::goToJail() {
-    GameState& s = m_state;
-    const int p = s.CurrentPlayer;
-    jailMessage(QStringLiteral(" barátunknak...\n\nSorry."));
-    sendToJail(p);
-    ++s.PlayerJailVisits[p];
-    s.DoubleRolled = False;
-    s.PlayerInJail[p] = True;
-    s.PlayerJailRounds[p] = JailRounds;
-}
-
-void Tabla::TelekForm() {
-    const int f = m_state.PlayerPos[m_state.CurrentPlayer];
-    const FieldKind kind = field(f).kind;
-    const bool sound = isTrue(m_state.SoundOn);
-    if (kind == FieldKind::Street) {
-        m_platform.runModal(streetCard());
-    } else if (kind == FieldKind::Railway) {
-        if (sound) PlayVonatSound(m_platform);
-        m_platform.runModal(reopened(*this, m_railwayCard));
-    } else if (kind == FieldKind::Utility) {
-        if (sound && f == WaterWorksField) PlayVizSound(m_platform);
-        m_platform.runModal(reopened(*this, m_utilityCard));
+    default:
+        break;
     }
 }
 
 frm_Telek& Tabla::streetCard() {
     return reopened(*this, m_streetCard);
+}
+
+frm_vasut& Tabla::railwayCard() {
+    return reopened(*this, m_railwayCard);
+}
+
+frm_elektro& Tabla::utilityCard() {
+    return reopened(*this, m_utilityCard);
 }
 
 frm_Zalog& Tabla::mortgageWindow() {
@@ -302,34 +210,6 @@ frm_Zalog& Tabla::mortgageWindow() {
 
 frm_AdVet& Tabla::tradeWindow() {
     return reopened(*this, m_tradeWindow);
-}
-
-void Tabla::KovetkezoPlayer(std::int16_t& num) {
-    num = static_cast<std::int16_t>(nextPlayer(m_state, num));
-    m_state.CurrentPlayer = num;
-    m_state.DoubleRolled = False;
-    m_state.DoubleCount = 0;
-    showCurrentCash();
-    TelekNeve_rutin();
-}
-
-void Tabla::jailTurn() {
-    GameState& s = m_state;
-    const int p = s.CurrentPlayer;
-    --s.PlayerJailRounds[p];
-    {
-        frm_borton window(*this);
-        m_platform.runModal(window);
-    }
-    if (s.JailChoice == JailPaid || s.JailChoice == JailUsedCard) {
-        s.PlayerJailRounds[p] = 0;
-        s.PlayerInJail[p] = False;
-    } else {
-        std::int16_t next = static_cast<std::int16_t>(p);
-        KovetkezoPlayer(next);
-    }
-    setAktPlayer(0, QString::number(s.CurrentPlayer));
-    showCurrentCash();
 }
 
 } // namespace zv

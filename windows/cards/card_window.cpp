@@ -109,9 +109,18 @@ void CardWindow::plain(QLabel* label) {
     if (label->testAttribute(Qt::WA_SetPalette)) label->setPalette(QPalette());
 }
 
-void CardWindow::reopen() {
+void CardWindow::reopen(const PropertyVisit* visit) {
     resetControls();
+    m_visit.reset();
+    if (visit) m_visit = *visit;
     load();
+}
+
+void CardWindow::takeVisit(bool landing) {
+    if (!landing)
+        m_visit.reset();
+    else if (!m_visit)
+        m_visit = m_board.game().arriveAtProperty();
 }
 
 void CardWindow::resetControls() {
@@ -161,16 +170,24 @@ void CardWindow::showCash() {
 }
 
 void CardWindow::readTable() {
-    auto table = TelekTable::tryReadAll(m_state.TelekPath);
     // The card shows what it can; nothing is bought or paid from a table
-    // that cannot be read.
+    // that cannot be read (the game told the players at the landing).
+    if (m_visit) {
+        m_table = m_visit->table.value_or(std::vector<TelekRecord>{});
+        return;
+    }
+    readTableAgain();
+}
+
+void CardWindow::readTableAgain() {
+    auto table = m_board.game().table().readAll();
     if (!table) tellReadFailed(m_board.platform(), this, m_state.TelekPath);
     m_table = table.value_or(std::vector<TelekRecord>{});
 }
 
 std::optional<TelekRecord> CardWindow::tableRecord(int n) const {
     if (n >= 1 && static_cast<std::size_t>(n) <= m_table.size()) return m_table[n - 1];
-    return TelekTable::read(m_state.TelekPath, n);
+    return m_board.game().table().read(n);
 }
 
 void CardWindow::showOwners(const std::vector<std::pair<int, QLabel*>>& owners) {
@@ -188,36 +205,22 @@ int CardWindow::heldBy(int owner, std::initializer_list<int> fields) const {
     }));
 }
 
-void CardWindow::collectRent(const TelekRecord& property, const std::function<std::int64_t()>& rent,
-                             bool pay) {
+void CardWindow::showRent(const TelekRecord& property) {
     const int owner = property.Owner;
     if (owner < 1 || owner > MaxPlayers || owner == m_state.CurrentPlayer) return;
     if (property.Mortgaged == True) {
         lb_fizetendo->setText(QStringLiteral(" ZÁLOGBAN VAN !"));
         return;
     }
-    if (!pay) return;
-    const std::int32_t due = heldRent(rent());
-    addCash(m_state.PlayerCash[m_state.CurrentPlayer], -std::int64_t(due));
+    if (!m_visit || m_visit->rent != PropertyVisit::Rent::Paid) return;
     showCash();
-    addCash(m_state.PlayerCash[owner], due);
-    lb_fizetendo->setText(paymentLine(lb_PlayerNeve->text(), due, lb_Tulajdonos->text()));
+    lb_fizetendo->setText(
+        paymentLine(lb_PlayerNeve->text(), m_visit->amount, lb_Tulajdonos->text()));
 }
 
 bool CardWindow::buy(int fieldNo) {
-    auto record = TelekTable::read(m_state.TelekPath, fieldNo);
-    if (!record) {
-        tellReadFailed(m_board.platform(), this, m_state.TelekPath);
-        return false;
-    }
-    record->Owner = m_state.CurrentPlayer;
-    if (!TelekTable::write(m_state.TelekPath, fieldNo, *record)) {
-        tellWriteFailed(m_board.platform(), this, m_state.TelekPath);
-        return false;
-    }
-    m_board.setOwnerMark(fieldNo, m_state.CurrentPlayer);
+    if (m_board.game().buy(fieldNo) != Outcome::Done) return false;
     lb_Tulajdonos->setText(lb_PlayerNeve->text());
-    addCash(m_state.PlayerCash[m_state.CurrentPlayer], -std::int64_t(record->Value));
     showCash();
     return true;
 }

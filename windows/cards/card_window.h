@@ -3,6 +3,7 @@
 // value lines, the rent box, the player box, the blinking payment line, the
 // buy and close buttons, and the way rent is collected and a property bought.
 
+#include "engine/decisions.h"
 #include "engine/telek_table.h"
 
 #include <QDialog>
@@ -44,8 +45,10 @@ public:
 
     // Opens the card again for the game as it stands now: every control as
     // a fresh card has it, then filled as at an opening. The board keeps one
-    // card of each kind and opens it again at every landing.
-    void reopen();
+    // card of each kind and opens it again at every landing, with the visit
+    // of that landing (its rent settled by the game); a card of a landing
+    // opened without one settles the landing itself.
+    void reopen(const PropertyVisit* visit = nullptr);
 
 protected:
     // The card's layout: its size, where the rent box and the player box
@@ -61,6 +64,10 @@ protected:
 
     CardWindow(Tabla& board, const QString& name, const Layout& layout,
                const QStringList& rentTitles, const QString& ownerTitle, const QString& valueTitle);
+
+    // The landing this card is opened for: the visit it was given, or one
+    // settled now. Information cards have none.
+    void takeVisit(bool landing);
 
     // The opening: reads the table, fills the card, collects the rent.
     virtual void load() = 0;
@@ -82,8 +89,11 @@ protected:
     // A label back to the card's own colours.
     static void plain(QLabel* label);
 
-    // Reads the table in use in one reading; the card works on what it read.
+    // The table in use in one reading (the landing's, when the card has
+    // one); the card works on what it read.
     void readTable();
+    // The table as it is now, after the card changed it.
+    void readTableAgain();
     // Record n as the card read it; one the reading did not hold whole (a
     // torn or missing last record) is read on its own.
     std::optional<TelekRecord> tableRecord(int n) const;
@@ -96,14 +106,12 @@ protected:
     void showOwners(const std::vector<std::pair<int, QLabel*>>& owners);
     // How many of `fields` belong to `owner`, mortgaged ones included.
     int heldBy(int owner, std::initializer_list<int> fields) const;
-    // Rent from the current player for a property someone else owns: a
-    // mortgaged one only says so; otherwise `rent` is worked out and, when
-    // `pay` holds, paid on the spot, whatever the payer's cash.
-    void collectRent(const TelekRecord& property, const std::function<std::int64_t()>& rent,
-                     bool pay);
-    // The current player buys field `fieldNo`: the record first, then, only
-    // when it was written, the board mark, the owner line and the cash.
-    // False (and the players told) when the table could not be written.
+    // The rent of the landing as the game settled it: the payment line and
+    // the cash; a mortgaged property of another player only says so, on an
+    // information card too.
+    void showRent(const TelekRecord& property);
+    // The current player buys field `fieldNo` through the game: the owner
+    // line and the cash follow only when the table took it.
     bool buy(int fieldNo);
 
     void paintEvent(QPaintEvent*) override;
@@ -117,6 +125,7 @@ protected:
     QColor m_lineColor;
     Layout m_layout;
     std::vector<TelekRecord> m_table;
+    std::optional<PropertyVisit> m_visit;
 };
 
 } // namespace zv

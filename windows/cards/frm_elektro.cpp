@@ -19,7 +19,7 @@ const QColor Green(colours::OwnerGreen);
 
 } // namespace
 
-frm_elektro::frm_elektro(Tabla& board)
+frm_elektro::frm_elektro(Tabla& board, const PropertyVisit* visit)
     : CardWindow(board, QStringLiteral("frm_elektro"), {460, 104, 2, 370, {44, 70}},
                  {QStringLiteral("1 közmű esetén:"), QStringLiteral("2 közmű esetén:")},
                  QStringLiteral("Gyár tulajdonosa:"), QStringLiteral("A gyár értéke:")) {
@@ -50,7 +50,7 @@ frm_elektro::frm_elektro(Tabla& board)
     connect(cmd_Megvesz, &QPushButton::clicked, this, &frm_elektro::cmd_Megvesz_Click);
     for (QLabel* green : {lb_Tulajdonos, lb_PlayerNeve, lb_DeliPu, lb_NyugatiPu})
         setTextColor(green, Green);
-    reopen();
+    reopen(visit);
 }
 
 void frm_elektro::resetControls() {
@@ -87,6 +87,7 @@ void frm_elektro::load() {
     }
 
     if (m_state.TelekPath.trimmed().isEmpty()) return;
+    takeVisit(true);
     readTable();
     const auto read = tableRecord(f);
     if (!read) return;
@@ -96,13 +97,7 @@ void frm_elektro::load() {
     fillPlayerBox();
     lb_Tulajdonos->setText(ownerText(utility.Owner));
     cmd_Megvesz->setEnabled(canBuy(utility, m_state.PlayerCash[m_state.CurrentPlayer]));
-    collectRent(
-        utility,
-        [&] {
-            return utilityRent(m_state.Dice1, m_state.Dice2,
-                               heldBy(utility.Owner, {PowerWorksField, WaterWorksField}));
-        },
-        true);
+    showRent(utility);
     TobbiKozmu();
 }
 
@@ -112,7 +107,7 @@ void frm_elektro::TobbiKozmu() {
 
 void frm_elektro::cmd_Megvesz_Click() {
     buy(m_state.PlayerPos[m_state.CurrentPlayer]);
-    readTable(); // the list shows the buyer
+    readTableAgain(); // the list shows the buyer
     cmd_Megvesz->setEnabled(false);
     TobbiKozmu();
 }

@@ -45,7 +45,7 @@ protected:
 
 } // namespace
 
-frm_Telek::frm_Telek(Tabla& board)
+frm_Telek::frm_Telek(Tabla& board, const PropertyVisit* visit)
     : CardWindow(board, QStringLiteral("frm_Telek"), {494, 104, 6, 410, {44, 70}},
                  {QStringLiteral("Üres telek:"), QStringLiteral("1 házzal:"),
                   QStringLiteral("2 házzal:"), QStringLiteral("3 házzal:"),
@@ -97,7 +97,7 @@ frm_Telek::frm_Telek(Tabla& board)
     connect(cmd_Zalog, &QPushButton::clicked, this, &frm_Telek::cmd_Zalog_Click);
     lb_fizetendo->setGeometry(10, 368, 340, 34);
 
-    reopen();
+    reopen(visit);
 }
 
 void frm_Telek::resetControls() {
@@ -131,6 +131,7 @@ void frm_Telek::StartTelek() {
             b->setEnabled(false);
     }
     if (m_state.TelekPath.trimmed().isEmpty()) return; // no game: nothing to show
+    takeVisit(!m_info);
     readTable();
     const auto read = tableRecord(ShownField);
     if (!read) return;
@@ -159,8 +160,7 @@ void frm_Telek::StartTelek() {
     }
     TelekCsoport();
     applyBuildRule(street);
-    collectRent(
-        street, [&] { return streetRent(street, GroupOwned); }, !m_info);
+    showRent(street);
 }
 
 void frm_Telek::TelekCsoport() {
@@ -220,7 +220,7 @@ void frm_Telek::cmd_Zalog_Click() {
     // Whatever the mortgage window changed, the card and the board show the
     // cash as it is now.
     showCash();
-    applyBuildRule(TelekTable::read(m_state.TelekPath, ShownField));
+    applyBuildRule(m_board.game().table().read(ShownField));
     m_board.RefreshCashLabels();
 }
 
@@ -228,29 +228,21 @@ void frm_Telek::cmd_Telek_Click(int k) {
     if (m_info) return;
     const int f = GroupFields[k];
     if (f == 0) return;
-    auto street = TelekTable::read(m_state.TelekPath, f);
-    if (!street) {
-        tellReadFailed(m_board.platform(), this, m_state.TelekPath);
-        return;
-    }
-    const int n = street->Houses + 1;
-    if (n > 5) {
+    TelekRecord street;
+    const Outcome built = m_board.game().build(f, &street);
+    if (built == Outcome::ReadFailed || built == Outcome::WriteFailed) return;
+    if (built == Outcome::Refused) {
+        // A hotel stands there already: it is only marked.
         lb_szomszed[k]->setText(QStringLiteral("Szálloda"));
         cmd_Telek[k]->setEnabled(false);
         return;
     }
-    street->Houses = static_cast<std::int16_t>(n);
-    if (!TelekTable::write(m_state.TelekPath, f, *street)) {
-        tellWriteFailed(m_board.platform(), this, m_state.TelekPath);
-        return;
-    }
-    std::int32_t& cash = m_state.PlayerCash[m_state.CurrentPlayer];
-    addCash(cash, -std::int64_t(street->HousePrice));
+    const int n = street.Houses;
     showCash();
     if (f == ShownField) lb_HazDb->setText(housesText(n));
     setSzomszed(k, QString::number(n));
     if (n == 5) cmd_Telek[k]->setEnabled(false);
-    if (!canPayForHouse(*street, cash))
+    if (!canPayForHouse(street, m_state.PlayerCash[m_state.CurrentPlayer]))
         for (QPushButton* b : cmd_Telek)
             b->setEnabled(false);
 }

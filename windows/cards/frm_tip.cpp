@@ -24,6 +24,9 @@ const QRect CardRect(10, 10, 250, 166);
 } // namespace
 
 frmTip::frmTip(Tabla& board)
+    : frmTip(board, board.game().drawCard(board.state().CardFile == LuckyFile)) {}
+
+frmTip::frmTip(Tabla& board, const DrawnCard& card)
     : QDialog(&board, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       m_board(board) {
@@ -50,46 +53,17 @@ frmTip::frmTip(Tabla& board)
     connect(cmdOK, &QPushButton::clicked, this,
             &QDialog::accept); // Esc rejects, which closes the same way
 
-    // Load: the deck, then the draw.
-    const bool lucky = m_board.state().CardFile == LuckyFile;
-    const QString deckFile = lucky ? LuckyFile : SurpriseFile;
-    lblTitle->setText(lucky ? QStringLiteral("Szerencse-kártya")
-                            : QStringLiteral("Meglepetés-kártya"));
-    DeckKind = lucky ? 1 : 2;
-    if (!LoadTips(m_board.platform().programFolder() + QLatin1Char('/') + deckFile))
-        lblTipText->setText(QStringLiteral("A ") + deckFile +
-                            QStringLiteral(" fájlt Nem találom... "));
+    // The card as the game drew it.
+    DeckKind = card.lucky ? 1 : 2;
+    lblTitle->setText(card.title);
+    Tips = card.lines;
+    CurrentTip = card.number;
+    lblTipText->setText(card.text);
 }
 
 void frmTip::showEvent(QShowEvent* e) {
     move(m_board.frameGeometry().topLeft() + QPoint(twipsToPixels(1450), twipsToPixels(4300)));
     QDialog::showEvent(e);
-}
-
-bool frmTip::LoadTips(const QString& path) {
-    if (path.isEmpty() || fileio::size(path) < 0) return false;
-    const auto bytes = fileio::read(path, 0, CardFileBound);
-    if (!bytes) return false;
-    Tips = readCardLines(*bytes);
-    DrawRandomTip();
-    return true;
-}
-
-void frmTip::DrawRandomTip() {
-    CurrentTip = cardFromRandom(m_board.platform().random());
-    GameState& s = m_board.state();
-    if (DeckKind == 1) {
-        s.LuckyIndex = static_cast<std::int16_t>(CurrentTip);
-        s.SurpriseIndex = 0;
-    } else {
-        s.SurpriseIndex = static_cast<std::int16_t>(CurrentTip);
-        s.LuckyIndex = 0;
-    }
-    DisplayCurrentTip();
-}
-
-void frmTip::DisplayCurrentTip() {
-    lblTipText->setText(Tips[static_cast<std::size_t>(CurrentTip)]);
 }
 
 void frmTip::paintEvent(QPaintEvent*) {

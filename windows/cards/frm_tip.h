@@ -1,6 +1,8 @@
 #pragma once
-// The card window: the drawn Lucky or Surprise card's text, read afresh from
-// its deck file at every draw, until the player closes it.
+// The card window: the drawn Lucky or Surprise card's text, as the game read
+// it afresh from its deck file, until the player closes it.
+
+#include "engine/decisions.h"
 
 #include <QDialog>
 #include <array>
@@ -15,20 +17,18 @@ class Tabla;
 class frmTip : public QDialog {
     Q_OBJECT
 public:
+    // The card the game drew.
+    frmTip(Tabla& board, const DrawnCard& card);
+    // A card drawn now from the deck the state's CardFile names.
     explicit frmTip(Tabla& board);
 
     QLabel* lblTitle = nullptr;
     QLabel* lblTipText = nullptr;
     QPushButton* cmdOK = nullptr;
 
-    std::array<QString, 101> Tips;
+    CardLines Tips; // the deck file's lines, line 1 first
     std::int32_t CurrentTip = 0;
     std::int16_t DeckKind = 0; // 1 Lucky, 2 Surprise
-
-    // Reads the deck file and draws a card; false when there is no such file.
-    bool LoadTips(const QString& path);
-    void DrawRandomTip();
-    void DisplayCurrentTip();
 
 protected:
     void showEvent(QShowEvent* e) override;

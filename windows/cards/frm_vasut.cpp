@@ -18,7 +18,7 @@ const QColor Green(colours::OwnerGreen);
 
 } // namespace
 
-frm_vasut::frm_vasut(Tabla& board)
+frm_vasut::frm_vasut(Tabla& board, const PropertyVisit* visit)
     : CardWindow(board, QStringLiteral("frm_vasut"), {404, 104, 4, 320, {44, 70}},
                  {QStringLiteral("1 vasút esetén:"), QStringLiteral("2 vasút esetén:"),
                   QStringLiteral("3 vasút esetén:"), QStringLiteral("4 vasút esetén:")},
@@ -44,7 +44,7 @@ frm_vasut::frm_vasut(Tabla& board)
 
     for (QLabel* owner : owners)
         setTextColor(owner, Green);
-    reopen();
+    reopen(visit);
 }
 
 void frm_vasut::resetControls() {
@@ -56,6 +56,7 @@ void frm_vasut::resetControls() {
 void frm_vasut::load() {
     colourCard(QColor(colours::Navy), QColor(colours::Yellow));
     if (m_state.TelekPath.trimmed().isEmpty()) return;
+    takeVisit(true);
     readTable();
     const int f = m_state.PlayerPos[m_state.CurrentPlayer];
     const auto read = tableRecord(f);
@@ -68,12 +69,7 @@ void frm_vasut::load() {
     fillPlayerBox();
     lb_Tulajdonos->setText(ownerText(railway.Owner));
     cmd_Megvesz->setEnabled(canBuy(railway, m_state.PlayerCash[m_state.CurrentPlayer]));
-    collectRent(
-        railway,
-        [&] {
-            return railwayRent(railway, heldBy(railway.Owner, {5, 15, 25, 35}));
-        },
-        true);
+    showRent(railway);
     TobbiVasut();
 }
 
@@ -83,7 +79,7 @@ void frm_vasut::TobbiVasut() {
 
 void frm_vasut::cmd_Megvesz_Click() {
     buy(m_state.PlayerPos[m_state.CurrentPlayer]);
-    readTable(); // the list shows the buyer
+    readTableAgain(); // the list shows the buyer
     cmd_Megvesz->setEnabled(false);
     TobbiVasut();
 }

@@ -1,0 +1,75 @@
+#pragma once
+// Every choice a player makes, asked by the game at the moment the rules
+// need it. A person answers through the windows (each call returns when the
+// window has closed); a computer player or a test answers in code. While a
+// call runs, the one asked may use the game's actions (buy, build,
+// mortgage, sell) as the rules allow at that moment.
+
+#include "engine/card_file.h"
+#include "engine/telek_table.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace zv {
+
+class Game;
+
+// A card drawn from a deck, as the card window shows it.
+struct DrawnCard {
+    bool lucky = true; // else Surprise
+    int number = 0;    // 1..15; 0 when the deck's file was missing
+    QString title;     // "Szerencse-kártya", "Meglepetés-kártya"
+    QString text;      // the card's line, or what the missing file says
+    CardLines lines;   // the deck file as read, line 1 first
+};
+
+// The current player has landed on a property: what the card of the
+// landing shows. The rent is settled before the card opens.
+struct PropertyVisit {
+    enum class Rent { None, Paid, Mortgaged };
+    int field = 0;
+    Rent rent = Rent::None;
+    int owner = 0;           // who received the rent, or whose mortgaged property it is
+    std::int32_t amount = 0; // the rent paid
+    bool groupOwned = false; // a street's group is in one hand (or in none)
+    // The table as it was read for the landing; nothing when it could not
+    // be read (nothing was paid, and nothing can be bought from it).
+    std::optional<std::vector<TelekRecord>> table;
+};
+
+// A message the players acknowledge: title and text with "\n" breaks.
+struct Notice {
+    QString title;
+    QString text;
+};
+
+class Decisions {
+public:
+    virtual ~Decisions() = default;
+
+    // The two dice typed in by hand ("Kézi dobás"): faces 1..6.
+    virtual std::pair<int, int> manualDice(Game& game) = 0;
+    // A card has been drawn; it takes effect when this returns.
+    virtual void cardDrawn(Game& game, const DrawnCard& card) = 0;
+    // The card of the property the current player landed on, the rent
+    // settled: buy it, build on its group, raise money. Returns when done.
+    virtual void propertyVisit(Game& game, const PropertyVisit& visit) = 0;
+    // A jail turn: a JailChoiceValue (pay 500 Ft, use a card, stay).
+    virtual int jailChoice(Game& game) = 0;
+    // In debt at the roll: first the mortgage window, then the trade
+    // window, then the question whether to give up.
+    virtual void raiseCash(Game& game) = 0;
+    virtual void trade(Game& game) = 0;
+    virtual bool giveUp(Game& game) = 0;
+    // Messages of the turn that only need an OK (off to jail).
+    virtual void notice(Game& game, const Notice& notice) = 0;
+    // The current player has gone bankrupt: acknowledged.
+    virtual void bankrupt(Game& game) = 0;
+    // One player is left: the winner is named.
+    virtual void gameOver(Game& game) = 0;
+};
+
+} // namespace zv

@@ -1,0 +1,32 @@
+// Saving a game into a slot and loading it back.
+
+#include "engine/game.h"
+
+namespace zv {
+
+bool Game::canSave() const {
+    const GameState& s = m_state;
+    return s.PlayerCount >= 2 && s.PlayerCount <= MaxPlayers && !s.TelekPath.trimmed().isEmpty() &&
+           !m_display.playersMenuEnabled;
+}
+
+SaveOutcome Game::save(int k, const SaveSlotRecord& directory) {
+    const SaveOutcome outcome = storeSavedGame(
+        k, m_state.TelekPath, encodeSaveGame(savedGameRecord()), encodeSaveSlots(directory));
+    // From here on the game is played in a copy; the slot keeps what was saved.
+    if (outcome.ok()) m_state.TelekPath = outcome.playOn;
+    return outcome;
+}
+
+LoadedGame Game::load(int k) {
+    LoadedGame game = readSavedGame(k);
+    if (game.ok() && !startWorkingTable(game.tableBytes)) {
+        game.trouble = FileTrouble::Unwritable;
+        game.file = WorkingTable;
+    }
+    if (!game.ok()) return game;
+    applySavedGame(k, game.record, game.table);
+    return game;
+}
+
+} // namespace zv

@@ -1,0 +1,65 @@
+#include "engine/property_store.h"
+
+#include "engine/game_state.h"
+
+namespace zv {
+
+std::optional<std::vector<TelekRecord>> FileStore::readAll() {
+    return TelekTable::tryReadAll(m_state.TelekPath);
+}
+
+std::optional<TelekRecord> FileStore::read(int n) {
+    return TelekTable::read(m_state.TelekPath, n);
+}
+
+bool FileStore::write(int n, const TelekRecord& record) {
+    return TelekTable::write(m_state.TelekPath, n, record);
+}
+
+bool FileStore::returnToBank(int owner) {
+    return TelekTable::returnToBank(m_state.TelekPath, owner);
+}
+
+PropertyStore::NewTable FileStore::startNewGame() {
+    // "SaveTab.dat" whatever table the last game played on.
+    m_state.TelekPath = NewGameTable;
+    if (TelekTable::clearGameFields(NewGameTable)) return NewTable::Cleared;
+    return TelekTable::readable(NewGameTable) ? NewTable::Unwritable : NewTable::Unreadable;
+}
+
+int FileStore::newGameRecords() {
+    return TelekTable::count(NewGameTable);
+}
+
+QString FileStore::name() const {
+    return m_state.TelekPath.trimmed();
+}
+
+std::optional<TelekRecord> MemoryStore::read(int n) {
+    if (n < 1) return std::nullopt;
+    // Past the end a record reads blank, as from a file.
+    if (static_cast<std::size_t>(n) > m_records.size()) return TelekRecord{};
+    return m_records[static_cast<std::size_t>(n) - 1];
+}
+
+bool MemoryStore::write(int n, const TelekRecord& record) {
+    if (n < 1 || n > TelekRecordCount) return false;
+    if (static_cast<std::size_t>(n) > m_records.size())
+        m_records.resize(static_cast<std::size_t>(n));
+    m_records[static_cast<std::size_t>(n) - 1] = record;
+    return true;
+}
+
+bool MemoryStore::returnToBank(int owner) {
+    for (TelekRecord& r : m_records)
+        if (r.Owner == owner) r.Owner = r.Mortgaged = r.Houses = 0;
+    return true;
+}
+
+PropertyStore::NewTable MemoryStore::startNewGame() {
+    for (TelekRecord& r : m_records)
+        r.Owner = r.Mortgaged = r.Houses = r.Spare = 0;
+    return NewTable::Cleared;
+}
+
+} // namespace zv

@@ -1,0 +1,75 @@
+#include "windows/board/table_decisions.h"
+
+#include "platform/platform.h"
+#include "windows/assets/frm_csod.h"
+#include "windows/assets/frm_vege.h"
+#include "windows/board/frm_borton.h"
+#include "windows/board/frm_handplay.h"
+#include "windows/board/tabla.h"
+#include "windows/cards/frm_elektro.h"
+#include "windows/cards/frm_telek.h"
+#include "windows/cards/frm_tip.h"
+#include "windows/cards/frm_vasut.h"
+
+namespace zv {
+
+std::pair<int, int> TableDecisions::manualDice(Game& game) {
+    frm_HandPlay dialog(m_board);
+    m_board.platform().runModal(dialog);
+    return {game.state().Dice1, game.state().Dice2};
+}
+
+void TableDecisions::cardDrawn(Game&, const DrawnCard& card) {
+    frmTip window(m_board, card);
+    m_board.platform().runModal(window);
+}
+
+void TableDecisions::propertyVisit(Game&, const PropertyVisit& visit) {
+    m_board.platform().runModal(m_board.propertyCard(visit));
+}
+
+int TableDecisions::jailChoice(Game& game) {
+    frm_borton window(m_board);
+    m_board.platform().runModal(window);
+    return game.state().JailChoice;
+}
+
+void TableDecisions::raiseCash(Game&) {
+    m_board.cmd_Zalog_Click();
+}
+
+void TableDecisions::trade(Game&) {
+    m_board.cmd_advet_Click();
+}
+
+bool TableDecisions::giveUp(Game&) {
+    return m_board.platform().messageBox(
+               &m_board, QStringLiteral(" C S Ő D ! "),
+               QStringLiteral(
+                   "Biztos hogy nincs több eladható\nvagy zálogba adható ingatlanod? \n"),
+               Buttons::YesNo, Icon::Question) == Answer::Yes;
+}
+
+void TableDecisions::notice(Game&, const Notice& notice) {
+    m_board.platform().messageBox(&m_board, notice.title, notice.text, Buttons::Ok, Icon::Stop);
+}
+
+void TableDecisions::bankrupt(Game&) {
+    frm_csod window(m_board);
+    m_board.platform().runModal(window);
+}
+
+void TableDecisions::gameOver(Game&) {
+    frm_vege window(m_board);
+    m_board.platform().runModal(window);
+}
+
+double PlatformSurroundings::random() {
+    return m_platform.random();
+}
+
+QString PlatformSurroundings::programFolder() {
+    return m_platform.programFolder();
+}
+
+} // namespace zv

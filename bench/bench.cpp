@@ -1,18 +1,21 @@
 // How fast the game runs on this machine: start-up against a bare Qt main
 // window, the CPU of one press of the roll button (the board not painted,
-// and painted after every tick), a repaint of the whole board, and complete
-// games a minute without a screen. Prints its figures; asserts nothing.
+// and painted after every tick), a repaint of the whole board, complete
+// games a minute through the windows without a screen, and complete games a
+// minute of the engine alone. Prints its figures; asserts nothing.
 //
-//   zv_bench [ROUNDS] [startup|presses|painted|repaint|games]...
+//   zv_bench [ROUNDS] [startup|presses|painted|repaint|games|engine]...
 //   (run it through scripts/bench; no part named: all of them)
 
 #include "engine/telek_table.h"
 #include "fixture.h"
+#include "players/headless_game.h"
 #include "program/app_setup.h"
 #include "robot.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -202,12 +205,45 @@ void games(double seconds) {
                 finished + unfinished ? double(presses) / (finished + unfinished) : 0);
 }
 
+QByteArray deliveredFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Four simple players on the delivered table in memory, the engine alone,
+// on this one thread.
+void engineGames(double seconds) {
+    const std::vector<TelekRecord> table =
+        TelekTable::readAll(QStringLiteral(ZV_WORK_DIR "/SaveTab.dat"));
+    const QByteArray lucky = deliveredFile(QStringLiteral(ZV_PROGRAM_DIR "/Lucky.txt"));
+    const QByteArray surprise = deliveredFile(QStringLiteral(ZV_PROGRAM_DIR "/Surprise.txt"));
+    const QStringList names = {QStringLiteral("Anna"), QStringLiteral("Béla"),
+                               QStringLiteral("Cili"), QStringLiteral("Dóra")};
+    constexpr int Bound = 4000; // presses, a thousand rounds of four
+    const double before = cpuSeconds();
+    int finished = 0, unfinished = 0;
+    long presses = 0;
+    std::uint64_t seed = 1;
+    while (cpuSeconds() - before < seconds) {
+        HeadlessGame game(table, lucky, surprise, seed++);
+        game.start(names);
+        game.play(Bound);
+        presses += game.presses();
+        (game.over() ? finished : unfinished) += 1;
+    }
+    const double minutes = (cpuSeconds() - before) / 60.0;
+    std::printf("Complete four-player games of the engine alone: %.0f a minute of CPU (%d games "
+                "ended, %d stopped after %d presses; %.0f presses a game)\n",
+                finished / minutes, finished, unfinished, Bound,
+                double(presses) / std::max(1, finished + unfinished));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     setUpApplication(app);
-    // zv_bench [ROUNDS] [startup|presses|painted|repaint|games]...
+    // zv_bench [ROUNDS] [startup|presses|painted|repaint|games|engine]...
     int rounds = 15;
     QStringList parts;
     for (int i = 1; i < argc; ++i) {
@@ -227,5 +263,6 @@ int main(int argc, char** argv) {
     if (wanted("painted")) presses(200, true);
     if (wanted("repaint")) repaint(300);
     if (wanted("games")) games(20);
+    if (wanted("engine")) engineGames(20);
     return 0;
 }

@@ -55,9 +55,15 @@ public:
     virtual ~Surroundings() = default;
     // Uniform in [0, 1).
     virtual double random() = 0;
-    // The folder the card files "Lucky.txt" and "Surprise.txt" are in.
-    virtual QString programFolder() = 0;
+    // The bytes of a card file ("Lucky.txt", "Surprise.txt"), at most
+    // CardFileBound of them, as they are at this draw; nothing when there
+    // is no such file.
+    virtual std::optional<QByteArray> deck(const QString& fileName) = 0;
 };
+
+// The card files read afresh at every draw from a folder, as the program
+// reads them from its own.
+std::optional<QByteArray> readDeck(const QString& folder, const QString& fileName);
 
 // What an action of a player came to.
 enum class Outcome {

@@ -27,6 +27,12 @@ private:
 
 } // namespace
 
+std::optional<QByteArray> readDeck(const QString& folder, const QString& fileName) {
+    const QString path = folder + QLatin1Char('/') + fileName;
+    if (folder.isEmpty() || fileio::size(path) < 0) return std::nullopt;
+    return fileio::read(path, 0, CardFileBound);
+}
+
 // ---------------------------------------------------------------------------
 // The press.
 
@@ -401,8 +407,7 @@ DrawnCard Game::drawCard(bool lucky) {
     card.lucky = lucky;
     const QString deckFile = lucky ? LuckyFile : SurpriseFile;
     card.title = lucky ? QStringLiteral("Szerencse-kártya") : QStringLiteral("Meglepetés-kártya");
-    const QString path = m_outside.programFolder() + QLatin1Char('/') + deckFile;
-    const auto bytes = fileio::size(path) < 0 ? std::nullopt : fileio::read(path, 0, CardFileBound);
+    const auto bytes = m_outside.deck(deckFile);
     if (!bytes) {
         // No card is drawn: the deck's last number stays.
         card.text = QStringLiteral("A ") + deckFile + QStringLiteral(" fájlt Nem találom... ");

@@ -68,8 +68,8 @@ double PlatformSurroundings::random() {
     return m_platform.random();
 }
 
-QString PlatformSurroundings::programFolder() {
-    return m_platform.programFolder();
+std::optional<QByteArray> PlatformSurroundings::deck(const QString& fileName) {
+    return readDeck(m_platform.programFolder(), fileName);
 }
 
 } // namespace zv

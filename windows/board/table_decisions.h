@@ -35,7 +35,7 @@ class PlatformSurroundings : public Surroundings {
 public:
     explicit PlatformSurroundings(Platform& platform) : m_platform(platform) {}
     double random() override;
-    QString programFolder() override;
+    std::optional<QByteArray> deck(const QString& fileName) override;
 
 private:
     Platform& m_platform;

@@ -1,0 +1,61 @@
+#include "players/headless_game.h"
+
+#include "engine/card_rules.h"
+
+namespace zv {
+
+HeadlessGame::HeadlessGame(std::vector<TelekRecord> table, QByteArray lucky, QByteArray surprise,
+                           std::uint64_t seed)
+    : m_store(std::move(table)), m_lucky(std::move(lucky)), m_surprise(std::move(surprise)),
+      m_random(seed), m_seats(m_simple), m_game(m_state, m_store, *this, m_seats) {
+    m_game.addListener(this);
+    m_game.startUp();
+}
+
+HeadlessGame::~HeadlessGame() {
+    m_game.removeListener(this);
+}
+
+double HeadlessGame::random() {
+    // 53 random bits: uniform in [0, 1).
+    return static_cast<double>(m_random() >> 11) * 0x1.0p-53;
+}
+
+std::optional<QByteArray> HeadlessGame::deck(const QString& fileName) {
+    if (fileName == LuckyFile) return m_lucky;
+    if (fileName == SurpriseFile) return m_surprise;
+    return std::nullopt;
+}
+
+void HeadlessGame::gameEvent(Game&, const GameEvent& event) {
+    if (event.kind == GameEvent::Kind::GameOver) m_winner = event.player;
+}
+
+void HeadlessGame::start(const QStringList& names) {
+    m_winner = 0;
+    m_presses = 0;
+    m_game.newGame();
+    m_game.choosePlayers(static_cast<int>(names.size()));
+    PerPlayer<QString> typed{};
+    for (int k = 1; k <= names.size() && k <= MaxPlayers; ++k)
+        typed[k] = names[k - 1];
+    m_game.confirmNames(typed);
+}
+
+bool HeadlessGame::press() {
+    if (over() || !m_game.display().rollEnabled) return false;
+    ++m_presses;
+    m_game.press();
+    while (m_game.timers().dice)
+        m_game.diceTick();
+    while (m_game.timers().steps)
+        m_game.stepTick();
+    return !over();
+}
+
+void HeadlessGame::play(int maxPresses) {
+    while (m_presses < maxPresses && press()) {
+    }
+}
+
+} // namespace zv

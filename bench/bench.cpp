@@ -210,11 +210,15 @@ QByteArray deliveredFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Four simple players on the delivered table in memory, the engine alone,
+// Four simple players on the delivered table in memory, its rents ten times
+// the delivered ones as in the games through the windows, the engine alone,
 // on this one thread.
 void engineGames(double seconds) {
-    const std::vector<TelekRecord> table =
+    std::vector<TelekRecord> table =
         TelekTable::readAll(QStringLiteral(ZV_WORK_DIR "/SaveTab.dat"));
+    for (TelekRecord& r : table)
+        for (std::int32_t& rent : r.Rent)
+            rent *= 10;
     const QByteArray lucky = deliveredFile(QStringLiteral(ZV_PROGRAM_DIR "/Lucky.txt"));
     const QByteArray surprise = deliveredFile(QStringLiteral(ZV_PROGRAM_DIR "/Surprise.txt"));
     const QStringList names = {QStringLiteral("Anna"), QStringLiteral("Béla"),

@@ -15,7 +15,7 @@ namespace zv {
 Game::Game(GameState& state, PropertyStore& table, Surroundings& outside, Decisions& decisions)
     : m_state(state), m_table(table), m_outside(outside), m_decisions(&decisions) {
     for (int k = 1; k <= MaxPlayers; ++k)
-        m_display.listCash[k] = FormatCash(StartingCash);
+        m_display.listCash[k] = cashText(StartingCash);
 }
 
 void Game::addListener(GameListener* listener) {
@@ -24,16 +24,31 @@ void Game::addListener(GameListener* listener) {
 }
 
 void Game::removeListener(GameListener* listener) {
-    m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), listener),
-                      m_listeners.end());
+    // While an event is told a listener leaves a gap, closed after it.
+    const auto at = std::find(m_listeners.begin(), m_listeners.end(), listener);
+    if (at == m_listeners.end()) return;
+    if (m_reporting > 0)
+        *at = nullptr;
+    else
+        m_listeners.erase(at);
 }
 
 void Game::report(const GameEvent& event) {
-    // A listener may remove itself (a window closing); the others still hear.
-    const std::vector<GameListener*> listeners = m_listeners;
-    for (GameListener* listener : listeners)
-        if (std::find(m_listeners.begin(), m_listeners.end(), listener) != m_listeners.end())
-            listener->gameEvent(*this, event);
+    // A listener may come or go while it hears an event (a window closing);
+    // every listener there when the event began hears it unless it left.
+    ++m_reporting;
+    const std::size_t count = m_listeners.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (GameListener* listener = m_listeners[i]) listener->gameEvent(*this, event);
+    if (--m_reporting == 0)
+        m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), nullptr),
+                          m_listeners.end());
+}
+
+QString Game::cashText(std::int64_t amount) {
+    CashText& kept = m_cashTexts[static_cast<std::uint64_t>(amount) % m_cashTexts.size()];
+    if (kept.text.isNull() || kept.amount != amount) kept = {amount, FormatCash(amount)};
+    return kept.text;
 }
 
 void Game::displayChanged() {
@@ -128,7 +143,7 @@ void Game::reset() {
         placeToken(k, startSpotLeft(k), SpotTop);
         s.PlayerPos[k] = 0;
         m_display.listShown[k] = false;
-        m_display.listCash[k] = FormatCash(StartingCash);
+        m_display.listCash[k] = cashText(StartingCash);
     }
     for (int k = 1; k <= MaxPlayers; ++k) {
         showToken(k, false);
@@ -186,7 +201,7 @@ void Game::showNumber(const QString& text) {
     const int shown = m_display.number.trimmed().toInt();
     m_display.name = shown >= 1 && shown <= MaxPlayers ? m_state.PlayerName[shown] : QString();
     m_display.cash = m_state.CurrentPlayer > 0 && m_state.CurrentPlayer <= MaxPlayers
-                         ? FormatCash(m_state.PlayerCash[m_state.CurrentPlayer])
+                         ? cashText(m_state.PlayerCash[m_state.CurrentPlayer])
                          : QString();
     displayChanged();
 }
@@ -198,7 +213,7 @@ void Game::showDoubles(const QString& text) {
     const int shown = m_display.number.trimmed().toInt();
     m_display.name = shown >= 1 && shown <= MaxPlayers ? m_state.PlayerName[shown] : QString();
     m_display.cash = m_state.CurrentPlayer > 0 && m_state.CurrentPlayer <= MaxPlayers
-                         ? FormatCash(m_state.PlayerCash[m_state.CurrentPlayer])
+                         ? cashText(m_state.PlayerCash[m_state.CurrentPlayer])
                          : QString();
     displayChanged();
 }
@@ -206,7 +221,7 @@ void Game::showDoubles(const QString& text) {
 void Game::showCurrentCash() {
     const int p = m_state.CurrentPlayer;
     if (p < 1 || p > MaxPlayers) return;
-    m_display.cash = FormatCash(m_state.PlayerCash[p]);
+    m_display.cash = cashText(m_state.PlayerCash[p]);
     displayChanged();
 }
 
@@ -220,9 +235,9 @@ void Game::showFieldName() {
 
 void Game::refreshCash() {
     if (m_state.CurrentPlayer > 0 && m_state.CurrentPlayer <= MaxPlayers)
-        m_display.cash = FormatCash(m_state.PlayerCash[m_state.CurrentPlayer]);
+        m_display.cash = cashText(m_state.PlayerCash[m_state.CurrentPlayer]);
     for (int k = 1; k <= MaxPlayers; ++k)
-        m_display.listCash[k] = FormatCash(m_state.PlayerCash[k]);
+        m_display.listCash[k] = cashText(m_state.PlayerCash[k]);
     displayChanged();
 }
 
@@ -339,7 +354,7 @@ void Game::applySavedGame(int k, const SaveGameRecord& r, const std::vector<Tele
 
     for (int p = 1; p <= MaxPlayers; ++p) {
         m_display.listName[p] = s.PlayerName[p].trimmed();
-        m_display.listCash[p] = FormatCash(s.PlayerCash[p]);
+        m_display.listCash[p] = cashText(s.PlayerCash[p]);
         m_display.listShown[p] = p <= s.PlayerCount;
     }
     // A game saved after it was over stays over.

@@ -196,6 +196,9 @@ private:
     void sound(Sound which);
     void displayChanged();
     void timersChanged();
+    // An amount in the money format; the board shows the same few amounts
+    // again and again, so the texts are kept.
+    QString cashText(std::int64_t amount);
     void fileFailed(const QString& file, bool writing);
 
     GameState& m_state;
@@ -203,6 +206,16 @@ private:
     Surroundings& m_outside;
     Decisions* m_decisions;
     std::vector<GameListener*> m_listeners;
+    int m_reporting = 0; // events being told, one inside another
+    struct CashText {
+        std::int64_t amount = 0;
+        QString text;
+    };
+    std::array<CashText, 64> m_cashTexts{};
+    // The card files as last read and their lines: a file read again unchanged
+    // is not parsed again.
+    std::array<QByteArray, 2> m_deckBytes;
+    std::array<CardLines, 2> m_deckLines;
     BoardDisplay m_display;
     Timers m_timers;
     int m_diceSpeed = 10;

@@ -303,7 +303,7 @@ void Game::landing() {
     visitProperty();
     showCurrentCash();
     for (int k = 1; k <= MaxPlayers; ++k)
-        m_display.listCash[k] = FormatCash(s.PlayerCash[k]);
+        m_display.listCash[k] = cashText(s.PlayerCash[k]);
     displayChanged();
     if (!isTrue(s.DoubleRolled)) {
         std::int16_t next = static_cast<std::int16_t>(p);
@@ -413,7 +413,12 @@ DrawnCard Game::drawCard(bool lucky) {
         card.text = QStringLiteral("A ") + deckFile + QStringLiteral(" fájlt Nem találom... ");
         return card;
     }
-    card.lines = readCardLines(*bytes);
+    const std::size_t deck = lucky ? 0 : 1;
+    if (m_deckBytes[deck].isNull() || m_deckBytes[deck] != *bytes) {
+        m_deckBytes[deck] = *bytes;
+        m_deckLines[deck] = readCardLines(*bytes);
+    }
+    card.lines = m_deckLines[deck];
     card.number = cardFromRandom(m_outside.random());
     if (lucky) {
         s.LuckyIndex = static_cast<std::int16_t>(card.number);
@@ -510,8 +515,8 @@ void Game::startToken() {
     placeToken(p, startSpotLeft(p), SpotTop);
     s.PlayerPos[p] = StartField;
     addToCash(p, StartBonus, CashCause::StartBonus);
-    m_display.listCash[p] = FormatCash(s.PlayerCash[p]);
-    m_display.cash = FormatCash(s.PlayerCash[p]);
+    m_display.listCash[p] = cashText(s.PlayerCash[p]);
+    m_display.cash = cashText(s.PlayerCash[p]);
     displayChanged();
 }
 

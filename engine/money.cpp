@@ -15,19 +15,25 @@ QString digitsOf(std::int64_t amount) {
 
 // Digit positions without a digit write nothing, the separators between the
 // groups are always written, and the first group takes every extra digit.
+// Written from the right into a buffer: the board shows cash at every move.
 QString groupedPattern(std::int64_t amount, int groups) {
-    QString digits = amount == 0 ? QString() : digitsOf(amount);
-    QStringList parts;
+    auto magnitude =
+        amount < 0 ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
+    char16_t buffer[48];
+    char16_t* at = buffer + sizeof buffer / sizeof buffer[0];
+    for (const char16_t c : {u't', u'F', u'-', u','})
+        *--at = c;
     for (int g = 0; g < groups; ++g) {
-        if (g == groups - 1) {
-            parts.prepend(digits);
-        } else {
-            parts.prepend(digits.right(3));
-            digits.chop(qMin<qsizetype>(3, digits.size()));
+        if (g > 0) *--at = u' ';
+        // The last group takes whatever digits are left.
+        for (int d = 0; magnitude != 0 && (d < 3 || g == groups - 1); ++d) {
+            *--at = static_cast<char16_t>(u'0' + magnitude % 10);
+            magnitude /= 10;
         }
     }
-    return (amount < 0 ? QStringLiteral("-") : QString()) + parts.join(QLatin1Char(' ')) +
-           QStringLiteral(",-Ft");
+    if (amount < 0) *--at = u'-';
+    const char16_t* end = buffer + sizeof buffer / sizeof buffer[0];
+    return QString(reinterpret_cast<const QChar*>(at), end - at);
 }
 
 } // namespace

@@ -22,7 +22,9 @@ public:
     }
 
     std::pair<int, int> manualDice(Game& game) override { return current(game).manualDice(game); }
-    void cardDrawn(Game& game, const DrawnCard& card) override { current(game).cardDrawn(game, card); }
+    void cardDrawn(Game& game, const DrawnCard& card) override {
+        current(game).cardDrawn(game, card);
+    }
     void propertyVisit(Game& game, const PropertyVisit& visit) override {
         current(game).propertyVisit(game, visit);
     }

@@ -22,7 +22,8 @@ void SimplePlayer::propertyVisit(Game& game, const PropertyVisit& visit) {
     if (!visit.table) return;
     const int me = game.state().CurrentPlayer;
     const auto record = [&](int n) -> std::optional<TelekRecord> {
-        if (n >= 1 && static_cast<std::size_t>(n) <= visit.table->size()) return (*visit.table)[n - 1];
+        if (n >= 1 && static_cast<std::size_t>(n) <= visit.table->size())
+            return (*visit.table)[n - 1];
         return std::nullopt;
     };
     const auto landed = record(visit.field);

@@ -1,17 +1,17 @@
 #include "windows/assets/end_window.h"
 
 #include "engine/board.h"
-#include "windows/board/tabla.h"
+#include "windows/common/board_view.h"
 #include "windows/common/board_widgets.h"
 
 #include <QLabel>
 
 namespace zv {
 
-EndWindow::EndWindow(Tabla& board, const QString& name, const QString& title, double widthTwips,
+EndWindow::EndWindow(BoardView& board, const QString& name, const QString& title, double widthTwips,
                      double heightTwips)
-    : QDialog(&board, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(board.boardWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                       Qt::WindowCloseButtonHint),
       m_board(board), m_state(board.state()) {
     setObjectName(name);
     setWindowTitle(title);
@@ -40,7 +40,8 @@ void EndWindow::Timer1_Timer() {
 }
 
 void EndWindow::showEvent(QShowEvent* e) {
-    move(m_board.frameGeometry().topLeft() + QPoint(twipsToPixels(1450), twipsToPixels(4300)));
+    move(m_board.boardWindow()->frameGeometry().topLeft() +
+         QPoint(twipsToPixels(1450), twipsToPixels(4300)));
     QDialog::showEvent(e);
 }
 

@@ -10,7 +10,7 @@ class QLabel;
 namespace zv {
 
 struct GameState;
-class Tabla;
+class BoardView;
 
 class EndWindow : public QDialog {
     Q_OBJECT
@@ -24,13 +24,13 @@ public:
     double nameLeft() const { return m_nameLeft; }
 
 protected:
-    EndWindow(Tabla& board, const QString& name, const QString& title, double widthTwips,
+    EndWindow(BoardView& board, const QString& name, const QString& title, double widthTwips,
               double heightTwips);
     // The running name, starting at (left, top) twips.
     void setName(const QString& name, double left, double top, const QColor& colour);
     void showEvent(QShowEvent* e) override;
 
-    Tabla& m_board;
+    BoardView& m_board;
     GameState& m_state;
 
 private:

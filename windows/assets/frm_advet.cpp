@@ -2,12 +2,13 @@
 
 #include "engine/asset_rules.h"
 #include "engine/board.h"
+#include "engine/game.h"
 #include "engine/game_state.h"
 #include "engine/money.h"
 #include "engine/telek_table.h"
 #include "platform/platform.h"
 #include "windows/assets/asset_list.h"
-#include "windows/board/tabla.h"
+#include "windows/common/board_view.h"
 #include "windows/common/board_widgets.h"
 #include "windows/common/file_messages.h"
 #include "windows/common/palette.h"
@@ -34,9 +35,9 @@ QString caption(const QString& name) {
 
 } // namespace
 
-frm_AdVet::frm_AdVet(Tabla& board)
-    : QDialog(&board, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+frm_AdVet::frm_AdVet(BoardView& board)
+    : QDialog(board.boardWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                       Qt::WindowCloseButtonHint),
       m_board(board), m_state(board.state()) {
     setObjectName(QStringLiteral("frm_AdVet"));
     setWindowTitle(QStringLiteral("Adás-Vétel"));
@@ -140,8 +141,8 @@ frm_AdVet::~frm_AdVet() {
 }
 
 void frm_AdVet::place() {
-    const QPoint spot =
-        m_board.frameGeometry().topLeft() + QPoint(twipsToPixels(1050), twipsToPixels(1530));
+    const QPoint spot = m_board.boardWindow()->frameGeometry().topLeft() +
+                        QPoint(twipsToPixels(1050), twipsToPixels(1530));
     if (pos() != spot) move(spot);
 }
 

@@ -18,12 +18,12 @@ namespace zv {
 
 class AssetList;
 struct GameState;
-class Tabla;
+class BoardView;
 
 class frm_AdVet : public QDialog {
     Q_OBJECT
 public:
-    explicit frm_AdVet(Tabla& board);
+    explicit frm_AdVet(BoardView& board);
     ~frm_AdVet() override;
 
     AssetList* ListView1 = nullptr;
@@ -74,7 +74,7 @@ private:
     static int chosenBefore(const std::array<QRadioButton*, 5>& options, bool stopAtHidden);
     void place();
 
-    Tabla& m_board;
+    BoardView& m_board;
     GameState& m_state;
     int m_lastField = 0; // the property selected last, if any since the opening
 };

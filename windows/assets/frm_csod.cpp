@@ -1,7 +1,9 @@
 #include "windows/assets/frm_csod.h"
 
+#include "engine/game.h"
+
 #include "platform/platform.h"
-#include "windows/board/tabla.h"
+#include "windows/common/board_view.h"
 #include "windows/common/board_widgets.h"
 #include "windows/common/palette.h"
 
@@ -11,7 +13,7 @@
 
 namespace zv {
 
-frm_csod::frm_csod(Tabla& board)
+frm_csod::frm_csod(BoardView& board)
     : EndWindow(board, QStringLiteral("frm_csod"), QStringLiteral("Csődeljárás vége..."), 5430,
                 2895) {
     const int w = width();

@@ -11,7 +11,7 @@ namespace zv {
 class frm_csod : public EndWindow {
     Q_OBJECT
 public:
-    explicit frm_csod(Tabla& board);
+    explicit frm_csod(BoardView& board);
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

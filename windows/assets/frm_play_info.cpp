@@ -1,10 +1,12 @@
 #include "windows/assets/frm_play_info.h"
 
 #include "engine/board.h"
+#include "engine/game.h"
 #include "engine/money.h"
 #include "engine/telek_table.h"
-#include "windows/board/tabla.h"
+#include "platform/platform.h"
 #include "windows/common/artwork.h"
+#include "windows/common/board_view.h"
 #include "windows/common/board_widgets.h"
 #include "windows/common/file_messages.h"
 #include "windows/common/palette.h"
@@ -66,9 +68,9 @@ QString holdingsText(const Holdings& h) {
     return QStringLiteral("%1 telek, még nem épített...").arg(h.properties);
 }
 
-frm_play_info::frm_play_info(Tabla& board)
-    : QDialog(&board, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+frm_play_info::frm_play_info(BoardView& board)
+    : QDialog(board.boardWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                       Qt::WindowCloseButtonHint),
       m_board(board) {
     setObjectName(QStringLiteral("frm_play_info"));
     setWindowTitle(QStringLiteral("Játékos információ"));
@@ -120,7 +122,8 @@ frm_play_info::frm_play_info(Tabla& board)
 }
 
 bool frm_play_info::Form_Load() {
-    move(m_board.frameGeometry().topLeft() + QPoint(twipsToPixels(1300), twipsToPixels(4050)));
+    move(m_board.boardWindow()->frameGeometry().topLeft() +
+         QPoint(twipsToPixels(1300), twipsToPixels(4050)));
     const GameState& s = m_board.state();
     if (s.CurrentPlayer == 0) return false;
     const int k = s.InfoPlayer;
@@ -137,7 +140,7 @@ bool frm_play_info::Form_Load() {
     const QString path = s.TelekPath.trimmed();
     const auto read =
         path.isEmpty() ? std::vector<TelekRecord>{} : m_board.game().table().readAll();
-    if (!read) tellReadFailed(m_board.platform(), &m_board, path);
+    if (!read) tellReadFailed(m_board.platform(), m_board.boardWindow(), path);
     const std::vector<TelekRecord> table = read.value_or(std::vector<TelekRecord>{});
     const int pos = s.PlayerPos[k];
     QString place;

@@ -15,7 +15,7 @@ class QLabel;
 namespace zv {
 
 class PictureBox;
-class Tabla;
+class BoardView;
 
 // What a player owns in a table: the worth of the properties (price and
 // houses at the house price, mortgaged ones at full worth), the houses (a
@@ -37,7 +37,7 @@ public:
     // Fills every line at once from the game state and one reading of the
     // property table. Without a game (CurrentPlayer 0) it stays unfilled and
     // must not be opened: see loaded().
-    explicit frm_play_info(Tabla& board);
+    explicit frm_play_info(BoardView& board);
 
     std::array<PictureBox*, 4> Image1{};
     QLabel* Label1 = nullptr; // name
@@ -57,7 +57,7 @@ protected:
 private:
     bool Form_Load();
 
-    Tabla& m_board;
+    BoardView& m_board;
     bool m_loaded = false;
 };
 

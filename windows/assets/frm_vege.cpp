@@ -1,10 +1,12 @@
 #include "windows/assets/frm_vege.h"
 
 #include "engine/asset_rules.h"
+#include "engine/game.h"
 #include "engine/game_state.h"
 #include "engine/money.h"
 #include "engine/telek_table.h"
-#include "windows/board/tabla.h"
+#include "platform/platform.h"
+#include "windows/common/board_view.h"
 #include "windows/common/board_widgets.h"
 #include "windows/common/file_messages.h"
 #include "windows/common/palette.h"
@@ -15,7 +17,7 @@
 
 namespace zv {
 
-frm_vege::frm_vege(Tabla& board)
+frm_vege::frm_vege(BoardView& board)
     : EndWindow(board, QStringLiteral("frm_vege"), QStringLiteral("Játék vége."), 5445, 2865) {
     const int w = width();
     Label2 = makeLabel(this, QStringLiteral("Label2"), {0, 8, w, 20},
@@ -35,7 +37,7 @@ frm_vege::frm_vege(Tabla& board)
     setName(m_state.PlayerName[Winner].trimmed(), 1770, 450, QColor(colours::DarkRed));
     std::int64_t properties = 0;
     const auto table = m_board.game().table().readAll();
-    if (!table) tellReadFailed(m_board.platform(), &m_board, m_state.TelekPath);
+    if (!table) tellReadFailed(m_board.platform(), m_board.boardWindow(), m_state.TelekPath);
     for (const TelekRecord& r : table.value_or(std::vector<TelekRecord>{}))
         if (r.Owner == Winner) properties += worth(r);
     Label1->setText(QStringLiteral("Nyerte meg, vagyona készpénzben:\n") +

@@ -11,7 +11,7 @@ namespace zv {
 class frm_vege : public EndWindow {
     Q_OBJECT
 public:
-    explicit frm_vege(Tabla& board);
+    explicit frm_vege(BoardView& board);
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

@@ -2,12 +2,13 @@
 
 #include "engine/asset_rules.h"
 #include "engine/board.h"
+#include "engine/game.h"
 #include "engine/game_state.h"
 #include "engine/money.h"
 #include "engine/telek_table.h"
 #include "platform/platform.h"
 #include "windows/assets/asset_list.h"
-#include "windows/board/tabla.h"
+#include "windows/common/board_view.h"
 #include "windows/common/board_widgets.h"
 #include "windows/common/file_messages.h"
 #include "windows/common/palette.h"
@@ -23,9 +24,9 @@ const QColor BlinkGrey(colours::BlinkGrey);
 
 } // namespace
 
-frm_Zalog::frm_Zalog(Tabla& board)
-    : QDialog(&board, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+frm_Zalog::frm_Zalog(BoardView& board)
+    : QDialog(board.boardWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                       Qt::WindowCloseButtonHint),
       m_board(board), m_state(board.state()) {
     setObjectName(QStringLiteral("frm_Zalog"));
     setWindowTitle(QStringLiteral("Zálog"));
@@ -112,8 +113,8 @@ frm_Zalog::~frm_Zalog() {
 }
 
 void frm_Zalog::place() {
-    const QPoint spot =
-        m_board.frameGeometry().topLeft() + QPoint(twipsToPixels(1050), twipsToPixels(1530));
+    const QPoint spot = m_board.boardWindow()->frameGeometry().topLeft() +
+                        QPoint(twipsToPixels(1050), twipsToPixels(1530));
     if (pos() != spot) move(spot);
 }
 

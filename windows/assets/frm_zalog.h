@@ -15,12 +15,12 @@ namespace zv {
 
 class AssetList;
 struct GameState;
-class Tabla;
+class BoardView;
 
 class frm_Zalog : public QDialog {
     Q_OBJECT
 public:
-    explicit frm_Zalog(Tabla& board);
+    explicit frm_Zalog(BoardView& board);
     ~frm_Zalog() override;
 
     QLabel* lb_PlayNeve = nullptr;
@@ -75,7 +75,7 @@ private:
     void giveColourBack(int field, const QColor& own);
     void place();
 
-    Tabla& m_board;
+    BoardView& m_board;
     GameState& m_state;
 };
 

@@ -4,6 +4,7 @@
 // are set up and ended. It shows the game and turns clicks into its moves.
 
 #include "engine/game.h"
+#include "windows/common/board_view.h"
 #include "windows/common/board_widgets.h"
 
 #include <QMainWindow>
@@ -51,17 +52,20 @@ private:
     Tabla& m_board;
 };
 
-class Tabla : public QMainWindow, private GameListener {
+class Tabla : public QMainWindow, public BoardView, private GameListener {
     Q_OBJECT
 public:
     Tabla(GameState& state, Platform& platform, QWidget* parent = nullptr);
     ~Tabla() override;
 
-    GameState& state() { return m_state; }
-    Platform& platform() { return m_platform; }
+    GameState& state() override { return m_state; }
+    Platform& platform() override { return m_platform; }
     // The game the board shows; every rule and every change of the game is
     // the game's, the board draws what it reports.
-    Game& game() { return *m_game; }
+    Game& game() override { return *m_game; }
+    QWidget* boardWindow() override { return this; }
+    void openMortgageWindow() override;
+    void openHelp() override { mnu_HelpLeiras_Click(); }
 
     // Controls, named as the game names them. Arrays are indexed as the
     // game indexes them: telek_mezo by field - 1, lb_Birtokos by field,
@@ -177,8 +181,8 @@ public:
     // Token places, in twips, kept in the game state and shown on the board.
     void placeToken(int player, double left, double top) { m_game->placeToken(player, left, top); }
     void showToken(int player, bool shown) { m_game->showToken(player, shown); }
-    QColor fieldColor(int fieldNo) const;
-    void setFieldColor(int fieldNo, const QColor& color);
+    QColor fieldColor(int fieldNo) const override;
+    void setFieldColor(int fieldNo, const QColor& color) override;
     // The owner mark of an ownable field: empty for 0, else the player number.
     void setOwnerMark(int fieldNo, int owner) { m_game->setOwnerMark(fieldNo, owner); }
     void clearOwnerMarks() { m_game->clearOwnerMarks(); }

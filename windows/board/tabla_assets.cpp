@@ -28,6 +28,10 @@ void Tabla::cmd_Zalog_Click() {
     afterMoneyWindow(*this);
 }
 
+void Tabla::openMortgageWindow() {
+    m_platform.runModal(mortgageWindow());
+}
+
 void Tabla::cmd_advet_Click() {
     {
         MovePause pause(*this);

@@ -1,9 +1,11 @@
 #include "windows/cards/card_window.h"
 
+#include "engine/game.h"
 #include "engine/game_state.h"
 #include "engine/money.h"
 #include "engine/property_rules.h"
-#include "windows/board/tabla.h"
+#include "platform/platform.h"
+#include "windows/common/board_view.h"
 #include "windows/common/board_widgets.h"
 #include "windows/common/file_messages.h"
 #include "windows/common/palette.h"
@@ -21,12 +23,12 @@ constexpr int RowHeight = 17;
 
 } // namespace
 
-CardWindow::CardWindow(Tabla& board, const QString& name, const Layout& layout,
+CardWindow::CardWindow(BoardView& board, const QString& name, const Layout& layout,
                        const QStringList& rentTitles, const QString& ownerTitle,
                        const QString& valueTitle)
-    : QDialog(&board, Qt::Dialog | Qt::FramelessWindowHint), m_board(board), m_state(board.state()),
-      m_text(Qt::black), m_playerBorder(Qt::black), m_rentBorder(Qt::black), m_lineColor(Qt::black),
-      m_layout(layout) {
+    : QDialog(board.boardWindow(), Qt::Dialog | Qt::FramelessWindowHint), m_board(board),
+      m_state(board.state()), m_text(Qt::black), m_playerBorder(Qt::black), m_rentBorder(Qt::black),
+      m_lineColor(Qt::black), m_layout(layout) {
     setObjectName(name);
     setModal(true);
     setFixedSize(CardWidth, layout.height);
@@ -239,7 +241,7 @@ void CardWindow::Timer2_Timer() {
 
 void CardWindow::showEvent(QShowEvent* e) {
     // The card lies over the middle of the board.
-    move(m_board.frameGeometry().center() - QPoint(width() / 2, height() / 2));
+    move(m_board.boardWindow()->frameGeometry().center() - QPoint(width() / 2, height() / 2));
     QDialog::showEvent(e);
 }
 

@@ -19,7 +19,7 @@ class QPushButton;
 namespace zv {
 
 struct GameState;
-class Tabla;
+class BoardView;
 
 class CardWindow : public QDialog {
     Q_OBJECT
@@ -62,7 +62,7 @@ protected:
         std::array<int, 2> lines; // the two dividing lines
     };
 
-    CardWindow(Tabla& board, const QString& name, const Layout& layout,
+    CardWindow(BoardView& board, const QString& name, const Layout& layout,
                const QStringList& rentTitles, const QString& ownerTitle, const QString& valueTitle);
 
     // The landing this card is opened for: the visit it was given, or one
@@ -117,7 +117,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void showEvent(QShowEvent*) override;
 
-    Tabla& m_board;
+    BoardView& m_board;
     GameState& m_state;
     QColor m_text;
     QColor m_playerBorder;

@@ -4,8 +4,8 @@
 #include "engine/game_state.h"
 #include "engine/money.h"
 #include "engine/property_rules.h"
-#include "windows/board/tabla.h"
 #include "windows/common/artwork.h"
+#include "windows/common/board_view.h"
 #include "windows/common/board_widgets.h"
 #include "windows/common/palette.h"
 
@@ -19,7 +19,7 @@ const QColor Green(colours::OwnerGreen);
 
 } // namespace
 
-frm_elektro::frm_elektro(Tabla& board, const PropertyVisit* visit)
+frm_elektro::frm_elektro(BoardView& board, const PropertyVisit* visit)
     : CardWindow(board, QStringLiteral("frm_elektro"), {460, 104, 2, 370, {44, 70}},
                  {QStringLiteral("1 közmű esetén:"), QStringLiteral("2 közmű esetén:")},
                  QStringLiteral("Gyár tulajdonosa:"), QStringLiteral("A gyár értéke:")) {

@@ -1,14 +1,13 @@
 #include "windows/cards/frm_telek.h"
 
-#include "windows/assets/frm_zalog.h"
-
 #include "windows/common/board_widgets.h"
 #include "windows/common/file_messages.h"
 
+#include "engine/game.h"
 #include "engine/game_state.h"
 #include "engine/money.h"
 #include "platform/platform.h"
-#include "windows/board/tabla.h"
+#include "windows/common/board_view.h"
 #include "windows/common/palette.h"
 
 #include <QGroupBox>
@@ -45,7 +44,7 @@ protected:
 
 } // namespace
 
-frm_Telek::frm_Telek(Tabla& board, const PropertyVisit* visit)
+frm_Telek::frm_Telek(BoardView& board, const PropertyVisit* visit)
     : CardWindow(board, QStringLiteral("frm_Telek"), {494, 104, 6, 410, {44, 70}},
                  {QStringLiteral("Üres telek:"), QStringLiteral("1 házzal:"),
                   QStringLiteral("2 házzal:"), QStringLiteral("3 házzal:"),
@@ -216,12 +215,12 @@ void frm_Telek::cmd_Megvesz_Click() {
 }
 
 void frm_Telek::cmd_Zalog_Click() {
-    m_board.platform().runModal(m_board.mortgageWindow());
+    m_board.openMortgageWindow();
     // Whatever the mortgage window changed, the card and the board show the
     // cash as it is now.
     showCash();
     applyBuildRule(m_board.game().table().read(ShownField));
-    m_board.RefreshCashLabels();
+    m_board.game().refreshCash();
 }
 
 void frm_Telek::cmd_Telek_Click(int k) {
@@ -255,7 +254,7 @@ void frm_Telek::keyPressEvent(QKeyEvent* e) {
         return;
     }
     if (e->key() == Qt::Key_F1) {
-        m_board.mnu_HelpLeiras_Click();
+        m_board.openHelp();
         return;
     }
     CardWindow::keyPressEvent(e);

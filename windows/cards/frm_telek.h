@@ -16,7 +16,7 @@ namespace zv {
 class frm_Telek : public CardWindow {
     Q_OBJECT
 public:
-    explicit frm_Telek(Tabla& board, const PropertyVisit* visit = nullptr);
+    explicit frm_Telek(BoardView& board, const PropertyVisit* visit = nullptr);
 
     QLabel* lb_HazFt = nullptr;
     QLabel* lb_HazDb = nullptr;

@@ -5,8 +5,9 @@
 #include "engine/card_rules.h"
 #include "engine/cp1250.h"
 #include "engine/file_io.h"
+#include "engine/game.h"
 #include "platform/platform.h"
-#include "windows/board/tabla.h"
+#include "windows/common/board_view.h"
 #include "windows/common/board_widgets.h"
 #include "windows/common/palette.h"
 
@@ -23,12 +24,12 @@ const QRect CardRect(10, 10, 250, 166);
 
 } // namespace
 
-frmTip::frmTip(Tabla& board)
+frmTip::frmTip(BoardView& board)
     : frmTip(board, board.game().drawCard(board.state().CardFile == LuckyFile)) {}
 
-frmTip::frmTip(Tabla& board, const DrawnCard& card)
-    : QDialog(&board, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+frmTip::frmTip(BoardView& board, const DrawnCard& card)
+    : QDialog(board.boardWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                       Qt::WindowCloseButtonHint),
       m_board(board) {
     setObjectName(QStringLiteral("frmTip"));
     setWindowTitle(QStringLiteral("Zorvanta"));
@@ -62,7 +63,8 @@ frmTip::frmTip(Tabla& board, const DrawnCard& card)
 }
 
 void frmTip::showEvent(QShowEvent* e) {
-    move(m_board.frameGeometry().topLeft() + QPoint(twipsToPixels(1450), twipsToPixels(4300)));
+    move(m_board.boardWindow()->frameGeometry().topLeft() +
+         QPoint(twipsToPixels(1450), twipsToPixels(4300)));
     QDialog::showEvent(e);
 }
 

@@ -12,15 +12,15 @@ class QPushButton;
 
 namespace zv {
 
-class Tabla;
+class BoardView;
 
 class frmTip : public QDialog {
     Q_OBJECT
 public:
     // The card the game drew.
-    frmTip(Tabla& board, const DrawnCard& card);
+    frmTip(BoardView& board, const DrawnCard& card);
     // A card drawn now from the deck the state's CardFile names.
-    explicit frmTip(Tabla& board);
+    explicit frmTip(BoardView& board);
 
     QLabel* lblTitle = nullptr;
     QLabel* lblTipText = nullptr;
@@ -35,7 +35,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    Tabla& m_board;
+    BoardView& m_board;
 };
 
 } // namespace zv

@@ -3,8 +3,8 @@
 #include "engine/game_state.h"
 #include "engine/money.h"
 #include "engine/property_rules.h"
-#include "windows/board/tabla.h"
 #include "windows/common/artwork.h"
+#include "windows/common/board_view.h"
 #include "windows/common/board_widgets.h"
 #include "windows/common/palette.h"
 
@@ -18,7 +18,7 @@ const QColor Green(colours::OwnerGreen);
 
 } // namespace
 
-frm_vasut::frm_vasut(Tabla& board, const PropertyVisit* visit)
+frm_vasut::frm_vasut(BoardView& board, const PropertyVisit* visit)
     : CardWindow(board, QStringLiteral("frm_vasut"), {404, 104, 4, 320, {44, 70}},
                  {QStringLiteral("1 vasút esetén:"), QStringLiteral("2 vasút esetén:"),
                   QStringLiteral("3 vasút esetén:"), QStringLiteral("4 vasút esetén:")},

@@ -1,10 +1,11 @@
 #include "windows/editor/frm_adatbazis.h"
 
+#include "engine/game.h"
 #include "engine/game_state.h"
 #include "engine/record_file.h"
 #include "engine/telek_table.h"
 #include "platform/platform.h"
-#include "windows/board/tabla.h"
+#include "windows/common/board_view.h"
 #include "windows/common/file_messages.h"
 
 #include <QFontDatabase>
@@ -52,9 +53,9 @@ QFont listFont(const QFont& base) {
 
 } // namespace
 
-frm_adatbazis::frm_adatbazis(Tabla& board)
-    : QDialog(&board, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+frm_adatbazis::frm_adatbazis(BoardView& board)
+    : QDialog(board.boardWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                       Qt::WindowCloseButtonHint),
       m_board(board) {
     setObjectName(QStringLiteral("frm_adatbazis"));
     setWindowTitle(QStringLiteral("Telek Adatbázis"));
@@ -300,7 +301,7 @@ void frm_adatbazis::Command1_Click() {
     }
     // A game playing on this table has just lost its owners: the board
     // shows none either.
-    if (m_board.state().TelekPath.trimmed() == NewGameTable) m_board.clearOwnerMarks();
+    if (m_board.state().TelekPath.trimmed() == NewGameTable) m_board.game().clearOwnerMarks();
 }
 
 } // namespace zv

@@ -14,12 +14,12 @@ class QPushButton;
 
 namespace zv {
 
-class Tabla;
+class BoardView;
 
 class frm_adatbazis : public QDialog {
     Q_OBJECT
 public:
-    explicit frm_adatbazis(Tabla& board);
+    explicit frm_adatbazis(BoardView& board);
 
     QListWidget* List1 = nullptr;      // one entry per record
     QLineEdit* Text1 = nullptr;        // "Neve:"
@@ -49,7 +49,7 @@ private:
     // cursor into it.
     void refuse(QLineEdit* box, const QString& problem);
 
-    Tabla& m_board;
+    BoardView& m_board;
     std::array<QLabel*, 9> m_captions{};
     // The name box's text as the last selection filled it: a name left as
     // it was keeps its stored bytes.

@@ -2,7 +2,7 @@
 
 #include "engine/board.h"
 #include "platform/platform.h"
-#include "windows/board/tabla.h"
+#include "windows/common/board_view.h"
 #include "windows/common/palette.h"
 #include "windows/help/rtf_reader.h"
 
@@ -218,7 +218,7 @@ QString frm_Help::pageFile(int tab) {
     return QStringLiteral("help-%1.rtf").arg(tab);
 }
 
-frm_Help::frm_Help(Tabla& board, QWidget* parent)
+frm_Help::frm_Help(BoardView& board, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       m_board(board) {
@@ -278,7 +278,8 @@ frm_Help::frm_Help(Tabla& board, QWidget* parent)
 }
 
 void frm_Help::showEvent(QShowEvent* e) {
-    move(m_board.frameGeometry().topLeft() + QPoint(twipsToPixels(1010), twipsToPixels(1500)));
+    move(m_board.boardWindow()->frameGeometry().topLeft() +
+         QPoint(twipsToPixels(1010), twipsToPixels(1500)));
     QDialog::showEvent(e);
 }
 

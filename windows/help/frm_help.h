@@ -14,7 +14,7 @@ class QTextBrowser;
 
 namespace zv {
 
-class Tabla;
+class BoardView;
 
 // Tabs in rows of four, each caption with its access key (Alt and the
 // underlined letter). Qt's own tab bar keeps every tab in one row.
@@ -59,7 +59,7 @@ public:
     // `parent` is the window the help stands over: the board, or the street
     // card when F1 was pressed there. The place is always taken from the
     // board.
-    frm_Help(Tabla& board, QWidget* parent);
+    frm_Help(BoardView& board, QWidget* parent);
 
     static const QStringList& tabCaptions();
     // The page file of tab `tab` in the program's folder: "help-3.rtf".
@@ -84,7 +84,7 @@ private:
     // the page cannot be loaded.
     bool loadPage(int tab);
 
-    Tabla& m_board;
+    BoardView& m_board;
 };
 
 } // namespace zv

@@ -2,7 +2,7 @@
 
 #include "engine/board.h"
 #include "platform/platform.h"
-#include "windows/board/tabla.h"
+#include "windows/common/board_view.h"
 #include "windows/common/board_widgets.h"
 
 #include <QMouseEvent>
@@ -30,9 +30,9 @@ void SlotLabel::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
 }
 
-frm_FileBetolt::frm_FileBetolt(Tabla& board, const SaveSlotRecord& saved)
-    : QDialog(&board, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+frm_FileBetolt::frm_FileBetolt(BoardView& board, const SaveSlotRecord& saved)
+    : QDialog(board.boardWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                       Qt::WindowCloseButtonHint),
       m_board(board) {
     setObjectName(QStringLiteral("frm_FileBetolt"));
     setWindowTitle(QStringLiteral("Elmentett játék betöltése"));
@@ -105,7 +105,8 @@ frm_FileBetolt::frm_FileBetolt(Tabla& board, const SaveSlotRecord& saved)
     connect(cmd_Betolt, &QPushButton::clicked, this, &frm_FileBetolt::cmd_Betolt_Click);
     connect(cmd_vissza, &QPushButton::clicked, this, &frm_FileBetolt::cmd_vissza_Click);
 
-    move(board.frameGeometry().topLeft() + QPoint(twipsToPixels(1000), twipsToPixels(1530)));
+    move(board.boardWindow()->frameGeometry().topLeft() +
+         QPoint(twipsToPixels(1000), twipsToPixels(1530)));
 }
 
 int frm_FileBetolt::selectedRow() const {

@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace zv {
 
-class Tabla;
+class BoardView;
 
 // A label that can be clicked.
 class SlotLabel : public QLabel {
@@ -32,7 +32,7 @@ class frm_FileBetolt : public QDialog {
     Q_OBJECT
 public:
     // `saved` is the directory as read when the dialog opens.
-    frm_FileBetolt(Tabla& board, const SaveSlotRecord& saved);
+    frm_FileBetolt(BoardView& board, const SaveSlotRecord& saved);
 
     std::array<QLabel*, 2> Label1{};
     std::array<QPushButton*, SlotCount> Option1{};
@@ -58,7 +58,7 @@ private:
     void labelClicked(int row, const QLabel* label);
     void noName();
 
-    Tabla& m_board;
+    BoardView& m_board;
 };
 
 } // namespace zv

@@ -3,7 +3,7 @@
 #include "engine/board.h"
 #include "engine/save_store.h"
 #include "platform/platform.h"
-#include "windows/board/tabla.h"
+#include "windows/common/board_view.h"
 #include "windows/common/board_widgets.h"
 #include "windows/common/file_messages.h"
 
@@ -48,9 +48,9 @@ double leadingNumber(const QString& answer) {
     return sign * value;
 }
 
-frm_FileMent::frm_FileMent(Tabla& board, const SaveSlotRecord& saved)
-    : QDialog(&board, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+frm_FileMent::frm_FileMent(BoardView& board, const SaveSlotRecord& saved)
+    : QDialog(board.boardWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                       Qt::WindowCloseButtonHint),
       m_board(board), m_slots(saved) {
     setObjectName(QStringLiteral("frm_FileMent"));
     setWindowTitle(QStringLiteral("Játék mentése"));
@@ -101,7 +101,8 @@ frm_FileMent::frm_FileMent(Tabla& board, const SaveSlotRecord& saved)
     connect(cmd_Delete, &QPushButton::clicked, this, &frm_FileMent::cmd_Delete_Click);
     connect(cmd_vissza, &QPushButton::clicked, this, &frm_FileMent::cmd_vissza_Click);
 
-    move(board.frameGeometry().topLeft() + QPoint(twipsToPixels(1000), twipsToPixels(1530)));
+    move(board.boardWindow()->frameGeometry().topLeft() +
+         QPoint(twipsToPixels(1000), twipsToPixels(1530)));
 
     // Load: the slots' names; a slot that holds another saved game is locked,
     // the loaded game's own slot is chosen.

@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace zv {
 
-class Tabla;
+class BoardView;
 
 // The numeric value of an answer as the game reads it: its leading number
 // (blanks before it skipped, a sign, digits, a decimal point or comma);
@@ -26,7 +26,7 @@ class frm_FileMent : public QDialog {
     Q_OBJECT
 public:
     // `saved` is the directory as read when the dialog opens.
-    frm_FileMent(Tabla& board, const SaveSlotRecord& saved);
+    frm_FileMent(BoardView& board, const SaveSlotRecord& saved);
 
     QLabel* Label1 = nullptr;
     std::array<QPushButton*, SlotCount> Option1{};
@@ -55,7 +55,7 @@ public:
 private:
     void select(int row);
 
-    Tabla& m_board;
+    BoardView& m_board;
     SaveSlotRecord m_slots;
 };
 

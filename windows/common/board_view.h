@@ -1,0 +1,36 @@
+#pragma once
+// What a window opened from the board needs of it, and no more: the game
+// and the seam, the board window to stand over, the colours of its fields
+// (the mortgage and trade windows make a field blink), and the windows the
+// board opens for others (a street card's "&Zálog" and F1).
+
+#include <QColor>
+
+class QWidget;
+
+namespace zv {
+
+class Game;
+class Platform;
+struct GameState;
+
+class BoardView {
+public:
+    virtual ~BoardView() = default;
+
+    virtual Game& game() = 0;
+    virtual GameState& state() = 0;
+    virtual Platform& platform() = 0;
+    // The board window: the owner of the windows opened over it, and what
+    // their places are measured from.
+    virtual QWidget* boardWindow() = 0;
+    virtual QColor fieldColor(int fieldNo) const = 0;
+    virtual void setFieldColor(int fieldNo, const QColor& color) = 0;
+    // The mortgage window for the current player, modal, as the board's
+    // "&Zálog" opens it.
+    virtual void openMortgageWindow() = 0;
+    // The help window ("&Leírás").
+    virtual void openHelp() = 0;
+};
+
+} // namespace zv

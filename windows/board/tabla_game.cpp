@@ -67,7 +67,7 @@ void Tabla::mnu_jatekos_Click(int players) {
 
 bool Tabla::Form_KeyDown(int key) {
     const bool rollKey = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (!rollKey || !Command1->isEnabled()) return false;
+    if (!rollKey || !m_game->display().rollEnabled) return false;
     Command1_Click();
     return true;
 }

@@ -57,7 +57,7 @@ void Tabla::telek_mezo_MouseMove(int index) {
     const QString path = m_state.TelekPath.trimmed();
     if (path.isEmpty()) return;
     const int fieldNo = index + 1;
-    const auto record = TelekTable::read(path, fieldNo);
+    const auto record = m_game->table().read(fieldNo);
     if (!record) return;
     telek_mezo[index]->setToolTip(plainToolTip(fieldHoverText(fieldNo, *record)));
 }

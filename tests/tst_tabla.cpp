@@ -395,7 +395,8 @@ void TestTabla::rollKeys() {
 
     // While the roll button is disabled (the dice roll, the token walks)
     // the keys are not the board's.
-    b.Command1->setEnabled(false);
+    b.game().setRollEnabled(false);
+    QVERIFY(!b.Command1->isEnabled());
     f->state.PlayerActive[1] = False;
     QTest::keyClick(&b, Qt::Key_Space);
     QCOMPARE(f->state.PlayerActive[1], False);

@@ -197,19 +197,18 @@ PropertyStore::NewTable Game::confirmNames(const PerPlayer<QString>& names) {
 void Game::showNumber(const QString& text) {
     if (m_display.number == text) return;
     m_display.number = text;
-    // The change handler: the name of the player shown, the current cash.
-    const int shown = m_display.number.trimmed().toInt();
-    m_display.name = shown >= 1 && shown <= MaxPlayers ? m_state.PlayerName[shown] : QString();
-    m_display.cash = m_state.CurrentPlayer > 0 && m_state.CurrentPlayer <= MaxPlayers
-                         ? cashText(m_state.PlayerCash[m_state.CurrentPlayer])
-                         : QString();
-    displayChanged();
+    numberChanged();
 }
 
 void Game::showDoubles(const QString& text) {
     if (m_display.doubles == text) return;
     m_display.doubles = text;
-    // Either element's change runs the same handler.
+    numberChanged();
+}
+
+void Game::numberChanged() {
+    // The change handler of either element: the name of the player whose
+    // number is shown, the current player's cash.
     const int shown = m_display.number.trimmed().toInt();
     m_display.name = shown >= 1 && shown <= MaxPlayers ? m_state.PlayerName[shown] : QString();
     m_display.cash = m_state.CurrentPlayer > 0 && m_state.CurrentPlayer <= MaxPlayers

@@ -195,7 +195,13 @@ private:
     void startToken(); // Start_rutin
     void sound(Sound which);
     void displayChanged();
+    void numberChanged();
     void timersChanged();
+    // A record for an action, and the record written back; a failure is
+    // reported, and the action does not happen.
+    std::optional<TelekRecord> readProperty(int fieldNo);
+    bool writeProperty(int fieldNo, const TelekRecord& record);
+    Outcome setMortgage(int fieldNo, bool mortgaged);
     // An amount in the money format; the board shows the same few amounts
     // again and again, so the texts are kept.
     QString cashText(std::int64_t amount);

@@ -9,20 +9,26 @@
 
 namespace zv {
 
+std::optional<TelekRecord> Game::readProperty(int fieldNo) {
+    auto record = m_table.read(fieldNo);
+    if (!record) fileFailed(m_table.name(), false);
+    return record;
+}
+
+bool Game::writeProperty(int fieldNo, const TelekRecord& record) {
+    if (m_table.write(fieldNo, record)) return true;
+    fileFailed(m_table.name(), true);
+    return false;
+}
+
 Outcome Game::buy(int fieldNo) {
     const int p = m_state.CurrentPlayer;
     if (p < 1 || p > MaxPlayers || fieldNo < 1 || fieldNo >= FieldCount || !field(fieldNo).ownable)
         return Outcome::Refused;
-    auto record = m_table.read(fieldNo);
-    if (!record) {
-        fileFailed(m_table.name(), false);
-        return Outcome::ReadFailed;
-    }
+    auto record = readProperty(fieldNo);
+    if (!record) return Outcome::ReadFailed;
     record->Owner = static_cast<std::int16_t>(p);
-    if (!m_table.write(fieldNo, *record)) {
-        fileFailed(m_table.name(), true);
-        return Outcome::WriteFailed;
-    }
+    if (!writeProperty(fieldNo, *record)) return Outcome::WriteFailed;
     setOwnerMark(fieldNo, p);
     GameEvent e(GameEvent::Kind::PropertyBought, p);
     e.field = fieldNo;
@@ -35,19 +41,13 @@ Outcome Game::buy(int fieldNo) {
 Outcome Game::build(int fieldNo, TelekRecord* after) {
     const int p = m_state.CurrentPlayer;
     if (p < 1 || p > MaxPlayers || !isStreet(fieldNo)) return Outcome::Refused;
-    auto street = m_table.read(fieldNo);
-    if (!street) {
-        fileFailed(m_table.name(), false);
-        return Outcome::ReadFailed;
-    }
+    auto street = readProperty(fieldNo);
+    if (!street) return Outcome::ReadFailed;
     const int n = street->Houses + 1;
     if (after) *after = *street;
     if (n > 5) return Outcome::Refused; // a hotel stands there already
     street->Houses = static_cast<std::int16_t>(n);
-    if (!m_table.write(fieldNo, *street)) {
-        fileFailed(m_table.name(), true);
-        return Outcome::WriteFailed;
-    }
+    if (!writeProperty(fieldNo, *street)) return Outcome::WriteFailed;
     if (after) *after = *street;
     GameEvent e(GameEvent::Kind::HouseBuilt, p);
     e.field = fieldNo;
@@ -59,60 +59,40 @@ Outcome Game::build(int fieldNo, TelekRecord* after) {
 }
 
 Outcome Game::mortgage(int fieldNo) {
-    const int p = m_state.CurrentPlayer;
-    if (p < 1 || p > MaxPlayers) return Outcome::Refused;
-    auto r = m_table.read(fieldNo);
-    if (!r) {
-        fileFailed(m_table.name(), false);
-        return Outcome::ReadFailed;
-    }
-    if (r->Houses > 0) return Outcome::Refused; // houses are sold first
-    r->Mortgaged = True;
-    if (!m_table.write(fieldNo, *r)) {
-        fileFailed(m_table.name(), true);
-        return Outcome::WriteFailed;
-    }
-    GameEvent e(GameEvent::Kind::Mortgaged, p);
-    e.field = fieldNo;
-    report(e);
-    setCash(p, cashAfterMortgage(m_state.PlayerCash[p], r->Value), CashCause::Mortgage);
-    return Outcome::Done;
+    return setMortgage(fieldNo, true);
 }
 
 Outcome Game::redeem(int fieldNo) {
+    return setMortgage(fieldNo, false);
+}
+
+Outcome Game::setMortgage(int fieldNo, bool mortgaged) {
     const int p = m_state.CurrentPlayer;
     if (p < 1 || p > MaxPlayers) return Outcome::Refused;
-    auto r = m_table.read(fieldNo);
-    if (!r) {
-        fileFailed(m_table.name(), false);
-        return Outcome::ReadFailed;
-    }
-    r->Mortgaged = False;
-    if (!m_table.write(fieldNo, *r)) {
-        fileFailed(m_table.name(), true);
-        return Outcome::WriteFailed;
-    }
-    GameEvent e(GameEvent::Kind::Redeemed, p);
+    auto r = readProperty(fieldNo);
+    if (!r) return Outcome::ReadFailed;
+    if (mortgaged && r->Houses > 0) return Outcome::Refused; // houses are sold first
+    r->Mortgaged = logical(mortgaged);
+    if (!writeProperty(fieldNo, *r)) return Outcome::WriteFailed;
+    GameEvent e(mortgaged ? GameEvent::Kind::Mortgaged : GameEvent::Kind::Redeemed, p);
     e.field = fieldNo;
     report(e);
-    setCash(p, cashAfterRedemption(m_state.PlayerCash[p], r->Value), CashCause::Redemption);
+    const std::int32_t cash = m_state.PlayerCash[p];
+    if (mortgaged)
+        setCash(p, cashAfterMortgage(cash, r->Value), CashCause::Mortgage);
+    else
+        setCash(p, cashAfterRedemption(cash, r->Value), CashCause::Redemption);
     return Outcome::Done;
 }
 
 Outcome Game::sellHouse(int fieldNo, TelekRecord* after) {
     const int p = m_state.CurrentPlayer;
     if (p < 1 || p > MaxPlayers) return Outcome::Refused;
-    auto r = m_table.read(fieldNo);
-    if (!r) {
-        fileFailed(m_table.name(), false);
-        return Outcome::ReadFailed;
-    }
+    auto r = readProperty(fieldNo);
+    if (!r) return Outcome::ReadFailed;
     if (r->Houses == 0) return Outcome::Refused; // nothing to sell
     r->Houses = static_cast<std::int16_t>(r->Houses - 1);
-    if (!m_table.write(fieldNo, *r)) {
-        fileFailed(m_table.name(), true);
-        return Outcome::WriteFailed;
-    }
+    if (!writeProperty(fieldNo, *r)) return Outcome::WriteFailed;
     if (after) *after = *r;
     GameEvent e(GameEvent::Kind::HouseSold, p);
     e.field = fieldNo;
@@ -131,16 +111,10 @@ Outcome Game::sellToPlayer(int fieldNo, int seller, int buyer, double price) {
     const auto buyerAfter = cashAfterSale(m_state.PlayerCash[buyer], price, true);
     const auto sellerAfter = cashAfterSale(m_state.PlayerCash[seller], price, false);
     if (!buyerAfter || !sellerAfter) return Outcome::Refused;
-    auto r = m_table.read(fieldNo);
-    if (!r) {
-        fileFailed(m_table.name(), false);
-        return Outcome::ReadFailed;
-    }
+    auto r = readProperty(fieldNo);
+    if (!r) return Outcome::ReadFailed;
     r->Owner = static_cast<std::int16_t>(buyer);
-    if (!m_table.write(fieldNo, *r)) {
-        fileFailed(m_table.name(), true);
-        return Outcome::WriteFailed;
-    }
+    if (!writeProperty(fieldNo, *r)) return Outcome::WriteFailed;
     GameEvent e(GameEvent::Kind::PropertySold, seller, buyer, fieldNo);
     e.amount = std::int64_t(m_state.PlayerCash[buyer]) - *buyerAfter;
     report(e);
@@ -152,19 +126,13 @@ Outcome Game::sellToPlayer(int fieldNo, int seller, int buyer, double price) {
 
 Outcome Game::sellToBank(int fieldNo, int seller) {
     if (seller < 1 || seller > MaxPlayers) return Outcome::Refused;
-    auto r = m_table.read(fieldNo);
-    if (!r) {
-        fileFailed(m_table.name(), false);
-        return Outcome::ReadFailed;
-    }
+    auto r = readProperty(fieldNo);
+    if (!r) return Outcome::ReadFailed;
     const std::int64_t w = worth(*r);
     // The bank takes it back bare; a mortgaged one stays marked mortgaged.
     r->Houses = 0;
     r->Owner = 0;
-    if (!m_table.write(fieldNo, *r)) {
-        fileFailed(m_table.name(), true);
-        return Outcome::WriteFailed;
-    }
+    if (!writeProperty(fieldNo, *r)) return Outcome::WriteFailed;
     GameEvent e(GameEvent::Kind::PropertySold, seller, 0, fieldNo);
     e.amount = w;
     report(e);

@@ -157,7 +157,50 @@ bool replace(const QString& path, const QByteArray& bytes) {
     ok = ok && closed;
     if (ok) ok = !fails(Op::Rename, path) && ::rename(temp.constData(), target.constData()) == 0;
     if (!ok) ::unlink(temp.constData());
+    if (ok) syncFolder(info.path());
     return ok;
+}
+
+bool writeWhole(const QString& path, const QByteArray& bytes) {
+    if (fails(Op::Open, path)) return false;
+    Fd fd(::open(native(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC,
+                 0644));
+    if (!fd.valid() || !isOrdinary(fd.get())) return false;
+    bool ok = !fails(Op::Write, path) && writeAll(fd.get(), bytes.constData(), bytes.size(), 0);
+    if (ok) ok = !fails(Op::Sync, path) && ::fsync(fd.get()) == 0;
+    const bool closed = !fails(Op::Close, path) && fd.close();
+    return ok && closed;
+}
+
+bool create(const QString& path, const QByteArray& bytes) {
+    const QByteArray target = native(path);
+    struct stat there {};
+    if (::lstat(target.constData(), &there) == 0) return false;
+    if (fails(Op::Open, path)) return false;
+    const QFileInfo info(path);
+    QByteArray temp =
+        native(info.dir().filePath(QStringLiteral(".") + info.fileName())) + ".XXXXXX";
+    Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
+    if (!fd.valid()) return false;
+    // The permissions any new file of the player gets.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd.get(), 0666 & ~mask);
+    bool ok = !fails(Op::Write, path) && writeAll(fd.get(), bytes.constData(), bytes.size(), 0);
+    if (ok) ok = !fails(Op::Sync, path) && ::fsync(fd.get()) == 0;
+    const bool closed = !fails(Op::Close, path) && fd.close();
+    // A link fails where a file is there: the player's own file always wins.
+    ok = ok && closed && !fails(Op::Rename, path) &&
+         ::link(temp.constData(), target.constData()) == 0;
+    ::unlink(temp.constData());
+    if (ok) syncFolder(info.path());
+    return ok;
+}
+
+bool syncFolder(const QString& path) {
+    Fd fd(::open(native(path.isEmpty() ? QStringLiteral(".") : path).constData(),
+                 O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return fd.valid() && ::fsync(fd.get()) == 0;
 }
 
 bool copy(const QString& from, const QString& to, qint64 limit) {
@@ -169,7 +212,9 @@ bool copy(const QString& from, const QString& to, qint64 limit) {
 
 bool rename(const QString& from, const QString& to) {
     if (fails(Op::Rename, to)) return false;
-    return ::rename(native(from).constData(), native(to).constData()) == 0;
+    if (::rename(native(from).constData(), native(to).constData()) != 0) return false;
+    syncFolder(QFileInfo(to).path());
+    return true;
 }
 
 bool remove(const QString& path) {

@@ -40,14 +40,29 @@ std::optional<QByteArray> read(const QString& path, qint64 offset, qint64 length
 bool writeAt(const QString& path, qint64 offset, const QByteArray& bytes);
 
 // Replaces the whole file: the bytes go to a temporary file in the same
-// folder, are flushed to the disk, and the temporary file is renamed over
-// `path`. A file the player has made read-only is not replaced.
+// folder, are flushed to the disk, the temporary file is renamed over
+// `path` and the folder flushed too. A file the player has made read-only
+// is not replaced.
 bool replace(const QString& path, const QByteArray& bytes);
+
+// Writes the whole file in place, flushed to the disk: for a file no one
+// reads until a later step names it (a save's staged files).
+bool writeWhole(const QString& path, const QByteArray& bytes);
+
+// Creates the file with these bytes, flushed to the disk, only when no file
+// of that name is there: it appears whole or not at all, and a file that is
+// there already is never touched. False when it could not be written or a
+// file is there.
+bool create(const QString& path, const QByteArray& bytes);
+
+// Flushes a folder's entries to the disk: what was renamed into it stays
+// renamed after a power cut.
+bool syncFolder(const QString& path);
 
 // Copies an ordinary file of at most `limit` bytes by `replace`.
 bool copy(const QString& from, const QString& to, qint64 limit);
 
-// Renames in one step, replacing `to`.
+// Renames in one step, replacing `to`, and flushes the folder.
 bool rename(const QString& from, const QString& to);
 // Deletes a file; a missing file is no error.
 bool remove(const QString& path);

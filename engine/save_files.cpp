@@ -199,6 +199,13 @@ SaveSlotRecord decodeSaveSlots(const QByteArray& bytes) {
         e.SlotName = rd.text(SlotTextLength);
         e.SlotFile = rd.text(SlotTextLength);
         e.SlotTime = rd.text(SlotTextLength);
+        // The game writes names of letters filled with spaces: an entry
+        // with control bytes (zeros of a damaged file) names no game.
+        const bool text = std::none_of(e.SlotName.cbegin(), e.SlotName.cend(),
+                                       [](QChar c) { return c.unicode() < 0x20 || c == u'\x7F'; });
+        if (!text)
+            e = SaveSlotEntry{QString(SlotTextLength, u' '), QString(SlotTextLength, u' '),
+                              QString(SlotTextLength, u' ')};
     }
     return record;
 }

@@ -3,7 +3,9 @@
 #include "engine/file_io.h"
 #include "engine/record_file.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <optional>
 
 namespace zv {
@@ -28,13 +30,75 @@ struct Target {
     QString staged; // where the new one waits
     QByteArray bytes;
     bool existed = false;
-    QByteArray old; // what it held, to put back
+    QByteArray old; // what a reader reads of it, to put back
 };
+
+// What a reader ever reads of each of the slot's files: a hand-edited file
+// longer than that means no more than its first bytes.
+qint64 meaningfulLength(const QString& path) {
+    if (path == SlotDirectory) return SaveSlotRecordLength;
+    if (path.startsWith(QLatin1String("SavePlay"))) return SaveGameRecordLength;
+    return qint64(TelekRecordCount) * TelekRecordLength;
+}
+
+QString journalPath(int k) {
+    return QStringLiteral("Save%1.jrn").arg(k);
+}
+
+// The staged name of a slot's file: beside it, ".new" for ".dat".
+QString stagedPath(const QString& path) {
+    QString staged = path;
+    staged.chop(4);
+    return staged + QStringLiteral(".new");
+}
+
+// The files a save of slot k may write, as a journal may name them: never
+// anything else, whatever a damaged journal says.
+bool slotFile(int k, const QString& path) {
+    return path == saveTabPath(k) || path == savePlayPath(k) || path == SlotDirectory;
+}
+
+// Carries out a committed save's renames; the journal goes once all are
+// done. False when a rename failed: the journal stays for the next try.
+bool rollForward(int k) {
+    const auto journal = fileio::read(journalPath(k), 0, 4096);
+    if (!journal) return false;
+    for (const QByteArray& line : journal->split('\n')) {
+        const QString path = QString::fromLatin1(line.trimmed());
+        if (path.isEmpty() || !slotFile(k, path)) continue;
+        const QString staged = stagedPath(path);
+        if (fileio::size(staged) >= 0 && !fileio::rename(staged, path)) return false;
+    }
+    return fileio::remove(journalPath(k)) && fileio::syncFolder(QString());
+}
 
 } // namespace
 
+bool finishInterruptedSaves() {
+    bool finished = true;
+    // A journal on the disk is a committed save: its renames are done.
+    for (int k = 0; k < SlotCount; ++k)
+        if (fileio::exists(journalPath(k))) finished = rollForward(k) && finished;
+    // Whatever else a save left was not committed: its staged files, and
+    // the temporary files of a replacement cut short.
+    static const QRegularExpression leftover(QStringLiteral(
+        R"(^(Save(Tab|Play)\d\.new|SFile\.new|temp\.dat|regi\.dat|SavePlay\d\.tmp|SFile\.tmp|)"
+        R"(\.(Save(Tab|Play)\d?\.dat|SFile\.dat|JatekTab\.dat|Save\d\.jrn)\.[A-Za-z0-9]{6})$)"));
+    const QStringList names = QDir().entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (!leftover.match(name).hasMatch()) continue;
+        // A staged file a journal still waits for stays.
+        bool awaited = false;
+        for (int k = 0; k < SlotCount && !awaited; ++k)
+            awaited = fileio::exists(journalPath(k)) && name.endsWith(QLatin1String(".new"));
+        if (!awaited) fileio::remove(name);
+    }
+    return finished;
+}
+
 SaveOutcome storeSavedGame(int k, const QString& tableInUse, const QByteArray& player,
                            const QByteArray& directory) {
+    finishInterruptedSaves();
     const QString inUse = tableInUse.trimmed();
     const QString slotTable = saveTabPath(k);
     std::vector<Target> targets;
@@ -46,49 +110,65 @@ SaveOutcome storeSavedGame(int k, const QString& tableInUse, const QByteArray& p
     const auto table = wholeFile(inUse, SavedTableLimit);
     if (!table) return trouble(FileTrouble::Unreadable, inUse);
     if (inUse != slotTable)
-        targets.push_back({slotTable, QStringLiteral("temp.dat"), *table, false, {}});
-    targets.push_back(
-        {savePlayPath(k), QStringLiteral("SavePlay%1.tmp").arg(k), player, false, {}});
-    targets.push_back({SlotDirectory, QStringLiteral("SFile.tmp"), directory, false, {}});
+        targets.push_back({slotTable, stagedPath(slotTable), *table, false, {}});
+    targets.push_back({savePlayPath(k), stagedPath(savePlayPath(k)), player, false, {}});
+    targets.push_back({SlotDirectory, stagedPath(SlotDirectory), directory, false, {}});
 
-    // What the slot's files hold now: a file that cannot be read back could
-    // not be put back either, so the save does not go on. A file the player
-    // has made read-only is not replaced.
+    // What the slot's files mean now, to put back should the save fail
+    // half-way: a file that cannot be read could not be put back, so the
+    // save does not go on. A file the player has made read-only is not
+    // replaced.
     for (Target& t : targets) {
         t.existed = fileio::exists(t.path);
         if (!t.existed) continue;
         if (!QFileInfo(t.path).isWritable()) return trouble(FileTrouble::Unwritable, t.path);
-        const auto old = wholeFile(t.path, SavedTableLimit);
+        const auto old = fileio::read(t.path, 0, meaningfulLength(t.path));
         if (!old) return trouble(FileTrouble::Unreadable, t.path);
         t.old = *old;
     }
 
-    // Every new file is written and flushed in full before any of them
-    // takes the place of an old one.
-    const auto removeStaged = [&](std::size_t from) {
-        for (std::size_t i = from; i < targets.size(); ++i)
-            fileio::remove(targets[i].staged);
+    // 1. Every new file is written and flushed in full under its staged
+    // name before anything else happens.
+    const auto removeStaged = [&] {
+        for (const Target& t : targets)
+            fileio::remove(t.staged);
     };
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        if (!fileio::replace(targets[i].staged, targets[i].bytes)) {
-            removeStaged(0);
-            return trouble(FileTrouble::Unwritable, targets[i].path);
+    for (const Target& t : targets) {
+        if (!fileio::writeWhole(t.staged, t.bytes)) {
+            removeStaged();
+            return trouble(FileTrouble::Unwritable, t.path);
         }
     }
 
-    // Then each is renamed over the old one, the directory last: until it
-    // names the game, a free slot stays free.
+    // 2. The commit: once the journal naming the renames is on the disk,
+    // the save has happened; a crash from here on is finished at the next
+    // start or save, a crash before it is as if there had been no save.
+    QByteArray journal;
+    for (const Target& t : targets)
+        journal += t.path.toLatin1() + '\n';
+    if (!fileio::replace(journalPath(k), journal)) {
+        removeStaged();
+        return trouble(FileTrouble::Unwritable, journalPath(k));
+    }
+
+    // 3. Each staged file is renamed over the old one, the directory last:
+    // until it names the game, a free slot stays free.
     for (std::size_t i = 0; i < targets.size(); ++i) {
         if (fileio::rename(targets[i].staged, targets[i].path)) continue;
+        // A rename failed while the game runs: what was replaced is put
+        // back, and the save did not happen.
         bool restored = true;
         for (std::size_t j = 0; j < i; ++j) {
             const Target& t = targets[j];
             restored =
                 (t.existed ? fileio::replace(t.path, t.old) : fileio::remove(t.path)) && restored;
         }
-        removeStaged(i);
+        removeStaged();
+        restored = fileio::remove(journalPath(k)) && restored;
         return trouble(FileTrouble::Unwritable, targets[i].path, restored);
     }
+    fileio::remove(journalPath(k));
+    fileio::syncFolder(QString());
 
     // The slot holds the game now; play goes on in a copy, never in the
     // slot's own files.
@@ -103,6 +183,7 @@ bool startWorkingTable(const QByteArray& tableBytes) {
 }
 
 SaveOutcome deleteSavedGame(int k, const QByteArray& directory) {
+    finishInterruptedSaves();
     // The directory first: once it no longer names the game the slot is
     // free, whatever becomes of the file.
     if (!fileio::replace(SlotDirectory, directory))
@@ -112,6 +193,7 @@ SaveOutcome deleteSavedGame(int k, const QByteArray& directory) {
 }
 
 LoadedGame readSavedGame(int k) {
+    finishInterruptedSaves();
     LoadedGame game;
     const QString play = savePlayPath(k);
     const QString table = saveTabPath(k);

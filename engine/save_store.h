@@ -40,8 +40,12 @@ struct SaveOutcome {
 // Saves into slot k: a copy of the table in use becomes the slot's table
 // (not written when it is the slot's table already: the table in use is
 // never written here), `player` its SavePlayK.dat and `directory`
-// "SFile.dat". Staging names: "temp.dat" for the table, SavePlayK.tmp and
-// SFile.tmp. On success every one of the three files is the new one, and
+// "SFile.dat". The three are staged beside their files (SaveTabK.new,
+// SavePlayK.new, SFile.new), flushed to the disk, and committed by the
+// journal SaveK.jrn before they are renamed into place: killed at any
+// moment, the slot is wholly the old save or wholly the new one once
+// finishInterruptedSaves has run. On success every one of the three files
+// is the new one, and
 // the game plays on in the working table (`playOn`; the table in use when
 // the working table could not be written, which loses nothing saved); on
 // failure each is as it was before (see `restored` for the rare case where
@@ -68,6 +72,12 @@ struct LoadedGame {
 };
 
 LoadedGame readSavedGame(int k);
+
+// A save cut short by a crash or a power cut is finished (its journal says
+// it was committed) or forgotten (it was not), and what it left in the
+// folder removed. Run at every start, save, load and deletion; false when a
+// committed save could not be finished yet.
+bool finishInterruptedSaves();
 
 // Puts a loaded game's table where the game plays on it: the working
 // table, replaced whole. False when it could not be written.

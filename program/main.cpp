@@ -1,4 +1,5 @@
 #include "engine/game_state.h"
+#include "engine/save_store.h"
 #include "platform/qt_platform.h"
 #include "program/app_setup.h"
 #include "program/game_folder.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
     // A game started from the desktop's menu would otherwise run in the
     // home folder: it runs in the player's game folder, wherever it starts.
     if (!zv::enterGameFolder(platform, zv::defaultGameFolder(), folders.seed)) return 1;
+    // A save cut short when the game last ran is finished or forgotten now.
+    zv::finishInterruptedSaves();
     zv::GameState state;
     zv::Tabla board(state, platform);
     board.show();

@@ -31,8 +31,11 @@
 #include <QTest>
 #include <QToolButton>
 #include <QtEndian>
+#include <csignal>
 #include <random>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace zv;
 
@@ -125,6 +128,9 @@ private slots:
     void saveFaults_data();
     void saveFaults();
     void failedRollbackIsTold();
+    void oversizedDirectory_data();
+    void oversizedDirectory();
+    void killedSaves();
     void readOnlyFolder();
     void nothingToSave();
     void notWhileTheTokenWalks_data();
@@ -294,8 +300,7 @@ void TestSaves::firstSaveIntoSlot3() {
     QCOMPARE(play.mid(201, 120),
              field("Anna", 30) + field("Béla", 30) + field("Cili", 30) + field("", 30));
     QCOMPARE(i16At(play, 321), std::int16_t(3));
-    for (const char* staged : {"temp.dat", "regi.dat", "SavePlay2.tmp", "SFile.tmp"})
-        QVERIFY2(!QFile::exists(staged), staged);
+    QCOMPARE(QDir().entryList({"*.new", "*.jrn", ".*"}, QDir::Files | QDir::Hidden), QStringList());
 
     // Play goes on in a copy: neither the new game's table nor the slot's
     // changes.
@@ -1020,10 +1025,13 @@ void TestSaves::saveFaults_data() {
     QTest::addColumn<int>("op");
     QTest::addColumn<QString>("path");
     using fileio::Op;
-    // The staged files, each step of writing them.
-    for (const char* staged : {"temp.dat", "SavePlay0.tmp", "SFile.tmp"})
-        for (Op op : {Op::Open, Op::Write, Op::Sync, Op::Close, Op::Rename})
+    // The staged files, each step of writing them, and the journal that
+    // commits them.
+    for (const char* staged : {"SaveTab0.new", "SavePlay0.new", "SFile.new"})
+        for (Op op : {Op::Open, Op::Write, Op::Sync, Op::Close})
             QTest::addRow("%s, step %d", staged, int(op)) << int(op) << QString(staged);
+    for (Op op : {Op::Open, Op::Write, Op::Sync, Op::Close, Op::Rename})
+        QTest::addRow("the journal, step %d", int(op)) << int(op) << QString("Save0.jrn");
     // Putting each in its place.
     for (const char* target : {"SaveTab0.dat", "SavePlay0.dat", "SFile.dat"})
         QTest::addRow("rename onto %s", target) << int(Op::Rename) << QString(target);
@@ -1070,10 +1078,7 @@ void TestSaves::saveFaults() {
     QCOMPARE(told.title, QString(" Mentés "));
     QCOMPARE(told.icon, Icon::Exclamation);
     if (path != "SFile.dat" || op != int(fileio::Op::Read)) {
-        const QString named =
-            path.endsWith(".tmp") || path == "temp.dat"
-                ? (path == "temp.dat" ? "SaveTab0.dat" : path.section('.', 0, 0) + ".dat")
-                : path;
+        const QString named = path.endsWith(".new") ? path.section('.', 0, 0) + ".dat" : path;
         QVERIFY2(told.text.startsWith("A játékot nem sikerült elmenteni az 1. játszmába:\n"),
                  qPrintable(told.text));
         QVERIFY2(told.text.contains(named), qPrintable(told.text));
@@ -1082,8 +1087,8 @@ void TestSaves::saveFaults() {
     }
     for (int i = 0; i < files.size(); ++i)
         QVERIFY2(bytesOf(files[i]) == contents[i], qPrintable(files[i]));
-    for (const char* staged : {"temp.dat", "SavePlay0.tmp", "SFile.tmp"})
-        QVERIFY2(!QFile::exists(staged), staged);
+    // Nothing staged, no journal, no temporary file is left behind.
+    QCOMPARE(QDir().entryList({"*.new", "*.jrn", ".*"}, QDir::Files | QDir::Hidden), QStringList());
     QCOMPARE(picture(), running);
     QCOMPARE(state().TelekPath, stateBefore.TelekPath);
     QCOMPARE(state().SaveSlot, stateBefore.SaveSlot);
@@ -1137,6 +1142,105 @@ void TestSaves::failedRollbackIsTold() {
                  "Az 1. játszma mentése emiatt hiányos lehet; a játék ugyanott megy tovább."),
              qPrintable(platform().lastMessage().text));
     QCOMPARE(state().TelekPath, WorkingTable);
+}
+
+void TestSaves::oversizedDirectory_data() {
+    QTest::addColumn<bool>("zeros");
+    QTest::newRow("a directory with two megabytes behind it") << false;
+    QTest::newRow("a gigabyte of zeros") << true;
+}
+
+void TestSaves::oversizedDirectory() {
+    // Only the directory's 750 bytes are the directory: what follows them
+    // does not stop a save, entries that are not text are free slots, and a
+    // save leaves the directory its 750 bytes.
+    QFETCH(bool, zeros);
+    QFile file("SFile.dat");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    if (zeros) {
+        QVERIFY(file.resize(qint64(1) << 30)); // sparse: no gigabyte is written
+    } else {
+        QCOMPARE(file.write(directory({"", "Kettő"})), 750);
+        QVERIFY(file.write(QByteArray(2 << 20, '\x07')) > 0);
+    }
+    file.close();
+    QStringList shown;
+    platform().scripts["frm_FileBetolt"] = [&](QDialog& d) {
+        for (QLabel* name : static_cast<frm_FileBetolt&>(d).Text1)
+            shown << name->text();
+    };
+    board().mnu_betolt_Click();
+    QCOMPARE(shown, (QStringList{"", zeros ? "" : "Kettő", "", "", ""}));
+    saveInto(0, QStringLiteral("Egy"));
+    QVERIFY(platform().messages.isEmpty());
+    QCOMPARE(bytesOf("SFile.dat"), directory({"Egy", zeros ? "" : "Kettő"}));
+}
+
+void TestSaves::killedSaves() {
+    // A real save, in a process of its own, killed at any moment, again and
+    // again: after the next start's clean-up the slot is wholly one save or
+    // wholly the next, never a mix, and nothing it left stays behind. Each
+    // save g writes g into the table's first price, the first player's cash
+    // and the slot's name.
+    const QByteArray delivered = bytesOf(Table);
+    const auto save = [&](int g) {
+        QByteArray table = delivered;
+        qToLittleEndian(std::int32_t(1000 + g), table.data() + 25);
+        SaveGameRecord record;
+        record.PlayerCount = 2;
+        record.CurrentPlayer = 1;
+        for (int p = 1; p <= 2; ++p) {
+            record.PlayerActive[p] = True;
+            record.TokenLeft[p] = startSpotLeft(p);
+            record.TokenTop[p] = SpotTop;
+        }
+        record.PlayerCash[1] = g;
+        SaveSlotRecord directory;
+        directory.slot[0] = {QStringLiteral("Mentés %1").arg(g), savePlayPath(0), Time};
+        fileio::replace(WorkingTable, table);
+        storeSavedGame(0, WorkingTable, encodeSaveGame(record), encodeSaveSlots(directory));
+    };
+    // What the slot holds: one number, or -1 for a mix.
+    const auto slotHolds = [&]() -> int {
+        const std::optional<SaveSlotRecord> directory = readSaveSlots();
+        if (!directory) return -1;
+        if (directory->slot[0].isFree()) return QFile::exists("SavePlay0.dat") ? -1 : 0;
+        const int named = directory->slot[0].SlotName.trimmed().section(' ', 1).toInt();
+        const QByteArray play = bytesOf("SavePlay0.dat");
+        const QByteArray table = bytesOf("SaveTab0.dat");
+        if (play.size() != SaveGameRecordLength || table.size() != delivered.size()) return -1;
+        const bool same = i32At(play, 323) == named && i32At(table, 25) == 1000 + named;
+        return same ? named : -1;
+    };
+    const int kills =
+        qEnvironmentVariableIsSet("ZV_KILLS") ? qEnvironmentVariableIntValue("ZV_KILLS") : 40;
+    std::mt19937 random(20261214);
+    int before = 0, finished = 0, interrupted = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            for (int g = before + 1;; ++g)
+                save(g);
+        }
+        ::usleep(std::uniform_int_distribution<unsigned>(0, 40000)(random));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        interrupted +=
+            !QDir().entryList({"*.new", "*.jrn", ".*"}, QDir::Files | QDir::Hidden).isEmpty();
+        QVERIFY(finishInterruptedSaves());
+        const int now = slotHolds();
+        QVERIFY2(now >= before, qPrintable(QStringLiteral("kill %1: the slot is a mix").arg(kill)));
+        finished += now > before;
+        before = now;
+        QCOMPARE(QDir().entryList({"*.new", "*.jrn", ".*"}, QDir::Files | QDir::Hidden),
+                 QStringList());
+        // And it loads.
+        if (now > 0) QVERIFY(readSavedGame(0).ok());
+    }
+    qInfo("%d kills, %d in the middle of a save; the slot moved on %d times", kills, interrupted,
+          finished);
 }
 
 void TestSaves::readOnlyFolder() {

@@ -9,6 +9,7 @@
 #include <QTemporaryFile>
 #include <array>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace zv {
@@ -57,9 +58,14 @@ Seeded seedFile(const QString& source, const QDir& folder, const QString& name) 
     return Seeded::Copied;
 }
 
+// Shown in place of a game folder when the user has no home of his own.
+const QString NoHome =
+    QStringLiteral("(nincs saját mappa: sem a HOME, sem az XDG_DATA_HOME nincs megadva)");
+
 void refuse(Platform& platform, const QString& what, const QString& folder) {
     platform.messageBox(nullptr, QStringLiteral("Zorvanta"),
-                        what + QStringLiteral("\n\n") + QDir::toNativeSeparators(folder) +
+                        what + QStringLiteral("\n\n") +
+                            (folder.isEmpty() ? NoHome : QDir::toNativeSeparators(folder)) +
                             QStringLiteral("\n\nA játék ebben a mappában tartja a telektáblát és "
                                            "a mentett játékokat, ezért most nem indulhat el. "
                                            "Nézd meg, hogy a mappa írható-e, és van-e még hely "
@@ -80,8 +86,16 @@ ProgramFolders findProgramFolders(const QString& executableFolder, const Install
 }
 
 QString defaultGameFolder() {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return data.isEmpty() ? QString() : QDir(data).filePath(QStringLiteral("zorvanta"));
+    // $XDG_DATA_HOME, else ~/.local/share; a relative one counts as none. A
+    // user without either has no folder of his own, and the game does not
+    // make one at the root of the file system.
+    QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    if (data.isEmpty() || !QDir::isAbsolutePath(data)) {
+        const QString home = qEnvironmentVariable("HOME");
+        if (home.isEmpty() || !QDir::isAbsolutePath(home)) return QString();
+        data = QDir(home).filePath(QStringLiteral(".local/share"));
+    }
+    return QDir::cleanPath(QDir(data).filePath(QStringLiteral("zorvanta")));
 }
 
 bool enterGameFolder(Platform& platform, const QString& gameFolder, const QString& seedFolder) {
@@ -99,10 +113,30 @@ bool enterGameFolder(Platform& platform, const QString& gameFolder, const QStrin
     }
     const QDir seed(seedFolder);
     if (!seed.exists()) qCWarning(lcStart).noquote() << "no delivered files in" << seedFolder;
+    // The delivered files the folder lacks, and the room they need: a disk
+    // too full for them all is not filled with some of them.
+    QFileInfoList missing;
+    qint64 needed = 0;
     for (const QFileInfo& file : seed.entryInfoList(QDir::Files, QDir::Name)) {
+        const QFileInfo there(folder.filePath(file.fileName()));
+        if (there.exists() || there.isSymLink()) continue;
+        missing << file;
+        // Whole blocks of the file system, and one for its entry.
+        needed += (file.size() / 4096 + 2) * 4096;
+    }
+    struct statvfs disk {};
+    if (!missing.isEmpty() &&
+        ::statvfs(QFile::encodeName(folder.absolutePath()).constData(), &disk) == 0 &&
+        qint64(disk.f_bavail) * qint64(disk.f_frsize) < needed) {
+        refuse(platform, QStringLiteral("A játék mappájába nem lehet írni:"), gameFolder);
+        return false;
+    }
+    QStringList seeded;
+    for (const QFileInfo& file : missing) {
         switch (seedFile(file.absoluteFilePath(), folder, file.fileName())) {
         case Seeded::Copied:
             qCInfo(lcStart).noquote() << "seeded" << file.fileName();
+            seeded << folder.filePath(file.fileName());
             break;
         case Seeded::AlreadyThere:
             break;
@@ -112,6 +146,10 @@ bool enterGameFolder(Platform& platform, const QString& gameFolder, const QStrin
             qCWarning(lcStart).noquote() << "cannot read the delivered" << file.absoluteFilePath();
             break;
         case Seeded::WriteFailed:
+            // What this start copied goes again, so a full disk is left as
+            // it was found.
+            for (const QString& path : seeded)
+                QFile::remove(path);
             refuse(platform, QStringLiteral("A játék mappájába nem lehet írni:"), gameFolder);
             return false;
         }

@@ -189,7 +189,9 @@ void TestGameFolder::refused() {
     QCOMPARE(m.title, QString("Zorvanta"));
     QCOMPARE(m.buttons, Buttons::Ok);
     QCOMPARE(m.icon, Icon::Stop);
-    QVERIFY2(m.text.startsWith(firstLine + "\n\n" + game + "\n\n"), qPrintable(m.text));
+    const QString named =
+        game.isEmpty() ? "(nincs saját mappa: sem a HOME, sem az XDG_DATA_HOME nincs megadva)" : game;
+    QVERIFY2(m.text.startsWith(firstLine + "\n\n" + named + "\n\n"), qPrintable(m.text));
     QVERIFY(m.text.contains("nem indulhat el"));
     // Nothing else touched: still where it started, nothing written there,
     // the blocking file as it was, the refused folder empty.
@@ -218,9 +220,8 @@ void TestGameFolder::copyCutShortLeavesNoTornFile() {
     QCOMPARE(m_platform.messages.size(), 1);
     QVERIFY(m_platform.lastMessage().text.startsWith("A játék mappájába nem lehet írni:"));
     QCOMPARE(QDir::currentPath(), m_start);
-    // The small file whole, the large one not at all, no temporary leftover.
-    QCOMPARE(entries(game), QStringList{"a-small.dat"});
-    QCOMPARE(bytes(game + "/a-small.dat"), small);
+    // Neither file, no temporary leftover: the disk is left as it was.
+    QCOMPARE(entries(game), QStringList{});
 
     // With room again, the next start completes the folder.
     QVERIFY(enterGameFolder(m_platform, game, seed.path()));
@@ -277,10 +278,19 @@ void TestGameFolder::defaultFolderIsInTheUsersData() {
     qunsetenv("XDG_DATA_HOME");
     qputenv("HOME", QFile::encodeName(m_start));
     const QString withHome = defaultGameFolder();
+    // Without a home of the user's own, no folder at all: not one at the
+    // root of the file system, whoever runs the game.
+    qunsetenv("HOME");
+    const QString withNothing = defaultGameFolder();
+    qputenv("HOME", "relative/home");
+    qputenv("XDG_DATA_HOME", "relative/data");
+    const QString withRelative = defaultGameFolder();
     oldData.isNull() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", oldData);
     qputenv("HOME", oldHome);
     QCOMPARE(withXdg, data + "/zorvanta");
     QCOMPARE(withHome, m_start + "/.local/share/zorvanta");
+    QCOMPARE(withNothing, QString());
+    QCOMPARE(withRelative, QString());
 }
 
 QTEST_MAIN(TestGameFolder)

@@ -1,5 +1,6 @@
 #include "engine/telek_table.h"
 
+#include "engine/file_io.h"
 #include "engine/record_file.h"
 
 #include <algorithm>
@@ -35,6 +36,15 @@ TelekRecord decodeTelek(const QByteArray& bytes) {
     return r;
 }
 
+std::vector<TelekRecord> decodeTable(const QByteArray& bytes) {
+    std::vector<TelekRecord> records;
+    const qsizetype whole = std::min<qsizetype>(bytes.size() / TelekRecordLength, TelekRecordCount);
+    records.reserve(static_cast<std::size_t>(whole));
+    for (qsizetype n = 0; n < whole; ++n)
+        records.push_back(decodeTelek(bytes.mid(n * TelekRecordLength, TelekRecordLength)));
+    return records;
+}
+
 namespace TelekTable {
 
 std::optional<TelekRecord> read(const QString& path, int n) {
@@ -48,13 +58,10 @@ bool write(const QString& path, int n, const TelekRecord& record) {
 }
 
 std::optional<std::vector<TelekRecord>> tryReadAll(const QString& path) {
-    const auto all = RecordFile::tryReadAll(path.trimmed(), TelekRecordLength, TelekRecordCount);
-    if (!all) return std::nullopt;
-    std::vector<TelekRecord> records;
-    records.reserve(all->size());
-    for (const QByteArray& bytes : *all)
-        records.push_back(decodeTelek(bytes));
-    return records;
+    const auto bytes =
+        fileio::read(path.trimmed(), 0, qint64(TelekRecordCount) * TelekRecordLength);
+    if (!bytes) return std::nullopt;
+    return decodeTable(*bytes);
 }
 
 std::vector<TelekRecord> readAll(const QString& path) {

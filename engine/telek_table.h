@@ -33,6 +33,9 @@ struct TelekRecord {
 
 QByteArray encodeTelek(const TelekRecord& record);
 TelekRecord decodeTelek(const QByteArray& bytes);
+// The whole records of a table's bytes, record 1 first, at most 39: what
+// reading the table's file gives.
+std::vector<TelekRecord> decodeTable(const QByteArray& bytes);
 
 namespace TelekTable {
 

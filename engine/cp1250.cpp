@@ -1,6 +1,5 @@
 #include "engine/cp1250.h"
 
-#include <QHash>
 #include <array>
 #include <iconv.h>
 
@@ -11,11 +10,14 @@ namespace {
 // which character each byte is, and every conversion after that is a look-up.
 struct CodePage {
     std::array<char16_t, 256> toUnicode{};
-    QHash<char16_t, char> fromUnicode;
+    // By character: its byte, or '?' for one the code page lacks; a table
+    // of the whole basic plane, so a name is coded without a search.
+    std::array<char, 65536> fromUnicode;
 };
 
 CodePage build() {
     CodePage page;
+    page.fromUnicode.fill('?');
     iconv_t cd = iconv_open("UTF-16LE", "CP1250");
     for (int b = 0; b < 256; ++b) {
         char in = static_cast<char>(b);
@@ -32,7 +34,7 @@ CodePage build() {
         else if (b < 0x80)
             c = static_cast<char16_t>(b);
         page.toUnicode[static_cast<std::size_t>(b)] = c;
-        if (c != u'?' || b == '?') page.fromUnicode.insert(c, in);
+        if (c != u'?' || b == '?') page.fromUnicode[c] = in;
     }
     if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
     return page;
@@ -57,8 +59,7 @@ QByteArray toCp1250(const QString& text) {
             ++i;
             continue;
         }
-        const auto found = page.fromUnicode.constFind(c);
-        out += found != page.fromUnicode.constEnd() ? *found : '?';
+        out += page.fromUnicode[c];
     }
     return out;
 }

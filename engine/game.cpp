@@ -27,10 +27,12 @@ void Game::removeListener(GameListener* listener) {
     // While an event is told a listener leaves a gap, closed after it.
     const auto at = std::find(m_listeners.begin(), m_listeners.end(), listener);
     if (at == m_listeners.end()) return;
-    if (m_reporting > 0)
+    if (m_reporting > 0) {
         *at = nullptr;
-    else
+        m_listenerLeft = true;
+    } else {
         m_listeners.erase(at);
+    }
 }
 
 void Game::report(const GameEvent& event) {
@@ -40,9 +42,11 @@ void Game::report(const GameEvent& event) {
     const std::size_t count = m_listeners.size();
     for (std::size_t i = 0; i < count; ++i)
         if (GameListener* listener = m_listeners[i]) listener->gameEvent(*this, event);
-    if (--m_reporting == 0)
+    if (--m_reporting == 0 && m_listenerLeft) {
+        m_listenerLeft = false;
         m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), nullptr),
                           m_listeners.end());
+    }
 }
 
 QString Game::cashText(std::int64_t amount) {

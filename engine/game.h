@@ -213,6 +213,7 @@ private:
     Decisions* m_decisions;
     std::vector<GameListener*> m_listeners;
     int m_reporting = 0; // events being told, one inside another
+    bool m_listenerLeft = false;
     struct CashText {
         std::int64_t amount = 0;
         QString text;

@@ -170,9 +170,11 @@ void Game::diceTick() {
         timersChanged();
         return;
     }
-    m_display.rollEnabled = false;
-    m_display.diceFrameShown = false;
-    displayChanged();
+    if (m_display.rollEnabled || m_display.diceFrameShown) {
+        m_display.rollEnabled = false;
+        m_display.diceFrameShown = false;
+        displayChanged();
+    }
     if (isTrue(s.ManualDice)) {
         const auto [first, second] = m_decisions->manualDice(*this);
         s.Dice1 = static_cast<std::int16_t>(first);

@@ -89,8 +89,8 @@ SaveSlotRecord decodeSaveSlots(const QByteArray& bytes);
 
 // Record 1 of "SFile.dat" (its first 750 bytes, whatever follows them): a
 // missing or empty file reads as five free slots, a torn one as what
-// survived of it, an entry that is not text the game wrote as a free slot. Nothing when the file is there but
-// cannot be read (not an ordinary file, no permission).
+// survived of it, an entry that is not text the game wrote as a free slot. Nothing when the file is
+// there but cannot be read (not an ordinary file, no permission).
 std::optional<SaveSlotRecord> readSaveSlots();
 
 } // namespace zv

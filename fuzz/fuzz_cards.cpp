@@ -108,7 +108,6 @@ void checkApplied(const CardEffect& e, std::int32_t drawer, std::int32_t other) 
     ZV_CHECK(e.cash >= 0 ? d >= drawer : d <= drawer);
     ZV_CHECK(e.othersCash >= 0 ? o >= other : o <= other);
     ZV_CHECK(std::int64_t(d) == std::clamp(std::int64_t(drawer) + e.cash, CashMin, CashMax));
-    ZV_CHECK(!FormatCash(d).isEmpty() && !FormatCash(o).isEmpty());
 }
 
 void checkLucky(int number, int playerCount) {
@@ -186,6 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int fieldNo = n.i16();
     const int houses = n.i32();
     const std::int32_t drawer = n.i32(), other = n.i32();
+    ZV_CHECK(!FormatCash(drawer).isEmpty() && !FormatCash(other).isEmpty());
     const int ownField = static_cast<int>(n.u64() % 40);
     const int ownHouses = static_cast<int>(n.u64() % (39 * 5 + 1));
     for (int card = 0; card <= CardsInDeck + 1; ++card) {

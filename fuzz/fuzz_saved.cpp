@@ -67,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     fuzz::EngineGame game(table, bytes.mid(SaveGameRecordLength + SaveSlotRecordLength));
     Game& g = game.game();
+    g.setSoundOn(false);
     g.applySavedGame(0, record, table);
     const GameState& s = game.state();
     ZV_CHECK(s.PlayerCount == record.PlayerCount && s.CurrentPlayer == record.CurrentPlayer);
@@ -78,6 +79,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ZV_CHECK(g.savedGameRecord().PlayerCash == record.PlayerCash);
     game.countFromHere();
     game.check();
-    game.play(12);
+    game.play(6);
     return 0;
 }

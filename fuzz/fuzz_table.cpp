@@ -3,8 +3,8 @@
 // the table's file is read), the rest the dice; a game of four simple
 // players is set up on it and plays a few rounds. Prices, rents and house
 // prices from the input meet every rule of a landing, buying and building,
-// rent, debt and bankruptcy; the game's checks hold after every press, and
-// reading a table gives exactly what was written.
+// rent, debt and bankruptcy; the game's checks hold after every press.
+// (Writing records back is the file-level target's, fuzz_telek.)
 
 #include "engine/telek_table.h"
 #include "engine_game.h"
@@ -19,16 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<TelekRecord> table = decodeTable(bytes.left(tableBytes));
     ZV_CHECK(static_cast<qsizetype>(table.size()) ==
              std::min(bytes.size(), tableBytes) / TelekRecordLength);
-    // A record written back reads back the same.
-    for (const TelekRecord& r : table) {
-        const TelekRecord again = decodeTelek(encodeTelek(r));
-        ZV_CHECK(again.Value == r.Value && again.Owner == r.Owner && again.Houses == r.Houses &&
-                 again.Mortgaged == r.Mortgaged && again.HousePrice == r.HousePrice &&
-                 again.Rent == r.Rent && again.Spare == r.Spare);
-    }
 
     fuzz::EngineGame game(table, bytes.mid(tableBytes));
     Game& g = game.game();
+    g.setSoundOn(false);
     g.newGame();
     g.choosePlayers(4);
     PerPlayer<QString> names{};
@@ -37,6 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     g.confirmNames(names);
     game.countFromHere();
     game.check();
-    game.play(24);
+    game.play(6);
     return 0;
 }

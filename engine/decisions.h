@@ -46,6 +46,21 @@ struct Notice {
     QString text;
 };
 
+// A sale of one property between two players at a price.
+struct Sale {
+    int field = 0;
+    int seller = 0;
+    int buyer = 0;
+    std::int32_t price = 0;
+};
+
+// What one player proposes to another: one sale, or several taken together
+// or not at all (a swap is two sales with the prices set off).
+struct Deal {
+    int proposer = 0;
+    std::vector<Sale> sales;
+};
+
 class Decisions {
 public:
     virtual ~Decisions() = default;
@@ -70,6 +85,14 @@ public:
     virtual void bankrupt(Game& game) = 0;
     // One player is left: the winner is named.
     virtual void gameOver(Game& game) = 0;
+
+    // The current player is out of debt and about to roll or take a jail
+    // turn: what a person does with the board's "&Zálog" and "&Adás-Vétel"
+    // buttons before pressing "DOBÁS". People have had their chance.
+    virtual void beforeRoll(Game&) {}
+    // Whether `player` agrees to a deal another proposes. People sharing the
+    // computer agree by making the sale themselves.
+    virtual bool acceptsDeal(Game&, int /*player*/, const Deal&) { return true; }
 };
 
 } // namespace zv

@@ -12,6 +12,15 @@
 
 namespace zv {
 
+QString strengthName(int seat) {
+    switch (seat) {
+    case SeatBeginner: return QStringLiteral("Kezdő");
+    case SeatAdvanced: return QStringLiteral("Haladó");
+    case SeatMaster: return QStringLiteral("Mester");
+    default: return QString();
+    }
+}
+
 Game::Game(GameState& state, PropertyStore& table, Surroundings& outside, Decisions& decisions)
     : m_state(state), m_table(table), m_outside(outside), m_decisions(&decisions) {
     for (int k = 1; k <= MaxPlayers; ++k)
@@ -158,6 +167,7 @@ void Game::reset() {
         s.PlayerCash[k] = StartingCash;
         s.PlayerActive[k] = False;
         s.PlayerJailVisits[k] = 0;
+        s.PlayerSeat[k] = SeatPerson;
     }
     s.DoubleRolled = False;
     s.CardFreeCard = 0;
@@ -179,10 +189,14 @@ void Game::choosePlayers(int count) {
     report(e);
 }
 
-PropertyStore::NewTable Game::confirmNames(const PerPlayer<QString>& names) {
+PropertyStore::NewTable Game::confirmNames(const PerPlayer<QString>& names,
+                                           const PerPlayer<std::int16_t>& seats) {
     GameState& s = m_state;
-    for (int k = 1; k <= MaxPlayers; ++k)
+    for (int k = 1; k <= MaxPlayers; ++k) {
         s.PlayerName[k] = names[k];
+        const bool seated = k <= s.PlayerCount && seats[k] >= SeatPerson && seats[k] <= SeatStrongest;
+        s.PlayerSeat[k] = seated ? seats[k] : std::int16_t(SeatPerson);
+    }
     const PropertyStore::NewTable table = m_table.startNewGame();
     for (int k = 1; k <= MaxPlayers; ++k)
         m_display.listName[k] = s.PlayerName[k].trimmed();
@@ -299,6 +313,7 @@ SaveGameRecord Game::savedGameRecord() const {
         r.PlayerName[p] = s.PlayerName[p];
         r.PlayerCash[p] = s.PlayerCash[p];
         r.PlayerJailVisits[p] = s.PlayerJailVisits[p];
+        r.PlayerSeat[p] = s.PlayerSeat[p];
     }
     r.TelekNeve = m_display.fieldName;
     r.Vagyon = m_display.cash;
@@ -338,6 +353,7 @@ void Game::applySavedGame(int k, const SaveGameRecord& r, const std::vector<Tele
         s.PlayerInJail[p] = r.PlayerInJail[p];
         s.PlayerPos[p] = r.PlayerPos[p];
         s.PlayerFreeCards[p] = r.PlayerFreeCards[p];
+        s.PlayerSeat[p] = r.PlayerSeat[p];
         showToken(p, isTrue(r.PlayerActive[p]));
         placeToken(p, r.TokenLeft[p], r.TokenTop[p]);
         if (isTrue(r.PlayerActive[p])) ++inGame;

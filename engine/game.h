@@ -98,12 +98,14 @@ public:
     // A new game. `startUp` is the board's first opening; `newGame` the
     // answer Yes to "Új játék"; `reset` the state without a game; then the
     // number of players, then their names (as typed; a disabled box's
-    // empty). What the table of a new game came to is the caller's to tell.
+    // empty), and who plays each seat (a SeatValue; people when not given).
+    // What the table of a new game came to is the caller's to tell.
     void startUp();
     PropertyStore::NewTable newGame();
     void reset();
     void choosePlayers(int count);
-    PropertyStore::NewTable confirmNames(const PerPlayer<QString>& names);
+    PropertyStore::NewTable confirmNames(const PerPlayer<QString>& names,
+                                         const PerPlayer<std::int16_t>& seats = {});
 
     // The roll button, and the ticks of the dice timer and the step timer.
     void press();

@@ -13,6 +13,13 @@ constexpr std::int16_t False = 0;
 constexpr int MaxPlayers = 4;
 constexpr std::int32_t StartingCash = 15000;
 
+// Who plays a seat: a person at the computer, or the computer at one of
+// its three strengths. A saved game keeps it.
+enum SeatValue : std::int16_t { SeatPerson = 0, SeatBeginner = 1, SeatAdvanced = 2, SeatMaster = 3 };
+constexpr std::int16_t SeatStrongest = SeatMaster;
+// "Kezdő", "Haladó", "Mester"; empty for a person.
+QString strengthName(int seat);
+
 // What a player chose in the jail window.
 enum JailChoiceValue : std::int16_t { JailPaid = 1, JailUsedCard = 2, JailStays = 3 };
 
@@ -56,12 +63,17 @@ struct GameState {
     PerPlayer<std::int16_t> PlayerActive{};
     PerPlayer<std::int16_t> PlayerJailVisits{};
     PerPlayer<std::int16_t> PlayerOnBoard{};
+    PerPlayer<std::int16_t> PlayerSeat{}; // a SeatValue
 
     // Where each token stands, top left corner in twips. Jail spots are
     // fractional, and a saved game keeps the exact place.
     PerPlayer<double> TokenLeft{};
     PerPlayer<double> TokenTop{};
 };
+
+inline bool isComputer(const GameState& s, int player) {
+    return player >= 1 && player <= MaxPlayers && s.PlayerSeat[player] != SeatPerson;
+}
 
 inline bool isTrue(std::int16_t logical) {
     return logical != 0;

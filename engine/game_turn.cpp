@@ -46,6 +46,7 @@ void Game::press() {
         return;
     }
     const int p = s.CurrentPlayer;
+    m_decisions->beforeRoll(*this);
     if (s.PlayerJailRounds[p] == 0) s.PlayerInJail[p] = False;
     if (!isTrue(s.DoubleRolled) && isTrue(s.PlayerInJail[p]) && s.PlayerJailRounds[p] > 0) {
         jailTurn();

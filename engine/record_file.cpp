@@ -69,6 +69,14 @@ QString RecordReader::text(int length) {
     return out;
 }
 
+QByteArray RecordReader::raw(int length) {
+    const qsizetype have = std::clamp<qsizetype>(m_bytes.size() - m_pos, 0, length);
+    QByteArray out = m_bytes.mid(m_pos, have);
+    m_pos += length;
+    out.append(QByteArray(length - have, '\0'));
+    return out;
+}
+
 namespace RecordFile {
 
 std::optional<QByteArray> read(const QString& path, int length, int n) {

@@ -22,6 +22,8 @@ public:
     void fixed(double v);
     // Exactly `length` bytes: cut, or filled with spaces on the right.
     void text(const QString& v, int length);
+    // Bytes as they are.
+    void raw(const QByteArray& v) { m_bytes += v; }
     const QByteArray& bytes() const { return m_bytes; }
 
 private:
@@ -39,6 +41,8 @@ public:
     double fixed();
     // The stored text as it stands, trailing spaces included.
     QString text(int length);
+    // `length` bytes as they are, zeros past the end.
+    QByteArray raw(int length);
 
 private:
     template <typename T> T number();

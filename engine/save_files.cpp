@@ -76,8 +76,10 @@ QString slotWithArticle(int k, bool capital, const QString& noun) {
 QByteArray encodeSaveGame(const SaveGameRecord& r) {
     RecordWriter w;
     w.i16(r.CurrentPlayer);
+    QByteArray seats(2 * MaxPlayers, '\0');
     for (int p = 1; p <= MaxPlayers; ++p)
-        w.i16(0); // reserved
+        seats[p - 1] = static_cast<char>(std::clamp<int>(r.PlayerSeat[p], 0, 255));
+    w.raw(seats);
     for (int p = 1; p <= MaxPlayers; ++p)
         w.i16(r.PlayerActive[p]);
     for (int p = 1; p <= MaxPlayers; ++p)
@@ -113,8 +115,9 @@ SaveGameRecord decodeSaveGame(const QByteArray& bytes) {
     RecordReader rd(bytes);
     SaveGameRecord r;
     r.CurrentPlayer = rd.i16();
+    const QByteArray seats = rd.raw(2 * MaxPlayers);
     for (int p = 1; p <= MaxPlayers; ++p)
-        rd.i16(); // reserved
+        r.PlayerSeat[p] = static_cast<unsigned char>(seats[p - 1]);
     for (int p = 1; p <= MaxPlayers; ++p)
         r.PlayerActive[p] = rd.i16();
     for (int p = 1; p <= MaxPlayers; ++p)
@@ -161,6 +164,8 @@ SavedGameFault mendSavedGame(SaveGameRecord& r) {
         r.PlayerJailRounds[p] = clamped(r.PlayerJailRounds[p], 0, JailRounds);
         r.PlayerFreeCards[p] = std::max<std::int16_t>(r.PlayerFreeCards[p], 0);
         r.PlayerJailVisits[p] = std::max<std::int16_t>(r.PlayerJailVisits[p], 0);
+        if (p > r.PlayerCount || r.PlayerSeat[p] < SeatPerson || r.PlayerSeat[p] > SeatStrongest)
+            r.PlayerSeat[p] = SeatPerson;
         if (!onBoard(r.TokenLeft[p], r.TokenTop[p]) || !placeOfTheGame(r, p)) placeOnField(r, p);
     }
     if (inGame == 0) return SavedGameFault::NobodyInGame;

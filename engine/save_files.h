@@ -36,6 +36,10 @@ QString slotWithArticle(int k, bool capital, const QString& noun = QStringLitera
 // jail rounds, whose element 0 is stored and always 0.
 struct SaveGameRecord {
     std::int16_t CurrentPlayer = 0;
+    // Who plays each seat (a SeatValue), one byte each at offsets 2 to 5;
+    // offsets 6 to 9 stay 0. Saves made before there were computer players
+    // hold 0 there: every seat a person.
+    PerPlayer<std::int16_t> PlayerSeat{};
     PerPlayer<std::int16_t> PlayerActive{};
     PerPlayer<std::int16_t> PlayerPos{};
     PerPlayer<std::int16_t> PlayerFreeCards{};
@@ -69,7 +73,8 @@ enum class SavedGameFault { None, PlayerCount, CurrentPlayer, Position, NobodyIn
 // player count out of the game, a token off the board onto its field, and a
 // turn held by a player out of the game passed on. What cannot be mended
 // that way (the player count, the current player, a field number) is a
-// fault, and the record must not be played.
+// fault, and the record must not be played. A seat of no known strength is
+// a person's.
 SavedGameFault mendSavedGame(SaveGameRecord& record);
 
 // One slot of the directory; each text as stored, 50 characters.

@@ -35,6 +35,11 @@ public:
     void notice(Game& game, const Notice& notice) override { current(game).notice(game, notice); }
     void bankrupt(Game& game) override { current(game).bankrupt(game); }
     void gameOver(Game& game) override { current(game).gameOver(game); }
+    void beforeRoll(Game& game) override { current(game).beforeRoll(game); }
+    // An offer goes to the player it is made to, whoever's turn it is.
+    bool acceptsDeal(Game& game, int player, const Deal& deal) override {
+        return seat(player).acceptsDeal(game, player, deal);
+    }
 
 private:
     Decisions& current(Game& game) { return seat(game.state().CurrentPlayer); }

@@ -1,7 +1,8 @@
 #pragma once
 // A short game of the engine alone for a fuzz target: a table and perhaps a
 // saved game from the input, the dice from the input's remaining bytes,
-// simple players in every seat, and after every press the checks that must
+// computer players in every seat (the simple one unless the saved game
+// names a stronger one), and after every press the checks that must
 // hold whatever the input: every cash is the start plus what the events
 // said, the owner marks are the table's owners, every token stands on its
 // field, no timer runs after a move, a bankrupt player owns nothing.
@@ -11,6 +12,7 @@
 #include "engine/seats.h"
 #include "fuzz_check.h"
 #include "players/simple_player.h"
+#include "players/thinking_player.h"
 
 #include <QByteArray>
 
@@ -28,6 +30,16 @@ public:
 
     Game& game() { return m_game; }
     GameState& state() { return m_state; }
+
+    // Each seat to the computer player of the strength the game names.
+    void seatPlayers() {
+        for (int k = 1; k <= MaxPlayers; ++k) {
+            const int seat = m_state.PlayerSeat[k];
+            m_seats.setSeat(k, seat == SeatMaster     ? static_cast<Decisions&>(m_master)
+                               : seat == SeatAdvanced ? static_cast<Decisions&>(m_advanced)
+                                                      : static_cast<Decisions&>(m_simple));
+        }
+    }
 
     // The cash every player starts from, as the game stands now.
     void countFromHere() {
@@ -95,6 +107,8 @@ private:
     QByteArray m_dice;
     qsizetype m_at = 0;
     SimplePlayer m_simple;
+    ThinkingPlayer m_advanced{advancedStyle()};
+    ThinkingPlayer m_master{masterStyle()};
     Seats m_seats;
     Game m_game;
     PerPlayer<std::int64_t> m_cash{};

@@ -3,7 +3,7 @@
 // directory (the next 750), the rest the dice. Both formats round-trip; a
 // record is mended to what the game can play or refused for a fault, a
 // mended one comes back on the board exactly as it reads, and the game
-// plays on from it with every check holding.
+// plays on from it, its computer seats played, with every check holding.
 
 #include "engine/save_files.h"
 #include "engine/telek_table.h"
@@ -56,6 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ZV_CHECK(encodeSaveGame(twice) == encodeSaveGame(record));
     ZV_CHECK(record.PlayerCount >= 2 && record.PlayerCount <= MaxPlayers);
     ZV_CHECK(record.CurrentPlayer >= 1 && record.CurrentPlayer <= record.PlayerCount);
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        // A seat is a person or a strength the game knows, and the bytes
+        // after the seats are written as 0.
+        ZV_CHECK(record.PlayerSeat[p] >= SeatPerson && record.PlayerSeat[p] <= SeatStrongest);
+        ZV_CHECK(encodeSaveGame(record)[5 + p] == 0);
+    }
 
     // On the board: exactly the record, then a few rolls.
     std::vector<TelekRecord> table = plainTable();
@@ -75,8 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ZV_CHECK(s.PlayerCash[p] == read.PlayerCash[p]);
         ZV_CHECK(s.PlayerName[p] == read.PlayerName[p]);
         ZV_CHECK(s.PlayerOnBoard[p] == record.PlayerActive[p]);
+        ZV_CHECK(s.PlayerSeat[p] == record.PlayerSeat[p]);
     }
     ZV_CHECK(g.savedGameRecord().PlayerCash == record.PlayerCash);
+    game.seatPlayers();
     game.countFromHere();
     game.check();
     game.play(6);

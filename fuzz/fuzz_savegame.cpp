@@ -41,8 +41,8 @@ using namespace zv;
 
 namespace {
 
-// Where the record's fields lie.
-constexpr int ReservedAt = 2, ReservedEnd = 10;
+// Where the record's fields lie: the seats at 2 to 5, then reserved bytes.
+constexpr int ReservedAt = 6, ReservedEnd = 10;
 constexpr int JailRoundZeroAt = 46;
 constexpr int TokensAt = 56, TokensEnd = 120;
 constexpr int TextsAt = 120, TextsEnd = 321;
@@ -134,7 +134,7 @@ bool sameRecord(const SaveGameRecord& a, const SaveGameRecord& b, double toleran
            a.TelekNeve == b.TelekNeve && a.Vagyon == b.Vagyon && a.PlayNeve == b.PlayNeve &&
            a.AktPlayer == b.AktPlayer && a.PlayerName == b.PlayerName &&
            a.PlayerCount == b.PlayerCount && a.PlayerCash == b.PlayerCash &&
-           a.PlayerJailVisits == b.PlayerJailVisits;
+           a.PlayerJailVisits == b.PlayerJailVisits && a.PlayerSeat == b.PlayerSeat;
 }
 
 // The record as the reader sees the bytes: a short one filled with zeros,
@@ -208,6 +208,8 @@ void checkMended(const SaveGameRecord& read) {
         ZV_CHECK(r.PlayerPos[p] == read.PlayerPos[p]);
         ZV_CHECK(r.PlayerJailRounds[p] >= 0 && r.PlayerJailRounds[p] <= JailRounds);
         ZV_CHECK(r.PlayerFreeCards[p] >= 0 && r.PlayerJailVisits[p] >= 0);
+        ZV_CHECK(r.PlayerSeat[p] >= SeatPerson && r.PlayerSeat[p] <= SeatStrongest);
+        ZV_CHECK(p <= r.PlayerCount || r.PlayerSeat[p] == SeatPerson);
         ZV_CHECK(r.PlayerCash[p] == read.PlayerCash[p]);
         ZV_CHECK(r.PlayerName[p] == read.PlayerName[p]);
         ZV_CHECK(std::isfinite(r.TokenLeft[p]) && std::isfinite(r.TokenTop[p]));

@@ -31,15 +31,25 @@ void HeadlessGame::gameEvent(Game&, const GameEvent& event) {
     if (event.kind == GameEvent::Kind::GameOver) m_winner = event.player;
 }
 
-void HeadlessGame::start(const QStringList& names) {
+Decisions& HeadlessGame::computer(int seat) {
+    switch (seat) {
+    case SeatAdvanced: return m_advanced;
+    case SeatMaster: return m_master;
+    default: return m_simple;
+    }
+}
+
+void HeadlessGame::start(const QStringList& names, const PerPlayer<std::int16_t>& seats) {
     m_winner = 0;
     m_presses = 0;
     m_game.newGame();
     m_game.choosePlayers(static_cast<int>(names.size()));
     PerPlayer<QString> typed{};
-    for (int k = 1; k <= names.size() && k <= MaxPlayers; ++k)
+    for (int k = 1; k <= names.size() && k <= MaxPlayers; ++k) {
         typed[k] = names[k - 1];
-    m_game.confirmNames(typed);
+        if (seats[k] != SeatPerson) m_seats.setSeat(k, computer(seats[k]));
+    }
+    m_game.confirmNames(typed, seats);
 }
 
 bool HeadlessGame::press() {

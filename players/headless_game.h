@@ -7,6 +7,7 @@
 #include "engine/game.h"
 #include "engine/seats.h"
 #include "players/simple_player.h"
+#include "players/thinking_player.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -30,8 +31,12 @@ public:
     Seats& seats() { return m_seats; }
     MemoryStore& table() { return m_store; }
 
-    // A new game for these players (two to four names).
-    void start(const QStringList& names);
+    // A new game for these players (two to four names), each seat played
+    // by the computer player of its strength (a SeatValue); a person's seat
+    // keeps whoever was set to answer for it.
+    void start(const QStringList& names, const PerPlayer<std::int16_t>& seats = {});
+    // The computer player of a strength.
+    Decisions& computer(int seat);
     // One press of the roll button and whatever it starts, to the end of the
     // move; false once the game is over.
     bool press();
@@ -51,6 +56,8 @@ private:
     QByteArray m_lucky, m_surprise;
     std::mt19937_64 m_random;
     SimplePlayer m_simple;
+    ThinkingPlayer m_advanced{advancedStyle()};
+    ThinkingPlayer m_master{masterStyle()};
     Seats m_seats;
     Game m_game;
     int m_winner = 0;

@@ -1,8 +1,9 @@
 #pragma once
 // The simplest computer player: it buys whatever it lands on when it can
 // pay, builds whenever it can, pays to leave jail when it can, sells in a
-// fixed order when in debt and gives up when nothing is left. It needs no
-// window and thinks no further than the rule at hand.
+// fixed order when in debt, gives up when nothing is left, and never
+// trades. It needs no window and thinks no further than the rule at hand:
+// the computer player "Kezdő".
 
 #include "engine/decisions.h"
 
@@ -20,6 +21,8 @@ public:
     void notice(Game&, const Notice&) override {}
     void bankrupt(Game&) override {}
     void gameOver(Game&) override {}
+    // It never trades.
+    bool acceptsDeal(Game&, int, const Deal&) override { return false; }
 };
 
 } // namespace zv

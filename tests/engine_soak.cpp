@@ -3,8 +3,9 @@
 // so that games end, each checked after every press: every cash is the
 // start plus what the events said, the owner marks are the table's owners,
 // every token stands on its field, a bankrupt player owns nothing, and a
-// game ends with one winner or at the bound. Seats play at random or as the
-// simple player; the dice are typed in by hand now and then.
+// game ends with one winner or at the bound. Seats play at random or as a
+// computer player of any strength; the dice are typed in by hand now and
+// then.
 //
 //   zv_engine_soak [--games N] [--seed S] [--bound PRESSES] [--quiet]
 
@@ -271,9 +272,14 @@ int main(int argc, char** argv) {
         Checker checker(game);
         RandomPlayer randomPlayer(random);
         const int players = 2 + static_cast<int>(random() % 3);
-        for (int k = 1; k <= players; ++k)
-            if (random() % 2) game.seats().setSeat(k, randomPlayer);
-        game.start(names.mid(0, players));
+        PerPlayer<std::int16_t> seats{};
+        for (int k = 1; k <= players; ++k) {
+            // A seat plays at random, or as a computer player of any strength.
+            const auto pick = static_cast<std::int16_t>(random() % 4);
+            if (pick == SeatPerson) game.seats().setSeat(k, randomPlayer);
+            seats[k] = pick;
+        }
+        game.start(names.mid(0, players), seats);
         bool ok = checker.check();
         while (ok && !game.over() && game.presses() < options.bound) {
             // Now and then the dice are typed in.

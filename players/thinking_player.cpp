@@ -1,0 +1,340 @@
+#include "players/thinking_player.h"
+
+#include "engine/asset_rules.h"
+#include "engine/board.h"
+#include "engine/game.h"
+#include "players/appraisal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace zv {
+
+Style advancedStyle() {
+    return Style{};
+}
+
+Style masterStyle() {
+    Style s;
+    s.horizon = 20;
+    s.reserveShare = 0.3;
+    s.jailLeaveForSale = 4;
+    s.jailStayExposure = 150;
+    s.dealMargin = 3000;
+    s.readsMinds = true;
+    return s;
+}
+
+namespace {
+
+int currentPlayer(Game& game) {
+    return game.state().CurrentPlayer;
+}
+
+std::int32_t cashOf(Game& game, int player) {
+    return game.state().PlayerCash[player];
+}
+
+// The table as it stands now; empty when it cannot be read (then nothing
+// is done on it).
+std::vector<TelekRecord> tableNow(Game& game) {
+    return game.table().readAll().value_or(std::vector<TelekRecord>{});
+}
+
+int streetsIn(const StreetGroup& group) {
+    return group.fields[2] ? 3 : 2;
+}
+
+} // namespace
+
+std::pair<int, int> ThinkingPlayer::manualDice(Game& game) {
+    const GameState& s = game.state();
+    return {std::clamp<int>(s.Dice1, 1, 6), std::clamp<int>(s.Dice2, 1, 6)};
+}
+
+std::int32_t ThinkingPlayer::reserve(const Appraisal& board, int me) const {
+    return std::max<std::int32_t>(m_style.reserveFloor,
+                                  static_cast<std::int32_t>(m_style.reserveShare *
+                                                            board.worstRent(me)));
+}
+
+bool ThinkingPlayer::worthBuying(const Appraisal& board, int me, int fieldNo) const {
+    const TelekRecord* r = board.record(fieldNo);
+    if (!r) return false;
+    const std::int64_t left = std::int64_t(board.cash(me)) - r->Value;
+    if (const auto group = groupOf(fieldNo)) {
+        // What it completes or blocks is worth the cash.
+        for (int f : group->fields)
+            if (f != 0 && f != fieldNo && board.owner(f) != 0) return true;
+    } else if (field(fieldNo).kind == FieldKind::Railway && board.railways(me) > 0) {
+        return true;
+    }
+    return left >= reserve(board, me);
+}
+
+void ThinkingPlayer::propertyVisit(Game& game, const PropertyVisit& visit) {
+    if (!visit.table) return;
+    const int me = currentPlayer(game);
+    {
+        const Appraisal board(game.state(), *visit.table);
+        const TelekRecord* landed = board.record(visit.field);
+        if (!landed) return;
+        if (landed->Owner == 0 && canBuy(*landed, cashOf(game, me)) &&
+            worthBuying(board, me, visit.field))
+            game.buy(visit.field);
+    }
+    const Appraisal board(game.state(), tableNow(game));
+    const auto group = groupOf(visit.field);
+    if (group && board.owner(visit.field) == me && board.groupOwner(*group) == me)
+        build(game, visit.field);
+    redeem(game);
+}
+
+void ThinkingPlayer::build(Game& game, int fieldNo) {
+    const int me = currentPlayer(game);
+    const auto group = groupOf(fieldNo);
+    if (!group) return;
+    for (int round = 0; round < 16; ++round) {
+        Appraisal board(game.state(), tableNow(game));
+        // The street with the fewest houses next, the dearest rent first
+        // among equals: three houses a street before any hotel.
+        int next = 0;
+        for (int f : group->fields) {
+            const TelekRecord* r = f ? board.record(f) : nullptr;
+            if (!r || r->Houses >= 5 || r->HousePrice < 0) continue;
+            const TelekRecord* best = next ? board.record(next) : nullptr;
+            if (!best || r->Houses < best->Houses ||
+                (r->Houses == best->Houses && r->Rent[3] > best->Rent[3]))
+                next = f;
+        }
+        if (next == 0) return;
+        const TelekRecord& street = *board.record(next);
+        const std::int32_t price = street.HousePrice;
+        const std::int32_t keep = street.Houses < 3 ? m_style.reserveFloor : reserve(board, me);
+        if (std::int64_t(cashOf(game, me)) - price < keep) {
+            if (!m_style.mortgagesToBuild || street.Houses >= 3) return;
+            const std::int32_t before = cashOf(game, me);
+            raise(game, std::int64_t(price) + keep, false);
+            if (cashOf(game, me) == before || std::int64_t(cashOf(game, me)) - price < keep) return;
+        }
+        if (cashOf(game, me) < price || game.build(next) != Outcome::Done) return;
+    }
+}
+
+void ThinkingPlayer::redeem(Game& game) {
+    const int me = currentPlayer(game);
+    for (int round = 0; round < FieldCount; ++round) {
+        const Appraisal board(game.state(), tableNow(game));
+        const std::int32_t keep = reserve(board, me);
+        int best = 0;
+        double bestGain = 0;
+        for (int f = 1; f < FieldCount; ++f) {
+            const TelekRecord* r = board.record(f);
+            if (!r || board.owner(f) != me || r->Mortgaged == 0) continue;
+            if (cashAfterRedemption(cashOf(game, me), r->Value) < keep ||
+                !canRedeem(cashOf(game, me), r->Value))
+                continue;
+            Appraisal after = board;
+            after.setMortgaged(f, false);
+            const double gain = after.income(me, true) - board.income(me, true);
+            if (gain > bestGain) {
+                bestGain = gain;
+                best = f;
+            }
+        }
+        if (best == 0 || game.redeem(best) != Outcome::Done) return;
+    }
+}
+
+void ThinkingPlayer::raise(Game& game, std::int64_t target, bool groups) {
+    const int me = currentPlayer(game);
+    for (int round = 0; round < 4 * FieldCount && cashOf(game, me) < target; ++round) {
+        const Appraisal board(game.state(), tableNow(game));
+        const double before = board.income(me, false);
+        // Each way of raising money, by the rent it costs for each forint.
+        int bestField = 0;
+        bool bestIsHouse = false;
+        double bestCost = 0;
+        const auto consider = [&](int f, bool house, double cash, const Appraisal& after) {
+            if (cash <= 0) return;
+            const double cost = (before - after.income(me, false)) / cash;
+            if (bestField == 0 || cost < bestCost) {
+                bestField = f;
+                bestIsHouse = house;
+                bestCost = cost;
+            }
+        };
+        for (int f = 1; f < FieldCount; ++f) {
+            const TelekRecord* r = board.record(f);
+            if (!r || board.owner(f) != me) continue;
+            const auto group = groupOf(f);
+            const bool complete = group && board.groupOwner(*group) == me;
+            if (r->Houses > 0) {
+                if (!groups) continue;
+                // Houses come off the fullest street of the group first.
+                bool fullest = true;
+                for (int g : group->fields)
+                    if (g && board.record(g) && board.record(g)->Houses > r->Houses) fullest = false;
+                if (!fullest) continue;
+                Appraisal after = board;
+                after.setHouses(f, r->Houses - 1);
+                consider(f, true, r->HousePrice, after);
+            } else if (r->Mortgaged == 0 && (groups || !complete)) {
+                Appraisal after = board;
+                after.setMortgaged(f, true);
+                consider(f, false, r->Value / 2.0, after);
+            }
+        }
+        if (bestField == 0) return;
+        const Outcome done = bestIsHouse ? game.sellHouse(bestField) : game.mortgage(bestField);
+        if (done != Outcome::Done) return;
+    }
+}
+
+int ThinkingPlayer::jailChoice(Game& game) {
+    const GameState& s = game.state();
+    const int me = s.CurrentPlayer;
+    const Appraisal board(s, tableNow(game));
+    bool leave = board.forSale() >= m_style.jailLeaveForSale ||
+                 board.exposure(me) < m_style.jailStayExposure;
+    if (!leave) return JailStays;
+    if (s.PlayerFreeCards[me] > 0) return JailUsedCard;
+    if (s.PlayerCash[me] >= 500) return JailPaid;
+    return JailStays;
+}
+
+void ThinkingPlayer::raiseCash(Game& game) {
+    raise(game, 0, true);
+}
+
+void ThinkingPlayer::trade(Game& game) {
+    const int me = currentPlayer(game);
+    // What is left goes back to the bank, the least missed first; a
+    // property is mortgaged before it is sold, as the bank pays its whole
+    // price either way.
+    for (int round = 0; round < FieldCount && cashOf(game, me) < 0; ++round) {
+        const Appraisal board(game.state(), tableNow(game));
+        const double before = board.income(me, false);
+        int best = 0;
+        double bestCost = 0;
+        for (int f = 1; f < FieldCount; ++f) {
+            const TelekRecord* r = board.record(f);
+            if (!r || board.owner(f) != me) continue;
+            Appraisal after = board;
+            after.setOwner(f, 0);
+            const double cost = (before - after.income(me, false)) / std::max(1.0, double(worth(*r)));
+            if (best == 0 || cost < bestCost) {
+                best = f;
+                bestCost = cost;
+            }
+        }
+        if (best == 0 || game.sellToBank(best, me) != Outcome::Done) return;
+    }
+}
+
+bool ThinkingPlayer::giveUp(Game&) {
+    // Everything that could raise money has been used.
+    return true;
+}
+
+void ThinkingPlayer::beforeRoll(Game& game) {
+    redeem(game);
+    if (m_style.trades) proposeDeals(game);
+}
+
+double ThinkingPlayer::dealGain(const Appraisal& board, int player, const Deal& deal,
+                                const Style& style) {
+    Appraisal before = board;
+    before.planHouses(style.plannedHouses);
+    Appraisal after = before;
+    for (const Sale& sale : deal.sales) {
+        if (board.owner(sale.field) != sale.seller) return -1e18;
+        after.setOwner(sale.field, sale.buyer);
+        after.setCash(sale.buyer, std::int64_t(after.cash(sale.buyer)) - sale.price);
+        after.setCash(sale.seller, std::int64_t(after.cash(sale.seller)) + sale.price);
+    }
+    return after.standing(player, style.horizon) - before.standing(player, style.horizon);
+}
+
+bool ThinkingPlayer::acceptsDeal(Game& game, int player, const Deal& deal) {
+    const Appraisal board(game.state(), tableNow(game));
+    for (const Sale& sale : deal.sales)
+        if (sale.price < 0 || (sale.buyer == player && sale.price > board.cash(player)))
+            return false;
+    return dealGain(board, player, deal, m_style) >= m_style.dealMargin;
+}
+
+void ThinkingPlayer::proposeDeals(Game& game) {
+    const GameState& s = game.state();
+    const int me = s.CurrentPlayer;
+    const Appraisal board(s, tableNow(game));
+    std::optional<Deal> best;
+    double bestGain = m_style.dealMargin;
+    for (const StreetGroup& group : streetGroups()) {
+        // A group this player holds some of and one other computer player
+        // the rest.
+        if (board.heldInGroup(group, me) == 0) continue;
+        int other = 0;
+        bool single = true;
+        for (int f : group.fields) {
+            const int o = f ? board.owner(f) : me;
+            if (o == me) continue;
+            if (o == 0 || (other != 0 && o != other)) single = false;
+            other = o;
+        }
+        if (!single || other == 0 || !isComputer(s, other) || !board.inGame(other)) continue;
+        // The other is a computer player whose strength is known: its mind
+        // is read as its style has it.
+        const Style them = !m_style.readsMinds ? m_style
+                           : s.PlayerSeat[other] == SeatMaster ? masterStyle()
+                                                               : advancedStyle();
+        Deal deal{me, {}};
+        for (int f : group.fields)
+            if (f && board.owner(f) == other) deal.sales.push_back({f, other, me, 0});
+        // What this player may give in return: a street that completes a
+        // group of the other's, as a swap.
+        std::vector<std::optional<Sale>> returns{std::nullopt};
+        for (const StreetGroup& theirs : streetGroups()) {
+            if (theirs.number == group.number) continue;
+            const int held = board.heldInGroup(theirs, other);
+            const int mine = board.heldInGroup(theirs, me);
+            if (held == 0 || mine == 0 || held + mine != streetsIn(theirs)) continue;
+            for (int f : theirs.fields)
+                if (f && board.owner(f) == me) returns.push_back(Sale{f, me, other, 0});
+        }
+        for (const auto& back : returns) {
+            Deal offer = deal;
+            if (back) offer.sales.push_back(*back);
+            // Cash moves a standing by its amount and by its share of the
+            // others' average: both gains are straight in the balance.
+            const double slope = 1.0 + 1.0 / std::max(1, board.opponents(me));
+            const double mine = dealGain(board, me, offer, m_style);
+            const double theirs = dealGain(board, other, offer, them);
+            // The least this player can pay (or the most it can ask) for the
+            // other to accept, in whole hundreds.
+            double balance = std::ceil((them.dealMargin - theirs) / slope / 100.0) * 100.0;
+            if (balance < 0 && !back) balance = 0;
+            if (mine - balance * slope <= bestGain) continue;
+            if (balance >= 0) {
+                if (balance > board.cash(me)) continue;
+                offer.sales.front().price = static_cast<std::int32_t>(balance);
+            } else {
+                if (-balance > board.cash(other)) continue;
+                offer.sales.back().price = static_cast<std::int32_t>(-balance);
+            }
+            const double checked = dealGain(board, me, offer, m_style);
+            if (checked > bestGain && dealGain(board, other, offer, them) >= them.dealMargin) {
+                bestGain = checked;
+                best = offer;
+            }
+        }
+    }
+    if (!best) return;
+    const int other = best->sales.front().seller;
+    if (!game.decisions().acceptsDeal(game, other, *best)) return;
+    for (const Sale& sale : best->sales)
+        game.sellToPlayer(sale.field, sale.seller, sale.buyer, sale.price);
+}
+
+} // namespace zv

@@ -1,0 +1,168 @@
+// The computer players measured against each other: four-player games on
+// the engine alone, one player of a strength against three of another,
+// the seats rotated from game to game. A game still running at the bound
+// is unfinished, not anybody's win. One line for each match-up:
+//
+//   Mester vs 3 × Kezdő: 63.2 % won, 0.4 % unfinished, 10000 games, 12000 games a minute
+//
+//   zv_tournament [GAMES] [--seed S] [--bound ROUNDS] [--only HERO:OTHERS] [--verbose]
+//
+// GAMES defaults to 1000 for each match-up, the bound to 1000 rounds.
+
+#include "engine/card_rules.h"
+#include "engine/telek_table.h"
+#include "players/headless_game.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace zv;
+
+namespace {
+
+struct Options {
+    long games = 1000;
+    std::uint64_t seed = 1;
+    int bound = 1000; // rounds
+    int onlyHero = 0, onlyOthers = 0;
+    bool verbose = false;
+};
+
+struct Match {
+    int hero;
+    int others;
+};
+
+struct Tally {
+    std::atomic<long> won{0}, lost{0}, unfinished{0}, rounds{0}, turns{0};
+};
+
+// Counts the turns of a game as they pass.
+class TurnCounter : public GameListener {
+public:
+    long turns = 0;
+    void gameEvent(Game&, const GameEvent& e) override {
+        if (e.kind == GameEvent::Kind::TurnPassed) ++turns;
+    }
+};
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(CardFileBound) : QByteArray();
+}
+
+int strengthOf(const char* name) {
+    for (int seat = SeatBeginner; seat <= SeatStrongest; ++seat)
+        if (strengthName(seat) == QString::fromUtf8(name)) return seat;
+    return 0;
+}
+
+void playGame(const std::vector<TelekRecord>& table, const QByteArray& lucky,
+              const QByteArray& surprise, const Options& options, const Match& match, long g,
+              Tally& tally) {
+    const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(g);
+    HeadlessGame game(table, lucky, surprise, seed);
+    TurnCounter counter;
+    game.game().addListener(&counter);
+    const int heroSeat = static_cast<int>(g % MaxPlayers) + 1;
+    PerPlayer<std::int16_t> seats{};
+    for (int k = 1; k <= MaxPlayers; ++k)
+        seats[k] = static_cast<std::int16_t>(k == heroSeat ? match.hero : match.others);
+    game.start({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")},
+               seats);
+    const long boundTurns = long(options.bound) * MaxPlayers;
+    while (!game.over() && counter.turns < boundTurns && game.press()) {
+    }
+    game.game().removeListener(&counter);
+    if (!game.over()) {
+        ++tally.unfinished;
+    } else {
+        (game.winner() == heroSeat ? tally.won : tally.lost) += 1;
+        tally.rounds += counter.turns / MaxPlayers;
+    }
+    tally.turns += counter.turns;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const bool more = i + 1 < argc;
+        if (!std::strcmp(argv[i], "--seed") && more) {
+            options.seed = std::strtoull(argv[++i], nullptr, 10);
+        } else if (!std::strcmp(argv[i], "--bound") && more) {
+            options.bound = std::max(1, std::atoi(argv[++i]));
+        } else if (!std::strcmp(argv[i], "--only") && more) {
+            std::string pair = argv[++i];
+            const auto colon = pair.find(':');
+            if (colon != std::string::npos) {
+                options.onlyHero = strengthOf(pair.substr(0, colon).c_str());
+                options.onlyOthers = strengthOf(pair.substr(colon + 1).c_str());
+            }
+        } else if (!std::strcmp(argv[i], "--verbose")) {
+            options.verbose = true;
+        } else if (argv[i][0] != '-') {
+            options.games = std::max(1L, std::atol(argv[i]));
+        } else {
+            std::fprintf(stderr,
+                         "usage: zv_tournament [GAMES] [--seed S] [--bound ROUNDS] "
+                         "[--only HERO:OTHERS] [--verbose]\n");
+            return 2;
+        }
+    }
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/");
+    const auto table = TelekTable::readAll(folder + QStringLiteral("workdir/SaveTab.dat"));
+    const QByteArray lucky = fileBytes(folder + LuckyFile);
+    const QByteArray surprise = fileBytes(folder + SurpriseFile);
+    if (table.size() != TelekRecordCount || lucky.isEmpty() || surprise.isEmpty()) {
+        std::fprintf(stderr, "zv_tournament: the delivered table or card files are missing\n");
+        return 2;
+    }
+
+    std::vector<Match> matches{{SeatMaster, SeatBeginner},
+                               {SeatAdvanced, SeatBeginner},
+                               {SeatMaster, SeatAdvanced}};
+    if (options.onlyHero && options.onlyOthers) matches = {{options.onlyHero, options.onlyOthers}};
+    const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
+    for (const Match& match : matches) {
+        Tally tally;
+        std::atomic<long> next{0};
+        QElapsedTimer clock;
+        clock.start();
+        std::vector<std::thread> threads;
+        for (unsigned w = 0; w < workers; ++w)
+            threads.emplace_back([&] {
+                for (long g = next++; g < options.games; g = next++)
+                    playGame(table, lucky, surprise, options, match, g, tally);
+            });
+        for (std::thread& t : threads)
+            t.join();
+        const double minutes = std::max(1e-9, double(clock.elapsed()) / 60000.0);
+        const double games = double(options.games);
+        std::printf("%s vs 3 × %s: %.1f %% won, %.1f %% unfinished, %ld games, %.0f games a "
+                    "minute\n",
+                    qPrintable(strengthName(match.hero)), qPrintable(strengthName(match.others)),
+                    100.0 * double(tally.won) / games, 100.0 * double(tally.unfinished) / games,
+                    options.games, games / minutes);
+        if (options.verbose) {
+            const long finished = tally.won + tally.lost;
+            std::printf("  finished %ld (won %ld, lost %ld), %.0f rounds a finished game, %.0f "
+                        "turns a game\n",
+                        finished, long(tally.won), long(tally.lost),
+                        finished ? double(tally.rounds) / double(finished) : 0.0,
+                        double(tally.turns) / games);
+        }
+        std::fflush(stdout);
+    }
+    return 0;
+}

@@ -4,6 +4,7 @@
 
 #include <QSizeF>
 #include <QString>
+#include <functional>
 
 class QDialog;
 class QWidget;
@@ -27,6 +28,14 @@ public:
     // Runs a window modally: returns when it has closed. The window is known
     // by its object name (frm_Telek, frm_HandPlay, ...).
     virtual int runModal(QDialog& window) = 0;
+    // What a computer player meets, shown to the people watching: the window
+    // runs modally for about `ms` milliseconds and closes by itself; they may
+    // close it sooner. `finish` runs once, before the window closes (it may
+    // press the window's button) or after a person closed it.
+    virtual void showFor(QDialog& window, int ms, const std::function<void()>& finish) = 0;
+    // A message a computer player acknowledges itself after `ms`.
+    virtual void noticeFor(QWidget* parent, const QString& title, const QString& text, Icon icon,
+                           int ms) = 0;
     // Starts a WAV file and returns at once; a new sound cuts off the last.
     virtual void playSound(const QString& path) = 0;
     // Uniform in [0, 1), from a clock-seeded generator.

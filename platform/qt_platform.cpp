@@ -8,6 +8,7 @@
 #include <QLibrary>
 #include <QLocale>
 #include <QMessageBox>
+#include <QTimer>
 #include <QUrl>
 
 namespace zv {
@@ -16,9 +17,9 @@ QtPlatform::QtPlatform() : m_random(static_cast<quint32>(QDateTime::currentMSecs
 
 QtPlatform::~QtPlatform() = default;
 
-Answer QtPlatform::messageBox(QWidget* parent, const QString& title, const QString& text,
-                              Buttons buttons, Icon icon) {
-    QMessageBox box(parent);
+namespace {
+
+void prepareBox(QMessageBox& box, const QString& title, const QString& text, Icon icon) {
     box.setWindowTitle(title);
     // Messages carry the players' names: plain text, never markup.
     box.setTextFormat(Qt::PlainText);
@@ -37,6 +38,14 @@ Answer QtPlatform::messageBox(QWidget* parent, const QString& title, const QStri
         box.setIcon(QMessageBox::Warning);
         break;
     }
+}
+
+} // namespace
+
+Answer QtPlatform::messageBox(QWidget* parent, const QString& title, const QString& text,
+                              Buttons buttons, Icon icon) {
+    QMessageBox box(parent);
+    prepareBox(box, title, text, icon);
     if (buttons == Buttons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
@@ -63,6 +72,33 @@ int QtPlatform::runModal(QDialog& window) {
     if (QWidget* owner = window.parentWidget(); owner && owner->isVisible())
         owner->activateWindow();
     return result;
+}
+
+void QtPlatform::showFor(QDialog& window, int ms, const std::function<void()>& finish) {
+    bool finished = false;
+    const auto end = [&] {
+        if (finished) return;
+        finished = true;
+        if (finish) finish();
+    };
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &window, [&] {
+        end();
+        if (window.isVisible()) window.close();
+    });
+    timer.start(ms);
+    runModal(window);
+    end();
+}
+
+void QtPlatform::noticeFor(QWidget* parent, const QString& title, const QString& text, Icon icon,
+                           int ms) {
+    QMessageBox box(parent);
+    prepareBox(box, title, text, icon);
+    box.setStandardButtons(QMessageBox::Ok);
+    QTimer::singleShot(ms, &box, [&box] { box.done(QMessageBox::Ok); });
+    box.exec();
 }
 
 void QtPlatform::playSound(const QString& path) {

@@ -23,6 +23,9 @@ public:
     QString inputBox(QWidget* parent, const QString& title, const QString& prompt,
                      const QString& defaultText) override;
     int runModal(QDialog& window) override;
+    void showFor(QDialog& window, int ms, const std::function<void()>& finish) override;
+    void noticeFor(QWidget* parent, const QString& title, const QString& text, Icon icon,
+                   int ms) override;
     void playSound(const QString& path) override;
     double random() override;
     void printText(const QString& text, const QSizeF& pageTwips, const QString& fontFamily,

@@ -42,6 +42,17 @@ int ScriptedPlatform::runModal(QDialog& window) {
     return window.result();
 }
 
+void ScriptedPlatform::showFor(QDialog& window, int ms, const std::function<void()>& finish) {
+    // Shown, and at once as closed by itself: no script answers it.
+    shownFor << window.objectName();
+    shownMs << ms;
+    window.setResult(0);
+    window.show();
+    if (finish) finish();
+    if (window.isVisible()) window.close();
+    if (window.isVisible()) window.hide();
+}
+
 QStringList ScriptedPlatform::unused() const {
     QStringList left;
     if (!randoms.isEmpty()) left << QStringLiteral("%1 random numbers").arg(randoms.size());

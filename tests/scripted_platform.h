@@ -53,6 +53,7 @@ public:
         QString title, text;
         Buttons buttons;
         Icon icon;
+        int shownMs = 0; // a computer player's: how long it stays
     };
     struct PrintJob {
         QString text;
@@ -69,6 +70,10 @@ public:
     QList<Message> messages;
     QList<Input> inputs;
     QStringList modalsRun; // object names, in order
+    // Windows a computer player met, shown and closed by themselves: object
+    // names and for how long.
+    QStringList shownFor;
+    QList<int> shownMs;
     QStringList sounds;
     QList<PrintJob> printed;
     int exits = 0;
@@ -103,6 +108,11 @@ public:
     QString inputBox(QWidget* parent, const QString& title, const QString& prompt,
                      const QString& defaultText) override;
     int runModal(QDialog& window) override;
+    void showFor(QDialog& window, int ms, const std::function<void()>& finish) override;
+    void noticeFor(QWidget*, const QString& title, const QString& text, Icon icon,
+                   int ms) override {
+        messages.append({title, text, Buttons::Ok, icon, ms});
+    }
     void playSound(const QString& path) override { sounds << path; }
     double random() override;
     void printText(const QString& text, const QSizeF& pageTwips, const QString& fontFamily,

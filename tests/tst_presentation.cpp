@@ -80,6 +80,7 @@ QRect handleRect(QSlider* slider) {
 struct InfoLines {
     QString name, number, cash, worth, properties, cards, place, jail;
     QList<bool> tokens;
+    QString player; // who plays the seat
     QString title;
     QSize size;
     QPoint pos;
@@ -400,7 +401,7 @@ InfoLines TestPresentation::openInfo(int player) {
         seen = {w.Label1->text(), w.Label6->text(), w.Label3->text(),
                 w.Label7->text(), w.Label9->text(), w.Label4->text(),
                 w.Label5->text(), w.Label8->text(), {},
-                w.windowTitle(),  w.size(),         w.pos()};
+                w.lb_Jatszik->text(), w.windowTitle(), w.size(), w.pos()};
         for (PictureBox* token : w.Image1)
             seen.tokens << token->isVisible();
     };
@@ -462,6 +463,7 @@ void TestPresentation::playerInfoWindow() {
     QCOMPARE(seen.cards, QString(" NINCS"));
     QCOMPARE(seen.jail, QString(" még egyszer sem!"));
     QCOMPARE(seen.place, QString("0. mező  - STARTMEZŐ"));
+    QCOMPARE(seen.player, QString("Ember"));
     QCOMPARE(state().InfoPlayer, std::int16_t(2));
 
     // Another player, somewhere on the board, with a past.
@@ -474,6 +476,9 @@ void TestPresentation::playerInfoWindow() {
     QCOMPARE(seen.place, QString("12. mező  - Elektromos művek"));
     QCOMPARE(seen.cards, QString("2 db. áll rendelkezésére."));
     QCOMPARE(seen.jail, QString("2 alkalommal"));
+    state().PlayerSeat[4] = SeatMaster;
+    QCOMPARE(openInfo(4).player, QString("Gép – Mester"));
+    state().PlayerSeat[4] = SeatPerson;
     // The field's name is the table's, trimmed.
     change(14, [](TelekRecord& r) { r.Name = QStringLiteral("  Janus Pannonius út"); });
     putOn(4, 14);
@@ -481,7 +486,7 @@ void TestPresentation::playerInfoWindow() {
     seen = openInfo(4);
     QCOMPARE(seen.place, QString("14. mező  - Janus Pannonius út"));
     QCOMPARE(seen.jail, QString("1 alkalommal"));
-    QCOMPARE(f->platform.modalsRun.size(), 3);
+    QCOMPARE(f->platform.modalsRun.size(), 4);
 }
 
 void TestPresentation::playerInfoWithoutAGame() {

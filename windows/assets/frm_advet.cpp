@@ -283,6 +283,7 @@ void frm_AdVet::cmd_Eladas_Click() {
 
     const double p = price();
     if (p > m_state.PlayerCash[TradeBuyer]) return;
+    if (!computersAgree(TradeSeller, TradeBuyer, p)) return;
     const Outcome sold = m_board.game().sellToPlayer(TradeField, TradeSeller, TradeBuyer, p);
     if (sold == Outcome::Refused) {
         // A price that would carry either side's cash past what it can hold.
@@ -317,12 +318,35 @@ void frm_AdVet::cmd_bank_Click() {
     m_board.setFieldColor(TradeField, TradeColor);
     Timer1.stop();
     TradeBlinking = false;
+    if (!computersAgree(TradeSeller, 0, 0)) return;
     if (m_board.game().sellToBank(TradeField, TradeSeller) != Outcome::Done) return;
     lb_EladVagyon->setText(FormatCash(m_state.PlayerCash[TradeSeller]));
     ListView1->removeRow(TradeRow);
     TradeField = 0;
     cmd_Eladas->setEnabled(false);
     tx_ar->setText(QString());
+}
+
+bool frm_AdVet::computersAgree(int seller, int buyer, double price) {
+    Game& game = m_board.game();
+    const auto r = game.table().read(TradeField);
+    const std::int32_t amount =
+        buyer == 0 ? static_cast<std::int32_t>(r ? heldCash(worth(*r)) : 0) : roundedCash(price);
+    const Deal deal{buyer, {{TradeField, seller, buyer, amount}}};
+    for (const int k : {buyer, seller}) {
+        if (!isComputer(m_state, k)) continue;
+        const bool yes = game.decisions().acceptsDeal(game, k, deal);
+        const QString name = m_state.PlayerName[k].trimmed();
+        m_board.platform().messageBox(
+            this, QStringLiteral("Adás-Vétel"),
+            yes ? QStringLiteral("%1 (gép) elfogadta az ajánlatot.").arg(name)
+                : QStringLiteral("%1 (gép) nem fogadta el az ajánlatot:\n"
+                                 "a telek és a pénz marad, ahol volt.")
+                      .arg(name),
+            Buttons::Ok, yes ? Icon::None : Icon::Exclamation);
+        if (!yes) return false;
+    }
+    return true;
 }
 
 void frm_AdVet::Timer1_Timer() {

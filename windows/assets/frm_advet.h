@@ -68,6 +68,10 @@ protected:
 
 private:
     double price() const;
+    // A computer player's property or money moves only with its consent:
+    // each computer in the sale is asked, and its answer told. False when
+    // one refused.
+    bool computersAgree(int seller, int buyer, double price);
     void stopBlinking();
     // The first option of `options` that is selected and enabled, looking
     // at players 1, 2, 3, 4 and stopping at the first hidden one; 0: none.

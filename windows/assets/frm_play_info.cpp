@@ -101,12 +101,13 @@ frm_play_info::frm_play_info(BoardView& board)
         {"Szabaduló kártya (db):", "Label4", 8, true, &Label4},
         {"Helyzete a táblán:", "Label5", 8, true, &Label5},
         {"Börtönbe volt:", "Label8", 8, true, &Label8},
+        {"Ki játszik:", "lb_Jatszik", 8, true, &lb_Jatszik},
     };
     const int captionLeft = 44, captionWidth = 124, valueLeft = 174;
     const int valueWidth = width() - valueLeft - 6;
     int top = 8;
     for (const Row& row : rows) {
-        const int height = row.points > 8 ? 26 : 19;
+        const int height = row.points > 8 ? 26 : 17;
         QLabel* caption =
             makeLabel(this, {}, QRect(captionLeft, top, captionWidth, height),
                       QString::fromUtf8(row.caption), 8, false, Qt::AlignRight | Qt::AlignVCenter);
@@ -154,6 +155,9 @@ bool frm_play_info::Form_Load() {
     Label7->setText(FormatCash(shownCash(std::int64_t(s.PlayerCash[k]) + holdings.worth)));
     Label6->setText(QString::number(k));
     fitText(Label9, holdingsText(holdings));
+    lb_Jatszik->setText(isComputer(s, k)
+                            ? QStringLiteral("Gép – %1").arg(strengthName(s.PlayerSeat[k]))
+                            : QStringLiteral("Ember"));
     const int visits = s.PlayerJailVisits[k];
     Label8->setText(visits == 0 ? QStringLiteral(" még egyszer sem!")
                                 : QStringLiteral("%1 alkalommal").arg(visits));

@@ -47,7 +47,8 @@ public:
     QLabel* Label9 = nullptr; // properties and houses
     QLabel* Label4 = nullptr; // get-out-of-jail cards
     QLabel* Label5 = nullptr; // the field the token stands on
-    QLabel* Label8 = nullptr; // visits to jail
+    QLabel* Label8 = nullptr;     // visits to jail
+    QLabel* lb_Jatszik = nullptr; // who plays the seat: a person, or the computer
 
     bool loaded() const { return m_loaded; }
 

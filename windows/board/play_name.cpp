@@ -8,6 +8,8 @@
 #include "windows/common/file_messages.h"
 #include "windows/common/palette.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +25,7 @@ PlayName::PlayName(Tabla& board)
       m_board(board) {
     setObjectName(QStringLiteral("PlayName"));
     setWindowTitle(QStringLiteral("Játékosok"));
-    setFixedSize(twipsRect(0, 0, 5145, 1920).size());
+    setFixedSize(twipsRect(0, 0, 6720, 2400).size());
 
     auto* before = new QLabel(QStringLiteral("Kérem a "), this);
     Label3 = new QLabel(this);
@@ -33,11 +35,11 @@ PlayName::PlayName(Tabla& board)
     bold.setBold(true);
     Label3->setFont(bold);
     setTextColor(Label3, QColor(colours::Navy));
-    before->setGeometry(twipsRect(600, 60, 1230, 270));
+    before->setGeometry(twipsRect(1390, 60, 1230, 270));
     before->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label3->setGeometry(twipsRect(1830, 60, 240, 270));
+    Label3->setGeometry(twipsRect(2620, 60, 240, 270));
     Label3->setAlignment(Qt::AlignCenter);
-    after->setGeometry(twipsRect(2070, 60, 2600, 270));
+    after->setGeometry(twipsRect(2860, 60, 2600, 270));
 
     static const char* const captions[] = {
         "1-es játékos:", "2-es játékos:", "3-as játékos:", "4-es játékos:"};
@@ -54,10 +56,27 @@ PlayName::PlayName(Tabla& board)
         tokens[k] = new PictureBox(
             [k](QPainter& p, const QRectF& r) { art::drawToken(p, r, k + 1); }, this);
         tokens[k]->setGeometry(twipsRect(3690, top + 22, 210, 270));
+        Gep[k] = new QCheckBox(QStringLiteral("Gép"), this);
+        Gep[k]->setObjectName(QStringLiteral("Gep(%1)").arg(k));
+        Gep[k]->setGeometry(twipsRect(4080, top, 900, 315));
+        Gep[k]->setEnabled(false);
+        Gep[k]->setToolTip(QStringLiteral("A számítógép játszik ezen a helyen"));
+        connect(Gep[k], &QCheckBox::toggled, this, [this, k] { Gep_Click(k); });
+        Erosseg[k] = new QComboBox(this);
+        Erosseg[k]->setObjectName(QStringLiteral("Erosseg(%1)").arg(k));
+        for (int seat = SeatBeginner; seat <= SeatStrongest; ++seat)
+            Erosseg[k]->addItem(strengthName(seat), seat);
+        Erosseg[k]->setCurrentIndex(SeatAdvanced - SeatBeginner);
+        Erosseg[k]->setGeometry(twipsRect(4980, top, 1560, 315));
+        Erosseg[k]->setEnabled(false);
+        Erosseg[k]->setAccessibleName(QString::fromUtf8(captions[k]).chopped(1) +
+                                      QStringLiteral(" erőssége"));
+        Gep[k]->setAccessibleName(QString::fromUtf8(captions[k]) + QStringLiteral(" gép"));
+        Text1[k]->setAccessibleName(QString::fromUtf8(captions[k]).chopped(1));
     }
     Command1 = new QPushButton(QStringLiteral("&Rendben"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(twipsRect(4020, 1160, 1020, 420));
+    Command1->setGeometry(twipsRect(5520, 1860, 1020, 420));
     Command1->setEnabled(false);
     connect(Command1, &QPushButton::clicked, this, &PlayName::Command1_Click);
 }
@@ -75,6 +94,18 @@ void PlayName::Form_Activate() {
     Text1[1]->setEnabled(true);
     Text1[2]->setEnabled(players >= 3);
     Text1[3]->setEnabled(players == 4);
+    for (int k = 0; k < 4; ++k) {
+        Gep[k]->setEnabled(Text1[k]->isEnabled());
+        Erosseg[k]->setEnabled(Text1[k]->isEnabled() && Gep[k]->isChecked());
+    }
+}
+
+void PlayName::Gep_Click(int k) {
+    const bool computer = Gep[k]->isChecked();
+    Erosseg[k]->setEnabled(computer && Gep[k]->isEnabled());
+    // A computer's seat needs a name for the check; any may be typed over it.
+    if (computer && Text1[k]->text().isEmpty())
+        Text1[k]->setText(QStringLiteral("Gép %1").arg(k + 1));
 }
 
 void PlayName::Text1_Change() {
@@ -95,12 +126,17 @@ void PlayName::Command1_Click() {
         }
     }
     PerPlayer<QString> names{};
-    for (int k = 1; k <= MaxPlayers; ++k)
-        names[k] = Text1[k - 1]->isEnabled() ? Text1[k - 1]->text() : QString();
+    PerPlayer<std::int16_t> seats{};
+    for (int k = 1; k <= MaxPlayers; ++k) {
+        const bool inGame = Text1[k - 1]->isEnabled();
+        names[k] = inGame ? Text1[k - 1]->text() : QString();
+        if (inGame && Gep[k - 1]->isChecked())
+            seats[k] = static_cast<std::int16_t>(Erosseg[k - 1]->currentData().toInt());
+    }
     // The players are told when the table cannot give them a proper game;
     // the game starts all the same.
     Game& game = m_board.game();
-    const PropertyStore::NewTable table = game.confirmNames(names);
+    const PropertyStore::NewTable table = game.confirmNames(names, seats);
     if (table == PropertyStore::NewTable::Unreadable) {
         tellTableIncomplete(m_board.platform(), this, NewGameTable, 0, false);
     } else {

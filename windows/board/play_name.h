@@ -1,10 +1,13 @@
 #pragma once
-// The names dialog of a new game: one box per player, checked on "Rendben",
+// The names dialog of a new game: one box per player, and whether the
+// computer plays that seat and at what strength; checked on "Rendben",
 // which starts the game. It does not block the board window.
 
 #include <QDialog>
 #include <array>
 
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,10 +25,14 @@ public:
     QLabel* Label3 = nullptr;
     std::array<QLineEdit*, 4> Text1{};
     std::array<PictureBox*, 4> tokens{};
+    // "Gép": the computer plays the seat, at the strength chosen beside it.
+    std::array<QCheckBox*, 4> Gep{};
+    std::array<QComboBox*, 4> Erosseg{};
     QPushButton* Command1 = nullptr;
 
     void Form_Activate();
     void Text1_Change();
+    void Gep_Click(int k);
     void Command1_Click();
 
 protected:

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "windows/assets/frm_advet.h"
 #include "windows/assets/frm_zalog.h"
+#include "windows/board/computer_seat.h"
 #include "windows/board/play_name.h"
 #include "windows/board/table_decisions.h"
 #include "windows/cards/frm_elektro.h"
@@ -94,8 +95,8 @@ Tabla::Tabla(GameState& state, Platform& platform, QWidget* parent)
     : QMainWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state),
       m_platform(platform), m_table(std::make_unique<FileStore>(state)),
       m_outside(std::make_unique<PlatformSurroundings>(platform)),
-      m_people(std::make_unique<TableDecisions>(*this)),
-      m_game(std::make_unique<Game>(state, *m_table, *m_outside, *m_people)) {
+      m_people(std::make_unique<TableDecisions>(*this)), m_seats(*m_people),
+      m_game(std::make_unique<Game>(state, *m_table, *m_outside, m_seats)) {
     setObjectName(QStringLiteral("Tabla"));
     auto* surface = new BoardSurface(this);
     surface->setFixedSize(twipsToPixels(BoardWidthTwips), twipsToPixels(BoardHeightTwips));
@@ -111,6 +112,11 @@ Tabla::Tabla(GameState& state, Platform& platform, QWidget* parent)
     lepes_timer.setInterval(500);
     connect(&Timer1, &QTimer::timeout, this, &Tabla::Timer1_Timer);
     connect(&lepes_timer, &QTimer::timeout, this, &Tabla::lepes_timer_Timer);
+    computerTimer.setObjectName(QStringLiteral("computerTimer"));
+    computerTimer.setSingleShot(true);
+    connect(&computerTimer, &QTimer::timeout, this, &Tabla::computerTimer_Timer);
+    for (int seat = SeatBeginner; seat <= SeatStrongest; ++seat)
+        m_computers[static_cast<std::size_t>(seat)] = std::make_unique<ComputerSeat>(*this, seat);
 
     // From here on the board draws what the game reports.
     m_game->addListener(this);

@@ -4,6 +4,7 @@
 // are set up and ended. It shows the game and turns clicks into its moves.
 
 #include "engine/game.h"
+#include "engine/seats.h"
 #include "windows/common/board_view.h"
 #include "windows/common/board_widgets.h"
 
@@ -25,6 +26,7 @@ class QToolButton;
 namespace zv {
 
 class BoardSurface;
+class ComputerSeat;
 class frm_AdVet;
 class frm_Telek;
 class frm_Zalog;
@@ -95,6 +97,8 @@ public:
     QPushButton* Command2 = nullptr;
     QTimer Timer1;
     QTimer lepes_timer;
+    // The pause before a computer player presses the roll button itself.
+    QTimer computerTimer;
 
     QMenu* mnu_file = nullptr;
     QAction* mnu_UjParti = nullptr;
@@ -130,6 +134,11 @@ public:
     void mnu_Hangok_Click();
     void mnu_KeziDobas_Click();
     void lepes_timer_Timer();
+    // A computer player's turn: the pause is over, and when nothing holds
+    // the game (a window open, a move under way) it presses "DOBÁS".
+    void computerTimer_Timer();
+    // Whether the current player is played by the computer.
+    bool computerTurn() const;
     // Stops a move under way: both timers, so nothing of it goes on.
     void stopMove();
     // The board's "&Zálog" and "&Adás-Vétel": the mortgage and trade windows,
@@ -202,6 +211,10 @@ private:
     void gameEvent(Game& game, const GameEvent& event) override;
     void showDisplay();
     void syncTimers();
+    // Each seat answered by whoever plays it, as the game state says.
+    void seatPlayers();
+    // Starts or stops the computer player's pause as the game stands.
+    void scheduleComputer();
     template <typename Card>
     QDialog& openCard(std::unique_ptr<Card>& card, const PropertyVisit& visit) {
         if (card)
@@ -224,7 +237,10 @@ private:
     std::unique_ptr<FileStore> m_table;
     std::unique_ptr<Surroundings> m_outside;
     std::unique_ptr<TableDecisions> m_people;
+    Seats m_seats;
     std::unique_ptr<Game> m_game;
+    // The computer players of the three strengths, by their SeatValue.
+    std::array<std::unique_ptr<ComputerSeat>, SeatStrongest + 1> m_computers;
     int m_paused = 0; // windows open over a move
     // The property cards, built once and opened again and again.
     std::unique_ptr<frm_Telek> m_streetCard;

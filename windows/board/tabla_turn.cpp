@@ -5,7 +5,9 @@
 #include "platform/platform.h"
 #include "windows/assets/frm_advet.h"
 #include "windows/assets/frm_zalog.h"
+#include "windows/board/computer_seat.h"
 #include "windows/board/sounds.h"
+#include "windows/board/table_decisions.h"
 #include "windows/board/tabla.h"
 #include "windows/cards/frm_elektro.h"
 #include "windows/cards/frm_telek.h"
@@ -51,6 +53,39 @@ void Tabla::lepes_timer_Timer() {
 
 void Tabla::stopMove() {
     m_game->stopMove();
+}
+
+bool Tabla::computerTurn() const {
+    return m_state.PlayerCount > 0 && isComputer(m_state, m_state.CurrentPlayer);
+}
+
+void Tabla::seatPlayers() {
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        const int seat = m_state.PlayerSeat[p];
+        if (seat >= SeatBeginner && seat <= SeatStrongest)
+            m_seats.setSeat(p, *m_computers[static_cast<std::size_t>(seat)]);
+        else
+            m_seats.setSeat(p, *m_people);
+    }
+}
+
+void Tabla::scheduleComputer() {
+    const bool ready = computerTurn() && m_game->display().rollEnabled && !m_game->moving();
+    if (ready && !computerTimer.isActive())
+        computerTimer.start(ComputerSeat::pauseMs(m_game->stepSpeed()));
+    else if (!ready && computerTimer.isActive())
+        computerTimer.stop();
+}
+
+void Tabla::computerTimer_Timer() {
+    if (!computerTurn() || !m_game->display().rollEnabled || m_game->moving()) return;
+    // A window open over the board (help, a save, a person's trade) holds
+    // the computer until it is closed.
+    if (QApplication::activeModalWidget() || m_paused > 0) {
+        computerTimer.start(ComputerSeat::pauseMs(m_game->stepSpeed()));
+        return;
+    }
+    m_game->press();
 }
 
 const PictureBox::Picture& Tabla::diceFace(int face) {
@@ -110,13 +145,17 @@ void Tabla::showDisplay() {
         for (QLabel* label : lb_vagyon[k])
             if (label->isVisibleTo(this) != d.listShown[k]) label->setVisible(d.listShown[k]);
     }
-    if (Command1->isEnabled() != d.rollEnabled) Command1->setEnabled(d.rollEnabled);
+    // A computer player presses its own roll button, and the board's
+    // mortgage window, which is the current player's, is not the people's
+    // while it plays.
+    const bool computer = computerTurn();
+    const bool roll = d.rollEnabled && !computer;
+    if (Command1->isEnabled() != roll) Command1->setEnabled(roll);
     if (mnu_player_num->menuAction()->isEnabled() != d.playersMenuEnabled)
         mnu_player_num->menuAction()->setEnabled(d.playersMenuEnabled);
-    if (cmd_Zalog->isEnabled() != d.assetButtonsEnabled) {
-        cmd_Zalog->setEnabled(d.assetButtonsEnabled);
-        cmd_advet->setEnabled(d.assetButtonsEnabled);
-    }
+    const bool mortgage = d.assetButtonsEnabled && !computer;
+    if (cmd_Zalog->isEnabled() != mortgage) cmd_Zalog->setEnabled(mortgage);
+    if (cmd_advet->isEnabled() != d.assetButtonsEnabled) cmd_advet->setEnabled(d.assetButtonsEnabled);
     if (dk_keret->isVisibleTo(this) != d.diceFrameShown) dk_keret->setVisible(d.diceFrameShown);
 }
 
@@ -126,9 +165,18 @@ void Tabla::gameEvent(Game&, const GameEvent& e) {
     switch (e.kind) {
     case Kind::DisplayChanged:
         showDisplay();
+        scheduleComputer();
         break;
     case Kind::TimersChanged:
         syncTimers();
+        scheduleComputer();
+        break;
+    case Kind::PlayersChosen:
+    case Kind::GameStarted:
+    case Kind::GameLoaded:
+        seatPlayers();
+        showDisplay();
+        scheduleComputer();
         break;
     case Kind::SoundPlayed:
         switch (static_cast<Sound>(e.cause)) {

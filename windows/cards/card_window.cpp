@@ -20,6 +20,7 @@ namespace {
 
 constexpr int CardWidth = 360;
 constexpr int RowHeight = 17;
+constexpr int ComputerStrip = 34;
 
 } // namespace
 
@@ -80,6 +81,15 @@ CardWindow::CardWindow(BoardView& board, const QString& name, const Layout& layo
     cmd_Megvesz->setGeometry(246, playerTop + 14, 104, 26);
     cmd_Vissza->setGeometry(246, playerTop + 44, 104, 26);
     connect(cmd_Vissza, &QPushButton::clicked, this, &QDialog::close);
+    lb_Gep = addLabel({0, layout.height, CardWidth, ComputerStrip}, {}, 9, true, Qt::AlignCenter,
+                      QStringLiteral("lb_Gep"));
+    lb_Gep->setWordWrap(true);
+    lb_Gep->setAutoFillBackground(true);
+    QPalette strip = lb_Gep->palette();
+    strip.setColor(QPalette::Window, QColor::fromRgb(colours::Navy));
+    strip.setColor(QPalette::WindowText, Qt::white);
+    lb_Gep->setPalette(strip);
+    lb_Gep->hide();
 
     Timer1.setInterval(500);
     Timer2.setInterval(500);
@@ -138,9 +148,24 @@ void CardWindow::resetControls() {
         plain(rent);
     }
     cmd_Megvesz->setEnabled(false);
+    if (lb_Gep->isVisibleTo(this)) {
+        lb_Gep->hide();
+        setFixedSize(CardWidth, m_layout.height);
+    }
     // The payment line blinks from the opening.
     Timer1.start();
     Timer2.start();
+}
+
+void CardWindow::lockActions() {
+    cmd_Megvesz->setEnabled(false);
+}
+
+void CardWindow::showComputerDecision(const QString& text) {
+    lockActions();
+    lb_Gep->setText(text);
+    lb_Gep->show();
+    setFixedSize(CardWidth, m_layout.height + ComputerStrip);
 }
 
 void CardWindow::done(int result) {

@@ -35,6 +35,8 @@ public:
     QLabel* lb_Vagyon = nullptr;
     QPushButton* cmd_Megvesz = nullptr;
     QPushButton* cmd_Vissza = nullptr;
+    // A computer player's landing: what it decided, on a strip under the card.
+    QLabel* lb_Gep = nullptr;
     QTimer Timer1;
     QTimer Timer2;
 
@@ -49,6 +51,9 @@ public:
     // of that landing (its rent settled by the game); a card of a landing
     // opened without one settles the landing itself.
     void reopen(const PropertyVisit* visit = nullptr);
+    // The card of a computer player's landing, opened: its decision shown on
+    // the strip, and no button but "&Bezár" left to press.
+    void showComputerDecision(const QString& text);
 
 protected:
     // The card's layout: its size, where the rent box and the player box
@@ -74,6 +79,8 @@ protected:
     // Puts the controls back as the card was built; a kind of card adds its
     // own controls.
     virtual void resetControls();
+    // The buttons that act for the player on the card.
+    virtual void lockActions();
     void done(int result) override;
 
     // Gives the card its background, and every label on it the text colour

@@ -117,6 +117,13 @@ void frm_Telek::resetControls() {
     GroupOwned = false;
 }
 
+void frm_Telek::lockActions() {
+    CardWindow::lockActions();
+    cmd_Zalog->setEnabled(false);
+    for (QPushButton* b : cmd_Telek)
+        b->setEnabled(false);
+}
+
 void frm_Telek::StartTelek() {
     lb_fizetendo->clear();
     m_info = m_state.InfoField >= 0;

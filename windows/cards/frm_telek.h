@@ -40,6 +40,7 @@ public:
 protected:
     void load() override { StartTelek(); }
     void resetControls() override;
+    void lockActions() override;
     void keyPressEvent(QKeyEvent* e) override;
     void done(int result) override;
 

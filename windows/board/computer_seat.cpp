@@ -1,0 +1,214 @@
+#include "windows/board/computer_seat.h"
+
+#include "engine/board.h"
+#include "engine/game.h"
+#include "engine/money.h"
+#include "platform/platform.h"
+#include "players/simple_player.h"
+#include "players/thinking_player.h"
+#include "windows/assets/frm_csod.h"
+#include "windows/assets/frm_vege.h"
+#include "windows/board/frm_borton.h"
+#include "windows/board/tabla.h"
+#include "windows/cards/card_window.h"
+#include "windows/cards/frm_tip.h"
+
+#include <QPushButton>
+#include <algorithm>
+#include <utility>
+
+namespace zv {
+namespace {
+
+// The default step speed of the speed panel, in ms a step.
+constexpr int DefaultStepMs = 200;
+
+std::unique_ptr<Decisions> mindOf(int seat) {
+    switch (seat) {
+    case SeatAdvanced: return std::make_unique<ThinkingPlayer>(advancedStyle());
+    case SeatMaster: return std::make_unique<ThinkingPlayer>(masterStyle());
+    default: return std::make_unique<SimplePlayer>();
+    }
+}
+
+QString money(std::int64_t amount) {
+    return FormatCash(amount).trimmed();
+}
+
+} // namespace
+
+ComputerSeat::ComputerSeat(Tabla& board, int seat)
+    : m_board(board), m_seat(seat), m_mind(mindOf(seat)) {
+    m_board.game().addListener(this);
+}
+
+ComputerSeat::~ComputerSeat() {
+    m_board.game().removeListener(this);
+}
+
+int ComputerSeat::showMs(int stepSpeed) {
+    return std::clamp(1500 * std::max(stepSpeed, 1) / DefaultStepMs, 400, 6000);
+}
+
+int ComputerSeat::pauseMs(int stepSpeed) {
+    return std::clamp(800 * std::max(stepSpeed, 1) / DefaultStepMs, 150, 3000);
+}
+
+int ComputerSeat::shownFor(Game& game) const {
+    return showMs(game.stepSpeed());
+}
+
+void ComputerSeat::gameEvent(Game&, const GameEvent& e) {
+    if (m_watching) m_seen.push_back(e);
+}
+
+std::vector<GameEvent> ComputerSeat::watch(const std::function<void()>& act) {
+    m_seen.clear();
+    m_watching = true;
+    act();
+    m_watching = false;
+    return std::exchange(m_seen, {});
+}
+
+QString ComputerSeat::describe(Game& game, const GameEvent& e) {
+    using Kind = GameEvent::Kind;
+    const auto name = [&](int fieldNo) {
+        const auto r = game.table().read(fieldNo);
+        return r ? r->trimmedName() : statusName(fieldNo);
+    };
+    const auto player = [&](int p) {
+        return p >= 1 && p <= MaxPlayers ? game.state().PlayerName[p].trimmed() : QString();
+    };
+    switch (e.kind) {
+    case Kind::PropertyBought:
+        return QStringLiteral("Megvette: %1 (%2)").arg(name(e.field), money(e.amount));
+    case Kind::HouseBuilt:
+        return e.number == 5 ? QStringLiteral("Szállodát épített: %1").arg(name(e.field))
+                             : QStringLiteral("Házat épített: %1 (%2. ház)")
+                                   .arg(name(e.field))
+                                   .arg(e.number);
+    case Kind::HouseSold: return QStringLiteral("Eladott egy házat: %1").arg(name(e.field));
+    case Kind::Mortgaged: return QStringLiteral("Zálogba adta: %1").arg(name(e.field));
+    case Kind::Redeemed: return QStringLiteral("Kiváltotta a zálogból: %1").arg(name(e.field));
+    case Kind::PropertySold:
+        if (e.other == 0)
+            return QStringLiteral("Visszaadta a Banknak: %1 (%2)").arg(name(e.field), money(e.amount));
+        return QStringLiteral("%1 eladta: %2, vevő: %3, %4")
+            .arg(player(e.player), name(e.field), player(e.other), money(e.amount));
+    default: return QString();
+    }
+}
+
+void ComputerSeat::tell(Game& game, const QString& what, const std::vector<GameEvent>& did) {
+    QStringList lines;
+    for (const GameEvent& e : did)
+        if (const QString line = describe(game, e); !line.isEmpty()) lines << line;
+    if (lines.isEmpty()) return;
+    const int p = game.state().CurrentPlayer;
+    const QString title =
+        QStringLiteral("%1 (gép) %2").arg(game.state().PlayerName[p].trimmed(), what);
+    m_board.platform().noticeFor(&m_board, title, lines.join(QLatin1Char('\n')), Icon::None,
+                                 shownFor(game));
+}
+
+std::pair<int, int> ComputerSeat::manualDice(Game&) {
+    // A computer types no dice: it throws them.
+    const auto die = [this] {
+        return std::clamp(static_cast<int>(m_board.platform().random() * 6) + 1, 1, 6);
+    };
+    const int first = die();
+    return {first, die()};
+}
+
+void ComputerSeat::cardDrawn(Game& game, const DrawnCard& card) {
+    m_mind->cardDrawn(game, card);
+    frmTip window(m_board, card);
+    m_board.platform().showFor(window, shownFor(game), {});
+}
+
+void ComputerSeat::propertyVisit(Game& game, const PropertyVisit& visit) {
+    const auto did = watch([&] { m_mind->propertyVisit(game, visit); });
+    // The card shows the landing as the computer left it: its rent as paid,
+    // the table with what it bought and built.
+    PropertyVisit shown = visit;
+    if (visit.table) shown.table = game.table().readAll();
+    QDialog& card = m_board.propertyCard(shown);
+    using Kind = GameEvent::Kind;
+    const auto count = [&](Kind kind) {
+        return std::count_if(did.begin(), did.end(), [kind](const GameEvent& e) { return e.kind == kind; });
+    };
+    QStringList summary;
+    if (count(Kind::PropertyBought)) summary << QStringLiteral("megveszi");
+    if (const auto n = count(Kind::Mortgaged)) summary << QStringLiteral("%1 telket zálogba ad").arg(n);
+    if (const auto n = count(Kind::HouseBuilt)) summary << QStringLiteral("%1 házat épít").arg(n);
+    if (const auto n = count(Kind::Redeemed)) summary << QStringLiteral("%1 zálogot kivált").arg(n);
+    const std::size_t i = static_cast<std::size_t>(visit.field) - 1;
+    const bool forSale = visit.table && visit.field >= 1 && i < visit.table->size() &&
+                         (*visit.table)[i].Owner == 0;
+    if (summary.isEmpty())
+        summary << (forSale ? QStringLiteral("nem veszi meg") : QStringLiteral("továbblép"));
+    const GameState& s = game.state();
+    const QString who = QStringLiteral("%1 (gép, %2)")
+                            .arg(s.PlayerName[s.CurrentPlayer].trimmed(), strengthName(m_seat));
+    if (auto* shownCard = dynamic_cast<CardWindow*>(&card))
+        shownCard->showComputerDecision(who + QStringLiteral(": ") +
+                                        summary.join(QStringLiteral(", ")));
+    m_board.platform().showFor(card, shownFor(game), {});
+}
+
+int ComputerSeat::jailChoice(Game& game) {
+    const int choice = m_mind->jailChoice(game);
+    frm_borton window(m_board);
+    // The window shows the choice: the other doors closed, the chosen one
+    // taken when the window closes.
+    QPushButton* chosen = choice == JailPaid       ? window.cmd_fizet
+                          : choice == JailUsedCard ? window.cmd_kartya
+                                                   : window.cmd_marad;
+    for (QPushButton* b : {window.cmd_fizet, window.cmd_kartya, window.cmd_marad})
+        if (b != chosen) b->setEnabled(false);
+    chosen->setEnabled(true);
+    chosen->setDefault(true);
+    chosen->setFocus();
+    m_board.platform().showFor(window, shownFor(game), {});
+    return choice;
+}
+
+void ComputerSeat::raiseCash(Game& game) {
+    tell(game, QStringLiteral("rendezi az adósságát"), watch([&] { m_mind->raiseCash(game); }));
+}
+
+void ComputerSeat::trade(Game& game) {
+    tell(game, QStringLiteral("rendezi az adósságát"), watch([&] { m_mind->trade(game); }));
+}
+
+bool ComputerSeat::giveUp(Game& game) {
+    return m_mind->giveUp(game);
+}
+
+void ComputerSeat::notice(Game& game, const Notice& notice) {
+    m_mind->notice(game, notice);
+    m_board.platform().noticeFor(&m_board, notice.title, notice.text, Icon::Stop, shownFor(game));
+}
+
+void ComputerSeat::bankrupt(Game& game) {
+    m_mind->bankrupt(game);
+    frm_csod window(m_board);
+    m_board.platform().showFor(window, shownFor(game), {});
+}
+
+void ComputerSeat::gameOver(Game& game) {
+    // The winner is named to the people, who close the window themselves.
+    m_mind->gameOver(game);
+    frm_vege window(m_board);
+    m_board.platform().runModal(window);
+}
+
+void ComputerSeat::beforeRoll(Game& game) {
+    tell(game, QStringLiteral("üzletel"), watch([&] { m_mind->beforeRoll(game); }));
+}
+
+bool ComputerSeat::acceptsDeal(Game& game, int player, const Deal& deal) {
+    return m_mind->acceptsDeal(game, player, deal);
+}
+
+} // namespace zv

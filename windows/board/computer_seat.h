@@ -1,0 +1,67 @@
+#pragma once
+// A computer player at the board: its mind (a computer player of its
+// strength) makes every choice, and the people watching see what it met and
+// what it did. The windows a person would have had open it: the card of
+// the property with its decision, the Lucky or Surprise card, the jail
+// window with its choice, the bankruptcy window. Each is shown for a while
+// at the pace of the speed panel and closes by itself; the game-over window
+// waits for a person. What it does of its own accord (redeeming, trading,
+// settling a debt) it tells in a message that also closes by itself.
+
+#include "engine/decisions.h"
+#include "engine/events.h"
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace zv {
+
+class Tabla;
+
+class ComputerSeat : public Decisions, private GameListener {
+public:
+    // `seat` is the strength (a SeatValue) the mind plays at.
+    ComputerSeat(Tabla& board, int seat);
+    ~ComputerSeat() override;
+    ComputerSeat(const ComputerSeat&) = delete;
+    ComputerSeat& operator=(const ComputerSeat&) = delete;
+
+    std::pair<int, int> manualDice(Game& game) override;
+    void cardDrawn(Game& game, const DrawnCard& card) override;
+    void propertyVisit(Game& game, const PropertyVisit& visit) override;
+    int jailChoice(Game& game) override;
+    void raiseCash(Game& game) override;
+    void trade(Game& game) override;
+    bool giveUp(Game& game) override;
+    void notice(Game& game, const Notice& notice) override;
+    void bankrupt(Game& game) override;
+    void gameOver(Game& game) override;
+    void beforeRoll(Game& game) override;
+    bool acceptsDeal(Game& game, int player, const Deal& deal) override;
+
+    // How long a window a computer player meets stays open, and the pause
+    // before it presses the roll button: about a second and a half and
+    // eight tenths at the default step speed, in step with the speed panel.
+    static int showMs(int stepSpeed);
+    static int pauseMs(int stepSpeed);
+
+private:
+    void gameEvent(Game& game, const GameEvent& event) override;
+    // What the mind did while `act` ran.
+    std::vector<GameEvent> watch(const std::function<void()>& act);
+    // One thing it did, as a person reads it; empty for what needs no word.
+    static QString describe(Game& game, const GameEvent& event);
+    // Tells what the current player did, when it did anything.
+    void tell(Game& game, const QString& what, const std::vector<GameEvent>& did);
+    int shownFor(Game& game) const;
+
+    Tabla& m_board;
+    int m_seat;
+    std::unique_ptr<Decisions> m_mind;
+    bool m_watching = false;
+    std::vector<GameEvent> m_seen;
+};
+
+} // namespace zv

@@ -59,6 +59,8 @@ BoardFixture::~BoardFixture() {
         if (board && board->Timer1.isActive()) left << QStringLiteral("the dice timer running");
         if (board && board->lepes_timer.isActive())
             left << QStringLiteral("the step timer running");
+        if (board && board->computerTimer.isActive())
+            left << QStringLiteral("a computer player's pause running");
         if (!left.isEmpty())
             QTest::qFail(
                 qPrintable(QStringLiteral("the test left ") + left.join(QStringLiteral(", "))),
@@ -84,6 +86,16 @@ void BoardFixture::choosePlayers(const QStringList& names) {
 void BoardFixture::startGame(const QStringList& names) {
     choosePlayers(names);
     QTest::mouseClick(board->playName()->Command1, Qt::LeftButton);
+}
+
+void BoardFixture::computerRoll(int first, int second, int card) {
+    if (!board->computerTimer.isActive()) failTest(QStringLiteral("no computer player is to roll"));
+    queueRoll(first, second);
+    if (card > 0) queueCard(card);
+    board->computerTimer.stop();
+    board->computerTimer_Timer();
+    runDice();
+    runSteps();
 }
 
 } // namespace zv

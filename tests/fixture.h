@@ -54,6 +54,9 @@ public:
     // A whole roll of the current player: queue, press, dice, walk, landing;
     // with `card`, the number of the card its landing draws.
     void roll(int first, int second, int card = 0);
+    // A computer player's roll: its pause ends, it presses, dice, walk,
+    // landing. The pause must be running.
+    void computerRoll(int first, int second, int card = 0);
 
 private:
     QTemporaryDir m_dir;

@@ -48,6 +48,7 @@ void ScriptedPlatform::showFor(QDialog& window, int ms, const std::function<void
     shownMs << ms;
     window.setResult(0);
     window.show();
+    if (watchShown) watchShown(window);
     if (finish) finish();
     if (window.isVisible()) window.close();
     if (window.isVisible()) window.hide();

@@ -74,6 +74,8 @@ public:
     // names and for how long.
     QStringList shownFor;
     QList<int> shownMs;
+    // Looks at each such window while it is shown, if set.
+    std::function<void(QDialog&)> watchShown;
     QStringList sounds;
     QList<PrintJob> printed;
     int exits = 0;

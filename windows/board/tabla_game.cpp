@@ -67,7 +67,8 @@ void Tabla::mnu_jatekos_Click(int players) {
 
 bool Tabla::Form_KeyDown(int key) {
     const bool rollKey = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (!rollKey || !m_game->display().rollEnabled) return false;
+    // A computer player's roll is its own.
+    if (!rollKey || !m_game->display().rollEnabled || computerTurn()) return false;
     Command1_Click();
     return true;
 }

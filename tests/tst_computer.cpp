@@ -1,0 +1,323 @@
+// Computer players at the real board, offscreen: the names dialog's
+// computer seats, a computer's turn that runs by itself and shows what it
+// met, a game saved and loaded with its computers, a trade a computer
+// must agree to, and a game of computers alone played to its end.
+
+#include "engine/board.h"
+#include "engine/save_files.h"
+#include "fixture.h"
+#include "table_kit.h"
+#include "windows/assets/asset_list.h"
+#include "windows/assets/frm_advet.h"
+#include "windows/board/play_name.h"
+#include "windows/cards/card_window.h"
+#include "windows/saves/frm_filebetolt.h"
+#include "windows/saves/frm_filement.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QSlider>
+#include <random>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace zv;
+
+class TestComputer : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void namesDialogSeats();
+    void computerTurnRunsByItself();
+    void jailAndCardsShownAndClosed();
+    void savedWithItsComputers();
+    void tradeNeedsConsent_data();
+    void tradeNeedsConsent();
+    void computersAlonePlayToTheEnd();
+
+private:
+    Tabla& board() { return *f->board; }
+    GameState& state() { return f->state; }
+    ScriptedPlatform& platform() { return f->platform; }
+    // A new game through the names dialog; `seats` ticks "Gép" and picks
+    // the strength of each row (0 leaves the row a person's).
+    void startGame(const QStringList& names, const QList<int>& seats) {
+        f->choosePlayers(names);
+        PlayName& dialog = *board().playName();
+        for (int k = 0; k < seats.size(); ++k) {
+            dialog.Gep[k]->setChecked(seats[k] != SeatPerson);
+            if (seats[k] != SeatPerson) dialog.Erosseg[k]->setCurrentIndex(seats[k] - SeatBeginner);
+        }
+        QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    }
+    void saveInto(int row, const QString& name) {
+        platform().scripts["frm_FileMent"] = [row, name](QDialog& d) {
+            auto& w = static_cast<frm_FileMent&>(d);
+            w.Text1[row]->setText(name);
+            w.Option1[row]->click();
+            w.cmd_ment->click();
+        };
+        board().mnu_ment_Click();
+    }
+    void loadFrom(int row) {
+        platform().scripts["frm_FileBetolt"] = [row](QDialog& d) {
+            auto& w = static_cast<frm_FileBetolt&>(d);
+            w.Option1[row]->click();
+            w.cmd_Betolt->click();
+        };
+        board().mnu_betolt_Click();
+    }
+    std::unique_ptr<BoardFixture> f;
+};
+
+void TestComputer::init() {
+    f = std::make_unique<BoardFixture>();
+}
+
+void TestComputer::cleanup() {
+    f.reset();
+}
+
+void TestComputer::namesDialogSeats() {
+    f->choosePlayers({"Anna", "", "Zoli"});
+    PlayName& dialog = *board().playName();
+    dialog.Form_Activate();
+    // Three rows in play, the fourth shut; no strength until "Gép" is ticked.
+    for (int k = 0; k < 4; ++k) {
+        QCOMPARE(dialog.Gep[k]->isEnabled(), k < 3);
+        QVERIFY(!dialog.Erosseg[k]->isEnabled());
+        QCOMPARE(dialog.Erosseg[k]->currentText(), QString("Haladó"));
+        QCOMPARE(dialog.Erosseg[k]->count(), 3);
+    }
+    // An empty row ticked gets a name; a typed name stays.
+    dialog.Gep[1]->setChecked(true);
+    QCOMPARE(dialog.Text1[1]->text(), QString("Gép 2"));
+    QVERIFY(dialog.Erosseg[1]->isEnabled());
+    dialog.Gep[2]->setChecked(true);
+    QCOMPARE(dialog.Text1[2]->text(), QString("Zoli"));
+    dialog.Erosseg[2]->setCurrentIndex(2);
+    dialog.Gep[2]->setChecked(false);
+    QVERIFY(!dialog.Erosseg[2]->isEnabled());
+    dialog.Gep[2]->setChecked(true);
+    QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    QVERIFY(platform().messages.isEmpty());
+    QCOMPARE(state().PlayerName[2], QString("Gép 2"));
+    QCOMPARE(state().PlayerSeat, (PerPlayer<std::int16_t>{0, SeatPerson, SeatAdvanced, SeatMaster,
+                                                          SeatPerson}));
+    // Anna rolls first: the computers wait for their turns.
+    QVERIFY(board().Command1->isEnabled());
+    QVERIFY(!board().computerTimer.isActive());
+}
+
+void TestComputer::computerTurnRunsByItself() {
+    startGame({"Anna", ""}, {SeatPerson, SeatBeginner});
+    f->roll(1, 3); // Anna onto the income tax
+    // The computer's turn: nobody presses for it, nor uses its mortgage
+    // window; the people may still trade.
+    QCOMPARE(state().CurrentPlayer, std::int16_t(2));
+    QVERIFY(board().computerTimer.isActive());
+    QVERIFY(!board().Command1->isEnabled());
+    QVERIFY(!board().cmd_Zalog->isEnabled());
+    QVERIFY(board().cmd_advet->isEnabled());
+    QVERIFY(!board().Form_KeyDown(Qt::Key_Space));
+
+    // It rolls 1 + 2 onto "Török udvar", buys it, and the card says so.
+    QString strip;
+    bool buyLocked = false;
+    platform().watchShown = [&](QDialog& d) {
+        if (auto* card = qobject_cast<CardWindow*>(&d)) {
+            strip = card->lb_Gep->text();
+            buyLocked = !card->cmd_Megvesz->isEnabled() && card->lb_Gep->isVisible();
+        }
+    };
+    platform().scripts.standing("frm_Telek") = [](QDialog&) { QFAIL("a person's card opened"); };
+    f->computerRoll(1, 2);
+    platform().scripts.remove("frm_Telek");
+    QCOMPARE(platform().shownFor, QStringList{"frm_Telek"});
+    QCOMPARE(platform().shownMs.value(0), 1500); // a second and a half at the default speed
+    QCOMPARE(strip, QString("Gép 2 (gép, Kezdő): megveszi"));
+    QVERIFY(buyLocked);
+    QCOMPARE(record(3).Owner, std::int16_t(2));
+    QCOMPARE(state().PlayerCash[2], 15000 - 800);
+    QVERIFY(platform().modalsRun.isEmpty());
+
+    // Back to Anna, whose buttons are hers again.
+    QCOMPARE(state().CurrentPlayer, std::int16_t(1));
+    QVERIFY(!board().computerTimer.isActive());
+    QVERIFY(board().Command1->isEnabled());
+    QVERIFY(board().cmd_Zalog->isEnabled());
+
+    // A slower step speed shows the computer's windows longer, a faster one
+    // shortens its pause.
+    board().Slider2->setValue(400);
+    f->roll(2, 3); // Anna onto "Kisfaludy út", which she leaves
+    QVERIFY(board().computerTimer.isActive());
+    QCOMPARE(board().computerTimer.interval(), 1600);
+    board().computerTimer.stop();
+}
+
+void TestComputer::jailAndCardsShownAndClosed() {
+    startGame({"Gép 1", "Béla"}, {SeatMaster, SeatPerson});
+    // The computer starts: a double onto the Lucky field, and the card it
+    // draws sends it to jail.
+    QVERIFY(board().computerTimer.isActive());
+    f->computerRoll(1, 1, 13);
+    QVERIFY(platform().shownFor.contains("frmTip"));
+    QVERIFY(isTrue(state().PlayerInJail[1]));
+    // Béla's turn, then the computer's jail turn: its window shows its
+    // choice and closes by itself.
+    QCOMPARE(state().CurrentPlayer, std::int16_t(2));
+    f->roll(2, 3);
+    QVERIFY(board().computerTimer.isActive());
+    platform().shownFor.clear();
+    board().computerTimer.stop();
+    board().computerTimer_Timer();
+    QCOMPARE(platform().shownFor, QStringList{"frm_borton"});
+    // Early in the game with everything for sale, the Mester leaves: it pays
+    // and rolls on at its next press.
+    QVERIFY(!isTrue(state().PlayerInJail[1]));
+    QCOMPARE(state().PlayerCash[1], 15000 - 500);
+    QVERIFY(board().computerTimer.isActive());
+    board().computerTimer.stop();
+    QCOMPARE(platform().modalsRun, QStringList{"frm_vasut"}); // Béla's railway card
+}
+
+void TestComputer::savedWithItsComputers() {
+    startGame({"Anna", "", ""}, {SeatPerson, SeatAdvanced, SeatMaster});
+    f->roll(1, 3);
+    board().computerTimer.stop();
+    saveInto(1, QStringLiteral("Gépekkel"));
+    const QByteArray play = BoardFixture::fileBytes("SavePlay1.dat");
+    QCOMPARE(play.size(), SaveGameRecordLength);
+    QCOMPARE(play.mid(2, 8), QByteArray("\x00\x02\x03\x00\x00\x00\x00\x00", 8));
+
+    // A new game of people only, then the save again: the computers play on.
+    platform().answers.enqueue(Answer::Yes);
+    board().mnu_UjParti_Click();
+    // The names dialog keeps what was ticked last; unticked, the seats are
+    // people's.
+    QVERIFY(board().playName()->Gep[1]->isChecked());
+    startGame({"X", "Y"}, {SeatPerson, SeatPerson});
+    QCOMPARE(state().PlayerSeat[2], std::int16_t(SeatPerson));
+    loadFrom(1);
+    QCOMPARE(state().PlayerSeat, (PerPlayer<std::int16_t>{0, SeatPerson, SeatAdvanced, SeatMaster,
+                                                          SeatPerson}));
+    QCOMPARE(state().CurrentPlayer, std::int16_t(2));
+    QVERIFY(board().computerTimer.isActive());
+    f->computerRoll(2, 3); // onto "Déli Pu.", a railway
+    QCOMPARE(platform().shownFor, QStringList{"frm_vasut"});
+    board().computerTimer.stop();
+
+    // A save from before there were computers holds zeros there: people.
+    QByteArray old = BoardFixture::fileBytes("SavePlay1.dat");
+    old.replace(2, 8, QByteArray(8, '\0'));
+    QFile file("SavePlay1.dat");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(old);
+    file.close();
+    loadFrom(1);
+    QCOMPARE(state().PlayerSeat, (PerPlayer<std::int16_t>{}));
+    QVERIFY(!board().computerTimer.isActive());
+    QVERIFY(board().Command1->isEnabled());
+}
+
+void TestComputer::tradeNeedsConsent_data() {
+    QTest::addColumn<int>("buyerSeat");
+    QTest::addColumn<int>("seller");
+    QTest::addColumn<int>("buyer");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<bool>("sold");
+    QTest::addColumn<QString>("told");
+    // Anna (1) is a person, player 2 the computer at the given strength.
+    QTest::newRow("Kezdő never buys") << int(SeatBeginner) << 1 << 2 << "600" << false
+                                      << "Gép 2 (gép) nem fogadta el az ajánlatot:\n"
+                                         "a telek és a pénz marad, ahol volt.";
+    QTest::newRow("Haladó buys what completes its group")
+        << int(SeatAdvanced) << 1 << 2 << "800" << true << "Gép 2 (gép) elfogadta az ajánlatot.";
+    QTest::newRow("Haladó will not pay any price")
+        << int(SeatAdvanced) << 1 << 2 << "9000" << false
+        << "Gép 2 (gép) nem fogadta el az ajánlatot:\na telek és a pénz marad, ahol volt.";
+    QTest::newRow("nor give its street away")
+        << int(SeatAdvanced) << 2 << 1 << "1" << false
+        << "Gép 2 (gép) nem fogadta el az ajánlatot:\na telek és a pénz marad, ahol volt.";
+    QTest::newRow("between people as ever") << int(SeatPerson) << 1 << 2 << "1" << true << "";
+}
+
+void TestComputer::tradeNeedsConsent() {
+    QFETCH(int, buyerSeat);
+    QFETCH(int, seller);
+    QFETCH(int, buyer);
+    QFETCH(QString, price);
+    QFETCH(bool, sold);
+    QFETCH(QString, told);
+    startGame({"Anna", "Gép 2"}, {SeatPerson, buyerSeat});
+    // Player 2 holds "Piac tér"; the other street of the group, "Török
+    // udvar", is Anna's.
+    own(1, 2);
+    own(3, 1);
+    const int field = seller == 1 ? 3 : 1;
+    platform().scripts["frm_AdVet"] = [&](QDialog& d) {
+        auto& w = static_cast<frm_AdVet&>(d);
+        w.Op_PlayerElado[seller]->click();
+        w.Op_PlayerVevo[buyer]->click();
+        QCOMPARE(w.ListView1->rows(), 1);
+        w.ListView1->clickRow(1);
+        w.tx_ar->setText(price);
+        w.cmd_Eladas->click();
+    };
+    board().cmd_advet_Click();
+    QCOMPARE(record(field).Owner, std::int16_t(sold ? buyer : seller));
+    const std::int32_t moved = sold ? price.toInt() : 0;
+    QCOMPARE(state().PlayerCash[buyer], 15000 - moved);
+    QCOMPARE(state().PlayerCash[seller], 15000 + moved);
+    if (told.isEmpty()) {
+        QVERIFY(platform().messages.isEmpty());
+    } else {
+        QCOMPARE(platform().messages.size(), 1);
+        QCOMPARE(platform().lastMessage().title, QString("Adás-Vétel"));
+        QCOMPARE(platform().lastMessage().text, told);
+    }
+}
+
+void TestComputer::computersAlonePlayToTheEnd() {
+    // Rents ten times the delivered ones, so that a game ends soon.
+    for (int n = 1; n <= TelekRecordCount; ++n)
+        change(n, [](TelekRecord& r) {
+            for (std::int32_t& rent : r.Rent)
+                rent *= 10;
+        });
+    std::mt19937 random(7);
+    platform().moreRandom = [&] { return std::uniform_real_distribution<double>(0, 1)(random); };
+    startGame({"", "", ""}, {SeatMaster, SeatAdvanced, SeatBeginner});
+    QStringList winner;
+    platform().scripts["frm_vege"] = [&](QDialog&) { winner << state().PlayerName[1]; };
+    int presses = 0;
+    while (board().computerTimer.isActive() && presses < 3000) {
+        board().computerTimer.stop();
+        board().computerTimer_Timer();
+        f->runDice();
+        f->runSteps();
+        ++presses;
+    }
+    QVERIFY2(presses < 3000, "the computers' game did not end");
+    qInfo("the computers' game ended after %d presses", presses);
+    // The game-over window waited for a person; one token is left.
+    QCOMPARE(winner.size(), 1);
+    int left = 0;
+    for (int p = 1; p <= 3; ++p)
+        left += isTrue(state().PlayerActive[p]);
+    QCOMPARE(left, 1);
+    QVERIFY(!board().Command1->isEnabled());
+    QVERIFY(platform().modalsRun == QStringList{"frm_vege"});
+    QVERIFY(platform().shownFor.contains("frm_csod"));
+}
+
+QTEST_MAIN(TestComputer)
+#include "tst_computer.moc"

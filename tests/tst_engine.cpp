@@ -4,6 +4,7 @@
 
 #include "engine/game.h"
 #include "engine/money.h"
+#include "engine/save_files.h"
 #include "engine/telek_table.h"
 #include "engine/turn_rules.h"
 
@@ -134,6 +135,8 @@ private slots:
     void jailChoices();
     void thirdDouble();
     void manualDice();
+    void savedSeats_data();
+    void savedSeats();
 
 private:
     void start(int players) {
@@ -303,6 +306,44 @@ void TestEngine::manualDice() {
     QCOMPARE(m_people.asked, (QStringList{"manualDice", "visit 5"}));
     QCOMPARE(m_state.PlayerPos[1], std::int16_t(5));
     QCOMPARE(m_game->diceTicks(), std::int16_t(DiceTicksPerRoll));
+}
+
+void TestEngine::savedSeats_data() {
+    QTest::addColumn<QByteArray>("stored"); // offsets 2 to 9 of the record
+    QTest::addColumn<int>("players");
+    QTest::addColumn<QList<int>>("seats");
+    QTest::newRow("a save from before the computers: people")
+        << QByteArray(8, '\0') << 4 << QList<int>{0, 0, 0, 0};
+    QTest::newRow("a computer of each strength")
+        << QByteArray("\x00\x01\x02\x03\x00\x00\x00\x00", 8) << 4 << QList<int>{0, 1, 2, 3};
+    QTest::newRow("a strength the game does not know is a person")
+        << QByteArray("\x07\xFF\x02\x00\x00\x00\x00\x00", 8) << 4 << QList<int>{0, 0, 2, 0};
+    QTest::newRow("no seat past the players")
+        << QByteArray("\x01\x01\x03\x03\x00\x00\x00\x00", 8) << 3 << QList<int>{1, 1, 3, 0};
+    QTest::newRow("the bytes after the seats are not read")
+        << QByteArray("\x02\x00\x00\x00\x09\x09\x09\x09", 8) << 2 << QList<int>{2, 0, 0, 0};
+}
+
+void TestEngine::savedSeats() {
+    QFETCH(QByteArray, stored);
+    QFETCH(int, players);
+    QFETCH(QList<int>, seats);
+    start(players);
+    m_state.PlayerSeat = {0, 3, 2, 1, 0};
+    QByteArray bytes = encodeSaveGame(m_game->savedGameRecord());
+    QCOMPARE(bytes.mid(2, 8), QByteArray("\x03\x02\x01\x00\x00\x00\x00\x00", 8));
+    bytes.replace(2, 8, stored);
+    SaveGameRecord record = decodeSaveGame(bytes);
+    QCOMPARE(mendSavedGame(record), SavedGameFault::None);
+    for (int p = 1; p <= MaxPlayers; ++p)
+        QCOMPARE(int(record.PlayerSeat[p]), seats[p - 1]);
+    // Written again: the seats, then zeros; still 347 bytes.
+    const QByteArray again = encodeSaveGame(record);
+    QCOMPARE(again.size(), SaveGameRecordLength);
+    QCOMPARE(again.mid(6, 4), QByteArray(4, '\0'));
+    m_game->applySavedGame(0, record, m_store->records());
+    for (int p = 1; p <= MaxPlayers; ++p)
+        QCOMPARE(int(m_state.PlayerSeat[p]), seats[p - 1]);
 }
 
 QTEST_GUILESS_MAIN(TestEngine)

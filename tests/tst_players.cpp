@@ -1,0 +1,287 @@
+// The computer players' decisions at the engine's decision points, each a
+// table of boards: what each strength buys, builds, chooses in jail, gives
+// up to pay a debt, and accepts of an offer; and two thinking players who
+// swap the streets each lacks.
+
+#include "engine/board.h"
+#include "engine/game.h"
+#include "engine/telek_table.h"
+#include "players/headless_game.h"
+#include "players/simple_player.h"
+#include "players/thinking_player.h"
+
+#include <QFile>
+#include <QTest>
+#include <memory>
+
+using namespace zv;
+
+namespace {
+
+// A property of the test's board: its owner, houses and mortgage mark.
+struct Holding {
+    int field;
+    int owner;
+    int houses = 0;
+    bool mortgaged = false;
+};
+using Holdings = QList<Holding>;
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::unique_ptr<Decisions> playerOf(int seat) {
+    if (seat == SeatBeginner) return std::make_unique<SimplePlayer>();
+    return std::make_unique<ThinkingPlayer>(seat == SeatMaster ? masterStyle() : advancedStyle());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Holdings)
+
+class TestPlayers : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+
+    void buying_data();
+    void buying();
+    void building_data();
+    void building();
+    void jail_data();
+    void jail();
+    void debt_data();
+    void debt();
+    void offers_data();
+    void offers();
+    void thinkingPlayersSwap();
+
+private:
+    // A game of `players` (player 1 the one asked, the others "Haladó"), the
+    // board as `holdings` says, player 1 with `cash`.
+    void setUp(int seat, const Holdings& holdings, int cash, int players = 2) {
+        PerPlayer<std::int16_t> seats{0, static_cast<std::int16_t>(seat), SeatAdvanced,
+                                      SeatAdvanced, 0};
+        m_game->start(QStringList{"Egy", "Kettő", "Három"}.mid(0, players), seats);
+        for (const Holding& h : holdings) {
+            TelekRecord r = *m_game->table().read(h.field);
+            r.Owner = static_cast<std::int16_t>(h.owner);
+            r.Houses = static_cast<std::int16_t>(h.houses);
+            r.Mortgaged = logical(h.mortgaged);
+            QVERIFY(m_game->table().write(h.field, r));
+        }
+        m_game->state().PlayerCash[1] = cash;
+        m_game->state().CurrentPlayer = 1;
+        m_player = playerOf(seat);
+    }
+    // Player 1's token onto a field, the rent settled: the card's visit.
+    PropertyVisit landOn(int fieldNo) {
+        m_game->state().PlayerPos[1] = static_cast<std::int16_t>(fieldNo);
+        return m_game->game().arriveAtProperty();
+    }
+    TelekRecord at(int fieldNo) { return *m_game->table().read(fieldNo); }
+
+    std::unique_ptr<HeadlessGame> m_game;
+    std::unique_ptr<Decisions> m_player;
+};
+
+void TestPlayers::init() {
+    m_game = std::make_unique<HeadlessGame>(
+        TelekTable::readAll(QStringLiteral(ZV_WORK_DIR "/SaveTab.dat")),
+        fileBytes(QStringLiteral(ZV_PROGRAM_DIR "/Lucky.txt")),
+        fileBytes(QStringLiteral(ZV_PROGRAM_DIR "/Surprise.txt")), 1);
+}
+
+void TestPlayers::buying_data() {
+    QTest::addColumn<int>("seat");
+    QTest::addColumn<Holdings>("holdings");
+    QTest::addColumn<int>("cash");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<bool>("bought");
+    // Player 2's hotels on "Vörösmarty tér" and "Dunakorzó" ask 14 000 Ft.
+    const Holdings hotels{{37, 2, 5}, {39, 2, 5}};
+    QTest::newRow("Kezdő buys with a forint to spare")
+        << int(SeatBeginner) << Holdings{} << 601 << 1 << true;
+    QTest::newRow("no one buys with the price exactly")
+        << int(SeatMaster) << Holdings{} << 600 << 1 << false;
+    QTest::newRow("Kezdő buys in the shadow of hotels")
+        << int(SeatBeginner) << hotels << 7000 << 6 << true;
+    QTest::newRow("Haladó keeps half the worst rent")
+        << int(SeatAdvanced) << hotels << 7000 << 6 << false;
+    QTest::newRow("Haladó buys what completes its group")
+        << int(SeatAdvanced) << (hotels + Holdings{{6, 1}, {9, 1}}) << 7000 << 8 << true;
+    QTest::newRow("Haladó buys what blocks a group")
+        << int(SeatAdvanced) << (hotels + Holdings{{6, 2}, {9, 2}}) << 7000 << 8 << true;
+    QTest::newRow("Haladó buys a second railway")
+        << int(SeatAdvanced) << (hotels + Holdings{{5, 1}}) << 7000 << 15 << true;
+    QTest::newRow("Mester keeps less back")
+        << int(SeatMaster) << hotels << 7000 << 6 << true;
+}
+
+void TestPlayers::buying() {
+    QFETCH(int, seat);
+    QFETCH(Holdings, holdings);
+    QFETCH(int, cash);
+    QFETCH(int, field);
+    QFETCH(bool, bought);
+    setUp(seat, holdings, cash);
+    m_player->propertyVisit(m_game->game(), landOn(field));
+    QCOMPARE(at(field).Owner, std::int16_t(bought ? 1 : 0));
+}
+
+void TestPlayers::building_data() {
+    QTest::addColumn<int>("seat");
+    QTest::addColumn<Holdings>("holdings");
+    QTest::addColumn<int>("cash");
+    QTest::addColumn<QList<int>>("houses"); // on "Piac tér" and "Török udvar"
+    QTest::addColumn<bool>("railwayMortgaged");
+    QTest::addColumn<int>("cashAfter");
+    // Group 1, houses at 500 Ft.
+    const Holdings group{{1, 1}, {3, 1}};
+    QTest::newRow("Kezdő builds while the cash lasts")
+        << int(SeatBeginner) << group << 3600 << QList<int>{4, 3} << false << 100;
+    QTest::newRow("Haladó builds three a street and keeps some back")
+        << int(SeatAdvanced) << group << 3600 << QList<int>{3, 3} << false << 600;
+    QTest::newRow("Haladó mortgages a lone railway for its houses")
+        << int(SeatAdvanced) << (group + Holdings{{5, 1}}) << 2100 << QList<int>{2, 3} << true
+        << 600;
+    QTest::newRow("and hotels only with more to spare")
+        << int(SeatAdvanced) << Holdings{{1, 1, 3}, {3, 1, 3}} << 1400 << QList<int>{3, 4} << false
+        << 900;
+}
+
+void TestPlayers::building() {
+    QFETCH(int, seat);
+    QFETCH(Holdings, holdings);
+    QFETCH(int, cash);
+    QFETCH(QList<int>, houses);
+    QFETCH(bool, railwayMortgaged);
+    QFETCH(int, cashAfter);
+    setUp(seat, holdings, cash);
+    m_player->propertyVisit(m_game->game(), landOn(1));
+    QCOMPARE((QList<int>{at(1).Houses, at(3).Houses}), houses);
+    QCOMPARE(at(5).Mortgaged != 0, railwayMortgaged);
+    QCOMPARE(m_game->state().PlayerCash[1], cashAfter);
+}
+
+void TestPlayers::jail_data() {
+    QTest::addColumn<int>("seat");
+    QTest::addColumn<bool>("settled"); // everything sold, hotels on the board
+    QTest::addColumn<int>("cash");
+    QTest::addColumn<int>("cards");
+    QTest::addColumn<int>("choice");
+    QTest::newRow("Kezdő pays when it can") << int(SeatBeginner) << true << 500 << 1 << int(JailPaid);
+    QTest::newRow("Kezdő uses its card") << int(SeatBeginner) << true << 499 << 1 << int(JailUsedCard);
+    QTest::newRow("Kezdő stays without either") << int(SeatBeginner) << true << 499 << 0
+                                                << int(JailStays);
+    QTest::newRow("Haladó leaves while there is much to buy")
+        << int(SeatAdvanced) << false << 5000 << 0 << int(JailPaid);
+    QTest::newRow("Haladó leaves with its card first")
+        << int(SeatAdvanced) << false << 5000 << 1 << int(JailUsedCard);
+    QTest::newRow("Haladó sits out a dangerous board")
+        << int(SeatAdvanced) << true << 50000 << 1 << int(JailStays);
+    QTest::newRow("Mester too") << int(SeatMaster) << true << 50000 << 0 << int(JailStays);
+}
+
+void TestPlayers::jail() {
+    QFETCH(int, seat);
+    QFETCH(bool, settled);
+    QFETCH(int, cash);
+    QFETCH(int, cards);
+    QFETCH(int, choice);
+    Holdings holdings;
+    if (settled) {
+        // Every property sold; player 2 with hotels on two groups.
+        for (int f = 1; f < FieldCount; ++f)
+            if (field(f).ownable) holdings << Holding{f, f % 3 ? 2 : 1};
+        for (int f : {16, 18, 19, 21, 23, 24})
+            holdings << Holding{f, 2, 5};
+    }
+    setUp(seat, holdings, cash);
+    m_game->state().PlayerFreeCards[1] = static_cast<std::int16_t>(cards);
+    QCOMPARE(m_player->jailChoice(m_game->game()), choice);
+}
+
+void TestPlayers::debt_data() {
+    QTest::addColumn<int>("seat");
+    QTest::addColumn<QList<int>>("houses"); // on "Piac tér" and "Török udvar"
+    QTest::addColumn<bool>("railwayMortgaged");
+    QTest::addColumn<int>("cashAfter");
+    // 500 Ft in debt, with two houses on each street of group 1 and a railway.
+    QTest::newRow("Kezdő sells houses first")
+        << int(SeatBeginner) << QList<int>{1, 2} << false << 0;
+    QTest::newRow("Haladó mortgages the railway instead")
+        << int(SeatAdvanced) << QList<int>{2, 2} << true << 500;
+}
+
+void TestPlayers::debt() {
+    QFETCH(int, seat);
+    QFETCH(QList<int>, houses);
+    QFETCH(bool, railwayMortgaged);
+    QFETCH(int, cashAfter);
+    setUp(seat, Holdings{{1, 1, 2}, {3, 1, 2}, {5, 1}}, -500);
+    m_player->raiseCash(m_game->game());
+    QCOMPARE((QList<int>{at(1).Houses, at(3).Houses}), houses);
+    QCOMPARE(at(5).Mortgaged != 0, railwayMortgaged);
+    QCOMPARE(m_game->state().PlayerCash[1], cashAfter);
+}
+
+void TestPlayers::offers_data() {
+    QTest::addColumn<int>("seat");
+    QTest::addColumn<Holdings>("holdings");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("seller");
+    QTest::addColumn<int>("buyer");
+    QTest::addColumn<int>("price");
+    QTest::addColumn<bool>("accepted");
+    // Player 1 is asked; player 2 offers.
+    const Holdings split{{1, 1}, {3, 2}, {6, 1}};
+    QTest::newRow("Kezdő takes not even a gift")
+        << int(SeatBeginner) << split << 3 << 2 << 1 << 0 << false;
+    QTest::newRow("Haladó takes a street that completes its group")
+        << int(SeatAdvanced) << split << 3 << 2 << 1 << 800 << true;
+    QTest::newRow("but not at any price")
+        << int(SeatAdvanced) << split << 3 << 2 << 1 << 9000 << false;
+    QTest::newRow("nor more than it has")
+        << int(SeatAdvanced) << split << 3 << 2 << 1 << 15001 << false;
+    QTest::newRow("Haladó does not sell what completes the other's group")
+        << int(SeatAdvanced) << split << 1 << 1 << 2 << 600 << false;
+    QTest::newRow("Haladó sells a lone street well paid")
+        << int(SeatAdvanced) << split << 6 << 1 << 2 << 5000 << true;
+    QTest::newRow("Mester asks more for it")
+        << int(SeatMaster) << split << 6 << 1 << 2 << 3000 << false;
+}
+
+void TestPlayers::offers() {
+    QFETCH(int, seat);
+    QFETCH(Holdings, holdings);
+    QFETCH(int, field);
+    QFETCH(int, seller);
+    QFETCH(int, buyer);
+    QFETCH(int, price);
+    QFETCH(bool, accepted);
+    setUp(seat, holdings, 15000);
+    const Deal deal{2, {{field, seller, buyer, price}}};
+    QCOMPARE(m_player->acceptsDeal(m_game->game(), 1, deal), accepted);
+}
+
+void TestPlayers::thinkingPlayersSwap() {
+    // Each holds two streets of a group and the third of the other's: a swap
+    // completes both against the third player, and the one to roll proposes
+    // it. (Between two players alone, what one wins the other loses: no
+    // deal pleases both.)
+    setUp(SeatAdvanced, Holdings{{6, 1}, {8, 1}, {13, 1}, {9, 2}, {11, 2}, {14, 2}}, 15000, 3);
+    m_game->seats().setSeat(2, m_game->computer(SeatAdvanced));
+    m_player->beforeRoll(m_game->game());
+    QCOMPARE(at(9).Owner, std::int16_t(1));
+    QCOMPARE(at(13).Owner, std::int16_t(2));
+    // The cash moved one way only, and no more than the balance.
+    const GameState& s = m_game->state();
+    QCOMPARE(std::int64_t(s.PlayerCash[1]) + s.PlayerCash[2], std::int64_t(30000));
+    QCOMPARE(s.PlayerCash[3], 15000);
+}
+
+QTEST_MAIN(TestPlayers)
+#include "tst_players.moc"

@@ -10,7 +10,9 @@
 // GAMES defaults to 1000 for each match-up, the bound to 1000 rounds.
 
 #include "engine/card_rules.h"
+#include "engine/property_rules.h"
 #include "engine/telek_table.h"
+#include "players/appraisal.h"
 #include "players/headless_game.h"
 
 #include <QCoreApplication>
@@ -20,6 +22,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,6 +46,54 @@ struct Match {
 
 struct Tally {
     std::atomic<long> won{0}, lost{0}, unfinished{0}, rounds{0}, turns{0};
+    // Unfinished games in which no colour group is in one player's hand.
+    std::atomic<long> noGroup{0};
+};
+
+// The slowest single decision of any computer player, in microseconds.
+std::atomic<long> slowestMicros{0};
+
+// Answers as the player it wraps, and times each answer.
+class Timed : public Decisions {
+public:
+    explicit Timed(Decisions& player) : m_player(player) {}
+
+private:
+    template <typename F> auto time(F f) {
+        QElapsedTimer clock;
+        clock.start();
+        auto answer = f();
+        const long micros = static_cast<long>(clock.nsecsElapsed() / 1000);
+        long seen = slowestMicros.load();
+        while (micros > seen && !slowestMicros.compare_exchange_weak(seen, micros)) {
+        }
+        return answer;
+    }
+
+public:
+    std::pair<int, int> manualDice(Game& g) override {
+        return time([&] { return m_player.manualDice(g); });
+    }
+    void cardDrawn(Game& g, const DrawnCard& c) override {
+        time([&] { return (m_player.cardDrawn(g, c), 0); });
+    }
+    void propertyVisit(Game& g, const PropertyVisit& v) override {
+        time([&] { return (m_player.propertyVisit(g, v), 0); });
+    }
+    int jailChoice(Game& g) override { return time([&] { return m_player.jailChoice(g); }); }
+    void raiseCash(Game& g) override { time([&] { return (m_player.raiseCash(g), 0); }); }
+    void trade(Game& g) override { time([&] { return (m_player.trade(g), 0); }); }
+    bool giveUp(Game& g) override { return time([&] { return m_player.giveUp(g); }); }
+    void notice(Game& g, const Notice& n) override { m_player.notice(g, n); }
+    void bankrupt(Game& g) override { m_player.bankrupt(g); }
+    void gameOver(Game& g) override { m_player.gameOver(g); }
+    void beforeRoll(Game& g) override { time([&] { return (m_player.beforeRoll(g), 0); }); }
+    bool acceptsDeal(Game& g, int p, const Deal& d) override {
+        return time([&] { return m_player.acceptsDeal(g, p, d); });
+    }
+
+private:
+    Decisions& m_player;
 };
 
 // Counts the turns of a game as they pass.
@@ -78,12 +129,26 @@ void playGame(const std::vector<TelekRecord>& table, const QByteArray& lucky,
         seats[k] = static_cast<std::int16_t>(k == heroSeat ? match.hero : match.others);
     game.start({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")},
                seats);
+    // With --verbose every decision is timed.
+    std::vector<std::unique_ptr<Timed>> timed;
+    if (options.verbose)
+        for (int k = 1; k <= MaxPlayers; ++k) {
+            timed.push_back(std::make_unique<Timed>(game.computer(seats[k])));
+            game.seats().setSeat(k, *timed.back());
+        }
     const long boundTurns = long(options.bound) * MaxPlayers;
     while (!game.over() && counter.turns < boundTurns && game.press()) {
     }
     game.game().removeListener(&counter);
     if (!game.over()) {
         ++tally.unfinished;
+        if (const auto records = game.game().table().readAll()) {
+            const Appraisal board(game.game().state(), *records);
+            bool grouped = false;
+            for (const StreetGroup& group : streetGroups())
+                grouped = grouped || board.groupOwner(group) != 0;
+            if (!grouped) ++tally.noGroup;
+        }
     } else {
         (game.winner() == heroSeat ? tally.won : tally.lost) += 1;
         tally.rounds += counter.turns / MaxPlayers;
@@ -157,10 +222,11 @@ int main(int argc, char** argv) {
         if (options.verbose) {
             const long finished = tally.won + tally.lost;
             std::printf("  finished %ld (won %ld, lost %ld), %.0f rounds a finished game, %.0f "
-                        "turns a game\n",
+                        "turns a game, slowest decision %.1f ms\n"
+                        "  unfinished with no colour group in one hand: %ld\n",
                         finished, long(tally.won), long(tally.lost),
                         finished ? double(tally.rounds) / double(finished) : 0.0,
-                        double(tally.turns) / games);
+                        double(tally.turns) / games, double(slowestMicros.exchange(0)) / 1000.0, long(tally.noGroup));
         }
         std::fflush(stdout);
     }

@@ -34,7 +34,7 @@ target_compile_definitions(zorvanta PRIVATE
   ZV_BUILD_SEED="${zv_build_seed}")
 
 install(TARGETS zorvanta RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS zorvanta_sound zorvanta_print LIBRARY DESTINATION ${ZV_INSTALL_MODULES})
+install(TARGETS zorvanta_sound zorvanta_print zorvanta_chart LIBRARY DESTINATION ${ZV_INSTALL_MODULES})
 
 # Every delivered file, from the lists, keeping a subfolder it has under its
 # destination. `listed` gets the paths as installed, for the tests.

@@ -5,6 +5,7 @@
 
 #include "engine/game.h"
 
+#include "engine/game_story.h"
 #include "engine/money.h"
 #include "engine/turn_rules.h"
 
@@ -30,6 +31,12 @@ Game::Game(GameState& state, PropertyStore& table, Surroundings& outside, Decisi
 void Game::addListener(GameListener* listener) {
     if (std::find(m_listeners.begin(), m_listeners.end(), listener) == m_listeners.end())
         m_listeners.push_back(listener);
+}
+
+void Game::keepStory(GameStory* story) {
+    if (m_story) removeListener(m_story);
+    m_story = story;
+    if (story) addListener(story);
 }
 
 void Game::removeListener(GameListener* listener) {

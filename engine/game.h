@@ -24,6 +24,8 @@ namespace zv {
 // What the board's status area, player list and buttons show, as the
 // players read them. The game writes it at the moments the rules say; the
 // windows only draw it.
+class GameStory;
+
 struct BoardDisplay {
     QString number = QStringLiteral("1");  // lb_akt_player(0): the player shown
     QString doubles = QStringLiteral("0"); // lb_akt_player(1)
@@ -85,6 +87,10 @@ public:
     Decisions& decisions() { return *m_decisions; }
     void setDecisions(Decisions& decisions) { m_decisions = &decisions; }
     void addListener(GameListener* listener);
+    // The story the game keeps and saves with a slot (the windows' log and
+    // statistics); none in a headless game. It listens to the game.
+    void keepStory(GameStory* story);
+    GameStory* story() const { return m_story; }
     void removeListener(GameListener* listener);
 
     // Settings of the running program; no game resets them.
@@ -214,6 +220,7 @@ private:
     Surroundings& m_outside;
     Decisions* m_decisions;
     std::vector<GameListener*> m_listeners;
+    GameStory* m_story = nullptr;
     int m_reporting = 0; // events being told, one inside another
     bool m_listenerLeft = false;
     struct CashText {

@@ -1,6 +1,7 @@
 // Saving a game into a slot and loading it back.
 
 #include "engine/game.h"
+#include "engine/game_story.h"
 
 namespace zv {
 
@@ -12,7 +13,8 @@ bool Game::canSave() const {
 
 SaveOutcome Game::save(int k, const SaveSlotRecord& directory) {
     const SaveOutcome outcome = storeSavedGame(
-        k, m_state.TelekPath, encodeSaveGame(savedGameRecord()), encodeSaveSlots(directory));
+        k, m_state.TelekPath, encodeSaveGame(savedGameRecord()), encodeSaveSlots(directory),
+        m_story ? m_story->encode() : QByteArray());
     // From here on the game is played in a copy; the slot keeps what was saved.
     if (outcome.ok()) m_state.TelekPath = outcome.playOn;
     return outcome;
@@ -25,6 +27,7 @@ LoadedGame Game::load(int k) {
         game.file = WorkingTable;
     }
     if (!game.ok()) return game;
+    if (m_story) m_story->restore(game.story);
     applySavedGame(k, game.record, game.table);
     return game;
 }

@@ -62,6 +62,10 @@ QString saveTabPath(int k) {
     return QStringLiteral("SaveTab%1.dat").arg(k);
 }
 
+QString saveStoryPath(int k) {
+    return QStringLiteral("SaveNaplo%1.txt").arg(k);
+}
+
 QString slotCaption(int k) {
     return QStringLiteral("%1. játszma").arg(k + 1);
 }

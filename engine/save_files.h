@@ -25,6 +25,9 @@ inline const QString SlotDirectory = QStringLiteral("SFile.dat");
 // "SavePlay2.dat" and "SaveTab2.dat" for k = 2, the third slot.
 QString savePlayPath(int k);
 QString saveTabPath(int k);
+// "SaveNaplo2.txt": the story of the game saved in the third slot, its log
+// and its players' figures round by round (UTF-8 text).
+QString saveStoryPath(int k);
 // "3. játszma" for k = 2.
 QString slotCaption(int k);
 // "a 3. játszma", "az 1. játszma" (első), "az 5. játszma" (ötödik); the

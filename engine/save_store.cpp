@@ -1,6 +1,7 @@
 #include "engine/save_store.h"
 
 #include "engine/file_io.h"
+#include "engine/game_story.h"
 #include "engine/record_file.h"
 
 #include <QDir>
@@ -38,6 +39,7 @@ struct Target {
 qint64 meaningfulLength(const QString& path) {
     if (path == SlotDirectory) return SaveSlotRecordLength;
     if (path.startsWith(QLatin1String("SavePlay"))) return SaveGameRecordLength;
+    if (path.startsWith(QLatin1String("SaveNaplo"))) return StoryFileLimit;
     return qint64(TelekRecordCount) * TelekRecordLength;
 }
 
@@ -55,7 +57,8 @@ QString stagedPath(const QString& path) {
 // The files a save of slot k may write, as a journal may name them: never
 // anything else, whatever a damaged journal says.
 bool slotFile(int k, const QString& path) {
-    return path == saveTabPath(k) || path == savePlayPath(k) || path == SlotDirectory;
+    return path == saveTabPath(k) || path == savePlayPath(k) || path == saveStoryPath(k) ||
+           path == SlotDirectory;
 }
 
 // Carries out a committed save's renames; the journal goes once all are
@@ -82,8 +85,9 @@ bool finishInterruptedSaves() {
     // Whatever else a save left was not committed: its staged files, and
     // the temporary files of a replacement cut short.
     static const QRegularExpression leftover(QStringLiteral(
-        R"(^(Save(Tab|Play)\d\.new|SFile\.new|temp\.dat|regi\.dat|SavePlay\d\.tmp|SFile\.tmp|)"
-        R"(\.(Save(Tab|Play)\d?\.dat|SFile\.dat|JatekTab\.dat|Save\d\.jrn)\.[A-Za-z0-9]{6})$)"));
+        R"(^(Save(Tab|Play|Naplo)\d\.new|SFile\.new|temp\.dat|regi\.dat|SavePlay\d\.tmp|SFile\.tmp|)"
+        R"(\.(Save(Tab|Play)\d?\.dat|SaveNaplo\d\.txt|SFile\.dat|JatekTab\.dat|Save\d\.jrn)\.)"
+        R"([A-Za-z0-9]{6})$)"));
     const QStringList names = QDir().entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
         if (!leftover.match(name).hasMatch()) continue;
@@ -97,7 +101,7 @@ bool finishInterruptedSaves() {
 }
 
 SaveOutcome storeSavedGame(int k, const QString& tableInUse, const QByteArray& player,
-                           const QByteArray& directory) {
+                           const QByteArray& directory, const QByteArray& story) {
     finishInterruptedSaves();
     const QString inUse = tableInUse.trimmed();
     const QString slotTable = saveTabPath(k);
@@ -112,6 +116,7 @@ SaveOutcome storeSavedGame(int k, const QString& tableInUse, const QByteArray& p
     if (inUse != slotTable)
         targets.push_back({slotTable, stagedPath(slotTable), *table, false, {}});
     targets.push_back({savePlayPath(k), stagedPath(savePlayPath(k)), player, false, {}});
+    targets.push_back({saveStoryPath(k), stagedPath(saveStoryPath(k)), story, false, {}});
     targets.push_back({SlotDirectory, stagedPath(SlotDirectory), directory, false, {}});
 
     // What the slot's files mean now, to put back should the save fail
@@ -189,6 +194,9 @@ SaveOutcome deleteSavedGame(int k, const QByteArray& directory) {
     if (!fileio::replace(SlotDirectory, directory))
         return trouble(FileTrouble::Unwritable, SlotDirectory);
     if (!fileio::remove(savePlayPath(k))) return trouble(FileTrouble::Unwritable, savePlayPath(k));
+    // The story of a deleted game is not read again; a failure to remove it
+    // costs nothing.
+    fileio::remove(saveStoryPath(k));
     return {};
 }
 
@@ -226,6 +234,10 @@ LoadedGame readSavedGame(int k) {
         return game;
     }
     game.tableBytes = *tableBytes;
+    // A slot saved without its story (by an earlier version) loads with an
+    // empty one.
+    if (fileio::exists(saveStoryPath(k)))
+        game.story = wholeFile(saveStoryPath(k), StoryFileLimit).value_or(QByteArray());
     game.table = TelekTable::readAll(table);
     game.file = play;
     game.record = decodeSaveGame(*bytes);

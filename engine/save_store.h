@@ -40,8 +40,8 @@ struct SaveOutcome {
 // Saves into slot k: a copy of the table in use becomes the slot's table
 // (not written when it is the slot's table already: the table in use is
 // never written here), `player` its SavePlayK.dat and `directory`
-// "SFile.dat". The three are staged beside their files (SaveTabK.new,
-// SavePlayK.new, SFile.new), flushed to the disk, and committed by the
+// "SFile.dat", and `story` SaveNaploK.txt. They are staged beside their
+// files (SaveTabK.new, SavePlayK.new, SaveNaploK.new, SFile.new), flushed to the disk, and committed by the
 // journal SaveK.jrn before they are renamed into place: killed at any
 // moment, the slot is wholly the old save or wholly the new one once
 // finishInterruptedSaves has run. On success every one of the three files
@@ -51,7 +51,7 @@ struct SaveOutcome {
 // failure each is as it was before (see `restored` for the rare case where
 // putting one back failed too), and no staged file is left behind.
 SaveOutcome storeSavedGame(int k, const QString& tableInUse, const QByteArray& player,
-                           const QByteArray& directory);
+                           const QByteArray& directory, const QByteArray& story = {});
 
 // Frees slot k: "SFile.dat" is replaced by `directory` (which has the
 // slot's entry blanked), then SavePlayK.dat is deleted. The slot's table
@@ -68,6 +68,7 @@ struct LoadedGame {
     SaveGameRecord record;
     std::vector<TelekRecord> table; // at most 39 records
     QByteArray tableBytes;          // the slot's table as it is on disk
+    QByteArray story;               // SaveNaploK.txt; empty when the slot has none
     bool ok() const { return trouble == FileTrouble::None && fault == SavedGameFault::None; }
 };
 

@@ -2,6 +2,8 @@
 // Everything that waits for a person, makes noise, reads the clock or rolls
 // dice goes through this seam; the real one uses Qt, the tests script it.
 
+#include "platform/wealth_chart.h"
+
 #include <QSizeF>
 #include <QString>
 #include <functional>
@@ -48,6 +50,13 @@ public:
     // The date, " - " and the time in the short Hungarian formats, as a save
     // slot keeps them: "2026.12.13 - 18:00:05".
     virtual QString clockText() = 0;
+    // Where to save a file: the chosen path, or empty when the player
+    // cancelled. `suggested` is the name offered.
+    virtual QString saveFileName(QWidget* parent, const QString& title,
+                                 const QString& suggested) = 0;
+    // A chart of the players' cash and worth, as a widget owned by `parent`;
+    // a plain message in its place when charts cannot be drawn here.
+    virtual QWidget* wealthChart(const WealthChart& chart, QWidget* parent) = 0;
     // The folder the program and its delivered files live in.
     virtual QString programFolder() = 0;
     // Ends the program at once; nothing is saved.

@@ -1,8 +1,9 @@
 #pragma once
 // The seam on the real desktop: Qt's message and input boxes, modal dialogs,
-// sound effects and a clock-seeded generator. Sounds and printing live in
-// two modules of the program (libzorvanta_sound.so, libzorvanta_print.so),
-// loaded when first needed: their Qt libraries would slow every start.
+// sound effects and a clock-seeded generator. Sounds, printing and charts
+// live in three modules of the program (libzorvanta_sound.so,
+// libzorvanta_print.so, libzorvanta_chart.so), loaded when first needed:
+// their Qt libraries would slow every start.
 
 #include "platform/platform.h"
 
@@ -31,6 +32,8 @@ public:
     void printText(const QString& text, const QSizeF& pageTwips, const QString& fontFamily,
                    int points) override;
     QString clockText() override;
+    QString saveFileName(QWidget* parent, const QString& title, const QString& suggested) override;
+    QWidget* wealthChart(const WealthChart& chart, QWidget* parent) override;
     QString programFolder() override;
     // Where the delivered files were found at start; until then, the
     // executable's own folder.

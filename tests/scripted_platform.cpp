@@ -1,6 +1,7 @@
 #include "scripted_platform.h"
 
 #include <QDialog>
+#include <QWidget>
 
 namespace zv {
 
@@ -60,12 +61,30 @@ QStringList ScriptedPlatform::unused() const {
     if (!answers.isEmpty()) left << QStringLiteral("%1 answers").arg(answers.size());
     if (!inputAnswers.isEmpty())
         left << QStringLiteral("%1 typed answers").arg(inputAnswers.size());
+    if (!fileNames.isEmpty()) left << QStringLiteral("%1 file names").arg(fileNames.size());
     if (unscriptedRandom > 0 && !moreRandom)
         left << QStringLiteral("%1 random numbers asked for that were not queued")
                     .arg(unscriptedRandom);
     for (const QString& name : scripts.unused())
         left << QStringLiteral("the script of %1").arg(name);
     return left;
+}
+
+QString ScriptedPlatform::saveFileName(QWidget*, const QString& title, const QString&) {
+    fileDialogs << title;
+    if (fileNames.isEmpty()) {
+        ++unanswered;
+        return QString();
+    }
+    return fileNames.dequeue();
+}
+
+QWidget* ScriptedPlatform::wealthChart(const WealthChart& chart, QWidget* parent) {
+    charts << chart;
+    auto* placeholder = new QWidget(parent);
+    placeholder->setObjectName(QStringLiteral("chart"));
+    placeholder->setMinimumSize(560, 360);
+    return placeholder;
 }
 
 double ScriptedPlatform::random() {

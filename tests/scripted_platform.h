@@ -78,6 +78,10 @@ public:
     std::function<void(QDialog&)> watchShown;
     QStringList sounds;
     QList<PrintJob> printed;
+    // The charts the statistics window asked for, and the save dialogs'
+    // titles.
+    QList<WealthChart> charts;
+    QStringList fileDialogs;
     int exits = 0;
     int unanswered = 0; // boxes that found no answer queued
     int unscriptedRandom = 0;
@@ -85,6 +89,8 @@ public:
     // Answers and scripts.
     QQueue<Answer> answers;
     QQueue<QString> inputAnswers;
+    // The paths the save dialogs answer with; empty is a cancel.
+    QQueue<QString> fileNames;
     QQueue<double> randoms;
     ScriptTable scripts;
     // Who answers a question once the queue is empty, if anyone.
@@ -122,6 +128,10 @@ public:
         printed.append({text, pageTwips, fontFamily, points});
     }
     QString clockText() override { return clock; }
+    QString saveFileName(QWidget* parent, const QString& title, const QString& suggested) override;
+    // A plain widget of a chart's size in its place: what a test checks is
+    // what it was asked to draw.
+    QWidget* wealthChart(const WealthChart& chart, QWidget* parent) override;
     QString programFolder() override { return folder; }
     void exitProgram() override { ++exits; }
 };

@@ -29,6 +29,12 @@ frm_vege::frm_vege(BoardView& board)
     cmd_end->setObjectName(QStringLiteral("cmd_end"));
     cmd_end->setGeometry((w - 110) / 2, height() - 38, 110, 30);
     connect(cmd_end, &QPushButton::clicked, this, &frm_vege::cmd_end_Click);
+    // The story of the game; the window stays open behind it.
+    cmd_Statisztika = new QPushButton(QStringLiteral("S&tatisztika"), this);
+    cmd_Statisztika->setObjectName(QStringLiteral("cmd_Statisztika"));
+    cmd_Statisztika->setAutoDefault(false);
+    cmd_Statisztika->setGeometry(w - 104, height() - 38, 96, 30);
+    connect(cmd_Statisztika, &QPushButton::clicked, this, [this] { m_board.openStatistics(); });
 
     // Load: the winner is the first player still in the game.
     for (int i = 1; i <= std::min<int>(m_state.PlayerCount, MaxPlayers) && Winner == 0; ++i)

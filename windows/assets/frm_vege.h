@@ -16,6 +16,7 @@ public:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QPushButton* cmd_end = nullptr;
+    QPushButton* cmd_Statisztika = nullptr;
     std::int16_t Winner = 0;
 
     void cmd_end_Click();

@@ -2,6 +2,7 @@
 
 #include "engine/board.h"
 #include "engine/game.h"
+#include "engine/game_story.h"
 #include "engine/money.h"
 #include "platform/platform.h"
 #include "players/simple_player.h"
@@ -145,11 +146,18 @@ void ComputerSeat::propertyVisit(Game& game, const PropertyVisit& visit) {
     const std::size_t i = static_cast<std::size_t>(visit.field) - 1;
     const bool forSale = visit.table && visit.field >= 1 && i < visit.table->size() &&
                          (*visit.table)[i].Owner == 0;
+    const bool declined = summary.isEmpty() && forSale;
     if (summary.isEmpty())
         summary << (forSale ? QStringLiteral("nem veszi meg") : QStringLiteral("továbblép"));
     const GameState& s = game.state();
     const QString who = QStringLiteral("%1 (gép, %2)")
                             .arg(s.PlayerName[s.CurrentPlayer].trimmed(), strengthName(m_seat));
+    // What it bought or built the log tells already; a street left for
+    // sale it tells here.
+    if (declined && game.story())
+        game.story()->tell(QStringLiteral("%1 nem veszi meg: %2")
+                               .arg(s.PlayerName[s.CurrentPlayer].trimmed(),
+                                    statusName(visit.field).trimmed()));
     if (auto* shownCard = dynamic_cast<CardWindow*>(&card))
         shownCard->showComputerDecision(who + QStringLiteral(": ") +
                                         summary.join(QStringLiteral(", ")));

@@ -14,6 +14,7 @@
 #include "windows/common/artwork.h"
 #include "windows/common/board_widgets.h"
 #include "windows/common/palette.h"
+#include "windows/story/naplo_panel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -118,6 +119,11 @@ Tabla::Tabla(GameState& state, Platform& platform, QWidget* parent)
     for (int seat = SeatBeginner; seat <= SeatStrongest; ++seat)
         m_computers[static_cast<std::size_t>(seat)] = std::make_unique<ComputerSeat>(*this, seat);
 
+    // The story of the game, told to the log as it grows.
+    m_game->keepStory(&m_story);
+    m_story.changed = [this] {
+        if (m_naplo) m_naplo->catchUp();
+    };
     // From here on the board draws what the game reports.
     m_game->addListener(this);
     for (int k = 1; k <= MaxPlayers; ++k)
@@ -300,6 +306,13 @@ void Tabla::buildMenus() {
     connect(mnu_set_sebesseg, &QAction::triggered, this, &Tabla::mnu_set_sebesseg_Click);
     connect(mnu_Hangok, &QAction::triggered, this, &Tabla::mnu_Hangok_Click);
     connect(mnu_KeziDobas, &QAction::triggered, this, &Tabla::mnu_KeziDobas_Click);
+    mnu_stup->addSeparator();
+    mnu_Naplo = item(mnu_stup, QStringLiteral("mnu_Naplo"), QStringLiteral("&Napló"), Qt::Key_F6);
+    mnu_Naplo->setCheckable(true);
+    mnu_Statisztika = item(mnu_stup, QStringLiteral("mnu_Statisztika"),
+                           QStringLiteral("S&tatisztika"), Qt::Key_F7);
+    connect(mnu_Naplo, &QAction::triggered, this, &Tabla::mnu_Naplo_Click);
+    connect(mnu_Statisztika, &QAction::triggered, this, &Tabla::mnu_Statisztika_Click);
 
     mnu_player_num = menu(QStringLiteral("mnu_player_num"), QStringLiteral("&Játékosok"));
     mnu_2jatekos =

@@ -4,6 +4,7 @@
 // are set up and ended. It shows the game and turns clicks into its moves.
 
 #include "engine/game.h"
+#include "engine/game_story.h"
 #include "engine/seats.h"
 #include "windows/common/board_view.h"
 #include "windows/common/board_widgets.h"
@@ -34,6 +35,7 @@ class frm_elektro;
 class frm_vasut;
 class DiceFrame;
 class FieldWidget;
+class NaploPanel;
 class Platform;
 class PlayName;
 class TableDecisions;
@@ -68,6 +70,7 @@ public:
     QWidget* boardWindow() override { return this; }
     void openMortgageWindow() override;
     void openHelp() override { mnu_HelpLeiras_Click(); }
+    void openStatistics() override { mnu_Statisztika_Click(); }
 
     // Controls, named as the game names them. Arrays are indexed as the
     // game indexes them: telek_mezo by field - 1, lb_Birtokos by field,
@@ -109,6 +112,8 @@ public:
     QAction* mnu_set_sebesseg = nullptr;
     QAction* mnu_Hangok = nullptr;
     QAction* mnu_KeziDobas = nullptr;
+    QAction* mnu_Naplo = nullptr;
+    QAction* mnu_Statisztika = nullptr;
     QMenu* mnu_player_num = nullptr;
     QAction* mnu_2jatekos = nullptr;
     QAction* mnu_3jatekos = nullptr;
@@ -152,6 +157,12 @@ public:
     void mnu_adatbazis_Click();
     // The help window: "&Leírás" (F1), also F1 in the street card.
     void mnu_HelpLeiras_Click();
+    // The game's story: "&Napló" (F6) shows or hides the log beside the
+    // board, "S&tatisztika" (F7) opens the chart of the players' wealth.
+    void mnu_Naplo_Click();
+    void mnu_Statisztika_Click();
+    NaploPanel* naploPanel() const { return m_naplo.get(); }
+    GameStory& story() { return m_story; }
     // The speed panel: "&Sebesség" shows it, "&Elrejt" hides it; a slider
     // writes its value while it moves.
     void mnu_set_sebesseg_Click();
@@ -238,7 +249,10 @@ private:
     std::unique_ptr<Surroundings> m_outside;
     std::unique_ptr<TableDecisions> m_people;
     Seats m_seats;
+    // Told by the game; outlives it.
+    GameStory m_story;
     std::unique_ptr<Game> m_game;
+    std::unique_ptr<NaploPanel> m_naplo;
     // The computer players of the three strengths, by their SeatValue.
     std::array<std::unique_ptr<ComputerSeat>, SeatStrongest + 1> m_computers;
     int m_paused = 0; // windows open over a move

@@ -1,5 +1,6 @@
 #include "windows/common/artwork.h"
 #include "windows/common/artwork_shapes.h"
+#include "windows/common/palette.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -14,10 +15,8 @@ struct TokenColours {
     QColor light, base, dark;
 };
 
-constexpr std::array<QRgb, 5> TokenBase{0, 0xD7263D, 0x1D5FD1, 0x149A4B, 0xF2A900};
-
 TokenColours tokenColours(int player) {
-    const QColor base(TokenBase.at(static_cast<std::size_t>(std::clamp(player, 1, 4))));
+    const QColor base(colours::TokenColours[std::clamp(player, 1, 4)]);
     return {base.lighter(165), base, base.darker(210)};
 }
 

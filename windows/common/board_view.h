@@ -31,6 +31,8 @@ public:
     virtual void openMortgageWindow() = 0;
     // The help window ("&Leírás").
     virtual void openHelp() = 0;
+    // The chart of the players' wealth ("S&tatisztika").
+    virtual void openStatistics() = 0;
 };
 
 } // namespace zv

@@ -21,6 +21,10 @@ constexpr Rgb CardTitleRed = 0xCC0000;
 constexpr Rgb LuckyEdge = 0xFF8080;
 constexpr Rgb SurpriseEdge = 0x00C000;
 
+// The players' tokens, by player 1..4; the statistics draw each player's
+// curves in his.
+constexpr Rgb TokenColours[5] = {0, 0xD7263D, 0x1D5FD1, 0x149A4B, 0xF2A900};
+
 // The look of the board around them.
 constexpr Rgb Ink = 0x1E2A30;        // outlines of fields and cards
 constexpr Rgb PanelEdge = 0x2E7D8C;  // the frames of the centre's panels

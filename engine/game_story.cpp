@@ -1,0 +1,362 @@
+#include "engine/game_story.h"
+
+#include "engine/asset_rules.h"
+#include "engine/board.h"
+#include "engine/game.h"
+#include "engine/money.h"
+
+#include <QList>
+#include <algorithm>
+
+namespace zv {
+namespace {
+
+QString fieldName(int fieldNo) {
+    return fieldNo >= 0 && fieldNo < FieldCount ? statusName(fieldNo).trimmed() : QString();
+}
+
+// The article before a slot's number: "az 1.", "a 2.", "az 5.".
+QString article(int number) {
+    return number == 1 || number == 5 ? QStringLiteral("az") : QStringLiteral("a");
+}
+
+bool backVowel(QChar c) {
+    return QStringLiteral("aáoóuúAÁOÓUÚ").contains(c);
+}
+bool frontVowel(QChar c) {
+    return QStringLiteral("eéiíöőüűEÉIÍÖŐÜŰ").contains(c);
+}
+
+// How a digit is said, for the vowel of its ending: "2-nek", "3-nak".
+const char* digitWord(QChar d) {
+    static const char* const words[] = {"nulla", "egy", "kettő", "három", "négy",
+                                        "öt",    "hat", "hét",   "nyolc", "kilenc"};
+    return words[d.digitValue()];
+}
+
+qint64 number(const QByteArray& field, bool* ok) {
+    const qint64 n = field.toLongLong(ok);
+    if (*ok && (n < -(qint64(1) << 40) || n > (qint64(1) << 40))) *ok = false;
+    return n;
+}
+
+QString oneLine(QString text) {
+    for (QChar& c : text)
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            c = QLatin1Char(' ');
+    return text;
+}
+
+} // namespace
+
+QString GameStory::amount(std::int64_t forints) {
+    QString list = FormatCashList(forints < 0 ? -forints : forints);
+    list.chop(1); // "1 200 Ft."
+    return list;
+}
+
+QString GameStory::dative(const QString& name) {
+    const QString n = name.trimmed();
+    if (n.isEmpty()) return n;
+    const QChar last = n.back();
+    if (last.isDigit()) {
+        const QString word = QString::fromUtf8(digitWord(last));
+        bool back = false;
+        for (const QChar c : word)
+            if (backVowel(c) || frontVowel(c)) back = backVowel(c);
+        return n + (back ? QStringLiteral("-nak") : QStringLiteral("-nek"));
+    }
+    if (!last.isLetter()) return n + QStringLiteral("-nak");
+    bool back = true;
+    for (const QChar c : n)
+        if (backVowel(c) || frontVowel(c)) back = backVowel(c);
+    const bool upper = n == n.toUpper() && n != n.toLower();
+    QString stem = n;
+    if (last == QLatin1Char('a')) stem.back() = QChar(0x00E1);      // á
+    else if (last == QLatin1Char('e')) stem.back() = QChar(0x00E9); // é
+    else if (last == QLatin1Char('A')) stem.back() = QChar(0x00C1); // Á
+    else if (last == QLatin1Char('E')) stem.back() = QChar(0x00C9); // É
+    QString ending = back ? QStringLiteral("nak") : QStringLiteral("nek");
+    return stem + (upper ? ending.toUpper() : ending);
+}
+
+QString GameStory::shown(const StoryLine& line) {
+    return line.round > 0 ? QStringLiteral("%1. kör – %2").arg(line.round).arg(line.text)
+                          : line.text;
+}
+
+void GameStory::clear() {
+    m_lines.clear();
+    m_history.clear();
+    m_bankrupt = {};
+    m_names = {};
+    m_players = 0;
+    m_round = 0;
+    m_lastPlayer = 0;
+    tellChanged();
+}
+
+void GameStory::tell(const QString& text) {
+    add(text);
+    tellChanged();
+}
+
+void GameStory::add(QString text) {
+    if (m_lines.size() >= StoryLineLimit) m_lines.erase(m_lines.begin());
+    m_lines.push_back({m_round, oneLine(std::move(text))});
+}
+
+void GameStory::tellChanged() {
+    if (changed) changed();
+}
+
+QString GameStory::name(int player) const {
+    return player >= 1 && player <= MaxPlayers ? m_names[player] : QString();
+}
+
+void GameStory::record(Game& game) {
+    const GameState& s = game.state();
+    WealthPoint point;
+    point.round = m_round;
+    const auto table = game.table().readAll();
+    for (int p = 1; p <= std::min<int>(m_players, MaxPlayers); ++p) {
+        point.cash[p] = s.PlayerCash[p];
+        point.worth[p] = s.PlayerCash[p];
+        point.inGame[p] = isTrue(s.PlayerOnBoard[p]);
+    }
+    if (table)
+        for (const TelekRecord& r : *table)
+            if (r.Owner >= 1 && r.Owner <= m_players)
+                point.worth[r.Owner] += worth(r) - (isTrue(r.Mortgaged) ? r.Value / 2 : 0);
+    // A round recorded again (a load at its end) keeps its latest figures.
+    if (!m_history.empty() && m_history.back().round == m_round)
+        m_history.back() = point;
+    else if (m_history.size() < StoryLineLimit)
+        m_history.push_back(point);
+}
+
+void GameStory::gameEvent(Game& game, const GameEvent& e) {
+    using K = GameEvent::Kind;
+    const GameState& s = game.state();
+    const QString who = name(e.player);
+    switch (e.kind) {
+    case K::PlayersChosen:
+        clear();
+        return;
+    case K::GameStarted: {
+        clear();
+        m_players = std::clamp<int>(s.PlayerCount, 0, MaxPlayers);
+        QStringList seated;
+        for (int p = 1; p <= m_players; ++p) {
+            m_names[p] = s.PlayerName[p].trimmed();
+            seated << (isComputer(s, p) ? QStringLiteral("%1 (gép, %2)")
+                                              .arg(m_names[p], strengthName(s.PlayerSeat[p]))
+                                        : m_names[p]);
+        }
+        const QString last = seated.isEmpty() ? QString() : seated.takeLast();
+        add(QStringLiteral("Új játék: %1 és %2.").arg(seated.join(QStringLiteral(", ")), last));
+        record(game);
+        m_round = 1;
+        m_lastPlayer = s.CurrentPlayer;
+        break;
+    }
+    case K::GameLoaded: {
+        m_players = std::clamp<int>(s.PlayerCount, 0, MaxPlayers);
+        for (int p = 1; p <= m_players; ++p)
+            m_names[p] = s.PlayerName[p].trimmed();
+        if (m_round < 1) m_round = 1;
+        m_lastPlayer = s.CurrentPlayer;
+        add(QStringLiteral("Betöltve %1 %2. helyre mentett játék.").arg(article(e.number)).arg(e.number));
+        if (m_history.empty()) record(game);
+        break;
+    }
+    case K::DiceRolled:
+        add(QStringLiteral("%1 dobott: %2 + %3%4")
+                .arg(who)
+                .arg(e.number)
+                .arg(e.other)
+                .arg(e.number == e.other ? QStringLiteral(" (dupla)") : QString()));
+        break;
+    case K::Landed:
+        add(QStringLiteral("%1 ide lépett: %2").arg(who, fieldName(e.field)));
+        break;
+    case K::CashChanged:
+        switch (static_cast<CashCause>(e.cause)) {
+        case CashCause::StartBonus:
+            add(QStringLiteral("%1 kapott a STARTnál: %2").arg(who, amount(e.amount)));
+            break;
+        case CashCause::Tax:
+            add(QStringLiteral("%1 adót fizetett: %2").arg(who, amount(e.amount)));
+            break;
+        case CashCause::Card:
+        case CashCause::CardOthers:
+            if (e.amount != 0)
+                add(QStringLiteral("%1 %2 a kártya miatt: %3")
+                        .arg(who, e.amount > 0 ? QStringLiteral("kapott") : QStringLiteral("fizetett"),
+                             amount(e.amount)));
+            break;
+        default:
+            return; // told by the event of the deal itself
+        }
+        break;
+    case K::PropertyBought:
+        add(QStringLiteral("%1 megvette: %2, %3").arg(who, fieldName(e.field), amount(e.amount)));
+        break;
+    case K::RentPaid:
+        add(QStringLiteral("%1 fizetett %2 %3 bérleti díjat (%4)")
+                .arg(who, dative(name(e.other)), amount(e.amount), fieldName(e.field)));
+        break;
+    case K::RentWaived:
+        add(QStringLiteral("%1 jelzálogban van: %2 nem fizet bérleti díjat")
+                .arg(fieldName(e.field), who));
+        break;
+    case K::CardDrawn:
+        add(QStringLiteral("%1 %2 húzott: „%3”")
+                .arg(who,
+                     e.other == 1 ? QStringLiteral("Szerencse-kártyát")
+                                  : QStringLiteral("Meglepetés-kártyát"),
+                     e.text.trimmed()));
+        break;
+    case K::SentToJail:
+        switch (static_cast<JailCause>(e.cause)) {
+        case JailCause::ThreeDoubles:
+            add(QStringLiteral("%1 harmadszor dobott duplát, börtönbe került.").arg(who));
+            break;
+        case JailCause::Card:
+            add(QStringLiteral("%1 egy kártya miatt börtönbe került.").arg(who));
+            break;
+        default:
+            add(QStringLiteral("%1 börtönbe került.").arg(who));
+        }
+        break;
+    case K::JailTurn:
+        if (e.number == JailPaid)
+            add(QStringLiteral("%1 kifizette az 500 Ft-ot, és kiszabadult a börtönből.").arg(who));
+        else if (e.number == JailUsedCard)
+            add(QStringLiteral("%1 szabadulókártyával kiszabadult a börtönből.").arg(who));
+        else
+            add(QStringLiteral("%1 a börtönben marad.").arg(who));
+        break;
+    case K::HouseBuilt:
+        if (e.number >= 5)
+            add(QStringLiteral("%1 szállodát épített: %2").arg(who, fieldName(e.field)));
+        else
+            add(QStringLiteral("%1 házat épített: %2 (%3 ház)")
+                    .arg(who, fieldName(e.field))
+                    .arg(e.number));
+        break;
+    case K::HouseSold:
+        add(QStringLiteral("%1 eladott egy házat: %2 (%3 ház maradt)")
+                .arg(who, fieldName(e.field))
+                .arg(e.number));
+        break;
+    case K::Mortgaged:
+        add(QStringLiteral("%1 jelzálogba adta: %2").arg(who, fieldName(e.field)));
+        break;
+    case K::Redeemed:
+        add(QStringLiteral("%1 kiváltotta a jelzálogot: %2").arg(who, fieldName(e.field)));
+        break;
+    case K::PropertySold:
+        add(QStringLiteral("%1 eladta %2: %3, %4")
+                .arg(who,
+                     e.other == 0 ? QStringLiteral("a banknak") : dative(name(e.other)),
+                     fieldName(e.field), amount(e.amount)));
+        break;
+    case K::Bankrupt:
+        if (e.player >= 1 && e.player <= MaxPlayers) m_bankrupt[e.player] = std::max(1, m_round);
+        add(QStringLiteral("%1 csődbe ment; a telkei visszakerülnek a bankhoz.").arg(who));
+        break;
+    case K::GameOver:
+        add(QStringLiteral("%1 nyerte a játékot!").arg(who));
+        record(game);
+        break;
+    case K::TurnPassed:
+        if (e.player <= m_lastPlayer) {
+            record(game);
+            ++m_round;
+        }
+        m_lastPlayer = e.player;
+        break;
+    default:
+        return;
+    }
+    tellChanged();
+}
+
+// The file: a first line naming it, then one line for each thing kept,
+// its fields apart by tabs:
+//   kör R                         the round the game is in
+//   játékos P NÉV                 a player's name
+//   sor R SZÖVEG                  a line of the log
+//   vagyon R C1 W1 C2 W2 C3 W3 C4 W4 J   cash and worth, J: who is in the game (bits)
+//   csőd P R                      a player's bankruptcy
+QByteArray GameStory::encode() const {
+    QByteArray out = "Zorvanta napló 1\n";
+    out += "kör\t" + QByteArray::number(m_round) + '\n';
+    for (int p = 1; p <= m_players; ++p)
+        out += "játékos\t" + QByteArray::number(p) + '\t' + oneLine(m_names[p]).toUtf8() + '\n';
+    for (const StoryLine& line : m_lines)
+        out += "sor\t" + QByteArray::number(line.round) + '\t' + line.text.toUtf8() + '\n';
+    for (const WealthPoint& w : m_history) {
+        out += "vagyon\t" + QByteArray::number(w.round);
+        int in = 0;
+        for (int p = 1; p <= MaxPlayers; ++p) {
+            out += '\t' + QByteArray::number(qint64(w.cash[p])) + '\t' +
+                   QByteArray::number(qint64(w.worth[p]));
+            if (w.inGame[p]) in |= 1 << p;
+        }
+        out += '\t' + QByteArray::number(in) + '\n';
+    }
+    for (int p = 1; p <= MaxPlayers; ++p)
+        if (m_bankrupt[p] > 0)
+            out += "csőd\t" + QByteArray::number(p) + '\t' + QByteArray::number(m_bankrupt[p]) +
+                   '\n';
+    return out;
+}
+
+void GameStory::restore(const QByteArray& bytes) {
+    clear();
+    const QList<QByteArray> rows = bytes.left(StoryFileLimit).split('\n');
+    if (rows.isEmpty() || !rows.front().startsWith("Zorvanta napló")) return;
+    const auto roundOf = [](const QByteArray& f, bool* ok) {
+        const qint64 r = number(f, ok);
+        if (r < 0 || r > 10000000) *ok = false;
+        return static_cast<int>(r);
+    };
+    for (const QByteArray& row : rows) {
+        const QList<QByteArray> f = row.split('\t');
+        bool ok = true;
+        if (f[0] == "kör" && f.size() == 2) {
+            const int r = roundOf(f[1], &ok);
+            if (ok) m_round = r;
+        } else if (f[0] == "játékos" && f.size() == 3) {
+            const qint64 p = number(f[1], &ok);
+            if (ok && p >= 1 && p <= MaxPlayers) {
+                m_names[p] = QString::fromUtf8(f[2]).left(64);
+                m_players = std::max<int>(m_players, static_cast<int>(p));
+            }
+        } else if (f[0] == "sor" && f.size() == 3 && m_lines.size() < StoryLineLimit) {
+            const int r = roundOf(f[1], &ok);
+            if (ok) m_lines.push_back({r, QString::fromUtf8(f[2])});
+        } else if (f[0] == "vagyon" && f.size() == 2 + 2 * MaxPlayers + 1 &&
+                   m_history.size() < StoryLineLimit) {
+            WealthPoint w;
+            w.round = roundOf(f[1], &ok);
+            for (int p = 1; p <= MaxPlayers && ok; ++p) {
+                w.cash[p] = number(f[2 * p], &ok);
+                if (ok) w.worth[p] = number(f[2 * p + 1], &ok);
+            }
+            const qint64 in = ok ? number(f.back(), &ok) : 0;
+            for (int p = 1; p <= MaxPlayers; ++p)
+                w.inGame[p] = (in >> p) & 1;
+            if (ok) m_history.push_back(w);
+        } else if (f[0] == "csőd" && f.size() == 3) {
+            const qint64 p = number(f[1], &ok);
+            const int r = ok ? roundOf(f[2], &ok) : 0;
+            if (ok && p >= 1 && p <= MaxPlayers) m_bankrupt[p] = r;
+        }
+    }
+    tellChanged();
+}
+
+} // namespace zv

@@ -1,0 +1,83 @@
+#pragma once
+// The story of a game: every event told as a line of plain Hungarian with
+// its round ("Napló"), and every player's cash and worth after each round
+// (the statistics window's curves). A saved game keeps both in a text file
+// of its own beside the slot's files.
+
+#include "engine/events.h"
+#include "engine/game_state.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace zv {
+
+struct StoryLine {
+    int round = 0;
+    QString text;
+};
+
+// The players' figures at the end of a round (round 0: the start, or the
+// load of a game saved without its story).
+struct WealthPoint {
+    int round = 0;
+    PerPlayer<std::int64_t> cash{};
+    PerPlayer<std::int64_t> worth{}; // cash + properties at their price + houses
+    PerPlayer<bool> inGame{};
+};
+
+// Whatever a hand-edited or damaged story file holds, no more than this is
+// read: a game of thousands of rounds stays far below it.
+constexpr std::size_t StoryLineLimit = 200000;
+constexpr qint64 StoryFileLimit = 16 << 20;
+
+class GameStory : public GameListener {
+public:
+    const std::vector<StoryLine>& lines() const { return m_lines; }
+    const std::vector<WealthPoint>& history() const { return m_history; }
+    // The round each player went bankrupt in; 0 for none.
+    const PerPlayer<int>& bankruptRound() const { return m_bankrupt; }
+    const PerPlayer<QString>& names() const { return m_names; }
+    int playerCount() const { return m_players; }
+    int round() const { return m_round; }
+
+    // Told whenever lines or figures were added, or the story started anew.
+    std::function<void()> changed;
+
+    void clear();
+    // A line from outside the rules: what a computer player decided.
+    void tell(const QString& text);
+
+    // The file a saved game keeps, UTF-8 text; `restore` takes what it can of
+    // one (lines that do not read are left out) and goes on from there.
+    QByteArray encode() const;
+    void restore(const QByteArray& bytes);
+
+    // "3. kör" and the line: how the log shows a line.
+    static QString shown(const StoryLine& line);
+    // A name with the dative ending: "Annának", "Péternek", "Gép 2-nek".
+    static QString dative(const QString& name);
+    // "1 200 Ft"
+    static QString amount(std::int64_t forints);
+
+    void gameEvent(Game& game, const GameEvent& event) override;
+
+private:
+    void add(QString text);
+    void record(Game& game);
+    void tellChanged();
+    QString name(int player) const;
+
+    std::vector<StoryLine> m_lines;
+    std::vector<WealthPoint> m_history;
+    PerPlayer<int> m_bankrupt{};
+    PerPlayer<QString> m_names{};
+    int m_players = 0;
+    int m_round = 0;
+    int m_lastPlayer = 0;
+};
+
+} // namespace zv

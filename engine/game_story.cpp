@@ -11,8 +11,16 @@
 namespace zv {
 namespace {
 
+// A field as the status area names it, without its arrows ("<--- IRÁNY A
+// BÖRTÖN").
 QString fieldName(int fieldNo) {
-    return fieldNo >= 0 && fieldNo < FieldCount ? statusName(fieldNo).trimmed() : QString();
+    if (fieldNo < 0 || fieldNo >= FieldCount) return QString();
+    QString name = statusName(fieldNo).trimmed();
+    while (name.startsWith(QLatin1Char('<')) || name.startsWith(QLatin1Char('-')))
+        name.remove(0, 1);
+    while (name.endsWith(QLatin1Char('>')) || name.endsWith(QLatin1Char('-')))
+        name.chop(1);
+    return name.trimmed();
 }
 
 // The article before a slot's number: "az 1.", "a 2.", "az 5.".
@@ -67,9 +75,18 @@ QString GameStory::dative(const QString& name) {
         return n + (back ? QStringLiteral("-nak") : QStringLiteral("-nek"));
     }
     if (!last.isLetter()) return n + QStringLiteral("-nak");
-    bool back = true;
-    for (const QChar c : n)
-        if (backVowel(c) || frontVowel(c)) back = backVowel(c);
+    // The last vowel decides, but an i or í after a back vowel takes the
+    // back ending (Zolinak, Katinak); e, é, ö, ő, ü, ű take the front one.
+    bool back = true, sawBack = false;
+    for (const QChar c : n) {
+        if (backVowel(c)) {
+            back = sawBack = true;
+        } else if (QStringLiteral("iíIÍ").contains(c)) {
+            back = sawBack;
+        } else if (frontVowel(c)) {
+            back = false;
+        }
+    }
     const bool upper = n == n.toUpper() && n != n.toLower();
     QString stem = n;
     if (last == QLatin1Char('a')) stem.back() = QChar(0x00E1);      // á

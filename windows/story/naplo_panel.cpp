@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace zv {
 
@@ -37,10 +38,14 @@ void NaploPanel::placeBeside() {
     const QRect frame = board->frameGeometry();
     const QScreen* screen = board->screen() ? board->screen() : QGuiApplication::primaryScreen();
     const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
-    const int w = 380;
+    // The side with more room, as wide as it allows up to 380 pixels; on a
+    // screen with no room beside the board at all, over its edge.
+    const int right = room.right() - frame.right() - 6;
+    const int left = frame.left() - 6 - room.left();
+    const int w = std::clamp(std::max(left, right), 260, 380);
     const int h = std::max(300, frame.height() - (frameGeometry().height() - height()));
-    int x = frame.right() + 6;
-    if (x + w > room.right()) x = std::max(room.left(), frame.left() - w - 6);
+    const int x = right >= left ? std::min(frame.right() + 6, room.right() - w)
+                                : std::max(room.left(), frame.left() - 6 - w);
     resize(w, h);
     move(x, frame.top());
 }

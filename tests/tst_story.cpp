@@ -1,0 +1,421 @@
+// The story of a game at the real board, offscreen: the log's line for each
+// kind of event, a scripted game's log and figures round by round, the log
+// panel, a save and a load that keep both (and older or damaged slots that
+// load without them), the statistics window with its PNG, and the chart
+// module the program loads.
+
+#include "engine/board.h"
+#include "engine/game_story.h"
+#include "engine/save_files.h"
+#include "fixture.h"
+#include "platform/qt_platform.h"
+#include "windows/assets/frm_vege.h"
+#include "windows/saves/frm_filebetolt.h"
+#include "windows/saves/frm_filement.h"
+#include "windows/story/frm_statisztika.h"
+#include "windows/story/naplo_panel.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace zv;
+
+class TestStory : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void lines_data();
+    void lines();
+    void dative_data();
+    void dative();
+    void aScriptedGame();
+    void savedAndLoaded();
+    void slotsWithoutAStory_data();
+    void slotsWithoutAStory();
+    void statistics_data();
+    void statistics();
+    void gameOverWindowOpensTheChart();
+    void theChartModule();
+
+private:
+    Tabla& board() { return *f->board; }
+    GameState& state() { return f->state; }
+    ScriptedPlatform& platform() { return f->platform; }
+    GameStory& story() { return board().story(); }
+    QStringList shownLines() const {
+        QStringList out;
+        for (const StoryLine& line : f->board->story().lines())
+            out << GameStory::shown(line);
+        return out;
+    }
+    void saveInto(int row, const QString& name) {
+        platform().scripts["frm_FileMent"] = [row, name](QDialog& d) {
+            auto& w = static_cast<frm_FileMent&>(d);
+            w.Text1[row]->setText(name);
+            w.Option1[row]->click();
+            w.cmd_ment->click();
+        };
+        board().mnu_ment_Click();
+    }
+    void loadFrom(int row) {
+        platform().scripts["frm_FileBetolt"] = [row](QDialog& d) {
+            auto& w = static_cast<frm_FileBetolt&>(d);
+            w.Option1[row]->click();
+            w.cmd_Betolt->click();
+        };
+        board().mnu_betolt_Click();
+    }
+    std::unique_ptr<BoardFixture> f;
+};
+
+void TestStory::init() {
+    f = std::make_unique<BoardFixture>();
+}
+
+void TestStory::cleanup() {
+    f.reset();
+}
+
+void TestStory::lines_data() {
+    using K = GameEvent::Kind;
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("player");
+    QTest::addColumn<int>("other");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<qint64>("amount");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("cause");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("line"); // empty: no line
+    const auto row = [](const char* name, K kind, int player, int other, int field, qint64 amount,
+                        int number, int cause, const QString& text, const QString& line) {
+        QTest::newRow(name) << int(kind) << player << other << field << amount << number << cause
+                            << text << line;
+    };
+    row("dice", K::DiceRolled, 1, 5, 0, 0, 3, 0, {}, "Anna dobott: 3 + 5");
+    row("a double", K::DiceRolled, 2, 4, 0, 0, 4, 0, {}, "Béla dobott: 4 + 4 (dupla)");
+    row("the walk's end", K::Landed, 1, 0, 30, 0, 0, 0, {}, "Anna ide lépett: IRÁNY A BÖRTÖN");
+    row("a purchase", K::PropertyBought, 1, 0, 1, 1200, 0, 0, {},
+        "Anna megvette: " + statusName(1).trimmed() + ", 1 200 Ft");
+    row("rent", K::RentPaid, 2, 1, 1, 120, 0, 0, {},
+        "Béla fizetett Annának 120 Ft bérleti díjat (" + statusName(1).trimmed() + ")");
+    row("rent to a computer", K::RentPaid, 1, 3, 5, 2500, 0, 0, {},
+        "Anna fizetett Gép 3-nak 2 500 Ft bérleti díjat (" + statusName(5).trimmed() + ")");
+    row("no rent on a mortgage", K::RentWaived, 2, 1, 1, 0, 0, 0, {},
+        statusName(1).trimmed() + " jelzálogban van: Béla nem fizet bérleti díjat");
+    row("tax", K::CashChanged, 2, 0, 0, -2000, 0, int(CashCause::Tax), {},
+        "Béla adót fizetett: 2 000 Ft");
+    row("START", K::CashChanged, 1, 0, 0, 2000, 0, int(CashCause::StartBonus), {},
+        "Anna kapott a STARTnál: 2 000 Ft");
+    row("a card's money", K::CashChanged, 2, 0, 0, -300, 0, int(CashCause::CardOthers), {},
+        "Béla fizetett a kártya miatt: 300 Ft");
+    row("a rent's cash is told once", K::CashChanged, 1, 0, 0, 120, 0, int(CashCause::Rent), {},
+        {});
+    row("a Lucky card", K::CardDrawn, 1, 1, 0, 0, 7, 0, "Nyertél 500 Ft-ot.",
+        "Anna Szerencse-kártyát húzott: „Nyertél 500 Ft-ot.”");
+    row("a Surprise card", K::CardDrawn, 2, 2, 0, 0, 3, 0, "Menj a börtönbe!",
+        "Béla Meglepetés-kártyát húzott: „Menj a börtönbe!”");
+    row("to jail", K::SentToJail, 1, 0, 0, 0, 0, int(JailCause::Field), {}, "Anna börtönbe került.");
+    row("three doubles", K::SentToJail, 2, 0, 0, 0, 0, int(JailCause::ThreeDoubles), {},
+        "Béla harmadszor dobott duplát, börtönbe került.");
+    row("out for 500", K::JailTurn, 1, 0, 0, 0, JailPaid, 0, {},
+        "Anna kifizette az 500 Ft-ot, és kiszabadult a börtönből.");
+    row("out with a card", K::JailTurn, 1, 0, 0, 0, JailUsedCard, 0, {},
+        "Anna szabadulókártyával kiszabadult a börtönből.");
+    row("staying", K::JailTurn, 2, 0, 0, 0, JailStays, 0, {}, "Béla a börtönben marad.");
+    row("a house", K::HouseBuilt, 1, 0, 1, 0, 2, 0, {},
+        "Anna házat épített: " + statusName(1).trimmed() + " (2 ház)");
+    row("a hotel", K::HouseBuilt, 1, 0, 1, 0, 5, 0, {},
+        "Anna szállodát épített: " + statusName(1).trimmed());
+    row("a house sold", K::HouseSold, 1, 0, 1, 0, 1, 0, {},
+        "Anna eladott egy házat: " + statusName(1).trimmed() + " (1 ház maradt)");
+    row("a mortgage", K::Mortgaged, 2, 0, 5, 0, 0, 0, {},
+        "Béla jelzálogba adta: " + statusName(5).trimmed());
+    row("a redemption", K::Redeemed, 2, 0, 5, 0, 0, 0, {},
+        "Béla kiváltotta a jelzálogot: " + statusName(5).trimmed());
+    row("a trade", K::PropertySold, 1, 2, 1, 1500, 0, 0, {},
+        "Anna eladta Bélának: " + statusName(1).trimmed() + ", 1 500 Ft");
+    row("a sale to the bank", K::PropertySold, 2, 0, 5, 1000, 0, 0, {},
+        "Béla eladta a banknak: " + statusName(5).trimmed() + ", 1 000 Ft");
+    row("a bankruptcy", K::Bankrupt, 2, 0, 0, 0, 0, 0, {},
+        "Béla csődbe ment; a telkei visszakerülnek a bankhoz.");
+    row("the winner", K::GameOver, 1, 0, 0, 0, 0, 0, {}, "Anna nyerte a játékot!");
+    row("a step is no story", K::TokenStepped, 1, 0, 3, 0, 0, 0, {}, {});
+}
+
+void TestStory::lines() {
+    QFETCH(int, kind);
+    QFETCH(int, player);
+    QFETCH(int, other);
+    QFETCH(int, field);
+    QFETCH(qint64, amount);
+    QFETCH(int, number);
+    QFETCH(int, cause);
+    QFETCH(QString, text);
+    QFETCH(QString, line);
+    f->startGame({"Anna", "Béla", "Gép 3"});
+    const std::size_t before = story().lines().size();
+    GameEvent e(static_cast<GameEvent::Kind>(kind), player, other, field);
+    e.amount = amount;
+    e.number = number;
+    e.cause = cause;
+    e.text = text;
+    story().gameEvent(board().game(), e);
+    if (line.isEmpty()) {
+        QCOMPARE(story().lines().size(), before);
+        return;
+    }
+    QCOMPARE(story().lines().size(), before + 1);
+    QCOMPARE(story().lines().back().text, line);
+    QCOMPARE(story().lines().back().round, 1);
+}
+
+void TestStory::dative_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("dative");
+    QTest::newRow("back vowels, a lengthens") << "Anna" << "Annának";
+    QTest::newRow("front vowels") << "Péter" << "Péternek";
+    QTest::newRow("the last vowel decides") << "Béla" << "Bélának";
+    QTest::newRow("e lengthens") << "Gergely Emese" << "Gergely Emesének";
+    QTest::newRow("capitals") << "ZOLI" << "ZOLINAK";
+    QTest::newRow("a digit: kettő") << "Gép 2" << "Gép 2-nek";
+    QTest::newRow("a digit: három") << "Gép 3" << "Gép 3-nak";
+    QTest::newRow("a sign") << "X!" << "X!-nak";
+    QTest::newRow("spaces around") << "  Kató " << "Katónak";
+}
+
+void TestStory::dative() {
+    QFETCH(QString, name);
+    QFETCH(QString, dative);
+    QCOMPARE(GameStory::dative(name), dative);
+    f->checkLeftovers = false;
+}
+
+void TestStory::aScriptedGame() {
+    f->startGame({"Anna", "Béla"});
+    board().mnu_Naplo_Click();
+    NaploPanel* panel = board().naploPanel();
+    QVERIFY(panel && panel->isVisible());
+    QVERIFY(board().mnu_Naplo->isChecked());
+    f->roll(1, 3); // Anna: the income tax
+    f->roll(2, 3); // Béla: the southern railway, not bought
+    const PerPlayer<std::int32_t> afterRoundOne = state().PlayerCash;
+    f->roll(1, 4); // Anna again: round 2
+    const QString anna9 = statusName(9).trimmed();
+    QCOMPARE(shownLines(), (QStringList{
+                               "Új játék: Anna és Béla.",
+                               "1. kör – Anna dobott: 1 + 3",
+                               "1. kör – Anna ide lépett: " + statusName(4).trimmed(),
+                               "1. kör – Anna adót fizetett: 2 000 Ft",
+                               "1. kör – Béla dobott: 2 + 3",
+                               "1. kör – Béla ide lépett: " + statusName(5).trimmed(),
+                               "2. kör – Anna dobott: 1 + 4",
+                               "2. kör – Anna ide lépett: " + anna9,
+                           }));
+    // The panel shows the same, and can be read as text.
+    QCOMPARE(panel->txt_Naplo->toPlainText(), shownLines().join('\n'));
+    QCOMPARE(panel->txt_Naplo->accessibleName(), QString("Napló"));
+    // The figures: the start, and the end of round 1.
+    const auto& history = story().history();
+    QCOMPARE(int(history.size()), 2);
+    QCOMPARE(history[0].round, 0);
+    QCOMPARE(history[0].cash[1], qint64(StartingCash));
+    QCOMPARE(history[0].worth[2], qint64(StartingCash));
+    QCOMPARE(history[1].round, 1);
+    QCOMPARE(history[1].cash[1], qint64(afterRoundOne[1]));
+    QCOMPARE(history[1].cash[2], qint64(afterRoundOne[2]));
+    QVERIFY(history[1].inGame[1] && history[1].inGame[2]);
+
+    // Hidden, it catches up when shown again.
+    board().mnu_Naplo_Click();
+    QVERIFY(!panel->isVisible());
+    QVERIFY(!board().mnu_Naplo->isChecked());
+    f->roll(3, 4);
+    board().mnu_Naplo_Click();
+    QCOMPARE(panel->txt_Naplo->toPlainText(), shownLines().join('\n'));
+    QVERIFY(shownLines().last().startsWith("2. kör – Béla ide lépett: "));
+
+    // A new game starts an empty log.
+    platform().answers.enqueue(Answer::Yes);
+    board().mnu_UjParti_Click();
+    f->startGame({"Cili", "Dani"});
+    QCOMPARE(shownLines(), QStringList{"Új játék: Cili és Dani."});
+    QCOMPARE(panel->txt_Naplo->toPlainText(), QString("Új játék: Cili és Dani."));
+    QCOMPARE(int(story().history().size()), 1);
+}
+
+void TestStory::savedAndLoaded() {
+    f->startGame({"Anna", "Béla"});
+    f->roll(1, 3);
+    f->roll(2, 3);
+    f->roll(1, 4);
+    saveInto(1, QStringLiteral("Napló"));
+    QVERIFY(platform().messages.isEmpty());
+    QVERIFY(QFile::exists(saveStoryPath(1)));
+    const std::vector<StoryLine> saved = story().lines();
+    const auto savedHistory = story().history();
+    f->roll(3, 4);
+    f->roll(5, 6);
+    QVERIFY(story().lines().size() > saved.size());
+
+    loadFrom(1);
+    const auto& lines = story().lines();
+    QCOMPARE(lines.size(), saved.size() + 1);
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        QCOMPARE(lines[i].round, saved[i].round);
+        QCOMPARE(lines[i].text, saved[i].text);
+    }
+    QCOMPARE(lines.back().text, QString("Betöltve a 2. helyre mentett játék."));
+    QCOMPARE(lines.back().round, 2);
+    QCOMPARE(story().history().size(), savedHistory.size());
+    for (std::size_t i = 0; i < savedHistory.size(); ++i) {
+        QCOMPARE(story().history()[i].round, savedHistory[i].round);
+        QCOMPARE(story().history()[i].cash, savedHistory[i].cash);
+        QCOMPARE(story().history()[i].worth, savedHistory[i].worth);
+    }
+    // Play goes on from there, in the same round.
+    f->roll(1, 2);
+    QCOMPARE(story().lines().back().round, 2);
+}
+
+void TestStory::slotsWithoutAStory_data() {
+    QTest::addColumn<QByteArray>("file"); // what SaveNaplo1.txt holds; null: none
+    QTest::newRow("a slot saved before the log") << QByteArray();
+    QTest::newRow("an empty file") << QByteArray("");
+    QTest::newRow("damage") << QByteArray("Zorvanta napló 1\nsor\tx\ty\nvagyon\t1\t2\nkör\t-5\n"
+                                          "csőd\t9\t1\njátékos\t0\tX\n\xff\xfe\x00\x01",
+                                          70);
+    QTest::newRow("not a log at all") << QByteArray(3000, '\t');
+}
+
+void TestStory::slotsWithoutAStory() {
+    QFETCH(QByteArray, file);
+    f->startGame({"Anna", "Béla"});
+    f->roll(1, 3);
+    saveInto(1, QStringLiteral("Régi"));
+    QFile::remove(saveStoryPath(1));
+    if (!file.isNull()) {
+        QFile story(saveStoryPath(1));
+        QVERIFY(story.open(QIODevice::WriteOnly));
+        story.write(file);
+    }
+    loadFrom(1);
+    QVERIFY(platform().messages.isEmpty());
+    // An empty log but for the load, and the figures starting at it.
+    QCOMPARE(shownLines(), QStringList{"1. kör – Betöltve a 2. helyre mentett játék."});
+    QCOMPARE(int(story().history().size()), 1);
+    QCOMPARE(story().history()[0].cash[1], qint64(state().PlayerCash[1]));
+    QCOMPARE(story().names()[2], QString("Béla"));
+    // The game goes on and tells its story.
+    f->roll(2, 3);
+    QVERIFY(shownLines().contains("1. kör – Béla dobott: 2 + 3"));
+}
+
+void TestStory::statistics_data() {
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("saved as a picture") << true;
+    QTest::newRow("a folder that is not there") << false;
+}
+
+void TestStory::statistics() {
+    QFETCH(bool, writable);
+    f->startGame({"Anna", "Béla", "Cili"});
+    for (int round = 0; round < 2; ++round) {
+        f->roll(1, 3);
+        f->roll(2, 3);
+        f->roll(2, 4);
+    }
+    const QString path = f->workDir() + (writable ? "/kep" : "/nincs/kep");
+    platform().fileNames.enqueue(path);
+    QStringList buttons;
+    platform().scripts["frm_Statisztika"] = [&](QDialog& d) {
+        auto& w = static_cast<frm_Statisztika&>(d);
+        QCOMPARE(w.windowTitle(), QString("Játék statisztika"));
+        buttons << w.cmd_Kep->text() << w.cmd_Bezar->text();
+        w.cmd_Kep->click();
+        w.cmd_Bezar->click();
+    };
+    QVERIFY(f->activateBoard());
+    QTest::keyClick(&board(), Qt::Key_F7);
+    QCOMPARE(platform().modalsRun.last(), QString("frm_Statisztika"));
+    QCOMPARE(buttons, (QStringList{"Mentés &képként...", "&Bezár"}));
+    // The chart: one line a player in his token's colour, a point a round.
+    QCOMPARE(platform().charts.size(), 1);
+    const WealthChart& chart = platform().charts[0];
+    QCOMPARE(chart.players.size(), 3);
+    QCOMPARE(chart.players[1].name, QString("Béla"));
+    QCOMPARE(chart.players[2].colour, QColor(0x149A4B));
+    QCOMPARE(chart.players[0].worth.size(), 3); // rounds 0, 1, 2
+    QCOMPARE(chart.players[0].cash.last(), QPointF(2, story().history()[2].cash[1]));
+    QVERIFY(!chart.players[0].bankrupt);
+    // The picture: a whole PNG, or a message and no file.
+    QCOMPARE(platform().fileDialogs, QStringList{"A statisztika mentése képként"});
+    QFile png(path + ".png");
+    if (writable) {
+        QVERIFY(png.open(QIODevice::ReadOnly));
+        QVERIFY(png.read(8).startsWith("\x89PNG"));
+        QVERIFY(platform().messages.isEmpty());
+    } else {
+        QVERIFY(!png.exists());
+        QCOMPARE(platform().messages.size(), 1);
+        QVERIFY(platform().lastMessage().text.startsWith("A kép nem menthető ide:\n\n" + path));
+    }
+}
+
+void TestStory::gameOverWindowOpensTheChart() {
+    // A bankruptcy marks the chart where the player went out.
+    f->startGame({"Anna", "Béla"});
+    f->roll(1, 3);
+    f->roll(2, 3);
+    story().gameEvent(board().game(), GameEvent(GameEvent::Kind::Bankrupt, 2));
+    const WealthChart chart = frm_Statisztika::chartOf(story());
+    QCOMPARE(chart.players[1].bankrupt, std::optional<QPointF>(QPointF(2, 0)));
+    QCOMPARE(chart.players[1].worth.last(), QPointF(2, 0));
+
+    frm_vege window(board());
+    window.show();
+    platform().scripts["frm_Statisztika"] = [](QDialog& d) { d.accept(); };
+    QCOMPARE(window.cmd_Statisztika->text(), QString("S&tatisztika"));
+    window.cmd_Statisztika->click();
+    QCOMPARE(platform().modalsRun.last(), QString("frm_Statisztika"));
+    // The game-over window is still there, to be closed as before.
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.result(), 0);
+    window.close();
+}
+
+void TestStory::theChartModule() {
+    // The program's own module draws the chart with Qt Charts.
+    f->checkLeftovers = false;
+    QtPlatform real;
+    real.setModuleFolders({QStringLiteral(ZV_PROGRAM_DIR)});
+    QVERIFY(real.hasModule("zorvanta_chart"));
+    WealthChart chart;
+    WealthSeries anna;
+    anna.name = QStringLiteral("Anna");
+    anna.colour = Qt::red;
+    anna.worth = {QPointF(0, 15000), QPointF(1, 16000)};
+    anna.cash = {QPointF(0, 15000), QPointF(1, 12000)};
+    anna.bankrupt = QPointF(2, 0);
+    chart.players << anna;
+    QWidget owner;
+    QWidget* view = real.wealthChart(chart, &owner);
+    QCOMPARE(view->parent(), &owner);
+    QCOMPARE(QByteArray(view->metaObject()->className()), QByteArray("QChartView"));
+    // Without the module, a message in its place.
+    QtPlatform none;
+    none.setModuleFolders({f->workDir()});
+    auto* message = qobject_cast<QLabel*>(none.wealthChart(chart, &owner));
+    QVERIFY(message);
+    QVERIFY(message->text().startsWith("A grafikon nem rajzolható meg"));
+}
+
+QTEST_MAIN(TestStory)
+#include "tst_story.moc"

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
 #include <QTimer>
 
 // The build says how an installed game is laid out and what the desktop
@@ -44,6 +45,14 @@ int main(int argc, char** argv) {
     zv::finishInterruptedSaves();
     zv::GameState state;
     zv::Tabla board(state, platform);
+    // The board's size and place, as the player left them last time (Qt's
+    // settings, in the user's configuration folder).
+    QSettings settings(QStringLiteral("zorvanta"), QStringLiteral("zorvanta"));
+    board.placeOnScreen(settings.value(QStringLiteral("tabla/ablak")).toByteArray());
+    QObject::connect(&board, &zv::Tabla::leaving, &board, [&] {
+        settings.setValue(QStringLiteral("tabla/ablak"), board.windowPlace());
+        settings.sync();
+    });
     board.show();
     QTimer::singleShot(0, &board, [] { qCInfo(zv::lcStart) << "board shown"; });
     return app.exec();

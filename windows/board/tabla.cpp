@@ -99,9 +99,20 @@ Tabla::Tabla(GameState& state, Platform& platform, QWidget* parent)
       m_people(std::make_unique<TableDecisions>(*this)), m_seats(*m_people),
       m_game(std::make_unique<Game>(state, *m_table, *m_outside, m_seats)) {
     setObjectName(QStringLiteral("Tabla"));
-    auto* surface = new BoardSurface(this);
-    surface->setFixedSize(twipsToPixels(BoardWidthTwips), twipsToPixels(BoardHeightTwips));
-    setCentralWidget(surface);
+    // The board may be resized and maximised; it has no close box, as the
+    // game is ended from its menu.
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    m_stage = new QWidget(this);
+    m_stage->setObjectName(QStringLiteral("boardStage"));
+    m_stage->setAutoFillBackground(true);
+    QPalette stagePalette = m_stage->palette();
+    stagePalette.setColor(QPalette::Window, QColor(colours::Ink));
+    m_stage->setPalette(stagePalette);
+    m_stage->setMinimumSize(twipsToPixels(BoardWidthTwips), twipsToPixels(BoardHeightTwips));
+    auto* surface = new BoardSurface(m_stage);
+    m_surface = surface;
+    surface->setGeometry(0, 0, twipsToPixels(BoardWidthTwips), twipsToPixels(BoardHeightTwips));
+    setCentralWidget(m_stage);
     buildBoard(surface);
     buildCentre(surface);
     buildMenus();
@@ -129,6 +140,7 @@ Tabla::Tabla(GameState& state, Platform& platform, QWidget* parent)
     for (int k = 1; k <= MaxPlayers; ++k)
         placeToken(k, startSpotLeft(k), SpotTop);
     wireBoardInformation();
+    captureLayout();
     qApp->installEventFilter(this);
     Form_Load();
 }
@@ -353,6 +365,7 @@ QString Tabla::dicePath(int face) const {
 }
 
 bool Tabla::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_stage && event->type() == QEvent::Resize) rescale();
     // The board sees keys before the control that has the focus.
     if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);

@@ -10,11 +10,13 @@
 #include "windows/common/board_widgets.h"
 
 #include <QMainWindow>
+#include <QFont>
 #include <QPointer>
 #include <QTimer>
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QGroupBox;
@@ -122,6 +124,19 @@ public:
     QMenu* mnu_help = nullptr;
     QAction* mnu_HelpLeiras = nullptr;
 
+    // The board at any size: the window can be resized and maximised, and
+    // the board, its fields, texts and tokens scale together, square and
+    // centred, each picture drawn for the size at hand. `boardScale` is the
+    // factor against the size the game gives in twips.
+    double boardScale() const { return m_scale; }
+    // Twips on the board, in pixels at the board's scale.
+    int boardPixels(double twips) const;
+    // The first start opens the board at about 85 % of the screen's height,
+    // never smaller than its own size; a later one where the player left it
+    // (`remembered`, as windowPlace gave it).
+    void placeOnScreen(const QByteArray& remembered);
+    QByteArray windowPlace() const { return saveGeometry(); }
+
     // The names dialog of a new game, once it has been opened.
     PlayName* playName() const { return m_playName; }
 
@@ -213,6 +228,10 @@ public:
     // button (a face missing then is skipped, as any missing picture).
     const PictureBox::Picture& diceFace(int face);
 
+signals:
+    // The player ends the program ("&Kilép").
+    void leaving();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -242,6 +261,10 @@ private:
     void wireBoardInformation();
     void buildEditorAccess();
     FieldWidget* fieldWidget(int fieldNo) const;
+    // Every control of the board as built at its own size, then placed and
+    // lettered again at the board's scale whenever the window's size changes.
+    void captureLayout();
+    void rescale();
 
     GameState& m_state;
     Platform& m_platform;
@@ -265,6 +288,17 @@ private:
     std::unique_ptr<frm_AdVet> m_tradeWindow;
     PlayName* m_playName = nullptr;
     bool m_exiting = false;
+    // The window's centre, and the board on it.
+    QWidget* m_stage = nullptr;
+    BoardSurface* m_surface = nullptr;
+    double m_scale = 1.0;
+    struct Placed {
+        QPointer<QWidget> widget;
+        QRect geometry;
+        QFont font;
+        bool ownFont = false;
+    };
+    std::vector<Placed> m_placed;
 };
 
 } // namespace zv

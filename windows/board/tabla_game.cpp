@@ -35,6 +35,7 @@ void Tabla::mnu_end_Click() {
                                                 Buttons::YesNo, Icon::Question);
     if (answer != Answer::Yes) return;
     m_exiting = true;
+    emit leaving();
     m_platform.exitProgram();
 }
 
@@ -58,7 +59,7 @@ void Tabla::mnu_jatekos_Click(int players) {
     m_game->choosePlayers(players);
     if (!m_playName) m_playName = new PlayName(*this);
     const QPoint corner = frameGeometry().topLeft();
-    m_playName->move(corner + QPoint(twipsToPixels(1500), twipsToPixels(4500)));
+    m_playName->move(corner + QPoint(boardPixels(1500), boardPixels(4500)));
     if (m_playName->isVisible()) m_playName->raise();
     m_playName->show();
     m_playName->activateWindow();

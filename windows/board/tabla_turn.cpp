@@ -212,8 +212,8 @@ void Tabla::gameEvent(Game&, const GameEvent& e) {
         dobokocka_2->showPicture(diceFace(s.Dice2));
         break;
     case Kind::TokenMoved:
-        Player[e.player]->move(twipsToPixels(s.TokenLeft[e.player]),
-                               twipsToPixels(s.TokenTop[e.player]));
+        Player[e.player]->move(boardPixels(s.TokenLeft[e.player]),
+                               boardPixels(s.TokenTop[e.player]));
         Player[e.player]->raise();
         break;
     case Kind::TokenShown:

@@ -272,7 +272,12 @@ void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const qreal dpr = densityOf(p);
     const QSize pixels = (QSizeF(size()) * dpr).toSize();
-    if (!m_picture.isNull()) {
+    // A picture is never blown up past its own pixels: where the box is
+    // larger (a large board, a dense screen) the game's own drawing of it,
+    // from which the delivered pictures are rendered, is drawn instead.
+    const bool blownUp = m_drawing && (pixels.width() > m_picture.width() ||
+                                       pixels.height() > m_picture.height());
+    if (!m_picture.isNull() && !blownUp) {
         // Scaled once per size with area averaging at the screen's pixel
         // density and drawn pixel for pixel, so that the picture stays sharp
         // on a scaled screen: the dice faces hold twice the pixels of their
@@ -336,7 +341,11 @@ void BoardSurface::paintEvent(QPaintEvent* e) {
         keptPicture(m_painted, p, size(), Ground::Covered, [this](QPainter& draw) {
             draw.setRenderHint(QPainter::Antialiasing);
             draw.fillRect(rect(), QColor(colours::LightCyan));
-            art::drawCentre(draw, QRectF(twipsRect(900, 875, 7380 - 900, 7080 - 875)));
+            // The centre's place is given at the board's own size; the
+            // surface may be shown larger, and the picture is drawn for it.
+            const double f = double(width()) / twipsToPixels(BoardWidthTwips);
+            const QRectF centre(twipsRect(900, 875, 7380 - 900, 7080 - 875));
+            art::drawCentre(draw, QRectF(centre.topLeft() * f, centre.size() * f));
         });
     // Only the part asked for: a token's step repaints two small squares.
     const QRect part = e->rect();

@@ -69,6 +69,15 @@ QString statusName(int fieldNo) {
     return QString::fromUtf8(field(fieldNo).statusName);
 }
 
+QString fieldTitle(int fieldNo) {
+    QString name = statusName(fieldNo).trimmed();
+    while (name.startsWith(QLatin1Char('<')) || name.startsWith(QLatin1Char('-')))
+        name.remove(0, 1);
+    while (name.endsWith(QLatin1Char('>')) || name.endsWith(QLatin1Char('-')))
+        name.chop(1);
+    return name.trimmed();
+}
+
 bool isStreet(int fieldNo) {
     return fieldNo >= 1 && fieldNo < FieldCount && field(fieldNo).kind == FieldKind::Street;
 }

@@ -68,6 +68,9 @@ struct FieldInfo {
 
 const FieldInfo& field(int fieldNo);
 QString statusName(int fieldNo);
+// The field as a player names it: the status name without the arrows of
+// the corner ("IRÁNY A BÖRTÖN").
+QString fieldTitle(int fieldNo);
 TwipRect fieldRect(int fieldNo);
 bool isStreet(int fieldNo);
 

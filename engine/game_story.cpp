@@ -11,16 +11,8 @@
 namespace zv {
 namespace {
 
-// A field as the status area names it, without its arrows ("<--- IRÁNY A
-// BÖRTÖN").
 QString fieldName(int fieldNo) {
-    if (fieldNo < 0 || fieldNo >= FieldCount) return QString();
-    QString name = statusName(fieldNo).trimmed();
-    while (name.startsWith(QLatin1Char('<')) || name.startsWith(QLatin1Char('-')))
-        name.remove(0, 1);
-    while (name.endsWith(QLatin1Char('>')) || name.endsWith(QLatin1Char('-')))
-        name.chop(1);
-    return name.trimmed();
+    return fieldNo >= 0 && fieldNo < FieldCount ? fieldTitle(fieldNo) : QString();
 }
 
 // The article before a slot's number: "az 1.", "a 2.", "az 5.".

@@ -72,6 +72,7 @@ frm_AdVet::frm_AdVet(BoardView& board)
     }
 
     ListView1 = new AssetList(QStringLiteral("ListView1"), this);
+    ListView1->setAccessibleName(QStringLiteral("Az eladó telkei"));
     ListView1->setGeometry(8, 146, 398, 150);
     connect(ListView1, &AssetList::rowClicked, this, &frm_AdVet::ListView1_Click);
 
@@ -79,6 +80,7 @@ frm_AdVet::frm_AdVet(BoardView& board)
                        QStringLiteral("Eladási ár:"), 10, true, Qt::AlignRight | Qt::AlignVCenter);
     tx_ar = new QLineEdit(this);
     tx_ar->setObjectName(QStringLiteral("tx_ar"));
+    tx_ar->setAccessibleName(QStringLiteral("Eladási ár"));
     tx_ar->setGeometry(98, 304, 150, 30);
     tx_ar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont priceFont = tx_ar->font();

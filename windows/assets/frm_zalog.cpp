@@ -53,6 +53,8 @@ frm_Zalog::frm_Zalog(BoardView& board)
     ListView2 = new AssetList(QStringLiteral("ListView2"), this);
     for (AssetList* list : {ListView1, ListView2})
         list->setGeometry(8, 90, 398, 168);
+    ListView1->setAccessibleName(QStringLiteral("Zálogba tehető telkek"));
+    ListView2->setAccessibleName(QStringLiteral("Zálogból kiváltható telkek"));
     connect(ListView1, &AssetList::rowClicked, this, &frm_Zalog::ListView1_Click);
     connect(ListView2, &AssetList::rowClicked, this, &frm_Zalog::ListView2_Click);
 

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "windows/assets/frm_advet.h"
 #include "windows/assets/frm_zalog.h"
+#include "windows/board/board_accessible.h"
 #include "windows/board/computer_seat.h"
 #include "windows/board/play_name.h"
 #include "windows/board/table_decisions.h"
@@ -141,6 +142,7 @@ Tabla::Tabla(GameState& state, Platform& platform, QWidget* parent)
         placeToken(k, startSpotLeft(k), SpotTop);
     wireBoardInformation();
     captureLayout();
+    installBoardAccessibility();
     qApp->installEventFilter(this);
     Form_Load();
 }
@@ -372,9 +374,15 @@ bool Tabla::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         // Keypad Enter counts as Enter.
         const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
-        if (widget && widget->window() == this && modifiers == Qt::NoModifier &&
-            Form_KeyDown(key->key()))
-            return true;
+        if (widget && widget->window() == this && modifiers == Qt::NoModifier) {
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            // Enter on a field is the field's own (its card); on a name of
+            // the player list it opens that player's information.
+            if (enter && qobject_cast<FieldWidget*>(widget))
+                return QMainWindow::eventFilter(watched, event);
+            if (enter && boardKey(widget)) return true;
+            if (Form_KeyDown(key->key())) return true;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

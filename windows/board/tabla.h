@@ -193,6 +193,9 @@ public:
     // The window sees every key before the focused control; true when the key
     // was the game's.
     bool Form_KeyDown(int key);
+    // Enter on a name of the player list: that player's information. False
+    // for any other control.
+    bool boardKey(QWidget* widget);
 
     // Shared procedures, the game's: the reset, the field name of the status
     // area, the cash labels.

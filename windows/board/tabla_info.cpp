@@ -49,6 +49,24 @@ void Tabla::wireBoardInformation() {
         connect(token, &PictureBox::mouseMoved, this, [this, k] { Player_MouseMove(k); });
         connect(token, &PictureBox::clicked, this, [this, k] { Player_Click(k); });
     }
+    // The player list's names are reached by Tab; Enter opens that player's
+    // information (Tabla::eventFilter), as a click on his token does.
+    for (int k = 1; k <= MaxPlayers; ++k) {
+        QLabel* row = lb_vagyon[k][0];
+        row->setFocusPolicy(Qt::TabFocus);
+        row->setAccessibleDescription(QStringLiteral("Enter: a játékos adatai"));
+        row->setStyleSheet(QStringLiteral("QLabel:focus { border: 2px solid #1A3F8F; "
+                                          "border-radius: 3px; background: #FFFFFF; }"));
+    }
+}
+
+bool Tabla::boardKey(QWidget* widget) {
+    for (int k = 1; k <= MaxPlayers; ++k)
+        if (widget == lb_vagyon[k][0]) {
+            Player_Click(k);
+            return true;
+        }
+    return false;
 }
 
 void Tabla::telek_mezo_MouseMove(int index) {

@@ -15,6 +15,7 @@
 #include "windows/common/board_widgets.h"
 #include "windows/common/file_messages.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -215,6 +216,16 @@ void Tabla::gameEvent(Game&, const GameEvent& e) {
         Player[e.player]->move(boardPixels(s.TokenLeft[e.player]),
                                boardPixels(s.TokenTop[e.player]));
         Player[e.player]->raise();
+        // A screen reader hears where the token went, and what stands on
+        // the field now.
+        if (QAccessible::isActive()) {
+            QAccessibleEvent moved(Player[e.player], QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&moved);
+            if (FieldWidget* f = fieldWidget(s.PlayerPos[e.player])) {
+                QAccessibleEvent here(f, QAccessible::DescriptionChanged);
+                QAccessible::updateAccessibility(&here);
+            }
+        }
         break;
     case Kind::TokenShown:
         Player[e.player]->setVisible(isTrue(s.PlayerOnBoard[e.player]));
@@ -224,6 +235,18 @@ void Tabla::gameEvent(Game&, const GameEvent& e) {
             const int owner = m_game->display().ownerMark[static_cast<std::size_t>(e.field)];
             mark->setText(owner > 0 ? QString::number(owner) : QString());
         }
+        if (FieldWidget* f = fieldWidget(e.field); f && QAccessible::isActive()) {
+            QAccessibleEvent owned(f, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&owned);
+        }
+        break;
+    case Kind::DiceRolled:
+        // The dice have stopped: their values can be read.
+        if (QAccessible::isActive())
+            for (QWidget* die : {static_cast<QWidget*>(dobokocka_1), static_cast<QWidget*>(dobokocka_2)}) {
+                QAccessibleEvent stopped(die, QAccessible::DescriptionChanged);
+                QAccessible::updateAccessibility(&stopped);
+            }
         break;
     case Kind::FileFailed: {
         // Over whichever window the player is looking at.

@@ -5,8 +5,10 @@
 #include "windows/common/palette.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QHash>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
@@ -55,6 +57,9 @@ FieldWidget::FieldWidget(int fieldNo, QWidget* parent)
     setGeometry(twipsRect(r.x, r.y, r.w, r.h));
     setObjectName(fieldNo == 0 ? QStringLiteral("START")
                                : QStringLiteral("telek_mezo(%1)").arg(fieldNo - 1));
+    // Reached by Tab and walked with the arrow keys; a click leaves the
+    // focus where it was (on the roll button, for Enter).
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void FieldWidget::setColor(const QColor& color) {
@@ -113,6 +118,56 @@ void FieldWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawPixmap(QPointF(0, 0), keptPicture(m_painted, p, size(), Ground::Transparent,
                                             [this](QPainter& draw) { paintField(draw); }));
+    // The field the keyboard is on: a ring in two colours, seen on every
+    // field's colour.
+    if (hasFocus()) {
+        p.setRenderHint(QPainter::Antialiasing);
+        const qreal w = std::max(2.0, width() / 24.0);
+        const QRectF ring = QRectF(rect()).adjusted(w, w, -w, -w);
+        p.setPen(QPen(Qt::white, w * 2));
+        p.drawRoundedRect(ring, w, w);
+        p.setPen(QPen(QColor(colours::DiceLine), w));
+        p.drawRoundedRect(ring, w, w);
+    }
+}
+
+void FieldWidget::activate() {
+    emit clicked(m_fieldNo);
+}
+
+void FieldWidget::keyPressEvent(QKeyEvent* e) {
+    // The ring of fields is walked in board order; Enter does what a click does.
+    int step = 0;
+    switch (e->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        step = 1;
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        step = -1;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        activate();
+        return;
+    default:
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    const int target = (m_fieldNo + step + FieldCount) % FieldCount;
+    for (FieldWidget* other : parentWidget()->findChildren<FieldWidget*>(Qt::FindDirectChildrenOnly))
+        if (other->fieldNo() == target) other->setFocus(Qt::TabFocusReason);
+}
+
+void FieldWidget::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    update();
+}
+
+void FieldWidget::focusOutEvent(QFocusEvent* e) {
+    QWidget::focusOutEvent(e);
+    update();
 }
 
 void FieldWidget::paintField(QPainter& p) {

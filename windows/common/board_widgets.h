@@ -20,6 +20,8 @@ public:
     int fieldNo() const { return m_fieldNo; }
     QColor color() const { return m_color; }
     void setColor(const QColor& color);
+    // What a click does: `clicked`.
+    void activate();
 
 signals:
     void clicked(int fieldNo);
@@ -30,6 +32,9 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     void paintField(QPainter& p);

@@ -76,6 +76,7 @@ frm_FileMent::frm_FileMent(BoardView& board, const SaveSlotRecord& saved)
         auto* name = new QLineEdit(this);
         name->setObjectName(QStringLiteral("Text1(%1)").arg(i));
         name->setMaxLength(SlotTextLength);
+        name->setAccessibleName(QStringLiteral("A(z) %1. hely neve").arg(i + 1));
         name->setGeometry(140, top + 2, 276, 28);
         Text1[i] = name;
         connect(option, &QPushButton::clicked, this, [this, i] { Option1_Click(i); });

@@ -35,9 +35,9 @@ QStringList tokensOn(const GameState& s, int fieldNo) {
     return names;
 }
 
-// "3. Török udvar"; START is START.
+// "3. Török udvar"; START is START, as its face says.
 QString fieldLabel(int fieldNo) {
-    return fieldNo == StartField ? fieldTitle(fieldNo)
+    return fieldNo == StartField ? QStringLiteral("START")
                                  : QStringLiteral("%1. %2").arg(fieldNo).arg(fieldTitle(fieldNo));
 }
 

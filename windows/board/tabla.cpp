@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHash>
 #include <QIconEngine>
@@ -368,6 +369,9 @@ QString Tabla::dicePath(int face) const {
 
 bool Tabla::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_stage && event->type() == QEvent::Resize) rescale();
+    if (event->type() == QEvent::Show && m_scale != 1.0)
+        if (auto* window = qobject_cast<QDialog*>(watched); window && window->isWindow())
+            scaleWindow(window);
     // The board sees keys before the control that has the focus.
     if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);

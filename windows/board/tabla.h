@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -268,6 +269,9 @@ private:
     // lettered again at the board's scale whenever the window's size changes.
     void captureLayout();
     void rescale();
+    // A window opened over the board grows with it: its controls, texts and
+    // size by the board's scale, its place kept relative to the board.
+    void scaleWindow(QWidget* window);
 
     GameState& m_state;
     Platform& m_platform;
@@ -302,6 +306,12 @@ private:
         bool ownFont = false;
     };
     std::vector<Placed> m_placed;
+    struct ScaledWindow {
+        QSize size;
+        std::vector<Placed> placed;
+        double scale = 1.0;
+    };
+    std::map<QObject*, ScaledWindow> m_windows;
 };
 
 } // namespace zv

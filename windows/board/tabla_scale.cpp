@@ -74,16 +74,64 @@ void Tabla::rescale() {
     Command1->setIconSize(QSize(int(std::lround(76 * f)), int(std::lround(60 * f))));
 }
 
+void Tabla::scaleWindow(QWidget* window) {
+    auto kept = m_windows.find(window);
+    if (kept == m_windows.end()) {
+        // As built, at the board's own size.
+        ScaledWindow w;
+        w.size = window->size();
+        w.placed.push_back({window, window->geometry(), window->font(), true});
+        if (!window->layout())
+            for (QWidget* c : window->findChildren<QWidget*>())
+                if (!c->isWindow())
+                    w.placed.push_back({c, c->geometry(), c->font(), c->testAttribute(Qt::WA_SetFont)});
+        kept = m_windows.emplace(window, std::move(w)).first;
+        connect(window, &QObject::destroyed, this, [this](QObject* gone) { m_windows.erase(gone); });
+    }
+    ScaledWindow& w = kept->second;
+    if (w.scale == m_scale) return;
+    const double f = m_scale;
+    // Where it stands against the board, at the board's scale.
+    const QPoint board = frameGeometry().topLeft();
+    const QPoint offset = window->pos() - board;
+    const double from = w.scale;
+    w.scale = f;
+    window->setProperty("zvScale", f);
+    for (const Placed& p : w.placed) {
+        if (!p.widget) continue;
+        if (p.widget != window) p.widget->setGeometry(scaled(p.geometry, f));
+        if (!p.ownFont) continue;
+        QFont font = p.font;
+        if (p.font.pointSizeF() > 0)
+            font.setPointSizeF(p.font.pointSizeF() * f);
+        else if (p.font.pixelSize() > 0)
+            font.setPixelSize(std::max(1, int(std::lround(p.font.pixelSize() * f))));
+        p.widget->setFont(font);
+    }
+    const QSize size(int(std::lround(w.size.width() * f)), int(std::lround(w.size.height() * f)));
+    if (window->minimumSize() == window->maximumSize()) window->setFixedSize(size);
+    else window->resize(size);
+    QPoint place = board + QPoint(int(std::lround(offset.x() / from * f)),
+                                  int(std::lround(offset.y() / from * f)));
+    // Never off the screen.
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() - size.width())));
+        place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() - size.height())));
+    }
+    window->move(place);
+}
+
 void Tabla::placeOnScreen(const QByteArray& remembered) {
     if (!remembered.isEmpty() && restoreGeometry(remembered)) return;
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
-    const int chrome = frameGeometry().height() - m_stage->height();
+    // The menu bar above the board is all the window adds to it.
+    const int menu = menuBar()->sizeHint().height();
     const QSize base = boardSizeAtOne();
-    const double f = std::max(1.0, (area.height() * 0.85 - chrome) / base.height());
-    const QSize stage(int(std::lround(base.width() * f)), int(std::lround(base.height() * f)));
-    resize(stage + QSize(width() - m_stage->width(), height() - m_stage->height()));
+    const double f = std::max(1.0, (area.height() * 0.85 - menu) / base.height());
+    resize(int(std::lround(base.width() * f)), int(std::lround(base.height() * f)) + menu);
     move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
 }
 

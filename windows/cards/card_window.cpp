@@ -273,6 +273,7 @@ void CardWindow::showEvent(QShowEvent* e) {
 void CardWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(windowScale(this), windowScale(this));
     const int rentHeight = 20 + m_layout.rentRows * RowHeight;
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(m_rentBorder, 1.5));

@@ -71,6 +71,7 @@ void frmTip::showEvent(QShowEvent* e) {
 void frmTip::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(windowScale(this), windowScale(this));
     const QColor edge = DeckKind == 1 ? QColor(colours::LuckyEdge) : QColor(colours::SurpriseEdge);
     p.setPen(QPen(edge, 3));
     p.setBrush(Qt::white);

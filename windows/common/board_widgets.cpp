@@ -12,12 +12,18 @@
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QVariant>
 #include <QPixmapCache>
 #include <QTextDocument>
 #include <QTextOption>
 #include <sys/stat.h>
 
 namespace zv {
+
+double windowScale(const QWidget* window) {
+    const QVariant scale = window->property("zvScale");
+    return scale.isValid() ? scale.toDouble() : 1.0;
+}
 
 QRect twipsRect(double x, double y, double w, double h) {
     const int left = twipsToPixels(x), top = twipsToPixels(y);
@@ -305,12 +311,28 @@ bool PictureBox::showPicture(const Picture& picture) {
     m_picture = picture.pixmap;
     m_path = picture.path;
     m_key = picture.key;
-    // A picture without transparency covers the whole box, so nothing
-    // beneath it needs painting when it changes (the dice change fifteen
-    // times a roll).
-    setAttribute(Qt::WA_OpaquePaintEvent, !m_picture.hasAlphaChannel());
+    coverOrNot();
     update();
     return true;
+}
+
+bool PictureBox::blownUp(qreal dpr) const {
+    const QSize pixels = (QSizeF(size()) * dpr).toSize();
+    return m_drawing && !m_picture.isNull() &&
+           (pixels.width() > m_picture.width() || pixels.height() > m_picture.height());
+}
+
+void PictureBox::coverOrNot() {
+    // A picture without transparency covers the whole box, so nothing
+    // beneath it needs painting when it changes (the dice change fifteen
+    // times a roll); a drawing shown in its place does not.
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_picture.isNull() && !m_picture.hasAlphaChannel() &&
+                                              !blownUp(devicePixelRatioF()));
+}
+
+void PictureBox::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    coverOrNot();
 }
 
 void PictureBox::setDrawing(Drawing drawing) {
@@ -330,9 +352,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
     // A picture is never blown up past its own pixels: where the box is
     // larger (a large board, a dense screen) the game's own drawing of it,
     // from which the delivered pictures are rendered, is drawn instead.
-    const bool blownUp = m_drawing && (pixels.width() > m_picture.width() ||
-                                       pixels.height() > m_picture.height());
-    if (!m_picture.isNull() && !blownUp) {
+    if (!m_picture.isNull() && !blownUp(dpr)) {
         // Scaled once per size with area averaging at the screen's pixel
         // density and drawn pixel for pixel, so that the picture stays sharp
         // on a scaled screen: the dice faces hold twice the pixels of their

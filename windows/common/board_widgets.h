@@ -75,8 +75,13 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // Whether the picture would be shown larger than its own pixels at this
+    // density, and the drawing is shown instead.
+    bool blownUp(qreal dpr) const;
+    void coverOrNot();
     Drawing m_drawing;
     QPixmap m_picture;
     QString m_path;
@@ -110,6 +115,11 @@ protected:
 private:
     QPixmap m_painted;
 };
+
+// The scale a window opened over the board is shown at (the board's, when
+// the board is larger than its own size): what it paints in its own
+// coordinates is scaled by it.
+double windowScale(const QWidget* window);
 
 // A rectangle given in twips, in pixels.
 QRect twipsRect(double x, double y, double w, double h);

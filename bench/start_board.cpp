@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
     zv::QtPlatform platform;
     zv::Tabla board(state, platform);
     FirstPaint paint;
-    board.centralWidget()->installEventFilter(&paint);
+    // The board's surface, under its fields: painted first.
+    board.START->parentWidget()->installEventFilter(&paint);
     board.show();
     return app.exec();
 }

@@ -12,7 +12,13 @@
 #include "windows/help/frm_help.h"
 
 #include <QAccessible>
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QAccessibleActionInterface>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +39,7 @@ private slots:
     void tokensDiceAndSpeaker();
     void helpTabsAreTabs();
     void keyboardAlone();
+    void everyControlNamed();
     void scalesWithTheWindow();
 
 private:
@@ -209,6 +216,50 @@ void TestAccess::keyboardAlone() {
     // Enter there is not a roll: Béla's turn waits.
     QCOMPARE(state().CurrentPlayer, std::int16_t(2));
     QVERIFY(board().Command1->isEnabled());
+}
+
+// The buttons, boxes, lists and sliders under `root` that a screen reader
+// would find without a name.
+static QStringList unnamed(QWidget* root) {
+    QStringList found;
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                             qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSlider*>(w) ||
+                             qobject_cast<QAbstractItemView*>(w);
+        // A list's header and scroll bars are parts of the named list.
+        if (!control || qobject_cast<QScrollBar*>(w) || qobject_cast<QHeaderView*>(w) ||
+            !w->isVisibleTo(root))
+            continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        if (!a || a->text(QAccessible::Name).trimmed().isEmpty())
+            found << QStringLiteral("%1 %2").arg(w->metaObject()->className(), w->objectName());
+    }
+    return found;
+}
+
+void TestAccess::everyControlNamed() {
+    f->startGame({"Anna", "Béla"});
+    board().mnu_set_sebesseg_Click();
+    QCOMPARE(unnamed(&board()), QStringList());
+    QCOMPARE(unnamed(board().playName()), QStringList());
+    QStringList windows;
+    for (const char* name : {"frm_Telek", "frm_Zalog", "frm_AdVet", "frm_FileMent", "frm_FileBetolt",
+                             "frm_Help", "frm_play_info", "frm_Statisztika"})
+        platform().scripts[name] = [&](QDialog& d) {
+            windows << d.objectName();
+            const QStringList missing = unnamed(&d);
+            QVERIFY2(missing.isEmpty(), qPrintable(d.objectName() + ": " + missing.join(", ")));
+        };
+    QVERIFY(own(1, 1));
+    board().telek_mezo_Click(0);
+    board().cmd_Zalog_Click();
+    board().cmd_advet_Click();
+    board().mnu_ment_Click();
+    board().mnu_betolt_Click();
+    board().mnu_HelpLeiras_Click();
+    board().Player_Click(1);
+    board().mnu_Statisztika_Click();
+    QCOMPARE(windows.size(), 8);
 }
 
 void TestAccess::scalesWithTheWindow() {

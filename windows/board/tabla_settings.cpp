@@ -92,6 +92,7 @@ void Tabla::buildSpeedPanel(QWidget* surface) {
                       QString::fromUtf8(captions[i]), 8, true, Qt::AlignRight | Qt::AlignVCenter);
         setTextColor(Label6[i], Blue);
         sliders[i]->setGeometry(82, top, 92, 24);
+        sliders[i]->setAccessibleName(QString::fromUtf8(captions[i]).remove(QLatin1Char(':')).trimmed());
         lb_seb1[i] =
             makeLabel(Frame1, QStringLiteral("lb_seb1(%1)").arg(i), QRect(176, top, 33, 24), {}, 8,
                       true, Qt::AlignLeft | Qt::AlignVCenter);

@@ -4,7 +4,7 @@
 // games a minute through the windows without a screen, and complete games a
 // minute of the engine alone. Prints its figures; asserts nothing.
 //
-//   zv_bench [ROUNDS] [startup|presses|painted|repaint|games|engine]...
+//   zv_bench [ROUNDS] [startup|presses|painted|repaint|resize|games|engine]...
 //   (run it through scripts/bench; no part named: all of them)
 
 #include "engine/telek_table.h"
@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -176,6 +177,28 @@ void repaint(int count) {
     std::printf("Whole-board repaint: %.3f ms CPU median of %d\n", median(each) * 1e3, count);
 }
 
+// A player dragging the window's corner: the board grows from its own size
+// to twice it and back in small steps, each laid out and painted whole.
+void resizes(int steps) {
+    BoardFixture f;
+    f.startGame({QStringLiteral("Anna"), QStringLiteral("Béla"), QStringLiteral("Cili")});
+    QWidget* stage = f.board->centralWidget();
+    const QSize base = stage->size();
+    std::vector<double> each;
+    for (int i = 0; i <= 2 * steps; ++i) {
+        const double t = i <= steps ? double(i) / steps : double(2 * steps - i) / steps;
+        const QSize size(int(base.width() * (1 + t)), int(base.height() * (1 + t)));
+        const auto start = std::chrono::steady_clock::now();
+        stage->resize(size);
+        const QImage painted = f.board->grab().toImage();
+        each.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (painted.isNull()) std::printf("  (nothing painted)\n");
+    }
+    std::sort(each.begin(), each.end());
+    std::printf("A resize step, laid out and painted whole: %.2f ms median, %.2f ms slowest of %d\n",
+                median(each) * 1e3, each.back() * 1e3, int(each.size()));
+}
+
 void games(double seconds) {
     BoardFixture f;
     harshTable();
@@ -247,7 +270,7 @@ void engineGames(double seconds) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     setUpApplication(app);
-    // zv_bench [ROUNDS] [startup|presses|painted|repaint|games|engine]...
+    // zv_bench [ROUNDS] [startup|presses|painted|repaint|resize|games|engine]...
     int rounds = 15;
     QStringList parts;
     for (int i = 1; i < argc; ++i) {
@@ -266,6 +289,7 @@ int main(int argc, char** argv) {
     if (wanted("presses")) presses(400, false);
     if (wanted("painted")) presses(200, true);
     if (wanted("repaint")) repaint(300);
+    if (wanted("resize")) resizes(40);
     if (wanted("games")) games(20);
     if (wanted("engine")) engineGames(20);
     return 0;

@@ -2,6 +2,8 @@
 
 #include "table_kit.h"
 #include "windows/board/play_name.h"
+#include "windows/saves/frm_filebetolt.h"
+#include "windows/saves/frm_filement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QWindow>
 
@@ -126,6 +129,27 @@ void BoardFixture::runSteps() {
         if (afterTick) afterTick();
     }
     if (board->lepes_timer.isActive()) failTest(QStringLiteral("the token never stopped"));
+}
+
+void BoardFixture::saveInto(int row, const QString& name) {
+    platform.scripts[QStringLiteral("frm_FileMent")] = [row, name](QDialog& d) {
+        auto& w = static_cast<frm_FileMent&>(d);
+        if (!name.isNull()) w.Text1[row]->setText(name);
+        w.Option1[row]->click();
+        w.cmd_ment->click();
+    };
+    board->mnu_ment_Click();
+    platform.scripts.remove(QStringLiteral("frm_FileMent"));
+}
+
+void BoardFixture::loadFrom(int row) {
+    platform.scripts[QStringLiteral("frm_FileBetolt")] = [row](QDialog& d) {
+        auto& w = static_cast<frm_FileBetolt&>(d);
+        w.Option1[row]->click();
+        w.cmd_Betolt->click();
+    };
+    board->mnu_betolt_Click();
+    platform.scripts.remove(QStringLiteral("frm_FileBetolt"));
 }
 
 void BoardFixture::roll(int first, int second, int card) {

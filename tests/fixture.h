@@ -54,6 +54,10 @@ public:
     // A whole roll of the current player: queue, press, dice, walk, landing;
     // with `card`, the number of the card its landing draws.
     void roll(int first, int second, int card = 0);
+    // Saves into slot `row` through the save dialog, typing `name` first
+    // unless it is null; loads slot `row` through the load dialog.
+    void saveInto(int row, const QString& name = QString());
+    void loadFrom(int row);
     // A computer player's roll: its pause ends, it presses, dice, walk,
     // landing. The pause must be running.
     void computerRoll(int first, int second, int card = 0);

@@ -57,23 +57,6 @@ private:
         }
         QTest::mouseClick(dialog.Command1, Qt::LeftButton);
     }
-    void saveInto(int row, const QString& name) {
-        platform().scripts["frm_FileMent"] = [row, name](QDialog& d) {
-            auto& w = static_cast<frm_FileMent&>(d);
-            w.Text1[row]->setText(name);
-            w.Option1[row]->click();
-            w.cmd_ment->click();
-        };
-        board().mnu_ment_Click();
-    }
-    void loadFrom(int row) {
-        platform().scripts["frm_FileBetolt"] = [row](QDialog& d) {
-            auto& w = static_cast<frm_FileBetolt&>(d);
-            w.Option1[row]->click();
-            w.cmd_Betolt->click();
-        };
-        board().mnu_betolt_Click();
-    }
     std::unique_ptr<BoardFixture> f;
 };
 
@@ -193,7 +176,7 @@ void TestComputer::savedWithItsComputers() {
     startGame({"Anna", "", ""}, {SeatPerson, SeatAdvanced, SeatMaster});
     f->roll(1, 3);
     board().computerTimer.stop();
-    saveInto(1, QStringLiteral("Gépekkel"));
+    f->saveInto(1, QStringLiteral("Gépekkel"));
     const QByteArray play = BoardFixture::fileBytes("SavePlay1.dat");
     QCOMPARE(play.size(), SaveGameRecordLength);
     QCOMPARE(play.mid(2, 8), QByteArray("\x00\x02\x03\x00\x00\x00\x00\x00", 8));
@@ -206,7 +189,7 @@ void TestComputer::savedWithItsComputers() {
     QVERIFY(board().playName()->Gep[1]->isChecked());
     startGame({"X", "Y"}, {SeatPerson, SeatPerson});
     QCOMPARE(state().PlayerSeat[2], std::int16_t(SeatPerson));
-    loadFrom(1);
+    f->loadFrom(1);
     QCOMPARE(state().PlayerSeat, (PerPlayer<std::int16_t>{0, SeatPerson, SeatAdvanced, SeatMaster,
                                                           SeatPerson}));
     QCOMPARE(state().CurrentPlayer, std::int16_t(2));
@@ -222,7 +205,7 @@ void TestComputer::savedWithItsComputers() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(old);
     file.close();
-    loadFrom(1);
+    f->loadFrom(1);
     QCOMPARE(state().PlayerSeat, (PerPlayer<std::int16_t>{}));
     QVERIFY(!board().computerTimer.isActive());
     QVERIFY(board().Command1->isEnabled());

@@ -141,27 +141,6 @@ private:
     GameState& state() { return f->state; }
     ScriptedPlatform& platform() { return f->platform; }
 
-    // Saves into slot `row` through the dialog, typing `name` first unless
-    // it is null.
-    void saveInto(int row, const QString& name = QString()) {
-        platform().scripts[QStringLiteral("frm_FileMent")] = [row, name](QDialog& d) {
-            auto& w = static_cast<frm_FileMent&>(d);
-            if (!name.isNull()) w.Text1[row]->setText(name);
-            w.Option1[row]->click();
-            w.cmd_ment->click();
-        };
-        board().mnu_ment_Click();
-        platform().scripts.remove(QStringLiteral("frm_FileMent"));
-    }
-    void loadFrom(int row) {
-        platform().scripts[QStringLiteral("frm_FileBetolt")] = [row](QDialog& d) {
-            auto& w = static_cast<frm_FileBetolt&>(d);
-            w.Option1[row]->click();
-            w.cmd_Betolt->click();
-        };
-        board().mnu_betolt_Click();
-        platform().scripts.remove(QStringLiteral("frm_FileBetolt"));
-    }
     void putOn(int player, int fieldNo) {
         const Step place = walkFromStart(player, fieldNo);
         board().placeToken(player, place.left, place.top);
@@ -255,7 +234,7 @@ void TestSaves::firstSaveIntoSlot3() {
     board().setAktPlayer(0, QStringLiteral("3"));
     board().TelekNeve_rutin();
 
-    saveInto(2, QStringLiteral("Vasárnapi parti"));
+    f->saveInto(2, QStringLiteral("Vasárnapi parti"));
 
     QVERIFY(platform().messages.isEmpty());
     QCOMPARE(state().TelekPath, WorkingTable);
@@ -335,10 +314,10 @@ void TestSaves::tokenPlacesKeepFourDecimals() {
     state().PlayerPos[player] = static_cast<std::int16_t>(fieldNo);
     state().PlayerInJail[player] = logical(fieldNo == JailField);
     board().placeToken(player, left, top);
-    saveInto(0, QStringLiteral("Börtön"));
+    f->saveInto(0, QStringLiteral("Börtön"));
     QCOMPARE(i64At(bytesOf("SavePlay0.dat"), 88 + 8 * (player - 1)), stored);
     board().placeToken(player, 4000, 4000);
-    loadFrom(0);
+    f->loadFrom(0);
     QCOMPARE(state().TokenLeft[player], left);
     QCOMPARE(state().TokenTop[player], top);
     QCOMPARE(board().Player[player]->pos(), QPoint(twipsToPixels(left), twipsToPixels(top)));
@@ -359,10 +338,10 @@ void TestSaves::namesCutAndFilled() {
     QFETCH(QString, name);
     QFETCH(QString, loaded);
     state().PlayerName[1] = name;
-    saveInto(1, QStringLiteral("Nevek"));
+    f->saveInto(1, QStringLiteral("Nevek"));
     QCOMPARE(bytesOf("SavePlay1.dat").mid(201, 30), toCp1250(loaded));
     state().PlayerName[1] = QStringLiteral("Más");
-    loadFrom(1);
+    f->loadFrom(1);
     QCOMPARE(state().PlayerName[1], loaded);
     QCOMPARE(board().lb_vagyon[1][0]->text(), loaded.trimmed());
 }
@@ -513,8 +492,8 @@ void TestSaves::deleteQuestion() {
     QFETCH(bool, refused);
     QFETCH(Answer, confirmation);
     QFETCH(int, deleted);
-    saveInto(0, QStringLiteral("Egy"));
-    saveInto(2, QStringLiteral("Három"));
+    f->saveInto(0, QStringLiteral("Egy"));
+    f->saveInto(2, QStringLiteral("Három"));
     const QByteArray dir = bytesOf("SFile.dat");
     platform().messages.clear();
     platform().inputAnswers.enqueue(answer);
@@ -573,13 +552,13 @@ void TestSaves::deleteQuestion() {
     QVERIFY(openAfter[deleted]);
     QVERIFY(!saveAfter);
     // The freed slot takes a new game.
-    saveInto(deleted, QStringLiteral("Új"));
+    f->saveInto(deleted, QStringLiteral("Új"));
     QCOMPARE(bytesOf("SFile.dat").mid(150 * deleted, 50), field("Új", 50));
     QCOMPARE(bytesOf(savePlayPath(deleted)).size(), 347);
 }
 
 void TestSaves::deleteKeepsTheDirectoryWhenItCannotBeWritten() {
-    saveInto(2, QStringLiteral("Három"));
+    f->saveInto(2, QStringLiteral("Három"));
     const QByteArray dir = bytesOf("SFile.dat");
     platform().messages.clear();
     fileio::setFaultHook([](fileio::Op op, const QString& path) {
@@ -618,7 +597,7 @@ void TestSaves::loadDialogChoice() {
     QFETCH(int, row);
     QFETCH(QString, control);
     QFETCH(bool, loadable);
-    saveInto(1, QStringLiteral("Kettő"));
+    f->saveInto(1, QStringLiteral("Kettő"));
     platform().messages.clear();
     platform().scripts["frm_FileBetolt"] = [&](QDialog& d) {
         auto& w = static_cast<frm_FileBetolt&>(d);
@@ -651,8 +630,8 @@ void TestSaves::loadDialogChoice() {
 }
 
 void TestSaves::loadDialogCancel() {
-    saveInto(1, QStringLiteral("Kettő"));
-    loadFrom(1);
+    f->saveInto(1, QStringLiteral("Kettő"));
+    f->loadFrom(1);
     QCOMPARE(state().SaveSlot, std::int16_t(2));
     const QStringList before = picture();
     // The close box leaves the loaded slot as it was.
@@ -692,7 +671,7 @@ void TestSaves::roundTrip() {
     state().PlayerFreeCards[2] = 2;
     putOn(1, 7);
     board().TelekNeve_rutin(); // "MEGLEPETÉS"
-    saveInto(3, QStringLiteral("Négy"));
+    f->saveInto(3, QStringLiteral("Négy"));
     QVERIFY(platform().messages.isEmpty());
     const QStringList saved = picture();
     const auto soundOn = state().SoundOn;
@@ -707,7 +686,7 @@ void TestSaves::roundTrip() {
     board().clearOwnerMarks();
     QVERIFY(picture() != saved);
 
-    loadFrom(3);
+    f->loadFrom(3);
     QVERIFY(platform().messages.isEmpty());
     QCOMPARE(picture(), saved);
     QCOMPARE(state().SaveSlot, std::int16_t(4));
@@ -728,7 +707,7 @@ void TestSaves::savedGameNeverChanges() {
         if (auto* buy = d.findChild<QPushButton*>("cmd_Megvesz"); buy && buy->isEnabled())
             buy->click();
     };
-    saveInto(0, QStringLiteral("Egy"));
+    f->saveInto(0, QStringLiteral("Egy"));
     const QStringList saved = picture();
     // The slot's two files and its entry in the directory.
     const auto slot = [] {
@@ -743,7 +722,7 @@ void TestSaves::savedGameNeverChanges() {
     QCOMPARE(TelekTable::read(state().TelekPath, 3)->Owner, std::int16_t(1));
     QCOMPARE(board().lb_Birtokos[3]->text(), QString("1"));
     slotUnchanged();
-    loadFrom(0);
+    f->loadFrom(0);
     QCOMPARE(picture(), saved);
     QCOMPARE(TelekTable::read(state().TelekPath, 3)->Owner, std::int16_t(0));
     QCOMPARE(board().lb_Birtokos[3]->text(), QString());
@@ -753,9 +732,9 @@ void TestSaves::savedGameNeverChanges() {
     for (int round = 0; round < 2; ++round) {
         f->roll(1, 2);
         f->roll(3, 4, 1); // field 7: a Surprise card that only pays
-        saveInto(1, round == 0 ? QStringLiteral("Kettő") : QString());
+        f->saveInto(1, round == 0 ? QStringLiteral("Kettő") : QString());
         slotUnchanged();
-        loadFrom(0);
+        f->loadFrom(0);
         QCOMPARE(picture(), saved);
         slotUnchanged();
         state().SaveSlot = 2; // the second slot stays open for the next round
@@ -778,13 +757,13 @@ void TestSaves::loadByPlayerCount() {
     f->startGame(names);
     own(3, n, 0, false, Table);
     board().setOwnerMark(3, n);
-    saveInto(0, QStringLiteral("Játszma"));
+    f->saveInto(0, QStringLiteral("Játszma"));
     // Another game, with another number of players and another owner.
     platform().answers.enqueue(Answer::Yes);
     board().mnu_UjParti_Click();
     f->startGame(n == 4 ? QStringList{"W", "X"} : QStringList{"W", "X", "Y", "Z"});
     board().setOwnerMark(39, 2);
-    loadFrom(0);
+    f->loadFrom(0);
     QCOMPARE(state().PlayerCount, std::int16_t(n));
     for (int p = 1; p <= MaxPlayers; ++p) {
         QCOMPARE(board().lb_vagyon[p][0]->isVisibleTo(&board()), p <= n);
@@ -831,7 +810,7 @@ void TestSaves::loadRefused_data() {
 void TestSaves::loadRefused() {
     QFETCH(QString, damage);
     QFETCH(QString, reason);
-    saveInto(1, QStringLiteral("Kettő"));
+    f->saveInto(1, QStringLiteral("Kettő"));
     QByteArray play = bytesOf("SavePlay1.dat");
     if (damage == "no record") QVERIFY(QFile::remove("SavePlay1.dat"));
     if (damage == "short") writeBytes("SavePlay1.dat", play.left(346));
@@ -859,7 +838,7 @@ void TestSaves::loadRefused() {
     state().SaveSlot = 3;
     const QStringList before = picture();
     platform().messages.clear();
-    loadFrom(1);
+    f->loadFrom(1);
     QCOMPARE(platform().messages.size(), 1);
     QCOMPARE(platform().lastMessage().title, QString(" Betöltés "));
     QCOMPARE(platform().lastMessage().text, "A 2. játszmát nem sikerült betölteni:\n" + reason +
@@ -899,11 +878,11 @@ void TestSaves::loadMendsHandEditedValues() {
     QFETCH(int, offset);
     QFETCH(int, value);
     QFETCH(QString, expected);
-    saveInto(1, QStringLiteral("Kettő"));
+    f->saveInto(1, QStringLiteral("Kettő"));
     QByteArray play = bytesOf("SavePlay1.dat");
     putI16(play, offset, static_cast<std::int16_t>(value));
     writeBytes("SavePlay1.dat", play);
-    loadFrom(1);
+    f->loadFrom(1);
     QVERIFY(platform().messages.isEmpty());
     QVERIFY2(picture().contains(expected), qPrintable(picture().join('\n')));
 }
@@ -917,7 +896,7 @@ void TestSaves::finishedGameStaysOver() {
     board().showToken(2, false);
     state().CurrentPlayer = 2;
     board().Command1->setEnabled(false);
-    saveInto(0, QStringLiteral("Vége"));
+    f->saveInto(0, QStringLiteral("Vége"));
     // A token far off the board comes back onto its field.
     QByteArray play = bytesOf("SavePlay0.dat");
     putI64(play, 88, std::int64_t(1) << 60);
@@ -925,7 +904,7 @@ void TestSaves::finishedGameStaysOver() {
     writeBytes("SavePlay0.dat", play);
     board().Command1->setEnabled(true);
     platform().messages.clear();
-    loadFrom(0);
+    f->loadFrom(0);
     QVERIFY(platform().messages.isEmpty());
     QVERIFY(!board().Command1->isEnabled());
     QCOMPARE(state().CurrentPlayer, std::int16_t(2));
@@ -946,9 +925,9 @@ void TestSaves::tokenBesideItsFieldComesBack() {
     const double left = place.left, top = place.top;
     state().PlayerPos[3] = 9;
     board().placeToken(3, left - 721, top);
-    saveInto(0, QStringLiteral("Mellé"));
+    f->saveInto(0, QStringLiteral("Mellé"));
     platform().messages.clear();
-    loadFrom(0);
+    f->loadFrom(0);
     QVERIFY(platform().messages.isEmpty());
     QCOMPARE(state().TokenLeft[3], left);
     QCOMPARE(state().TokenTop[3], top);
@@ -970,12 +949,12 @@ void TestSaves::savedBeforeTheFirstRoll() {
     f->startGame({"Zoë", "Béla"});
     const QString name = board().lb_PlayNeve->text(), number = board().lb_akt_player[0]->text();
     QCOMPARE(name.trimmed(), QString("Zoë"));
-    saveInto(0, QStringLiteral("Elején"));
+    f->saveInto(0, QStringLiteral("Elején"));
     f->queueRoll(1, 2);
     board().Command1_Click();
     f->runDice();
     f->runSteps();
-    loadFrom(0);
+    f->loadFrom(0);
     QCOMPARE(board().lb_PlayNeve->text().trimmed(), name.trimmed());
     QCOMPARE(board().lb_akt_player[0]->text().trimmed(), number.trimmed());
 }
@@ -983,7 +962,7 @@ void TestSaves::savedBeforeTheFirstRoll() {
 void TestSaves::loadAnyBytes() {
     // Whatever a SavePlay file holds, a load either refuses it or puts a
     // game on the board that the board can play.
-    saveInto(1, QStringLiteral("Kettő"));
+    f->saveInto(1, QStringLiteral("Kettő"));
     const QByteArray good = bytesOf("SavePlay1.dat");
     std::mt19937 generator(1213);
     std::uniform_int_distribution<int> byte(0, 255), offset(0, 346);
@@ -996,7 +975,7 @@ void TestSaves::loadAnyBytes() {
             play[round % 2 ? offset(generator) : i] = static_cast<char>(byte(generator));
         writeBytes("SavePlay1.dat", play);
         platform().messages.clear();
-        loadFrom(1);
+        f->loadFrom(1);
         if (!platform().messages.isEmpty()) {
             QCOMPARE(platform().lastMessage().title, QString(" Betöltés "));
             continue;
@@ -1044,12 +1023,12 @@ void TestSaves::saveFaults() {
     QFETCH(int, op);
     QFETCH(QString, path);
     // Three saved games: slot 1, loaded and played on into slot 2, and slot 3.
-    saveInto(2, QStringLiteral("Három"));
+    f->saveInto(2, QStringLiteral("Három"));
     f->roll(1, 3);
-    saveInto(0, QStringLiteral("Egy"));
-    loadFrom(0);
+    f->saveInto(0, QStringLiteral("Egy"));
+    f->loadFrom(0);
     f->roll(2, 3);
-    saveInto(1, QStringLiteral("Kettő"));
+    f->saveInto(1, QStringLiteral("Kettő"));
     f->roll(4, 6);
     own(6, 3, 0, false, state().TelekPath); // bought after the save, in the table in use
     QCOMPARE(state().TelekPath, WorkingTable);
@@ -1070,7 +1049,7 @@ void TestSaves::saveFaults() {
     // one of the three files is written.
     fileio::setFaultHook(
         [op, path](fileio::Op o, const QString& p) { return int(o) == op && p == path; });
-    saveInto(0);
+    f->saveInto(0);
     fileio::setFaultHook({});
 
     QCOMPARE(platform().messages.size(), 1);
@@ -1099,7 +1078,7 @@ void TestSaves::saveFaults() {
     for (int k = 0; k < 3; ++k) {
         platform().messages.clear();
         QByteArray play = contents[2 * k + 1];
-        loadFrom(k);
+        f->loadFrom(k);
         QVERIFY(platform().messages.isEmpty());
         QCOMPARE(state().SaveSlot, std::int16_t(k + 1));
         QCOMPARE(state().CurrentPlayer, i16At(play, 0));
@@ -1111,9 +1090,9 @@ void TestSaves::saveFaults() {
     QCOMPARE(bytesOf("SFile.dat").mid(300, 50), field(expectedNames[2], 50));
 
     // Without the fault the same save goes through.
-    loadFrom(0);
+    f->loadFrom(0);
     f->roll(3, 4, 1);
-    saveInto(0);
+    f->saveInto(0);
     QCOMPARE(platform().messages.size(), 0);
     QCOMPARE(state().TelekPath, WorkingTable);
     QCOMPARE(bytesOf("SaveTab0.dat"), bytesOf(WorkingTable));
@@ -1122,9 +1101,9 @@ void TestSaves::saveFaults() {
 }
 
 void TestSaves::failedRollbackIsTold() {
-    saveInto(0, QStringLiteral("Egy"));
-    loadFrom(0);
-    saveInto(1, QStringLiteral("Kettő"));
+    f->saveInto(0, QStringLiteral("Egy"));
+    f->loadFrom(0);
+    f->saveInto(1, QStringLiteral("Kettő"));
     f->roll(1, 3);
     platform().messages.clear();
     // The directory cannot be put in place, and the slot's table, already
@@ -1135,7 +1114,7 @@ void TestSaves::failedRollbackIsTold() {
         if (path == "SaveTab0.dat") return ++tableRenames > 1;
         return path == "SFile.dat";
     });
-    saveInto(0);
+    f->saveInto(0);
     fileio::setFaultHook({});
     QCOMPARE(platform().messages.size(), 1);
     QVERIFY2(platform().lastMessage().text.endsWith(
@@ -1171,7 +1150,7 @@ void TestSaves::oversizedDirectory() {
     };
     board().mnu_betolt_Click();
     QCOMPARE(shown, (QStringList{"", zeros ? "" : "Kettő", "", "", ""}));
-    saveInto(0, QStringLiteral("Egy"));
+    f->saveInto(0, QStringLiteral("Egy"));
     QVERIFY(platform().messages.isEmpty());
     QCOMPARE(bytesOf("SFile.dat"), directory({"Egy", zeros ? "" : "Kettő"}));
 }
@@ -1244,7 +1223,7 @@ void TestSaves::killedSaves() {
 }
 
 void TestSaves::readOnlyFolder() {
-    saveInto(0, QStringLiteral("Egy"));
+    f->saveInto(0, QStringLiteral("Egy"));
     const QByteArray dir = bytesOf("SFile.dat");
     const QByteArray play = bytesOf("SavePlay0.dat");
     platform().messages.clear();
@@ -1256,7 +1235,7 @@ void TestSaves::readOnlyFolder() {
         QSKIP("permissions do not stop this user; the fault hook covers these steps");
     }
     state().SaveSlot = 1;
-    saveInto(0);
+    f->saveInto(0);
     ::chmod(".", 0755);
     QCOMPARE(platform().messages.size(), 1);
     QCOMPARE(platform().lastMessage().title, QString(" Mentés "));
@@ -1266,7 +1245,7 @@ void TestSaves::readOnlyFolder() {
 }
 
 void TestSaves::nothingToSave() {
-    saveInto(0, QStringLiteral("Egy"));
+    f->saveInto(0, QStringLiteral("Egy"));
     const QByteArray dir = bytesOf("SFile.dat");
     // No game after "Új játék", and none while the players are being chosen.
     platform().answers.enqueue(Answer::Yes);
@@ -1287,7 +1266,7 @@ void TestSaves::nothingToSave() {
     // A loaded game takes the place of the one being set up.
     QVERIFY(board().playName()->isVisible());
     platform().messages.clear();
-    loadFrom(0);
+    f->loadFrom(0);
     QVERIFY(platform().messages.isEmpty());
     QVERIFY(!board().playName()->isVisible());
     QCOMPARE(state().PlayerCount, std::int16_t(3));
@@ -1308,7 +1287,7 @@ void TestSaves::notWhileTheTokenWalks_data() {
 void TestSaves::notWhileTheTokenWalks() {
     QFETCH(bool, save);
     QFETCH(bool, stepping);
-    saveInto(0, QStringLiteral("Egy"));
+    f->saveInto(0, QStringLiteral("Egy"));
     platform().messages.clear();
     platform().modalsRun.clear();
     const QByteArray play = bytesOf("SavePlay0.dat");

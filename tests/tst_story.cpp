@@ -55,23 +55,6 @@ private:
             out << GameStory::shown(line);
         return out;
     }
-    void saveInto(int row, const QString& name) {
-        platform().scripts["frm_FileMent"] = [row, name](QDialog& d) {
-            auto& w = static_cast<frm_FileMent&>(d);
-            w.Text1[row]->setText(name);
-            w.Option1[row]->click();
-            w.cmd_ment->click();
-        };
-        board().mnu_ment_Click();
-    }
-    void loadFrom(int row) {
-        platform().scripts["frm_FileBetolt"] = [row](QDialog& d) {
-            auto& w = static_cast<frm_FileBetolt&>(d);
-            w.Option1[row]->click();
-            w.cmd_Betolt->click();
-        };
-        board().mnu_betolt_Click();
-    }
     std::unique_ptr<BoardFixture> f;
 };
 
@@ -256,7 +239,7 @@ void TestStory::savedAndLoaded() {
     f->roll(1, 3);
     f->roll(2, 3);
     f->roll(1, 4);
-    saveInto(1, QStringLiteral("Napló"));
+    f->saveInto(1, QStringLiteral("Napló"));
     QVERIFY(platform().messages.isEmpty());
     QVERIFY(QFile::exists(saveStoryPath(1)));
     const std::vector<StoryLine> saved = story().lines();
@@ -265,7 +248,7 @@ void TestStory::savedAndLoaded() {
     f->roll(5, 6);
     QVERIFY(story().lines().size() > saved.size());
 
-    loadFrom(1);
+    f->loadFrom(1);
     const auto& lines = story().lines();
     QCOMPARE(lines.size(), saved.size() + 1);
     for (std::size_t i = 0; i < saved.size(); ++i) {
@@ -299,14 +282,14 @@ void TestStory::slotsWithoutAStory() {
     QFETCH(QByteArray, file);
     f->startGame({"Anna", "Béla"});
     f->roll(1, 3);
-    saveInto(1, QStringLiteral("Régi"));
+    f->saveInto(1, QStringLiteral("Régi"));
     QFile::remove(saveStoryPath(1));
     if (!file.isNull()) {
         QFile story(saveStoryPath(1));
         QVERIFY(story.open(QIODevice::WriteOnly));
         story.write(file);
     }
-    loadFrom(1);
+    f->loadFrom(1);
     QVERIFY(platform().messages.isEmpty());
     // An empty log but for the load, and the figures starting at it.
     QCOMPARE(shownLines(), QStringList{"1. kör – Betöltve a 2. helyre mentett játék."});

@@ -30,6 +30,16 @@ QRect scaled(const QRect& r, double f) {
     return {left, top, std::max(1, right - left), std::max(1, bottom - top)};
 }
 
+// A font at scale f, in points or pixels as it was given.
+QFont scaledFont(const QFont& base, double f) {
+    QFont font = base;
+    if (base.pointSizeF() > 0)
+        font.setPointSizeF(base.pointSizeF() * f);
+    else if (base.pixelSize() > 0)
+        font.setPixelSize(std::max(1, int(std::lround(base.pixelSize() * f))));
+    return font;
+}
+
 } // namespace
 
 int Tabla::boardPixels(double twips) const {
@@ -59,13 +69,7 @@ void Tabla::rescale() {
         } else {
             p.widget->setGeometry(scaled(p.geometry, f));
         }
-        if (!p.ownFont) continue;
-        QFont font = p.font;
-        if (p.font.pointSizeF() > 0)
-            font.setPointSizeF(p.font.pointSizeF() * f);
-        else if (p.font.pixelSize() > 0)
-            font.setPixelSize(std::max(1, int(std::lround(p.font.pixelSize() * f))));
-        p.widget->setFont(font);
+        if (p.ownFont) p.widget->setFont(scaledFont(p.font, f));
     }
     // The tokens stand where the game puts them, the roll button's dice
     // grow with it.
@@ -100,13 +104,7 @@ void Tabla::scaleWindow(QWidget* window) {
     for (const Placed& p : w.placed) {
         if (!p.widget) continue;
         if (p.widget != window) p.widget->setGeometry(scaled(p.geometry, f));
-        if (!p.ownFont) continue;
-        QFont font = p.font;
-        if (p.font.pointSizeF() > 0)
-            font.setPointSizeF(p.font.pointSizeF() * f);
-        else if (p.font.pixelSize() > 0)
-            font.setPixelSize(std::max(1, int(std::lround(p.font.pixelSize() * f))));
-        p.widget->setFont(font);
+        if (p.ownFont) p.widget->setFont(scaledFont(p.font, f));
     }
     const QSize size(int(std::lround(w.size.width() * f)), int(std::lround(w.size.height() * f)));
     if (window->minimumSize() == window->maximumSize()) window->setFixedSize(size);

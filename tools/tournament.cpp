@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <time.h>
 #include <vector>
 
 using namespace zv;
@@ -50,7 +51,8 @@ struct Tally {
     std::atomic<long> noGroup{0};
 };
 
-// The slowest single decision of any computer player, in microseconds.
+// The slowest single decision of any computer player, in microseconds of
+// CPU.
 std::atomic<long> slowestMicros{0};
 
 // Answers as the player it wraps, and times each answer.
@@ -59,11 +61,17 @@ public:
     explicit Timed(Decisions& player) : m_player(player) {}
 
 private:
+    // The thread's own CPU time: what a decision costs, whatever else the
+    // machine is doing.
+    static long threadMicros() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return long(t.tv_sec) * 1000000L + t.tv_nsec / 1000;
+    }
     template <typename F> auto time(F f) {
-        QElapsedTimer clock;
-        clock.start();
+        const long start = threadMicros();
         auto answer = f();
-        const long micros = static_cast<long>(clock.nsecsElapsed() / 1000);
+        const long micros = threadMicros() - start;
         long seen = slowestMicros.load();
         while (micros > seen && !slowestMicros.compare_exchange_weak(seen, micros)) {
         }

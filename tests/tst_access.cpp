@@ -157,6 +157,8 @@ void TestAccess::helpTabsAreTabs() {
 }
 
 void TestAccess::keyboardAlone() {
+    // No field wears the keyboard's ring before the player moves there.
+    QVERIFY(!qobject_cast<FieldWidget*>(board().focusWidget()));
     // The names: typed, Tab to the next box, Enter on "Rendben".
     f->choosePlayers({"", ""});
     PlayName& names = *board().playName();
@@ -216,6 +218,14 @@ void TestAccess::keyboardAlone() {
     // Enter there is not a roll: Béla's turn waits.
     QCOMPARE(state().CurrentPlayer, std::int16_t(2));
     QVERIFY(board().Command1->isEnabled());
+    // On a field that is not a street Enter rolls, as anywhere on the board.
+    board().START->setFocus(Qt::TabFocusReason);
+    f->queueRoll(2, 2);
+    QTest::keyClick(board().START, Qt::Key_Return);
+    QVERIFY(board().game().moving());
+    f->runDice();
+    f->runSteps();
+    QCOMPARE(state().PlayerPos[2], std::int16_t(4));
 }
 
 // The buttons, boxes, lists and sliders under `root` that a screen reader

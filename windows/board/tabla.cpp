@@ -111,6 +111,10 @@ Tabla::Tabla(GameState& state, Platform& platform, QWidget* parent)
     stagePalette.setColor(QPalette::Window, QColor(colours::Ink));
     m_stage->setPalette(stagePalette);
     m_stage->setMinimumSize(twipsToPixels(BoardWidthTwips), twipsToPixels(BoardHeightTwips));
+    // The board itself holds the focus until the player moves it with Tab:
+    // no field wears the keyboard's ring unasked, and Enter rolls.
+    m_stage->setFocusPolicy(Qt::ClickFocus);
+    m_stage->setFocus();
     auto* surface = new BoardSurface(m_stage);
     m_surface = surface;
     surface->setGeometry(0, 0, twipsToPixels(BoardWidthTwips), twipsToPixels(BoardHeightTwips));
@@ -380,9 +384,10 @@ bool Tabla::eventFilter(QObject* watched, QEvent* event) {
         const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
         if (widget && widget->window() == this && modifiers == Qt::NoModifier) {
             const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-            // Enter on a field is the field's own (its card); on a name of
+            // Enter on a street is the street's own (its card); on a name of
             // the player list it opens that player's information.
-            if (enter && qobject_cast<FieldWidget*>(widget))
+            if (auto* field = qobject_cast<FieldWidget*>(widget);
+                enter && field && isStreet(field->fieldNo()))
                 return QMainWindow::eventFilter(watched, event);
             if (enter && boardKey(widget)) return true;
             if (Form_KeyDown(key->key())) return true;

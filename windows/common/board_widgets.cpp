@@ -155,7 +155,13 @@ void FieldWidget::keyPressEvent(QKeyEvent* e) {
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        activate();
+        // Only a street opens anything (its card); on another field Enter
+        // is the board's, the roll.
+        if (isStreet(m_fieldNo)) {
+            activate();
+            return;
+        }
+        QWidget::keyPressEvent(e);
         return;
     default:
         QWidget::keyPressEvent(e);

@@ -21,8 +21,9 @@ Style masterStyle() {
     s.reserveShare = 0.3;
     s.jailLeaveForSale = 4;
     s.jailStayExposure = 150;
-    s.dealMargin = 3000;
     s.readsMinds = true;
+    s.dealMargin = 1000;
+    s.handsOutGroups = false;
     return s;
 }
 
@@ -46,6 +47,21 @@ int streetsIn(const StreetGroup& group) {
     return group.fields[2] ? 3 : 2;
 }
 
+// The one player besides `me` who holds the rest of a group, when that
+// player never trades; 0 otherwise.
+int lockedBy(const Appraisal& board, const StreetGroup& group, int me, int except = 0) {
+    int other = 0;
+    for (int f : group.fields) {
+        if (f == 0 || f == except) continue;
+        const int o = board.owner(f);
+        if (o == me) continue;
+        if (o == 0 || (other != 0 && o != other)) return 0;
+        other = o;
+    }
+    if (other == 0 || !board.inGame(other)) return 0;
+    return board.state().PlayerSeat[other] == SeatBeginner ? other : 0;
+}
+
 } // namespace
 
 std::pair<int, int> ThinkingPlayer::manualDice(Game& game) {
@@ -64,6 +80,10 @@ bool ThinkingPlayer::worthBuying(const Appraisal& board, int me, int fieldNo) co
     if (!r) return false;
     const std::int64_t left = std::int64_t(board.cash(me)) - r->Value;
     if (const auto group = groupOf(fieldNo)) {
+        // Blocking a player who never trades only freezes the game.
+        if (m_style.breaksDeadlocks && board.heldInGroup(*group, me) == 0 &&
+            lockedBy(board, *group, me, fieldNo) != 0)
+            return false;
         // What it completes or blocks is worth the cash.
         for (int f : group->fields)
             if (f != 0 && f != fieldNo && board.owner(f) != 0) return true;
@@ -241,6 +261,40 @@ bool ThinkingPlayer::giveUp(Game&) {
 void ThinkingPlayer::beforeRoll(Game& game) {
     redeem(game);
     if (m_style.trades) proposeDeals(game);
+    if (m_style.breaksDeadlocks) breakDeadlock(game);
+}
+
+// Every property owned and no group whole: nothing will change hands but
+// by a deal, and a "Kezdő" makes none, so the game would go round for ever.
+// Of the groups whose other streets one "Kezdő" holds, the one it lacks
+// least of (the dearest among equals) goes back to the bank at its price,
+// for whoever lands on it next.
+void ThinkingPlayer::breakDeadlock(Game& game) {
+    const int me = currentPlayer(game);
+    const Appraisal board(game.state(), tableNow(game));
+    if (board.forSale() > 0) return;
+    for (const StreetGroup& group : streetGroups()) {
+        const int o = board.groupOwner(group);
+        if (o != 0 && board.inGame(o)) return;
+    }
+    const StreetGroup* chosen = nullptr;
+    int chosenHeld = 0;
+    std::int64_t chosenWorth = 0;
+    for (const StreetGroup& group : streetGroups()) {
+        const int held = board.heldInGroup(group, me);
+        if (held == 0 || lockedBy(board, group, me) == 0) continue;
+        std::int64_t sum = 0;
+        for (int f : group.fields)
+            if (f && board.record(f)) sum += board.record(f)->Value;
+        if (!chosen || held < chosenHeld || (held == chosenHeld && sum > chosenWorth)) {
+            chosen = &group;
+            chosenHeld = held;
+            chosenWorth = sum;
+        }
+    }
+    if (!chosen) return;
+    for (int f : chosen->fields)
+        if (f && board.owner(f) == me) game.sellToBank(f, me);
 }
 
 double ThinkingPlayer::dealGain(const Appraisal& board, int player, const Deal& deal,
@@ -262,6 +316,16 @@ bool ThinkingPlayer::acceptsDeal(Game& game, int player, const Deal& deal) {
     for (const Sale& sale : deal.sales)
         if (sale.price < 0 || (sale.buyer == player && sale.price > board.cash(player)))
             return false;
+    if (!m_style.handsOutGroups) {
+        // A group made whole in another's hand is what wins games: not for
+        // sale at any price.
+        Appraisal after = board;
+        for (const Sale& sale : deal.sales) after.setOwner(sale.field, sale.buyer);
+        for (const StreetGroup& group : streetGroups()) {
+            const int o = after.groupOwner(group);
+            if (o != 0 && o != player && board.groupOwner(group) != o) return false;
+        }
+    }
     return dealGain(board, player, deal, m_style) >= m_style.dealMargin;
 }
 
@@ -283,7 +347,9 @@ void ThinkingPlayer::proposeDeals(Game& game) {
             if (o == 0 || (other != 0 && o != other)) single = false;
             other = o;
         }
-        if (!single || other == 0 || !isComputer(s, other) || !board.inGame(other)) continue;
+        if (!single || other == 0 || !isComputer(s, other) || !board.inGame(other) ||
+            s.PlayerSeat[other] == SeatBeginner)
+            continue;
         // The other is a computer player whose strength is known: its mind
         // is read as its style has it.
         const Style them = !m_style.readsMinds ? m_style

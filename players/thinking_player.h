@@ -4,7 +4,10 @@
 // blocks, build where it pays most (three houses a street first), choose
 // the jail by the state of the board, raise money where it costs least to
 // lose, trade with the other computer players when both come out ahead, and
-// accept an offer only when it is worth more to them than it costs.
+// accept an offer only when it is worth more to them than it costs. Where
+// a "Kezdő", who never trades, holds the rest of their group and nothing is
+// left to buy, they give the group back to the bank rather than let the game
+// stand still.
 
 #include "engine/decisions.h"
 
@@ -37,6 +40,14 @@ struct Style {
     // Prices a deal by what the other computer player's own strength will
     // accept, not by its own.
     bool readsMinds = false;
+    // When every property is owned and nobody can build, gives a group
+    // whose other streets one player who never trades holds back to the
+    // bank, so that the game can move again; and never buys a street only
+    // to keep such a player from a group.
+    bool breaksDeadlocks = true;
+    // Sells or swaps away a street that completes another player's group,
+    // when the price is right.
+    bool handsOutGroups = true;
 };
 
 Style advancedStyle();
@@ -70,6 +81,7 @@ private:
     // missed first; `groups` lets it touch complete groups too.
     void raise(Game& game, std::int64_t target, bool groups);
     void proposeDeals(Game& game);
+    void breakDeadlock(Game& game);
     // How much better off a deal leaves `player` as one of `style` sees it.
     static double dealGain(const Appraisal& board, int player, const Deal& deal,
                            const Style& style);

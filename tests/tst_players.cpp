@@ -57,13 +57,17 @@ private slots:
     void offers_data();
     void offers();
     void thinkingPlayersSwap();
+    void deadlock_data();
+    void deadlock();
 
 private:
-    // A game of `players` (player 1 the one asked, the others "Haladó"), the
+    // A game of `players` (player 1 the one asked, the others "Haladó" unless
+    // `others` says otherwise), the
     // board as `holdings` says, player 1 with `cash`.
-    void setUp(int seat, const Holdings& holdings, int cash, int players = 2) {
-        PerPlayer<std::int16_t> seats{0, static_cast<std::int16_t>(seat), SeatAdvanced,
-                                      SeatAdvanced, 0};
+    void setUp(int seat, const Holdings& holdings, int cash, int players = 2,
+               int others = SeatAdvanced) {
+        const auto other = static_cast<std::int16_t>(others);
+        PerPlayer<std::int16_t> seats{0, static_cast<std::int16_t>(seat), other, other, 0};
         m_game->start(QStringList{"Egy", "Kettő", "Három"}.mid(0, players), seats);
         for (const Holding& h : holdings) {
             TelekRecord r = *m_game->table().read(h.field);
@@ -251,7 +255,11 @@ void TestPlayers::offers_data() {
     QTest::newRow("Haladó sells a lone street well paid")
         << int(SeatAdvanced) << split << 6 << 1 << 2 << 5000 << true;
     QTest::newRow("Mester asks more for it")
-        << int(SeatMaster) << split << 6 << 1 << 2 << 3000 << false;
+        << int(SeatMaster) << split << 6 << 1 << 2 << 800 << false;
+    QTest::newRow("Haladó sells what completes the other's group for enough")
+        << int(SeatAdvanced) << split << 1 << 1 << 2 << 12000 << true;
+    QTest::newRow("Mester hands out no group at any price")
+        << int(SeatMaster) << split << 1 << 1 << 2 << 12000 << false;
 }
 
 void TestPlayers::offers() {
@@ -281,6 +289,57 @@ void TestPlayers::thinkingPlayersSwap() {
     const GameState& s = m_game->state();
     QCOMPARE(std::int64_t(s.PlayerCash[1]) + s.PlayerCash[2], std::int64_t(30000));
     QCOMPARE(s.PlayerCash[3], 15000);
+}
+
+void TestPlayers::deadlock_data() {
+    QTest::addColumn<int>("others");
+    QTest::addColumn<Holdings>("changes");
+    QTest::addColumn<bool>("givenBack");
+    // Every property owned by one of the two, no group whole; of four
+    // groups the other lacks one street of, player 1's "Vörösmarty tér" is
+    // the dearest.
+    QTest::newRow("the dearest street a Kezdő lacks goes back to the bank")
+        << int(SeatBeginner) << Holdings{} << true;
+    QTest::newRow("not when the other trades")
+        << int(SeatAdvanced) << Holdings{} << false;
+    QTest::newRow("nor while something is for sale")
+        << int(SeatBeginner) << Holdings{{12, 0}} << false;
+    QTest::newRow("nor while a group is whole")
+        << int(SeatBeginner) << Holdings{{3, 1}} << false;
+}
+
+void TestPlayers::deadlock() {
+    QFETCH(int, others);
+    QFETCH(Holdings, changes);
+    QFETCH(bool, givenBack);
+    Holdings holdings;
+    int next = 1;
+    for (int f = 1; f < FieldCount; ++f)
+        if (field(f).ownable) {
+            holdings.append({f, next});
+            next = 3 - next;
+        }
+    holdings.append({27, 1});
+    holdings.append({37, 1});
+    holdings.append({39, 2});
+    holdings.append(changes);
+    setUp(SeatMaster, holdings, 15000, 2, others);
+    const auto unowned = [&] {
+        QList<int> fields;
+        for (int f = 1; f < FieldCount; ++f)
+            if (field(f).ownable && at(f).Owner == 0) fields.append(f);
+        return fields;
+    };
+    const QList<int> before = unowned();
+    m_player->beforeRoll(m_game->game());
+    // One street a turn, the rest stays.
+    QCOMPARE(unowned(), givenBack ? before + QList<int>{37} : before);
+    if (!givenBack) return;
+    QCOMPARE(m_game->state().PlayerCash[1], 15000 + at(37).Value);
+    // Landing on it again, it does not buy back the street it gave up.
+    const PropertyVisit visit = landOn(37);
+    m_player->propertyVisit(m_game->game(), visit);
+    QCOMPARE(at(37).Owner, std::int16_t(0));
 }
 
 QTEST_MAIN(TestPlayers)

@@ -21,11 +21,11 @@
 
 namespace zv {
 
+class GameStory;
+
 // What the board's status area, player list and buttons show, as the
 // players read them. The game writes it at the moments the rules say; the
 // windows only draw it.
-class GameStory;
-
 struct BoardDisplay {
     QString number = QStringLiteral("1");  // lb_akt_player(0): the player shown
     QString doubles = QStringLiteral("0"); // lb_akt_player(1)

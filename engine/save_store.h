@@ -41,12 +41,12 @@ struct SaveOutcome {
 // (not written when it is the slot's table already: the table in use is
 // never written here), `player` its SavePlayK.dat and `directory`
 // "SFile.dat", and `story` SaveNaploK.txt. They are staged beside their
-// files (SaveTabK.new, SavePlayK.new, SaveNaploK.new, SFile.new), flushed to the disk, and committed by the
-// journal SaveK.jrn before they are renamed into place: killed at any
-// moment, the slot is wholly the old save or wholly the new one once
-// finishInterruptedSaves has run. On success every one of the three files
-// is the new one, and
-// the game plays on in the working table (`playOn`; the table in use when
+// files (SaveTabK.new, SavePlayK.new, SaveNaploK.new, SFile.new), flushed
+// to the disk, and committed by the journal SaveK.jrn before they are
+// renamed into place: killed at any moment, the slot is wholly the old save
+// or wholly the new one once finishInterruptedSaves has run. On success
+// every one of the files is the new one, and the game plays on in the
+// working table (`playOn`; the table in use when
 // the working table could not be written, which loses nothing saved); on
 // failure each is as it was before (see `restored` for the rare case where
 // putting one back failed too), and no staged file is left behind.

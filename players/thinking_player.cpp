@@ -47,9 +47,10 @@ int streetsIn(const StreetGroup& group) {
     return group.fields[2] ? 3 : 2;
 }
 
-// The one player besides `me` who holds the rest of a group, when that
-// player never trades; 0 otherwise.
-int lockedBy(const Appraisal& board, const StreetGroup& group, int me, int except = 0) {
+// The one player besides `me` who holds every street of a group that `me`
+// does not (leaving `except` out of the count); 0 when they are in several
+// hands or the bank's, or that player is out of the game.
+int restHeldBy(const Appraisal& board, const StreetGroup& group, int me, int except = 0) {
     int other = 0;
     for (int f : group.fields) {
         if (f == 0 || f == except) continue;
@@ -58,8 +59,13 @@ int lockedBy(const Appraisal& board, const StreetGroup& group, int me, int excep
         if (o == 0 || (other != 0 && o != other)) return 0;
         other = o;
     }
-    if (other == 0 || !board.inGame(other)) return 0;
-    return board.state().PlayerSeat[other] == SeatBeginner ? other : 0;
+    return other != 0 && board.inGame(other) ? other : 0;
+}
+
+// That player, when he never trades.
+int lockedBy(const Appraisal& board, const StreetGroup& group, int me, int except = 0) {
+    const int other = restHeldBy(board, group, me, except);
+    return other != 0 && board.state().PlayerSeat[other] == SeatBeginner ? other : 0;
 }
 
 } // namespace
@@ -339,17 +345,8 @@ void ThinkingPlayer::proposeDeals(Game& game) {
         // A group this player holds some of and one other computer player
         // the rest.
         if (board.heldInGroup(group, me) == 0) continue;
-        int other = 0;
-        bool single = true;
-        for (int f : group.fields) {
-            const int o = f ? board.owner(f) : me;
-            if (o == me) continue;
-            if (o == 0 || (other != 0 && o != other)) single = false;
-            other = o;
-        }
-        if (!single || other == 0 || !isComputer(s, other) || !board.inGame(other) ||
-            s.PlayerSeat[other] == SeatBeginner)
-            continue;
+        const int other = restHeldBy(board, group, me);
+        if (other == 0 || !isComputer(s, other) || s.PlayerSeat[other] == SeatBeginner) continue;
         // The other is a computer player whose strength is known: its mind
         // is read as its style has it.
         const Style them = !m_style.readsMinds ? m_style

@@ -157,7 +157,7 @@ void ComputerSeat::propertyVisit(Game& game, const PropertyVisit& visit) {
     if (declined && game.story())
         game.story()->tell(QStringLiteral("%1 nem veszi meg: %2")
                                .arg(s.PlayerName[s.CurrentPlayer].trimmed(),
-                                    statusName(visit.field).trimmed()));
+                                    fieldTitle(visit.field)));
     if (auto* shownCard = dynamic_cast<CardWindow*>(&card))
         shownCard->showComputerDecision(who + QStringLiteral(": ") +
                                         summary.join(QStringLiteral(", ")));

@@ -9,8 +9,8 @@
 #include "windows/common/board_view.h"
 #include "windows/common/board_widgets.h"
 
-#include <QMainWindow>
 #include <QFont>
+#include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
 #include <array>
@@ -312,6 +312,7 @@ private:
         double scale = 1.0;
     };
     std::map<QObject*, ScaledWindow> m_windows;
+    static Placed asBuilt(QWidget* widget, bool ownFont = false);
 };
 
 } // namespace zv

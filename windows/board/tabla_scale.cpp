@@ -30,6 +30,10 @@ QRect scaled(const QRect& r, double f) {
     return {left, top, std::max(1, right - left), std::max(1, bottom - top)};
 }
 
+QSize scaled(const QSize& size, double f) {
+    return {int(std::lround(size.width() * f)), int(std::lround(size.height() * f))};
+}
+
 // A font at scale f, in points or pixels as it was given.
 QFont scaledFont(const QFont& base, double f) {
     QFont font = base;
@@ -46,11 +50,18 @@ int Tabla::boardPixels(double twips) const {
     return int(std::lround(twips / TwipsPerPixel * m_scale));
 }
 
+// A control as built: its place, and its font when it has one of its own
+// (the others follow their parent's).
+Tabla::Placed Tabla::asBuilt(QWidget* widget, bool ownFont) {
+    return {widget, widget->geometry(), widget->font(),
+            ownFont || widget->testAttribute(Qt::WA_SetFont)};
+}
+
 void Tabla::captureLayout() {
     m_placed.clear();
-    m_placed.push_back({m_surface, m_surface->geometry(), m_surface->font(), true});
+    m_placed.push_back(asBuilt(m_surface, true));
     for (QWidget* w : m_surface->findChildren<QWidget*>())
-        m_placed.push_back({w, w->geometry(), w->font(), w->testAttribute(Qt::WA_SetFont)});
+        m_placed.push_back(asBuilt(w));
 }
 
 void Tabla::rescale() {
@@ -62,7 +73,7 @@ void Tabla::rescale() {
     for (const Placed& p : m_placed) {
         if (!p.widget) continue;
         if (p.widget == m_surface) {
-            const QSize size(int(std::lround(base.width() * f)), int(std::lround(base.height() * f)));
+            const QSize size = scaled(base, f);
             m_surface->setGeometry(QRect(QPoint((room.width() - size.width()) / 2,
                                                 (room.height() - size.height()) / 2),
                                          size));
@@ -84,11 +95,10 @@ void Tabla::scaleWindow(QWidget* window) {
         // As built, at the board's own size.
         ScaledWindow w;
         w.size = window->size();
-        w.placed.push_back({window, window->geometry(), window->font(), true});
+        w.placed.push_back(asBuilt(window, true));
         if (!window->layout())
             for (QWidget* c : window->findChildren<QWidget*>())
-                if (!c->isWindow())
-                    w.placed.push_back({c, c->geometry(), c->font(), c->testAttribute(Qt::WA_SetFont)});
+                if (!c->isWindow()) w.placed.push_back(asBuilt(c));
         kept = m_windows.emplace(window, std::move(w)).first;
         connect(window, &QObject::destroyed, this, [this](QObject* gone) { m_windows.erase(gone); });
     }
@@ -106,7 +116,7 @@ void Tabla::scaleWindow(QWidget* window) {
         if (p.widget != window) p.widget->setGeometry(scaled(p.geometry, f));
         if (p.ownFont) p.widget->setFont(scaledFont(p.font, f));
     }
-    const QSize size(int(std::lround(w.size.width() * f)), int(std::lround(w.size.height() * f)));
+    const QSize size = scaled(w.size, f);
     if (window->minimumSize() == window->maximumSize()) window->setFixedSize(size);
     else window->resize(size);
     QPoint place = board + QPoint(int(std::lround(offset.x() / from * f)),
@@ -129,7 +139,7 @@ void Tabla::placeOnScreen(const QByteArray& remembered) {
     const int menu = menuBar()->sizeHint().height();
     const QSize base = boardSizeAtOne();
     const double f = std::max(1.0, (area.height() * 0.85 - menu) / base.height());
-    resize(int(std::lround(base.width() * f)), int(std::lround(base.height() * f)) + menu);
+    resize(scaled(base, f) + QSize(0, menu));
     move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
 }
 

@@ -38,6 +38,14 @@ void setTextIfChanged(QLabel* label, const QString& text) {
     if (label->text() != text) label->setText(text);
 }
 
+// A screen reader is told that what it reads of a piece of the board has
+// changed; nothing is done while none listens.
+void describeAgain(QWidget* widget) {
+    if (!widget || !QAccessible::isActive()) return;
+    QAccessibleEvent changed(widget, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
 } // namespace
 
 void Tabla::Command1_Click() {
@@ -218,14 +226,8 @@ void Tabla::gameEvent(Game&, const GameEvent& e) {
         Player[e.player]->raise();
         // A screen reader hears where the token went, and what stands on
         // the field now.
-        if (QAccessible::isActive()) {
-            QAccessibleEvent moved(Player[e.player], QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&moved);
-            if (FieldWidget* f = fieldWidget(s.PlayerPos[e.player])) {
-                QAccessibleEvent here(f, QAccessible::DescriptionChanged);
-                QAccessible::updateAccessibility(&here);
-            }
-        }
+        describeAgain(Player[e.player]);
+        describeAgain(fieldWidget(s.PlayerPos[e.player]));
         break;
     case Kind::TokenShown:
         Player[e.player]->setVisible(isTrue(s.PlayerOnBoard[e.player]));
@@ -235,18 +237,12 @@ void Tabla::gameEvent(Game&, const GameEvent& e) {
             const int owner = m_game->display().ownerMark[static_cast<std::size_t>(e.field)];
             mark->setText(owner > 0 ? QString::number(owner) : QString());
         }
-        if (FieldWidget* f = fieldWidget(e.field); f && QAccessible::isActive()) {
-            QAccessibleEvent owned(f, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&owned);
-        }
+        describeAgain(fieldWidget(e.field));
         break;
     case Kind::DiceRolled:
         // The dice have stopped: their values can be read.
-        if (QAccessible::isActive())
-            for (QWidget* die : {static_cast<QWidget*>(dobokocka_1), static_cast<QWidget*>(dobokocka_2)}) {
-                QAccessibleEvent stopped(die, QAccessible::DescriptionChanged);
-                QAccessible::updateAccessibility(&stopped);
-            }
+        describeAgain(dobokocka_1);
+        describeAgain(dobokocka_2);
         break;
     case Kind::FileFailed: {
         // Over whichever window the player is looking at.

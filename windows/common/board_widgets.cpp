@@ -5,17 +5,17 @@
 #include "windows/common/palette.h"
 
 #include <QFile>
-#include <algorithm>
 #include <QHash>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QVariant>
 #include <QPixmapCache>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QVariant>
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace zv {

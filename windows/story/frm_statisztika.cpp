@@ -5,12 +5,10 @@
 #include "windows/common/board_view.h"
 #include "windows/common/palette.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QVBoxLayout>

@@ -24,6 +24,7 @@ Style masterStyle() {
     s.readsMinds = true;
     s.dealMargin = 1000;
     s.handsOutGroups = false;
+    s.blockShare = 1;
     return s;
 }
 
@@ -341,55 +342,98 @@ void ThinkingPlayer::proposeDeals(Game& game) {
     const Appraisal board(s, tableNow(game));
     std::optional<Deal> best;
     double bestGain = m_style.dealMargin;
+    // The other is a computer player whose strength is known: its mind is
+    // read as its style has it.
+    const auto styleOf = [&](int other) {
+        return !m_style.readsMinds                ? m_style
+               : s.PlayerSeat[other] == SeatMaster ? masterStyle()
+                                                   : advancedStyle();
+    };
+    // Prices an offer (the other's sales to this player first, a return of
+    // this player's last) at what the other accepts, and keeps it when it
+    // beats the best so far; `extra` is what it is worth to this player
+    // beyond its standing.
+    const auto consider = [&](Deal offer, int other, bool swap, double extra) {
+        const Style them = styleOf(other);
+        // Cash moves a standing by its amount and by its share of the
+        // others' average: both gains are straight in the balance.
+        const double slope = 1.0 + 1.0 / std::max(1, board.opponents(me));
+        const double mine = dealGain(board, me, offer, m_style) + extra;
+        const double theirs = dealGain(board, other, offer, them);
+        // The least this player can pay (or the most it can ask) for the
+        // other to accept, in whole hundreds.
+        double balance = std::ceil((them.dealMargin - theirs) / slope / 100.0) * 100.0;
+        if (balance < 0 && !swap) balance = 0;
+        if (mine - balance * slope <= bestGain) return;
+        if (balance >= 0) {
+            if (balance > board.cash(me)) return;
+            offer.sales.front().price = static_cast<std::int32_t>(balance);
+        } else {
+            if (-balance > board.cash(other)) return;
+            offer.sales.back().price = static_cast<std::int32_t>(-balance);
+        }
+        const double checked = dealGain(board, me, offer, m_style) + extra;
+        if (checked > bestGain && dealGain(board, other, offer, them) >= them.dealMargin) {
+            bestGain = checked;
+            best = offer;
+        }
+    };
+    const auto trading = [&](int other) {
+        return other != 0 && isComputer(s, other) && s.PlayerSeat[other] != SeatBeginner;
+    };
     for (const StreetGroup& group : streetGroups()) {
         // A group this player holds some of and one other computer player
         // the rest.
         if (board.heldInGroup(group, me) == 0) continue;
         const int other = restHeldBy(board, group, me);
-        if (other == 0 || !isComputer(s, other) || s.PlayerSeat[other] == SeatBeginner) continue;
-        // The other is a computer player whose strength is known: its mind
-        // is read as its style has it.
-        const Style them = !m_style.readsMinds ? m_style
-                           : s.PlayerSeat[other] == SeatMaster ? masterStyle()
-                                                               : advancedStyle();
+        if (!trading(other)) continue;
         Deal deal{me, {}};
         for (int f : group.fields)
             if (f && board.owner(f) == other) deal.sales.push_back({f, other, me, 0});
+        consider(deal, other, false, 0);
         // What this player may give in return: a street that completes a
         // group of the other's, as a swap.
-        std::vector<std::optional<Sale>> returns{std::nullopt};
         for (const StreetGroup& theirs : streetGroups()) {
             if (theirs.number == group.number) continue;
             const int held = board.heldInGroup(theirs, other);
             const int mine = board.heldInGroup(theirs, me);
             if (held == 0 || mine == 0 || held + mine != streetsIn(theirs)) continue;
-            for (int f : theirs.fields)
-                if (f && board.owner(f) == me) returns.push_back(Sale{f, me, other, 0});
-        }
-        for (const auto& back : returns) {
-            Deal offer = deal;
-            if (back) offer.sales.push_back(*back);
-            // Cash moves a standing by its amount and by its share of the
-            // others' average: both gains are straight in the balance.
-            const double slope = 1.0 + 1.0 / std::max(1, board.opponents(me));
-            const double mine = dealGain(board, me, offer, m_style);
-            const double theirs = dealGain(board, other, offer, them);
-            // The least this player can pay (or the most it can ask) for the
-            // other to accept, in whole hundreds.
-            double balance = std::ceil((them.dealMargin - theirs) / slope / 100.0) * 100.0;
-            if (balance < 0 && !back) balance = 0;
-            if (mine - balance * slope <= bestGain) continue;
-            if (balance >= 0) {
-                if (balance > board.cash(me)) continue;
-                offer.sales.front().price = static_cast<std::int32_t>(balance);
-            } else {
-                if (-balance > board.cash(other)) continue;
-                offer.sales.back().price = static_cast<std::int32_t>(-balance);
+            for (int f : theirs.fields) {
+                if (!f || board.owner(f) != me) continue;
+                Deal offer = deal;
+                offer.sales.push_back(Sale{f, me, other, 0});
+                consider(offer, other, true, 0);
             }
-            const double checked = dealGain(board, me, offer, m_style);
-            if (checked > bestGain && dealGain(board, other, offer, them) >= them.dealMargin) {
-                bestGain = checked;
-                best = offer;
+        }
+    }
+    // A group one player holds all of but what another computer player
+    // holds, and would sell him: bought first, it stays split, as this
+    // player hands out no group.
+    const auto blockDeal = [&](const StreetGroup& group, int seller, int holder) {
+        Appraisal now = board;
+        now.planHouses(m_style.plannedHouses);
+        Appraisal lost = now;
+        Deal deal{me, {}};
+        for (int f : group.fields)
+            if (f && board.owner(f) == seller) {
+                lost.setOwner(f, holder);
+                deal.sales.push_back({f, seller, me, 0});
+            }
+        const double threat = now.standing(me, m_style.horizon) - lost.standing(me, m_style.horizon);
+        if (threat > 0) consider(deal, seller, false, m_style.blockShare * threat);
+    };
+    if (m_style.blockShare > 0) {
+        for (const StreetGroup& group : streetGroups()) {
+            if (board.heldInGroup(group, me) != 0) continue;
+            for (int i = 0; i < streetsIn(group); ++i) {
+                const int seller = board.owner(group.fields[i]);
+                if (i > 0 && (seller == board.owner(group.fields[0]) ||
+                              (i > 1 && seller == board.owner(group.fields[1]))))
+                    continue;
+                if (!trading(seller)) continue;
+                const int holder = restHeldBy(board, group, seller);
+                if (holder == 0 || s.PlayerSeat[holder] == SeatBeginner) continue;
+                blockDeal(group, seller, holder);
             }
         }
     }

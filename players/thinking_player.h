@@ -4,10 +4,11 @@
 // blocks, build where it pays most (three houses a street first), choose
 // the jail by the state of the board, raise money where it costs least to
 // lose, trade with the other computer players when both come out ahead, and
-// accept an offer only when it is worth more to them than it costs. Where
-// a "Kezdő", who never trades, holds the rest of their group and nothing is
-// left to buy, they give the group back to the bank rather than let the game
-// stand still.
+// accept an offer only when it is worth more to them than it costs. "Mester"
+// also buys, first, the street another computer player would sell to the
+// one who holds the rest of its group. Where a "Kezdő", who never trades,
+// holds the rest of their group and nothing is left to buy, they give the
+// group back to the bank rather than let the game stand still.
 
 #include "engine/decisions.h"
 
@@ -48,6 +49,10 @@ struct Style {
     // Sells or swaps away a street that completes another player's group,
     // when the price is right.
     bool handsOutGroups = true;
+    // Buys from another computer player the streets it would sell to the
+    // one who holds the rest of their group, counting this share of the
+    // rent that group would cost this player as gained.
+    double blockShare = 0;
 };
 
 Style advancedStyle();

@@ -1,7 +1,8 @@
 // The computer players' decisions at the engine's decision points, each a
 // table of boards: what each strength buys, builds, chooses in jail, gives
-// up to pay a debt, and accepts of an offer; and two thinking players who
-// swap the streets each lacks.
+// up to pay a debt, and accepts of an offer; two thinking players who swap
+// the streets each lacks, and a "Mester" who buys the street another would
+// sell to complete a group.
 
 #include "engine/board.h"
 #include "engine/game.h"
@@ -57,6 +58,8 @@ private slots:
     void offers_data();
     void offers();
     void thinkingPlayersSwap();
+    void blocking_data();
+    void blocking();
     void deadlock_data();
     void deadlock();
 
@@ -289,6 +292,50 @@ void TestPlayers::thinkingPlayersSwap() {
     const GameState& s = m_game->state();
     QCOMPARE(std::int64_t(s.PlayerCash[1]) + s.PlayerCash[2], std::int64_t(30000));
     QCOMPARE(s.PlayerCash[3], 15000);
+}
+
+void TestPlayers::blocking_data() {
+    QTest::addColumn<int>("seat");
+    QTest::addColumn<int>("holder");
+    QTest::addColumn<int>("bought");
+    // Player 2 holds two streets of the light blue group, player 3 (a
+    // "Haladó") the third, which he would sell him well paid. A "Haladó"
+    // holder would sell his two as readily.
+    QTest::newRow("Mester buys the third street from under a person")
+        << int(SeatMaster) << int(SeatPerson) << 1;
+    QTest::newRow("or whichever comes cheaper") << int(SeatMaster) << int(SeatAdvanced) << 2;
+    QTest::newRow("Haladó does not look so far") << int(SeatAdvanced) << int(SeatPerson) << 0;
+    QTest::newRow("nor Mester when the holder never trades")
+        << int(SeatMaster) << int(SeatBeginner) << 0;
+}
+
+void TestPlayers::blocking() {
+    QFETCH(int, seat);
+    QFETCH(int, holder);
+    QFETCH(int, bought);
+    setUp(seat, Holdings{{6, 2}, {8, 2}, {9, 3}}, 15000, 3);
+    GameState& s = m_game->state();
+    s.PlayerSeat[2] = static_cast<std::int16_t>(holder);
+    if (holder != SeatPerson) m_game->seats().setSeat(2, m_game->computer(holder));
+    m_game->seats().setSeat(3, m_game->computer(SeatAdvanced));
+    s.PlayerCash[2] = s.PlayerCash[3] = 15000;
+    m_player->beforeRoll(m_game->game());
+    QList<int> mine;
+    for (int f : {6, 8, 9})
+        if (at(f).Owner == 1) mine.append(f);
+    QCOMPARE(mine.size(), bought);
+    if (bought == 0) return;
+    // Paid for at least the streets' price, all of it to their seller.
+    const int seller = bought == 1 ? 3 : 2;
+    std::int64_t value = 0;
+    for (int f : mine) value += at(f).Value;
+    QVERIFY(s.PlayerCash[1] <= 15000 - value);
+    QCOMPARE(std::int64_t(s.PlayerCash[1]) + s.PlayerCash[seller], std::int64_t(30000));
+    QCOMPARE(s.PlayerCash[5 - seller], 15000);
+    // And what it bought it hands on at no price.
+    Deal deal{5 - seller, {}};
+    for (int f : mine) deal.sales.push_back({f, 1, 5 - seller, 25000});
+    QVERIFY(!m_player->acceptsDeal(m_game->game(), 1, deal));
 }
 
 void TestPlayers::deadlock_data() {

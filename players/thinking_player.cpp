@@ -409,32 +409,24 @@ void ThinkingPlayer::proposeDeals(Game& game) {
     // A group one player holds all of but what another computer player
     // holds, and would sell him: bought first, it stays split, as this
     // player hands out no group.
-    const auto blockDeal = [&](const StreetGroup& group, int seller, int holder) {
-        Appraisal now = board;
-        now.planHouses(m_style.plannedHouses);
-        Appraisal lost = now;
-        Deal deal{me, {}};
-        for (int f : group.fields)
-            if (f && board.owner(f) == seller) {
-                lost.setOwner(f, holder);
-                deal.sales.push_back({f, seller, me, 0});
-            }
-        const double threat = now.standing(me, m_style.horizon) - lost.standing(me, m_style.horizon);
-        if (threat > 0) consider(deal, seller, false, m_style.blockShare * threat);
-    };
-    if (m_style.blockShare > 0) {
-        for (const StreetGroup& group : streetGroups()) {
-            if (board.heldInGroup(group, me) != 0) continue;
-            for (int i = 0; i < streetsIn(group); ++i) {
-                const int seller = board.owner(group.fields[i]);
-                if (i > 0 && (seller == board.owner(group.fields[0]) ||
-                              (i > 1 && seller == board.owner(group.fields[1]))))
-                    continue;
-                if (!trading(seller)) continue;
-                const int holder = restHeldBy(board, group, seller);
-                if (holder == 0 || s.PlayerSeat[holder] == SeatBeginner) continue;
-                blockDeal(group, seller, holder);
-            }
+    for (const StreetGroup& group : streetGroups()) {
+        if (m_style.blockShare <= 0 || board.heldInGroup(group, me) != 0) continue;
+        for (int seller = 1; seller <= MaxPlayers; ++seller) {
+            if (board.heldInGroup(group, seller) == 0 || !trading(seller)) continue;
+            const int holder = restHeldBy(board, group, seller);
+            if (holder == 0 || s.PlayerSeat[holder] == SeatBeginner) continue;
+            Appraisal now = board;
+            now.planHouses(m_style.plannedHouses);
+            Appraisal lost = now;
+            Deal deal{me, {}};
+            for (int f : group.fields)
+                if (f && board.owner(f) == seller) {
+                    lost.setOwner(f, holder);
+                    deal.sales.push_back({f, seller, me, 0});
+                }
+            const double threat =
+                now.standing(me, m_style.horizon) - lost.standing(me, m_style.horizon);
+            if (threat > 0) consider(deal, seller, false, m_style.blockShare * threat);
         }
     }
     if (!best) return;

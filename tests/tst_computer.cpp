@@ -11,20 +11,18 @@
 #include "windows/assets/frm_advet.h"
 #include "windows/board/play_name.h"
 #include "windows/cards/card_window.h"
-#include "windows/saves/frm_filebetolt.h"
-#include "windows/saves/frm_filement.h"
 
 #include <QCheckBox>
-#include <QFile>
-#include <QSlider>
-#include <random>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTest>
 #include <QToolButton>
+#include <random>
 
 using namespace zv;
 

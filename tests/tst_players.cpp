@@ -65,8 +65,8 @@ private slots:
 
 private:
     // A game of `players` (player 1 the one asked, the others "Haladó" unless
-    // `others` says otherwise), the
-    // board as `holdings` says, player 1 with `cash`.
+    // `others` says otherwise), the board as `holdings` says, player 1 with
+    // `cash`.
     void setUp(int seat, const Holdings& holdings, int cash, int players = 2,
                int others = SeatAdvanced) {
         const auto other = static_cast<std::int16_t>(others);

@@ -2,6 +2,7 @@
 
 #include "engine/money.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -9,6 +10,18 @@ namespace zv {
 
 std::int64_t worth(const TelekRecord& property) {
     return std::int64_t(property.Value) + std::int64_t(property.Houses) * property.HousePrice;
+}
+
+std::int64_t propertiesWorth(const std::vector<TelekRecord>& table, int player) {
+    constexpr std::int64_t Limit = std::int64_t(1) << 62;
+    std::int64_t sum = 0;
+    for (const TelekRecord& r : table)
+        if (r.Owner == player) sum = std::clamp<std::int64_t>(sum + worth(r), -Limit, Limit);
+    return sum;
+}
+
+std::int64_t playerWorth(std::int32_t cash, const std::vector<TelekRecord>& table, int player) {
+    return std::int64_t(cash) + propertiesWorth(table, player);
 }
 
 std::int32_t roundedCash(double amount) {
@@ -77,7 +90,7 @@ QString listValue(std::int64_t amount) {
 }
 
 QString listHouses(int houses, bool redeemList) {
-    if (houses == 5) return QStringLiteral("Szálloda");
+    if (houses == HotelHouses) return QStringLiteral("Szálloda");
     if (houses == 0 && redeemList) return QStringLiteral("Üres");
     return QString::number(houses);
 }

@@ -9,11 +9,18 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace zv {
 
-// A property's worth: its price and its houses at the house price.
+// A property's worth: its price and its houses at the house price, what the
+// bank pays for it, mortgaged or not.
 std::int64_t worth(const TelekRecord& property);
+// The worth of everything `player` owns in a table, held far inside 64 bits
+// whatever a hand-edited table holds.
+std::int64_t propertiesWorth(const std::vector<TelekRecord>& table, int player);
+// A player's total worth: cash and the worth of his properties.
+std::int64_t playerWorth(std::int32_t cash, const std::vector<TelekRecord>& table, int player);
 
 // The cash after mortgaging a property: cash + Value / 2.
 std::int32_t cashAfterMortgage(std::int32_t cash, std::int32_t value);

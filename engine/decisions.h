@@ -6,6 +6,7 @@
 // mortgage, sell) as the rules allow at that moment.
 
 #include "engine/card_file.h"
+#include "engine/game_state.h"
 #include "engine/telek_table.h"
 
 #include <QString>
@@ -51,7 +52,7 @@ struct Sale {
     int field = 0;
     int seller = 0;
     int buyer = 0;
-    std::int32_t price = 0;
+    double price = 0; // a price typed by hand may have a fraction
 };
 
 // What one player proposes to another: one sale, or several taken together
@@ -65,15 +66,17 @@ class Decisions {
 public:
     virtual ~Decisions() = default;
 
-    // The two dice typed in by hand ("Kézi dobás"): faces 1..6.
+    // The two dice typed in by hand ("Kézi dobás"): faces 1..6. Others are
+    // asked again, and at the third time the dice are thrown.
     virtual std::pair<int, int> manualDice(Game& game) = 0;
     // A card has been drawn; it takes effect when this returns.
     virtual void cardDrawn(Game& game, const DrawnCard& card) = 0;
     // The card of the property the current player landed on, the rent
     // settled: buy it, build on its group, raise money. Returns when done.
     virtual void propertyVisit(Game& game, const PropertyVisit& visit) = 0;
-    // A jail turn: a JailChoiceValue (pay 500 Ft, use a card, stay).
-    virtual int jailChoice(Game& game) = 0;
+    // A jail turn: pay 500 Ft, use a card, or stay. A choice the rules do
+    // not allow is asked again, and at the third time the player stays.
+    virtual JailChoiceValue jailChoice(Game& game) = 0;
     // In debt at the roll: first the mortgage window, then the trade
     // window, then the question whether to give up.
     virtual void raiseCash(Game& game) = 0;

@@ -2,10 +2,14 @@
 // What the game reports as it happens. The windows show it, a log can tell
 // it, a soak checks it: every change of a player's cash is one event with
 // its amount, so a player's cash is always the start plus what the events
-// said.
+// said. Each kind of event is a struct of its own, so a listener reads only
+// the fields that kind has.
+
+#include "engine/game_state.h"
 
 #include <QString>
 #include <cstdint>
+#include <variant>
 
 namespace zv {
 
@@ -35,59 +39,155 @@ enum class CashCause {
 // Why a player went to jail.
 enum class JailCause { Field, ThreeDoubles, Card };
 
-struct GameEvent {
-    enum class Kind {
-        // The story of the game.
-        PlayersChosen,    // number: how many
-        GameStarted,      // the names are in; the first roll is next
-        GameLoaded,       // number: the slot, 1..5
-        DiceRolled,       // player; number and other: the two dice the roll stopped on
-        TokenStepped,     // player, field: one field on
-        Landed,           // player, field: where the move ended
-        CashChanged,      // player, amount (what was added), cause
-        PropertyBought,   // player, field, amount: the price
-        RentPaid,         // player pays other for field, amount
-        RentWaived,       // player, other, field: the property is mortgaged
-        CardDrawn,        // player, number: the card, other: 1 Lucky, 2 Surprise
-        SentToJail,       // player, cause: a JailCause
-        JailTurn,         // player, number: the choice (JailChoiceValue)
-        HouseBuilt,       // player, field, number: houses now
-        HouseSold,        // player, field, number: houses now
-        Mortgaged,        // player, field
-        Redeemed,         // player, field
-        PropertySold,     // player: seller, other: buyer (0: the bank), field, amount
-        Bankrupt,         // player
-        PropertyReturned, // player (bankrupt), field: the bank's again
-        GameOver,         // player: the winner
-        TurnPassed,       // player: whose turn it is now
-        FileFailed,       // text: the file; number: 0 it could not be read, 1 written
-        // What the board shows changed; it draws again from the game.
-        SoundPlayed,      // cause: a Sound
-        RollStarted,      // a roll's dice begin to turn
-        DiceShown,        // the faces of the state's Dice1 and Dice2
-        TokenMoved,       // player
-        TokenShown,       // player: shown or hidden as the state's PlayerOnBoard says
-        OwnerMarkChanged, // field
-        DisplayChanged,   // the status area, the player list, the buttons, the dice frame
-        TimersChanged,    // the dice or the step timer starts, stops or changes pace
-    };
-    explicit GameEvent(Kind kind, int player = 0, int other = 0, int field = 0)
-        : kind(kind), player(player), other(other), field(field) {}
+namespace ev {
 
-    Kind kind;
+// The story of the game.
+struct PlayersChosen {
+    int count = 0;
+};
+struct GameStarted {}; // the names are in; the first roll is next
+struct GameLoaded {
+    int slot = 0; // 1..5
+};
+struct DiceRolled { // the faces the roll stopped on
     int player = 0;
-    int other = 0;
+    int first = 0;
+    int second = 0;
+};
+struct TokenStepped {
+    int player = 0;
+    int field = 0; // one field on
+};
+struct Landed {
+    int player = 0;
+    int field = 0; // where the move ended
+};
+struct CashChanged {
+    int player = 0;
+    std::int64_t amount = 0; // what was added
+    CashCause cause = CashCause::Loaded;
+};
+struct PropertyBought {
+    int player = 0;
+    int field = 0;
+    std::int64_t price = 0;
+};
+struct RentPaid {
+    int payer = 0;
+    int owner = 0;
     int field = 0;
     std::int64_t amount = 0;
-    int number = 0;
-    int cause = 0;
+};
+struct RentWaived { // the property is mortgaged
+    int player = 0;
+    int owner = 0;
+    int field = 0;
+};
+struct CardDrawn {
+    int player = 0;
+    bool lucky = true; // else Surprise
+    int card = 0;      // 1..15
     QString text;
 };
+struct SentToJail {
+    int player = 0;
+    JailCause cause = JailCause::Field;
+};
+struct JailTurn {
+    int player = 0;
+    JailChoiceValue choice = JailStays;
+};
+struct HouseBuilt {
+    int player = 0;
+    int field = 0;
+    int houses = 0; // now
+    std::int64_t price = 0;
+};
+struct HouseSold {
+    int player = 0;
+    int field = 0;
+    int houses = 0; // now
+    std::int64_t price = 0;
+};
+struct Mortgaged {
+    int player = 0;
+    int field = 0;
+};
+struct Redeemed {
+    int player = 0;
+    int field = 0;
+};
+struct PropertySold {
+    int seller = 0;
+    int buyer = 0; // 0: the bank
+    int field = 0;
+    std::int64_t price = 0; // what the buyer paid
+};
+struct Bankrupt {
+    int player = 0;
+};
+struct PropertyReturned { // the bankrupt's property is the bank's again
+    int player = 0;
+    int field = 0;
+};
+struct GameOver {
+    int winner = 0;
+};
+struct TurnPassed {
+    int player = 0; // whose turn it is now
+};
+struct FileFailed {
+    QString file;
+    bool writing = false; // else it could not be read
+};
+
+// What the board shows changed; it draws again from the game.
+struct SoundPlayed {
+    Sound sound = Sound::Dice;
+};
+struct RollStarted { // a roll's dice begin to turn
+    int player = 0;
+};
+struct DiceShown { // the faces the dice show now
+    int player = 0;
+    int first = 0;
+    int second = 0;
+};
+struct TokenMoved {
+    int player = 0;
+};
+struct TokenShown {
+    int player = 0;
+    bool shown = false;
+};
+struct OwnerMarkChanged {
+    int field = 0;
+};
+struct DisplayChanged {}; // the status area, the player list, the buttons, the dice frame
+struct TimersChanged {};  // the dice or the step timer starts, stops or changes pace
+
+} // namespace ev
+
+using GameEvent =
+    std::variant<ev::PlayersChosen, ev::GameStarted, ev::GameLoaded, ev::DiceRolled,
+                 ev::TokenStepped, ev::Landed, ev::CashChanged, ev::PropertyBought, ev::RentPaid,
+                 ev::RentWaived, ev::CardDrawn, ev::SentToJail, ev::JailTurn, ev::HouseBuilt,
+                 ev::HouseSold, ev::Mortgaged, ev::Redeemed, ev::PropertySold, ev::Bankrupt,
+                 ev::PropertyReturned, ev::GameOver, ev::TurnPassed, ev::FileFailed,
+                 ev::SoundPlayed, ev::RollStarted, ev::DiceShown, ev::TokenMoved, ev::TokenShown,
+                 ev::OwnerMarkChanged, ev::DisplayChanged, ev::TimersChanged>;
+
+// Visits an event with one of several lambdas:
+// std::visit(Overloaded{[](const ev::Bankrupt& e) {...}, [](const auto&) {}}, event).
+template <typename... F> struct Overloaded : F... {
+    using F::operator()...;
+};
+template <typename... F> Overloaded(F...) -> Overloaded<F...>;
 
 class GameListener {
 public:
     virtual ~GameListener() = default;
-    virtual void gameEvent(Game& game, const GameEvent& event) = 0;
+    virtual void gameEvent(const Game& game, const GameEvent& event) = 0;
 };
 
 } // namespace zv

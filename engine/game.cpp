@@ -72,75 +72,61 @@ QString Game::cashText(std::int64_t amount) {
 }
 
 void Game::displayChanged() {
-    report(GameEvent(GameEvent::Kind::DisplayChanged));
+    report(ev::DisplayChanged{});
 }
 
 void Game::timersChanged() {
-    report(GameEvent(GameEvent::Kind::TimersChanged));
+    report(ev::TimersChanged{});
 }
 
 void Game::sound(Sound which) {
-    if (!isTrue(m_state.SoundOn)) return;
-    GameEvent e(GameEvent::Kind::SoundPlayed);
-    e.cause = static_cast<int>(which);
-    report(e);
+    if (m_soundOn) report(ev::SoundPlayed{which});
 }
 
 void Game::fileFailed(const QString& file, bool writing) {
-    GameEvent e(GameEvent::Kind::FileFailed);
-    e.text = file;
-    e.number = writing ? 1 : 0;
-    report(e);
-}
-
-void Game::setSoundOn(bool on) {
-    m_state.SoundOn = logical(on);
-}
-
-void Game::setManualDice(bool on) {
-    m_state.ManualDice = logical(on);
+    report(ev::FileFailed{file, writing});
 }
 
 // ---------------------------------------------------------------------------
 // Money.
 
 void Game::addToCash(int player, std::int64_t amount, CashCause cause) {
-    if (player < 1 || player > MaxPlayers) return;
-    std::int32_t& cash = m_state.PlayerCash[player];
+    if (!isPlayer(player)) return;
+    std::int32_t& cash = m_state.players[player].cash;
     const std::int32_t before = cash;
     addCash(cash, amount);
-    GameEvent e(GameEvent::Kind::CashChanged, player);
-    e.amount = std::int64_t(cash) - before;
-    e.cause = static_cast<int>(cause);
-    report(e);
+    report(ev::CashChanged{player, std::int64_t(cash) - before, cause});
 }
 
 void Game::setCash(int player, std::int32_t cash, CashCause cause) {
-    if (player < 1 || player > MaxPlayers) return;
-    addToCash(player, std::int64_t(cash) - m_state.PlayerCash[player], cause);
+    if (!isPlayer(player)) return;
+    addToCash(player, std::int64_t(cash) - m_state.players[player].cash, cause);
 }
 
 // ---------------------------------------------------------------------------
 // Start-up, new game, reset and the choice of players.
 
 void Game::startUp() {
-    m_state.InfoField = -1;
-    m_state.SoundOn = True;
-    m_state.ManualDice = False;
-    m_state.CurrentPlayer = 0;
+    m_soundOn = true;
+    m_manualDice = false;
+    m_state.phase = Phase::None;
+    m_state.currentPlayer = 0;
+    for (int k = 1; k <= MaxPlayers; ++k)
+        placeToken(k, startSpotLeft(k), SpotTop);
     m_display.name.clear();
     m_display.fieldName.clear();
     m_display.cash.clear();
-    m_state.PlayerCount = 0;
+    m_state.playerCount = 0;
     for (int k = 1; k <= MaxPlayers; ++k)
-        m_state.PlayerCash[k] = StartingCash;
+        m_state.players[k].cash = StartingCash;
     displayChanged();
 }
 
 PropertyStore::NewTable Game::newGame() {
     // Whatever move was under way ends here; it is not the new game's.
     stopMove();
-    m_state.SaveSlot = 0;
+    m_state.saveSlot = 0;
+    m_state.tablePath = m_table.newGameTable();
     const PropertyStore::NewTable table = m_table.startNewGame();
     clearOwnerMarks();
     reset();
@@ -149,35 +135,35 @@ PropertyStore::NewTable Game::newGame() {
 
 void Game::reset() {
     GameState& s = m_state;
-    s.CurrentPlayer = 0;
+    s.phase = Phase::None;
+    s.currentPlayer = 0;
     m_display.rollEnabled = false;
     m_display.playersMenuEnabled = true;
-    s.PlayerCount = 0;
-    showNumber(QString());
-    s.CurrentPlayer = 1;
-    showDoubles(QStringLiteral("0"));
-    s.DoubleCount = 0;
+    s.playerCount = 0;
+    showNumber(0);
+    s.currentPlayer = 1;
+    showDoubles(0);
+    s.doubleCount = 0;
     m_display.cash.clear();
     m_display.fieldName.clear();
     for (int k = 1; k <= MaxPlayers; ++k) {
         placeToken(k, startSpotLeft(k), SpotTop);
-        s.PlayerPos[k] = 0;
+        s.players[k].field = 0;
         m_display.listShown[k] = false;
         m_display.listCash[k] = cashText(StartingCash);
     }
     for (int k = 1; k <= MaxPlayers; ++k) {
         showToken(k, false);
-        s.PlayerJailRounds[k] = 0;
-        s.PlayerName[k].clear();
-        s.PlayerInJail[k] = False;
-        s.PlayerFreeCards[k] = 0;
-        s.PlayerCash[k] = StartingCash;
-        s.PlayerActive[k] = False;
-        s.PlayerJailVisits[k] = 0;
-        s.PlayerSeat[k] = SeatPerson;
+        s.players[k].jailRounds = 0;
+        s.players[k].name.clear();
+        s.players[k].inJail = false;
+        s.players[k].freeCards = 0;
+        s.players[k].cash = StartingCash;
+        s.players[k].active = false;
+        s.players[k].jailVisits = 0;
+        s.players[k].seat = SeatPerson;
     }
-    s.DoubleRolled = False;
-    s.CardFreeCard = 0;
+    s.doubleRolled = false;
     m_display.name.clear();
     displayChanged();
 }
@@ -187,81 +173,81 @@ void Game::choosePlayers(int count) {
         showToken(k, k <= count);
         m_display.listShown[k] = k <= count;
     }
-    m_state.PlayerCount = static_cast<std::int16_t>(count);
+    m_state.playerCount = count;
     for (int k = 1; k <= count; ++k)
-        m_state.PlayerActive[k] = True;
+        m_state.players[k].active = true;
     displayChanged();
-    GameEvent e(GameEvent::Kind::PlayersChosen);
-    e.number = count;
-    report(e);
+    report(ev::PlayersChosen{count});
 }
 
 PropertyStore::NewTable Game::confirmNames(const PerPlayer<QString>& names,
-                                           const PerPlayer<std::int16_t>& seats) {
+                                           const PerPlayer<SeatValue>& seats) {
     GameState& s = m_state;
     for (int k = 1; k <= MaxPlayers; ++k) {
-        s.PlayerName[k] = names[k];
-        const bool seated = k <= s.PlayerCount && seats[k] >= SeatPerson && seats[k] <= SeatStrongest;
-        s.PlayerSeat[k] = seated ? seats[k] : std::int16_t(SeatPerson);
+        s.players[k].name = names[k];
+        const bool seated = k <= s.playerCount && seats[k] >= SeatPerson && seats[k] <= SeatStrongest;
+        s.players[k].seat = seated ? seats[k] : SeatPerson;
     }
+    s.tablePath = m_table.newGameTable();
     const PropertyStore::NewTable table = m_table.startNewGame();
+    s.phase = Phase::Playing;
     for (int k = 1; k <= MaxPlayers; ++k)
-        m_display.listName[k] = s.PlayerName[k].trimmed();
+        m_display.listName[k] = s.players[k].name.trimmed();
     m_display.assetButtonsEnabled = true;
-    m_display.name = s.PlayerName[1];
+    m_display.name = s.players[1].name;
     m_display.playersMenuEnabled = false;
     m_display.rollEnabled = true;
     displayChanged();
-    report(GameEvent(GameEvent::Kind::GameStarted));
+    report(ev::GameStarted{});
     return table;
 }
 
 // ---------------------------------------------------------------------------
 // The board's displays.
 
-void Game::showNumber(const QString& text) {
-    if (m_display.number == text) return;
-    m_display.number = text;
+void Game::showNumber(int player) {
+    if (m_display.shownPlayer == player) return;
+    m_display.shownPlayer = player;
     numberChanged();
 }
 
-void Game::showDoubles(const QString& text) {
-    if (m_display.doubles == text) return;
-    m_display.doubles = text;
+void Game::showDoubles(int count) {
+    if (m_display.doubles == count) return;
+    m_display.doubles = count;
     numberChanged();
 }
 
 void Game::numberChanged() {
     // The change handler of either element: the name of the player whose
     // number is shown, the current player's cash.
-    const int shown = m_display.number.trimmed().toInt();
-    m_display.name = shown >= 1 && shown <= MaxPlayers ? m_state.PlayerName[shown] : QString();
-    m_display.cash = m_state.CurrentPlayer > 0 && m_state.CurrentPlayer <= MaxPlayers
-                         ? cashText(m_state.PlayerCash[m_state.CurrentPlayer])
+    const int shown = m_display.shownPlayer;
+    m_display.name = isPlayer(shown) ? m_state.players[shown].name : QString();
+    m_display.cash = isPlayer(m_state.currentPlayer)
+                         ? cashText(m_state.players[m_state.currentPlayer].cash)
                          : QString();
     displayChanged();
 }
 
 void Game::showCurrentCash() {
-    const int p = m_state.CurrentPlayer;
-    if (p < 1 || p > MaxPlayers) return;
-    m_display.cash = cashText(m_state.PlayerCash[p]);
+    const int p = m_state.currentPlayer;
+    if (!isPlayer(p)) return;
+    m_display.cash = cashText(m_state.players[p].cash);
     displayChanged();
 }
 
 void Game::showFieldName() {
-    const int p = m_state.CurrentPlayer;
-    const int f = p >= 1 && p <= MaxPlayers ? m_state.PlayerPos[p] : 0;
+    const int p = m_state.currentPlayer;
+    const int f = isPlayer(p) ? m_state.players[p].field : 0;
     m_display.fieldNameColor = field(f).statusColor;
     m_display.fieldName = statusName(f);
     displayChanged();
 }
 
 void Game::refreshCash() {
-    if (m_state.CurrentPlayer > 0 && m_state.CurrentPlayer <= MaxPlayers)
-        m_display.cash = cashText(m_state.PlayerCash[m_state.CurrentPlayer]);
+    if (isPlayer(m_state.currentPlayer))
+        m_display.cash = cashText(m_state.players[m_state.currentPlayer].cash);
     for (int k = 1; k <= MaxPlayers; ++k)
-        m_display.listCash[k] = cashText(m_state.PlayerCash[k]);
+        m_display.listCash[k] = cashText(m_state.players[k].cash);
     displayChanged();
 }
 
@@ -272,31 +258,41 @@ void Game::setRollEnabled(bool enabled) {
 }
 
 void Game::placeToken(int player, double left, double top) {
-    if (player < 1 || player > MaxPlayers) return;
-    m_state.TokenLeft[player] = left;
-    m_state.TokenTop[player] = top;
-    report(GameEvent(GameEvent::Kind::TokenMoved, player));
+    if (!isPlayer(player)) return;
+    m_state.players[player].tokenLeft = left;
+    m_state.players[player].tokenTop = top;
+    report(ev::TokenMoved{player});
 }
 
 void Game::showToken(int player, bool shown) {
-    if (player < 1 || player > MaxPlayers) return;
-    m_state.PlayerOnBoard[player] = logical(shown);
-    report(GameEvent(GameEvent::Kind::TokenShown, player));
+    if (!isPlayer(player)) return;
+    m_state.players[player].onBoard = shown;
+    report(ev::TokenShown{player, shown});
 }
 
 void Game::setOwnerMark(int fieldNo, int owner) {
     if (fieldNo < 1 || fieldNo >= FieldCount || !field(fieldNo).ownable) return;
-    const std::int16_t mark = owner >= 1 && owner <= MaxPlayers ? std::int16_t(owner) : 0;
+    const std::int16_t mark = isPlayer(owner) ? std::int16_t(owner) : 0;
     if (m_display.ownerMark[static_cast<std::size_t>(fieldNo)] == mark) return;
     m_display.ownerMark[static_cast<std::size_t>(fieldNo)] = mark;
-    GameEvent e(GameEvent::Kind::OwnerMarkChanged);
-    e.field = fieldNo;
-    report(e);
+    report(ev::OwnerMarkChanged{fieldNo});
 }
 
 void Game::clearOwnerMarks() {
     for (int n = 1; n < FieldCount; ++n)
         setOwnerMark(n, 0);
+}
+
+void Game::showOwnerMarks() {
+    const auto table = m_table.readAll();
+    if (!table) {
+        fileFailed(m_table.name(), false);
+        return;
+    }
+    for (int n = 1; n < FieldCount; ++n) {
+        const std::size_t i = static_cast<std::size_t>(n) - 1;
+        setOwnerMark(n, i < table->size() ? (*table)[i].Owner : 0);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -305,27 +301,29 @@ void Game::clearOwnerMarks() {
 SaveGameRecord Game::savedGameRecord() const {
     const GameState& s = m_state;
     SaveGameRecord r;
-    r.CurrentPlayer = s.CurrentPlayer;
-    r.DoubleRolled = s.DoubleRolled;
-    r.DoubleCount = s.DoubleCount;
-    r.PlayerCount = s.PlayerCount;
+    const auto i16 = [](int v) { return static_cast<std::int16_t>(v); };
+    r.CurrentPlayer = i16(s.currentPlayer);
+    r.DoubleRolled = logical(s.doubleRolled);
+    r.DoubleCount = i16(s.doubleCount);
+    r.PlayerCount = i16(s.playerCount);
     for (int p = 1; p <= MaxPlayers; ++p) {
-        r.PlayerActive[p] = s.PlayerActive[p];
-        r.PlayerPos[p] = s.PlayerPos[p];
-        r.PlayerFreeCards[p] = s.PlayerFreeCards[p];
-        r.PlayerInJail[p] = s.PlayerInJail[p];
-        r.PlayerJailRounds[p] = s.PlayerJailRounds[p];
-        r.TokenTop[p] = s.TokenTop[p];
-        r.TokenLeft[p] = s.TokenLeft[p];
-        r.PlayerName[p] = s.PlayerName[p];
-        r.PlayerCash[p] = s.PlayerCash[p];
-        r.PlayerJailVisits[p] = s.PlayerJailVisits[p];
-        r.PlayerSeat[p] = s.PlayerSeat[p];
+        const PlayerState& player = s.players[p];
+        r.PlayerActive[p] = logical(player.active);
+        r.PlayerPos[p] = i16(player.field);
+        r.PlayerFreeCards[p] = i16(player.freeCards);
+        r.PlayerInJail[p] = logical(player.inJail);
+        r.PlayerJailRounds[p] = i16(player.jailRounds);
+        r.TokenTop[p] = player.tokenTop;
+        r.TokenLeft[p] = player.tokenLeft;
+        r.PlayerName[p] = player.name;
+        r.PlayerCash[p] = player.cash;
+        r.PlayerJailVisits[p] = i16(player.jailVisits);
+        r.PlayerSeat[p] = player.seat;
     }
     r.TelekNeve = m_display.fieldName;
     r.Vagyon = m_display.cash;
     r.PlayNeve = m_display.name;
-    r.AktPlayer = m_display.number;
+    r.AktPlayer = m_display.number();
     return r;
 }
 
@@ -346,31 +344,36 @@ void Game::applySavedGame(int k, const SaveGameRecord& r, const std::vector<Tele
     GameState& s = m_state;
     m_display.playersMenuEnabled = false;
     m_display.assetButtonsEnabled = true;
-    s.DoubleRolled = r.DoubleRolled;
-    s.DoubleCount = r.DoubleCount;
-    s.CurrentPlayer = r.CurrentPlayer;
-    s.PlayerCount = r.PlayerCount;
+    s.doubleRolled = isTrue(r.DoubleRolled);
+    s.doubleCount = r.DoubleCount;
+    s.currentPlayer = r.CurrentPlayer;
+    s.playerCount = r.PlayerCount;
     int inGame = 0;
     for (int p = 1; p <= MaxPlayers; ++p) {
-        s.PlayerName[p] = r.PlayerName[p];
+        PlayerState& player = s.players[p];
+        player.name = r.PlayerName[p];
         setCash(p, r.PlayerCash[p], CashCause::Loaded);
-        s.PlayerJailRounds[p] = r.PlayerJailRounds[p];
-        s.PlayerJailVisits[p] = r.PlayerJailVisits[p];
-        s.PlayerActive[p] = r.PlayerActive[p];
-        s.PlayerInJail[p] = r.PlayerInJail[p];
-        s.PlayerPos[p] = r.PlayerPos[p];
-        s.PlayerFreeCards[p] = r.PlayerFreeCards[p];
-        s.PlayerSeat[p] = r.PlayerSeat[p];
-        showToken(p, isTrue(r.PlayerActive[p]));
+        player.jailRounds = r.PlayerJailRounds[p];
+        player.jailVisits = r.PlayerJailVisits[p];
+        player.active = isTrue(r.PlayerActive[p]);
+        player.inJail = isTrue(r.PlayerInJail[p]);
+        player.field = r.PlayerPos[p];
+        player.freeCards = r.PlayerFreeCards[p];
+        // The record is mended before it comes here: a seat it holds is one
+        // of the strengths or a person.
+        player.seat = r.PlayerSeat[p] >= SeatPerson && r.PlayerSeat[p] <= SeatStrongest
+                          ? static_cast<SeatValue>(r.PlayerSeat[p])
+                          : SeatPerson;
+        showToken(p, player.active);
         placeToken(p, r.TokenLeft[p], r.TokenTop[p]);
-        if (isTrue(r.PlayerActive[p])) ++inGame;
+        if (player.active) ++inGame;
     }
 
     // The status area in the game's order; the number's change handler reads
     // the loaded players.
     m_display.name = r.PlayNeve;
-    showNumber(r.AktPlayer);
-    showDoubles(QString::number(s.DoubleCount));
+    showNumber(r.AktPlayer.trimmed().toInt());
+    showDoubles(s.doubleCount);
     m_display.fieldName = r.TelekNeve;
     m_display.fieldNameColor = statusColorOf(r.TelekNeve);
     m_display.cash = r.Vagyon;
@@ -379,24 +382,23 @@ void Game::applySavedGame(int k, const SaveGameRecord& r, const std::vector<Tele
     m_display.name = r.PlayNeve;
 
     for (int p = 1; p <= MaxPlayers; ++p) {
-        m_display.listName[p] = s.PlayerName[p].trimmed();
-        m_display.listCash[p] = cashText(s.PlayerCash[p]);
-        m_display.listShown[p] = p <= s.PlayerCount;
+        m_display.listName[p] = s.players[p].name.trimmed();
+        m_display.listCash[p] = cashText(s.players[p].cash);
+        m_display.listShown[p] = p <= s.playerCount;
     }
     // A game saved after it was over stays over.
     m_display.rollEnabled = inGame >= 2;
+    s.phase = inGame >= 2 ? Phase::Playing : Phase::Over;
 
-    s.TelekPath = WorkingTable;
-    s.SaveSlot = static_cast<std::int16_t>(k + 1);
+    s.tablePath = WorkingTable;
+    s.saveSlot = k + 1;
     // Marks of the game that was on the board do not outlive it.
     for (int n = 1; n < FieldCount; ++n) {
         const std::size_t i = static_cast<std::size_t>(n) - 1;
         setOwnerMark(n, i < table.size() ? table[i].Owner : 0);
     }
     displayChanged();
-    GameEvent e(GameEvent::Kind::GameLoaded);
-    e.number = k + 1;
-    report(e);
+    report(ev::GameLoaded{k + 1});
 }
 
 } // namespace zv

@@ -13,6 +13,7 @@
 #include "engine/game_state.h"
 #include "engine/property_store.h"
 #include "engine/save_store.h"
+#include "engine/verdict.h"
 
 #include <QString>
 #include <array>
@@ -27,20 +28,22 @@ class GameStory;
 // players read them. The game writes it at the moments the rules say; the
 // windows only draw it.
 struct BoardDisplay {
-    QString number = QStringLiteral("1");  // lb_akt_player(0): the player shown
-    QString doubles = QStringLiteral("0"); // lb_akt_player(1)
-    QString name;                          // lb_PlayNeve
-    QString cash;                          // lb_Vagyon
-    QString fieldName;                     // lb_TelekNeve
+    int shownPlayer = 1; // lb_akt_player(0): the player shown; 0 shows nothing
+    int doubles = 0;     // lb_akt_player(1)
+    QString name;        // lb_PlayNeve
+    QString cash;        // lb_Vagyon
+    QString fieldName;   // lb_TelekNeve
     Rgb fieldNameColor = 0x000000;
     PerPlayer<QString> listName{}; // the player list, row k
     PerPlayer<QString> listCash{};
     PerPlayer<bool> listShown{};
     std::array<std::int16_t, FieldCount> ownerMark{}; // lb_Birtokos: 0 shows none
     bool rollEnabled = false;                         // "DOBÁS", and Space and Enter
-    bool playersMenuEnabled = true;                   // "&Játékosok": no game runs
+    bool playersMenuEnabled = true;                   // "&Játékosok"
     bool assetButtonsEnabled = false;                 // "&Zálog" and "&Adás-Vétel"
     bool diceFrameShown = true;                       // dk_keret, hidden while the dice roll
+
+    QString number() const { return shownPlayer > 0 ? QString::number(shownPlayer) : QString(); }
 };
 
 // The two timers of the board, as the game wants them to run.
@@ -67,51 +70,45 @@ public:
 // reads them from its own.
 std::optional<QByteArray> readDeck(const QString& folder, const QString& fileName);
 
-// What an action of a player came to.
-enum class Outcome {
-    Done,
-    Refused,     // the rules do not allow it now; nothing changed
-    ReadFailed,  // the table could not be read; nothing changed
-    WriteFailed, // the table could not be written; nothing changed
-};
-
 class Game {
 public:
     Game(GameState& state, PropertyStore& table, Surroundings& outside, Decisions& decisions);
 
-    GameState& state() { return m_state; }
+    // The game as it stands, for everyone to read; only the game changes it.
     const GameState& state() const { return m_state; }
     const BoardDisplay& display() const { return m_display; }
     const Timers& timers() const { return m_timers; }
-    PropertyStore& table() { return m_table; }
+    const PropertyStore& table() const { return m_table; }
     Decisions& decisions() { return *m_decisions; }
-    void setDecisions(Decisions& decisions) { m_decisions = &decisions; }
     void addListener(GameListener* listener);
+    void removeListener(GameListener* listener);
     // The story the game keeps and saves with a slot (the windows' log and
     // statistics); none in a headless game. It listens to the game.
     void keepStory(GameStory* story);
     GameStory* story() const { return m_story; }
-    void removeListener(GameListener* listener);
 
     // Settings of the running program; no game resets them.
-    void setSoundOn(bool on);
-    void setManualDice(bool on);
+    bool soundOn() const { return m_soundOn; }
+    bool manualDice() const { return m_manualDice; }
+    void setSoundOn(bool on) { m_soundOn = on; }
+    void setManualDice(bool on) { m_manualDice = on; }
     int diceSpeed() const { return m_diceSpeed; } // ms more per tick of the dice
     int stepSpeed() const { return m_stepSpeed; } // ms a step
     void setDiceSpeed(int ms) { m_diceSpeed = ms; }
     void setStepSpeed(int ms) { m_stepSpeed = ms; }
 
     // A new game. `startUp` is the board's first opening; `newGame` the
-    // answer Yes to "Új játék"; `reset` the state without a game; then the
-    // number of players, then their names (as typed; a disabled box's
-    // empty), and who plays each seat (a SeatValue; people when not given).
-    // What the table of a new game came to is the caller's to tell.
+    // answer Yes to "Új játék"; `reset` the state without a game, as the
+    // players menu opens; then the number of players, then their names (as
+    // typed; a disabled box's empty), and who plays each seat (people when
+    // not given). What the table of a new game came to is the caller's to
+    // tell.
     void startUp();
     PropertyStore::NewTable newGame();
     void reset();
     void choosePlayers(int count);
     PropertyStore::NewTable confirmNames(const PerPlayer<QString>& names,
-                                         const PerPlayer<std::int16_t>& seats = {});
+                                         const PerPlayer<SeatValue>& seats = {});
 
     // The roll button, and the ticks of the dice timer and the step timer.
     void press();
@@ -120,78 +117,86 @@ public:
     // Whatever move is under way ends here: both timers stop.
     void stopMove();
     bool moving() const { return m_timers.dice || m_timers.steps; }
-    // One step of the current player's token, or the jail for three
-    // doubles; the step timer's ticks and the card walks take them.
-    void step();
-    // Hands the turn to the player after `num` whose token is on the board;
-    // `num` becomes that player.
-    void nextPlayer(std::int16_t& num);
-    // The card of the property the current player stands on, if any, after
-    // its sound; the rent settled first.
-    void visitProperty();
-    // The number of ticks of the dice in this roll, and its latest interval.
-    std::int16_t diceTicks() const { return m_diceTicks; }
-    std::int16_t diceInterval() const { return m_diceIntervalMs; }
 
-    // The current player on the property he stands on: the rent settled
-    // once (the card of the landing shows the visit).
-    PropertyVisit arriveAtProperty();
-    // A card of a deck, read afresh from its file and drawn: the deck's
-    // number in the state becomes the card's. A missing file draws nothing.
-    DrawnCard drawCard(bool lucky);
+    // What the rules allow `player` now, each checked as the action itself
+    // checks it: Done, or Refused with the reason (ReadFailed when the
+    // table could not be read).
+    // Buying the property the player's move has just ended on, while its
+    // card is open.
+    Outcome canBuy(int player, int fieldNo) const;
+    // A house on a street of the group the player's move has just ended on,
+    // while its card is open: the whole group his, the house price in hand,
+    // no hotel there yet.
+    Outcome canBuild(int player, int fieldNo) const;
+    // On the player's own property, in his turn: a mortgage where no house
+    // stands, a redemption the cash covers, a house sold back.
+    Outcome canMortgage(int player, int fieldNo) const;
+    Outcome canRedeem(int player, int fieldNo) const;
+    Outcome canSellHouse(int player, int fieldNo) const;
+    // A sale of the seller's property to another player in the game at a
+    // price the buyer's cash covers (and neither side's cash leaves what it
+    // can hold), or back to the bank at its worth; any two players may
+    // trade, whoever's turn it is.
+    Outcome canSellToPlayer(int fieldNo, int seller, int buyer, double price) const;
+    Outcome canSellToBank(int fieldNo, int seller) const;
+    // A jail turn's choice: paying needs the fee in hand, leaving by a card a
+    // card; staying is always allowed.
+    Outcome canChooseInJail(int player, JailChoiceValue choice) const;
+    // The one player who holds every street of the group of `fieldNo`; 0
+    // when they are in several hands or the bank's, or the table cannot be
+    // read.
+    int groupOwner(int fieldNo) const;
 
-    // The players' actions, as the rules of the card, mortgage and trade
-    // windows allow them; each changes the table and the cash together or
-    // not at all.
-    Outcome buy(int fieldNo);
-    // A house on a street of the current player: Refused with the street
-    // at a hotel already. `after` gets the street as it stands then.
-    Outcome build(int fieldNo, TelekRecord* after = nullptr);
-    Outcome mortgage(int fieldNo);
-    Outcome redeem(int fieldNo);
-    Outcome sellHouse(int fieldNo, TelekRecord* after = nullptr);
-    // `price` as typed; Refused when either cash would leave its range.
-    Outcome sellToPlayer(int fieldNo, int seller, int buyer, double price);
-    Outcome sellToBank(int fieldNo, int seller);
+    // The players' actions: each is judged as its question above and either
+    // carried out (the table written first; cash, marks and events only when
+    // that went through) or refused, changing nothing.
+    Outcome buy(int player, int fieldNo);
+    // `after` gets the street as it stands then.
+    Outcome build(int player, int fieldNo, TelekRecord* after = nullptr);
+    Outcome mortgage(int player, int fieldNo);
+    Outcome redeem(int player, int fieldNo);
+    Outcome sellHouse(int player, int fieldNo, TelekRecord* after = nullptr);
+    // A sale is proposed by a player in his turn, of what he sells or buys,
+    // or by the people at the table (0), who may make any sale; every side
+    // of it that did not propose it is asked first (a person at the table
+    // agrees by making the sale), and one that declines is named in the
+    // refusal. `price` as typed, each side's cash rounded on its own.
+    Outcome sellToPlayer(int fieldNo, int seller, int buyer, double price, int proposer = 0);
+    Outcome sellToBank(int fieldNo, int seller, int proposer = 0);
+    // Several sales taken together or not at all.
+    Outcome makeDeal(const Deal& deal);
 
-    // The board's displays, written as the rules write them.
-    // lb_akt_player(0) and (1); a change of the number shows its player.
-    void showNumber(const QString& text);
-    void showDoubles(const QString& text);
-    void showCurrentCash();
-    void showFieldName(); // TelekNeve_rutin: the field of the current player
-    void refreshCash();   // RefreshCashLabels
-    void setRollEnabled(bool enabled);
-    void placeToken(int player, double left, double top);
-    void showToken(int player, bool shown);
-    void setOwnerMark(int fieldNo, int owner);
-    void clearOwnerMarks();
     // Saving and loading. A game can be saved once it is set up and named
-    // (or loaded), also after its end. `save` writes slot k's three files
-    // with `directory` as the slots' directory; the game then plays on its
+    // (or loaded), also after its end. `save` writes slot k's files with
+    // `directory` as the slots' directory; the game then plays on its
     // working copy of the table. `load` changes nothing of the game unless
     // the whole slot could be read and its table copied into place.
     bool canSave() const;
+    // The load dialog was cancelled: the game loaded last no longer keeps
+    // its slot open for a save over it.
+    void forgetLoadedSlot() { m_state.saveSlot = 0; }
     SaveOutcome save(int k, const SaveSlotRecord& directory);
     LoadedGame load(int k);
-    // A game saved in slot `k` comes back exactly: the state, the board's
+    // A saved game of slot `k` comes back exactly: the state, the board's
     // texts as saved, and the owner marks from the table.
     void applySavedGame(int k, const SaveGameRecord& record, const std::vector<TelekRecord>& table);
     // The record a save keeps of the game as it stands.
     SaveGameRecord savedGameRecord() const;
 
-    // Every cash change goes through here: in 64 bits, held at the limits,
-    // and reported.
-    void addToCash(int player, std::int64_t amount, CashCause cause);
-    void setCash(int player, std::int32_t cash, CashCause cause);
-
-    void report(const GameEvent& event);
+    // The board's displays, as the players' windows ask them written when
+    // they close: the cash of the current player and of the player list.
+    void refreshCash(); // RefreshCashLabels
+    // The owner marks again from the table, after the property table
+    // editor changed the table a new game plays on.
+    void showOwnerMarks();
 
 private:
     // The turn (game_turn.cpp).
     bool settleDebt();
     void bankruptcy();
     void jailTurn();
+    JailChoiceValue askJailChoice(int player);
+    std::pair<int, int> askManualDice();
     void landing();
     void cardHook(bool lucky);
     void cardWalk(int target);
@@ -199,17 +204,61 @@ private:
     void jailForThreeDoubles();
     void jailMessage(const QString& ending);
     void sendToJail(int player);
+    void step(); // Lepes_rutin
+    void nextPlayer(int& num); // KovetkezoPlayer
+    void visitProperty();      // TelekForm
+    PropertyVisit arriveAtProperty();
+    DrawnCard drawCard(bool lucky);
     void showTurn();
     void startToken(); // Start_rutin
     void sound(Sound which);
     void displayChanged();
     void numberChanged();
     void timersChanged();
+
+    // The displays (game.cpp).
+    void showNumber(int player);
+    void showDoubles(int count);
+    void showCurrentCash();
+    void showFieldName(); // TelekNeve_rutin: the field of the current player
+    void setRollEnabled(bool enabled);
+    void placeToken(int player, double left, double top);
+    void showToken(int player, bool shown);
+    void setOwnerMark(int fieldNo, int owner);
+    void clearOwnerMarks();
+
+    // Every cash change goes through here: in 64 bits, held at the limits,
+    // and reported.
+    void addToCash(int player, std::int64_t amount, CashCause cause);
+    void setCash(int player, std::int32_t cash, CashCause cause);
+    void report(const GameEvent& event);
+
+    // The rules of the actions (game_rules.cpp): whether `player` may act
+    // on `fieldNo` now, and the record as read for it.
+    Outcome mayAct(int player) const;
+    Outcome ownProperty(int player, int fieldNo, std::optional<TelekRecord>& record) const;
+    Outcome judgeBuy(int player, int fieldNo, std::optional<TelekRecord>& record) const;
+    Outcome judgeBuild(int player, int fieldNo, std::optional<TelekRecord>& street) const;
+    Outcome judgeMortgage(int player, int fieldNo, bool mortgage,
+                          std::optional<TelekRecord>& record) const;
+    Outcome judgeSellHouse(int player, int fieldNo, std::optional<TelekRecord>& record) const;
+    Outcome judgeSale(const Sale& sale, const PerPlayer<std::int32_t>& cash,
+                      std::optional<TelekRecord>& record) const;
+    // The whole deal; a sale to the bank gets its price, the worth.
+    Outcome judgeDeal(Deal& deal) const;
+    // Asks each side of a deal that did not propose it.
+    Outcome consent(const Deal& deal);
+    // Carries out a sale already judged, on its record as read.
+    Outcome carryOutSale(const Sale& sale, TelekRecord record);
+
+    // Whether a verdict lets the action go on; a table that could not be
+    // read is told.
+    bool allowed(const Outcome& verdict);
     // A record for an action, and the record written back; a failure is
     // reported, and the action does not happen.
     std::optional<TelekRecord> readProperty(int fieldNo);
     bool writeProperty(int fieldNo, const TelekRecord& record);
-    Outcome setMortgage(int fieldNo, bool mortgaged);
+    Outcome setMortgage(int player, int fieldNo, bool mortgaged);
     // An amount in the money format; the board shows the same few amounts
     // again and again, so the texts are kept.
     QString cashText(std::int64_t amount);
@@ -234,10 +283,15 @@ private:
     std::array<CardLines, 2> m_deckLines;
     BoardDisplay m_display;
     Timers m_timers;
+    bool m_soundOn = true;
+    bool m_manualDice = false;
     int m_diceSpeed = 10;
     int m_stepSpeed = 200;
-    std::int16_t m_diceTicks = 0;
-    std::int16_t m_diceIntervalMs = 0;
+    int m_diceTicks = 0;
+    int m_diceIntervalMs = 0;
+    // The field whose card a landing has open: what may be bought and built
+    // on then. 0 at any other moment.
+    int m_landing = 0;
     // A tick may ask a window of a person; the timer's further ticks
     // meanwhile are not the game's.
     bool m_inDiceTick = false;

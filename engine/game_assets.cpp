@@ -1,19 +1,16 @@
 // The players' actions on their properties: buying from the bank, building,
 // mortgaging, redeeming, selling houses back, and selling to another player
-// or to the bank. The table is written first; only when that went through
-// do the cash and the owner marks follow.
+// or to the bank. Each is judged first (game_rules.cpp); then the table is
+// written, and only when that went through do the cash and the owner marks
+// follow.
 
 #include "engine/asset_rules.h"
 #include "engine/game.h"
 #include "engine/property_rules.h"
 
-namespace zv {
+#include <algorithm>
 
-std::optional<TelekRecord> Game::readProperty(int fieldNo) {
-    auto record = m_table.read(fieldNo);
-    if (!record) fileFailed(m_table.name(), false);
-    return record;
-}
+namespace zv {
 
 bool Game::writeProperty(int fieldNo, const TelekRecord& record) {
     if (m_table.write(fieldNo, record)) return true;
@@ -21,123 +18,180 @@ bool Game::writeProperty(int fieldNo, const TelekRecord& record) {
     return false;
 }
 
-Outcome Game::buy(int fieldNo) {
-    const int p = m_state.CurrentPlayer;
-    if (p < 1 || p > MaxPlayers || fieldNo < 1 || fieldNo >= FieldCount || !field(fieldNo).ownable)
-        return Outcome::Refused;
-    auto record = readProperty(fieldNo);
-    if (!record) return Outcome::ReadFailed;
-    record->Owner = static_cast<std::int16_t>(p);
+bool Game::allowed(const Outcome& verdict) {
+    // A verdict that could not read the table is told like every failed read.
+    if (verdict == Outcome::ReadFailed) fileFailed(m_table.name(), false);
+    return verdict.done();
+}
+
+std::optional<TelekRecord> Game::readProperty(int fieldNo) {
+    auto record = m_table.read(fieldNo);
+    if (!record) fileFailed(m_table.name(), false);
+    return record;
+}
+
+Outcome Game::buy(int player, int fieldNo) {
+    std::optional<TelekRecord> record;
+    if (const Outcome verdict = judgeBuy(player, fieldNo, record); !allowed(verdict))
+        return verdict;
+    record->Owner = player;
     if (!writeProperty(fieldNo, *record)) return Outcome::WriteFailed;
-    setOwnerMark(fieldNo, p);
-    GameEvent e(GameEvent::Kind::PropertyBought, p);
-    e.field = fieldNo;
-    e.amount = record->Value;
-    report(e);
-    addToCash(p, -std::int64_t(record->Value), CashCause::Purchase);
+    setOwnerMark(fieldNo, player);
+    report(ev::PropertyBought{player, fieldNo, record->Value});
+    addToCash(player, -std::int64_t(record->Value), CashCause::Purchase);
     return Outcome::Done;
 }
 
-Outcome Game::build(int fieldNo, TelekRecord* after) {
-    const int p = m_state.CurrentPlayer;
-    if (p < 1 || p > MaxPlayers || !isStreet(fieldNo)) return Outcome::Refused;
-    auto street = readProperty(fieldNo);
-    if (!street) return Outcome::ReadFailed;
-    const int n = street->Houses + 1;
-    if (after) *after = *street;
-    if (n > 5) return Outcome::Refused; // a hotel stands there already
-    street->Houses = static_cast<std::int16_t>(n);
+Outcome Game::build(int player, int fieldNo, TelekRecord* after) {
+    std::optional<TelekRecord> street;
+    const Outcome verdict = judgeBuild(player, fieldNo, street);
+    if (after && street) *after = *street;
+    if (!allowed(verdict)) return verdict;
+    street->Houses += 1;
     if (!writeProperty(fieldNo, *street)) return Outcome::WriteFailed;
     if (after) *after = *street;
-    GameEvent e(GameEvent::Kind::HouseBuilt, p);
-    e.field = fieldNo;
-    e.number = n;
-    e.amount = street->HousePrice;
-    report(e);
-    addToCash(p, -std::int64_t(street->HousePrice), CashCause::House);
+    report(ev::HouseBuilt{player, fieldNo, street->Houses, street->HousePrice});
+    addToCash(player, -std::int64_t(street->HousePrice), CashCause::House);
     return Outcome::Done;
 }
 
-Outcome Game::mortgage(int fieldNo) {
-    return setMortgage(fieldNo, true);
+Outcome Game::mortgage(int player, int fieldNo) {
+    return setMortgage(player, fieldNo, true);
 }
 
-Outcome Game::redeem(int fieldNo) {
-    return setMortgage(fieldNo, false);
+Outcome Game::redeem(int player, int fieldNo) {
+    return setMortgage(player, fieldNo, false);
 }
 
-Outcome Game::setMortgage(int fieldNo, bool mortgaged) {
-    const int p = m_state.CurrentPlayer;
-    if (p < 1 || p > MaxPlayers) return Outcome::Refused;
-    auto r = readProperty(fieldNo);
-    if (!r) return Outcome::ReadFailed;
-    if (mortgaged && r->Houses > 0) return Outcome::Refused; // houses are sold first
-    r->Mortgaged = logical(mortgaged);
+Outcome Game::setMortgage(int player, int fieldNo, bool mortgaged) {
+    std::optional<TelekRecord> r;
+    if (const Outcome verdict = judgeMortgage(player, fieldNo, mortgaged, r); !allowed(verdict))
+        return verdict;
+    r->Mortgaged = mortgaged;
     if (!writeProperty(fieldNo, *r)) return Outcome::WriteFailed;
-    GameEvent e(mortgaged ? GameEvent::Kind::Mortgaged : GameEvent::Kind::Redeemed, p);
-    e.field = fieldNo;
-    report(e);
-    const std::int32_t cash = m_state.PlayerCash[p];
     if (mortgaged)
-        setCash(p, cashAfterMortgage(cash, r->Value), CashCause::Mortgage);
+        report(ev::Mortgaged{player, fieldNo});
     else
-        setCash(p, cashAfterRedemption(cash, r->Value), CashCause::Redemption);
+        report(ev::Redeemed{player, fieldNo});
+    const std::int32_t cash = m_state.players[player].cash;
+    if (mortgaged)
+        setCash(player, cashAfterMortgage(cash, r->Value), CashCause::Mortgage);
+    else
+        setCash(player, cashAfterRedemption(cash, r->Value), CashCause::Redemption);
     return Outcome::Done;
 }
 
-Outcome Game::sellHouse(int fieldNo, TelekRecord* after) {
-    const int p = m_state.CurrentPlayer;
-    if (p < 1 || p > MaxPlayers) return Outcome::Refused;
-    auto r = readProperty(fieldNo);
-    if (!r) return Outcome::ReadFailed;
-    if (r->Houses == 0) return Outcome::Refused; // nothing to sell
-    r->Houses = static_cast<std::int16_t>(r->Houses - 1);
+Outcome Game::sellHouse(int player, int fieldNo, TelekRecord* after) {
+    std::optional<TelekRecord> r;
+    const Outcome verdict = judgeSellHouse(player, fieldNo, r);
+    if (after && r) *after = *r;
+    if (!allowed(verdict)) return verdict;
+    r->Houses -= 1;
     if (!writeProperty(fieldNo, *r)) return Outcome::WriteFailed;
     if (after) *after = *r;
-    GameEvent e(GameEvent::Kind::HouseSold, p);
-    e.field = fieldNo;
-    e.number = r->Houses;
-    e.amount = r->HousePrice;
-    report(e);
-    addToCash(p, r->HousePrice, CashCause::HouseSale);
+    report(ev::HouseSold{player, fieldNo, r->Houses, r->HousePrice});
+    addToCash(player, r->HousePrice, CashCause::HouseSale);
     return Outcome::Done;
 }
 
-Outcome Game::sellToPlayer(int fieldNo, int seller, int buyer, double price) {
-    if (seller < 1 || seller > MaxPlayers || buyer < 1 || buyer > MaxPlayers)
-        return Outcome::Refused;
-    // A price that would carry either side's cash past what it can hold is
-    // refused before anything changes.
-    const auto buyerAfter = cashAfterSale(m_state.PlayerCash[buyer], price, true);
-    const auto sellerAfter = cashAfterSale(m_state.PlayerCash[seller], price, false);
-    if (!buyerAfter || !sellerAfter) return Outcome::Refused;
-    auto r = readProperty(fieldNo);
-    if (!r) return Outcome::ReadFailed;
-    r->Owner = static_cast<std::int16_t>(buyer);
-    if (!writeProperty(fieldNo, *r)) return Outcome::WriteFailed;
-    GameEvent e(GameEvent::Kind::PropertySold, seller, buyer, fieldNo);
-    e.amount = std::int64_t(m_state.PlayerCash[buyer]) - *buyerAfter;
-    report(e);
+// ---------------------------------------------------------------------------
+// Sales.
+
+Outcome Game::consent(const Deal& deal) {
+    // Each side asked once, the buyers before the sellers, as an offer is
+    // put to whoever pays first.
+    std::vector<int> asked;
+    const auto ask = [&](int p) -> bool {
+        if (p == 0 || p == deal.proposer) return true;
+        for (int done : asked)
+            if (done == p) return true;
+        asked.push_back(p);
+        return m_decisions->acceptsDeal(*this, p, deal);
+    };
+    for (const Sale& sale : deal.sales)
+        if (!ask(sale.buyer)) return Outcome(Refusal::Declined, sale.buyer);
+    for (const Sale& sale : deal.sales)
+        if (!ask(sale.seller)) return Outcome(Refusal::Declined, sale.seller);
+    return Outcome::Done;
+}
+
+Outcome Game::carryOutSale(const Sale& sale, TelekRecord r) {
+    const int fieldNo = sale.field, seller = sale.seller, buyer = sale.buyer;
+    const double price = sale.price;
+    if (buyer == 0) {
+        // The bank takes it back bare at its whole worth; a mortgaged one
+        // stays marked mortgaged.
+        const std::int64_t w = worth(r);
+        r.Houses = 0;
+        r.Owner = 0;
+        if (!writeProperty(fieldNo, r)) return Outcome::WriteFailed;
+        report(ev::PropertySold{seller, 0, fieldNo, w});
+        addToCash(seller, w, CashCause::BankSale);
+        setOwnerMark(fieldNo, 0);
+        return Outcome::Done;
+    }
+    const auto buyerAfter = cashAfterSale(m_state.players[buyer].cash, price, true);
+    const auto sellerAfter = cashAfterSale(m_state.players[seller].cash, price, false);
+    r.Owner = buyer;
+    if (!writeProperty(fieldNo, r)) return Outcome::WriteFailed;
+    report(ev::PropertySold{seller, buyer, fieldNo,
+                            std::int64_t(m_state.players[buyer].cash) - *buyerAfter});
     setCash(buyer, *buyerAfter, CashCause::Trade);
     setCash(seller, *sellerAfter, CashCause::Trade);
     setOwnerMark(fieldNo, buyer);
     return Outcome::Done;
 }
 
-Outcome Game::sellToBank(int fieldNo, int seller) {
-    if (seller < 1 || seller > MaxPlayers) return Outcome::Refused;
-    auto r = readProperty(fieldNo);
-    if (!r) return Outcome::ReadFailed;
-    const std::int64_t w = worth(*r);
-    // The bank takes it back bare; a mortgaged one stays marked mortgaged.
-    r->Houses = 0;
-    r->Owner = 0;
-    if (!writeProperty(fieldNo, *r)) return Outcome::WriteFailed;
-    GameEvent e(GameEvent::Kind::PropertySold, seller, 0, fieldNo);
-    e.amount = w;
-    report(e);
-    addToCash(seller, w, CashCause::BankSale);
-    setOwnerMark(fieldNo, 0);
+Outcome Game::sellToPlayer(int fieldNo, int seller, int buyer, double price, int proposer) {
+    if (buyer == 0) return Refusal::NoSuchPlayer;
+    return makeDeal({proposer, {{fieldNo, seller, buyer, price}}});
+}
+
+Outcome Game::sellToBank(int fieldNo, int seller, int proposer) {
+    return makeDeal({proposer, {{fieldNo, seller, 0, 0}}});
+}
+
+Outcome Game::judgeDeal(Deal& deal) const {
+    // The sales are judged one after the other on the cash the ones before
+    // them leave, so the whole deal stands or falls together.
+    if (deal.sales.empty()) return Refusal::NotNow;
+    if (deal.proposer != 0) {
+        if (const Outcome may = mayAct(deal.proposer); !may.done()) return may;
+    }
+    PerPlayer<std::int32_t> cash{};
+    for (int p = 1; p <= MaxPlayers; ++p)
+        cash[p] = m_state.players[p].cash;
+    std::vector<int> sold;
+    for (Sale& sale : deal.sales) {
+        // A player proposes what he sells or buys himself.
+        if (deal.proposer != 0 && deal.proposer != sale.seller && deal.proposer != sale.buyer)
+            return Refusal::NotOwner;
+        if (std::find(sold.begin(), sold.end(), sale.field) != sold.end())
+            return Refusal::NotOwner;
+        std::optional<TelekRecord> r;
+        const Outcome verdict = judgeSale(sale, cash, r);
+        if (!verdict.done()) return verdict;
+        // The bank pays the property's whole worth.
+        if (sale.buyer == 0) sale.price = double(worth(*r));
+        if (sale.buyer != 0) cash[sale.buyer] = *cashAfterSale(cash[sale.buyer], sale.price, true);
+        cash[sale.seller] = *cashAfterSale(cash[sale.seller], sale.price, false);
+        sold.push_back(sale.field);
+    }
+    return Outcome::Done;
+}
+
+Outcome Game::makeDeal(const Deal& offer) {
+    Deal deal = offer;
+    if (const Outcome verdict = judgeDeal(deal); !allowed(verdict)) return verdict;
+    if (const Outcome agreed = consent(deal); !agreed.done()) return agreed;
+    // An answer may have been a window in which the game moved on.
+    if (const Outcome verdict = judgeDeal(deal); !allowed(verdict)) return verdict;
+    for (const Sale& sale : deal.sales) {
+        const auto r = readProperty(sale.field);
+        if (!r) return Outcome::ReadFailed;
+        const Outcome done = carryOutSale(sale, *r);
+        if (!done.done()) return done;
+    }
     return Outcome::Done;
 }
 

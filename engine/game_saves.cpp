@@ -7,16 +7,16 @@ namespace zv {
 
 bool Game::canSave() const {
     const GameState& s = m_state;
-    return s.PlayerCount >= 2 && s.PlayerCount <= MaxPlayers && !s.TelekPath.trimmed().isEmpty() &&
-           !m_display.playersMenuEnabled;
+    return (s.phase == Phase::Playing || s.phase == Phase::Over) && s.playerCount >= 2 &&
+           s.playerCount <= MaxPlayers && s.hasTable();
 }
 
 SaveOutcome Game::save(int k, const SaveSlotRecord& directory) {
     const SaveOutcome outcome = storeSavedGame(
-        k, m_state.TelekPath, encodeSaveGame(savedGameRecord()), encodeSaveSlots(directory),
+        k, m_state.tablePath, encodeSaveGame(savedGameRecord()), encodeSaveSlots(directory),
         m_story ? m_story->encode() : QByteArray());
     // From here on the game is played in a copy; the slot keeps what was saved.
-    if (outcome.ok()) m_state.TelekPath = outcome.playOn;
+    if (outcome.ok()) m_state.tablePath = outcome.playOn;
     return outcome;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The one running state of a game, shared by every window: turn variables and
-// per-player arrays indexed by player number 1..4 (index 0 is unused).
+// The one state of a game: the turn, and each player's seat, cash, place and
+// jail, indexed by player number 1..4 (index 0 is unused). The game owns it
+// and alone changes it; everyone else reads it. Files keep these values in
+// their own byte forms; here each has its own type.
 
 #include <QString>
 #include <array>
@@ -8,78 +10,73 @@
 
 namespace zv {
 
-constexpr std::int16_t True = -1; // the game's logical values
-constexpr std::int16_t False = 0;
 constexpr int MaxPlayers = 4;
 constexpr std::int32_t StartingCash = 15000;
 
 // Who plays a seat: a person at the computer, or the computer at one of
 // its three strengths. A saved game keeps it.
 enum SeatValue : std::int16_t { SeatPerson = 0, SeatBeginner = 1, SeatAdvanced = 2, SeatMaster = 3 };
-constexpr std::int16_t SeatStrongest = SeatMaster;
+constexpr SeatValue SeatStrongest = SeatMaster;
 // "Kezdő", "Haladó", "Mester"; empty for a person.
 QString strengthName(int seat);
 
-// What a player chose in the jail window.
+// What a player chooses at a jail turn.
 enum JailChoiceValue : std::int16_t { JailPaid = 1, JailUsedCard = 2, JailStays = 3 };
+
+// Where the game stands.
+enum class Phase {
+    None,    // no game: the program has just started, or a new one is being set up
+    Playing, // the players are named, or a game was loaded, and two or more are in it
+    Over,    // one player is left
+};
 
 template <typename T> using PerPlayer = std::array<T, MaxPlayers + 1>;
 
-struct GameState {
-    // Turn and game variables.
-    std::int16_t CurrentPlayer = 0;
-    std::int16_t PlayerCount = 0;
-    std::int16_t Dice1 = 0;
-    std::int16_t Dice2 = 0;
-    std::int16_t StepsLeft = 0;
-    std::int16_t DoubleRolled = False;
-    std::int16_t DoubleCount = 0;
-    std::int16_t SoundOn = True;
-    std::int16_t ManualDice = False;
-    std::int16_t InfoField = -1;
-    std::int16_t InfoPlayer = 0;
-    std::int16_t JailChoice = 0; // a JailChoice value
-    QString TelekPath;
-    std::int16_t SaveSlot = 0;
-    // The record chosen in the property table editor's list; 0 for none.
-    std::int16_t SelectedRecord = 0;
-
-    // Results of the last Lucky or Surprise card.
-    QString CardFile;
-    std::int32_t CardCash = 0;
-    std::int16_t CardTarget = 0;
-    std::int32_t CardOthersCash = 0;
-    std::int16_t CardFreeCard = 0;
-    std::int16_t LuckyIndex = 0;
-    std::int16_t SurpriseIndex = 0;
-
-    // Per-player arrays.
-    PerPlayer<QString> PlayerName{};
-    PerPlayer<std::int16_t> PlayerPos{};
-    PerPlayer<std::int32_t> PlayerCash{};
-    PerPlayer<std::int16_t> PlayerInJail{};
-    PerPlayer<std::int16_t> PlayerJailRounds{};
-    PerPlayer<std::int16_t> PlayerFreeCards{};
-    PerPlayer<std::int16_t> PlayerActive{};
-    PerPlayer<std::int16_t> PlayerJailVisits{};
-    PerPlayer<std::int16_t> PlayerOnBoard{};
-    PerPlayer<std::int16_t> PlayerSeat{}; // a SeatValue
-
-    // Where each token stands, top left corner in twips. Jail spots are
-    // fractional, and a saved game keeps the exact place.
-    PerPlayer<double> TokenLeft{};
-    PerPlayer<double> TokenTop{};
+struct PlayerState {
+    QString name; // as typed, spaces kept
+    SeatValue seat = SeatPerson;
+    std::int32_t cash = 0;
+    int field = 0;       // where the token stands, 0..39
+    bool active = false; // took part in this game and has not gone bankrupt
+    bool onBoard = false; // the token is on the board
+    bool inJail = false;
+    int jailRounds = 0; // jail turns still to sit out
+    int freeCards = 0;  // get-out-of-jail cards held
+    int jailVisits = 0; // times sent to jail
+    // The token's top left corner in twips. Jail spots are fractional, and a
+    // saved game keeps the exact place.
+    double tokenLeft = 0;
+    double tokenTop = 0;
 };
 
-inline bool isComputer(const GameState& s, int player) {
-    return player >= 1 && player <= MaxPlayers && s.PlayerSeat[player] != SeatPerson;
+struct GameState {
+    Phase phase = Phase::None;
+    int currentPlayer = 0;
+    int playerCount = 0;
+    int dice1 = 0;
+    int dice2 = 0;
+    int stepsLeft = 0;
+    bool doubleRolled = false;
+    int doubleCount = 0;
+    // The property table in use: "SaveTab.dat" in a new game, "JatekTab.dat"
+    // after a save or a load; empty until the first game is begun.
+    QString tablePath;
+    int saveSlot = 0; // the slot last saved into or loaded, 1..5; 0 none
+    // The number of the card last drawn from each deck, 1..15; 0 none.
+    int luckyCard = 0;
+    int surpriseCard = 0;
+    PerPlayer<PlayerState> players{};
+
+    bool hasTable() const { return !tablePath.isEmpty(); }
+    bool running() const { return phase == Phase::Playing; }
+};
+
+inline bool isPlayer(int player) {
+    return player >= 1 && player <= MaxPlayers;
 }
 
-inline bool isTrue(std::int16_t logical) {
-    return logical != 0;
-}
-inline std::int16_t logical(bool b) {
-    return b ? True : False;
+inline bool isComputer(const GameState& s, int player) {
+    return isPlayer(player) && s.players[player].seat != SeatPerson;
 }
 
 } // namespace zv

@@ -120,23 +120,19 @@ void GameStory::tellChanged() {
 }
 
 QString GameStory::name(int player) const {
-    return player >= 1 && player <= MaxPlayers ? m_names[player] : QString();
+    return isPlayer(player) ? m_names[player] : QString();
 }
 
-void GameStory::record(Game& game) {
+void GameStory::record(const Game& game) {
     const GameState& s = game.state();
     WealthPoint point;
     point.round = m_round;
-    const auto table = game.table().readAll();
+    const auto table = game.table().readAll().value_or(std::vector<TelekRecord>{});
     for (int p = 1; p <= std::min<int>(m_players, MaxPlayers); ++p) {
-        point.cash[p] = s.PlayerCash[p];
-        point.worth[p] = s.PlayerCash[p];
-        point.inGame[p] = isTrue(s.PlayerOnBoard[p]);
+        point.cash[p] = s.players[p].cash;
+        point.worth[p] = playerWorth(s.players[p].cash, table, p);
+        point.inGame[p] = s.players[p].onBoard;
     }
-    if (table)
-        for (const TelekRecord& r : *table)
-            if (r.Owner >= 1 && r.Owner <= m_players)
-                point.worth[r.Owner] += worth(r) - (isTrue(r.Mortgaged) ? r.Value / 2 : 0);
     // A round recorded again (a load at its end) keeps its latest figures.
     if (!m_history.empty() && m_history.back().round == m_round)
         m_history.back() = point;
@@ -144,152 +140,188 @@ void GameStory::record(Game& game) {
         m_history.push_back(point);
 }
 
-void GameStory::gameEvent(Game& game, const GameEvent& e) {
-    using K = GameEvent::Kind;
+void GameStory::started(const Game& game) {
     const GameState& s = game.state();
+    clear();
+    m_players = std::clamp<int>(s.playerCount, 0, MaxPlayers);
+    QStringList seated;
+    for (int p = 1; p <= m_players; ++p) {
+        m_names[p] = s.players[p].name.trimmed();
+        seated << (isComputer(s, p) ? QStringLiteral("%1 (gép, %2)")
+                                          .arg(m_names[p], strengthName(s.players[p].seat))
+                                    : m_names[p]);
+    }
+    const QString last = seated.isEmpty() ? QString() : seated.takeLast();
+    add(QStringLiteral("Új játék: %1 és %2.").arg(seated.join(QStringLiteral(", ")), last));
+    record(game);
+    m_round = 1;
+    m_lastPlayer = s.currentPlayer;
+}
+
+void GameStory::loaded(const Game& game, int slot) {
+    const GameState& s = game.state();
+    m_players = std::clamp<int>(s.playerCount, 0, MaxPlayers);
+    for (int p = 1; p <= m_players; ++p)
+        m_names[p] = s.players[p].name.trimmed();
+    if (m_round < 1) m_round = 1;
+    m_lastPlayer = s.currentPlayer;
+    add(QStringLiteral("Betöltve %1 %2. helyre mentett játék.").arg(article(slot)).arg(slot));
+    if (m_history.empty()) record(game);
+}
+
+bool GameStory::cashLine(const ev::CashChanged& e) {
     const QString who = name(e.player);
-    switch (e.kind) {
-    case K::PlayersChosen:
-        clear();
-        return;
-    case K::GameStarted: {
-        clear();
-        m_players = std::clamp<int>(s.PlayerCount, 0, MaxPlayers);
-        QStringList seated;
-        for (int p = 1; p <= m_players; ++p) {
-            m_names[p] = s.PlayerName[p].trimmed();
-            seated << (isComputer(s, p) ? QStringLiteral("%1 (gép, %2)")
-                                              .arg(m_names[p], strengthName(s.PlayerSeat[p]))
-                                        : m_names[p]);
-        }
-        const QString last = seated.isEmpty() ? QString() : seated.takeLast();
-        add(QStringLiteral("Új játék: %1 és %2.").arg(seated.join(QStringLiteral(", ")), last));
-        record(game);
-        m_round = 1;
-        m_lastPlayer = s.CurrentPlayer;
-        break;
-    }
-    case K::GameLoaded: {
-        m_players = std::clamp<int>(s.PlayerCount, 0, MaxPlayers);
-        for (int p = 1; p <= m_players; ++p)
-            m_names[p] = s.PlayerName[p].trimmed();
-        if (m_round < 1) m_round = 1;
-        m_lastPlayer = s.CurrentPlayer;
-        add(QStringLiteral("Betöltve %1 %2. helyre mentett játék.").arg(article(e.number)).arg(e.number));
-        if (m_history.empty()) record(game);
-        break;
-    }
-    case K::DiceRolled:
-        add(QStringLiteral("%1 dobott: %2 + %3%4")
-                .arg(who)
-                .arg(e.number)
-                .arg(e.other)
-                .arg(e.number == e.other ? QStringLiteral(" (dupla)") : QString()));
-        break;
-    case K::Landed:
-        add(QStringLiteral("%1 ide lépett: %2").arg(who, fieldName(e.field)));
-        break;
-    case K::CashChanged:
-        switch (static_cast<CashCause>(e.cause)) {
-        case CashCause::StartBonus:
-            add(QStringLiteral("%1 kapott a STARTnál: %2").arg(who, amount(e.amount)));
-            break;
-        case CashCause::Tax:
-            add(QStringLiteral("%1 adót fizetett: %2").arg(who, amount(e.amount)));
-            break;
-        case CashCause::Card:
-        case CashCause::CardOthers:
-            if (e.amount != 0)
-                add(QStringLiteral("%1 %2 a kártya miatt: %3")
-                        .arg(who, e.amount > 0 ? QStringLiteral("kapott") : QStringLiteral("fizetett"),
-                             amount(e.amount)));
-            break;
-        default:
-            return; // told by the event of the deal itself
-        }
-        break;
-    case K::PropertyBought:
-        add(QStringLiteral("%1 megvette: %2, %3").arg(who, fieldName(e.field), amount(e.amount)));
-        break;
-    case K::RentPaid:
-        add(QStringLiteral("%1 fizetett %2 %3 bérleti díjat (%4)")
-                .arg(who, dative(name(e.other)), amount(e.amount), fieldName(e.field)));
-        break;
-    case K::RentWaived:
-        add(QStringLiteral("%1 jelzálogban van: %2 nem fizet bérleti díjat")
-                .arg(fieldName(e.field), who));
-        break;
-    case K::CardDrawn:
-        add(QStringLiteral("%1 %2 húzott: „%3”")
-                .arg(who,
-                     e.other == 1 ? QStringLiteral("Szerencse-kártyát")
-                                  : QStringLiteral("Meglepetés-kártyát"),
-                     e.text.trimmed()));
-        break;
-    case K::SentToJail:
-        switch (static_cast<JailCause>(e.cause)) {
-        case JailCause::ThreeDoubles:
-            add(QStringLiteral("%1 harmadszor dobott duplát, börtönbe került.").arg(who));
-            break;
-        case JailCause::Card:
-            add(QStringLiteral("%1 egy kártya miatt börtönbe került.").arg(who));
-            break;
-        default:
-            add(QStringLiteral("%1 börtönbe került.").arg(who));
-        }
-        break;
-    case K::JailTurn:
-        if (e.number == JailPaid)
-            add(QStringLiteral("%1 kifizette az 500 Ft-ot, és kiszabadult a börtönből.").arg(who));
-        else if (e.number == JailUsedCard)
-            add(QStringLiteral("%1 szabadulókártyával kiszabadult a börtönből.").arg(who));
-        else
-            add(QStringLiteral("%1 a börtönben marad.").arg(who));
-        break;
-    case K::HouseBuilt:
-        if (e.number >= 5)
-            add(QStringLiteral("%1 szállodát épített: %2").arg(who, fieldName(e.field)));
-        else
-            add(QStringLiteral("%1 házat épített: %2 (%3 ház)")
-                    .arg(who, fieldName(e.field))
-                    .arg(e.number));
-        break;
-    case K::HouseSold:
-        add(QStringLiteral("%1 eladott egy házat: %2 (%3 ház maradt)")
-                .arg(who, fieldName(e.field))
-                .arg(e.number));
-        break;
-    case K::Mortgaged:
-        add(QStringLiteral("%1 jelzálogba adta: %2").arg(who, fieldName(e.field)));
-        break;
-    case K::Redeemed:
-        add(QStringLiteral("%1 kiváltotta a jelzálogot: %2").arg(who, fieldName(e.field)));
-        break;
-    case K::PropertySold:
-        add(QStringLiteral("%1 eladta %2: %3, %4")
-                .arg(who,
-                     e.other == 0 ? QStringLiteral("a banknak") : dative(name(e.other)),
-                     fieldName(e.field), amount(e.amount)));
-        break;
-    case K::Bankrupt:
-        if (e.player >= 1 && e.player <= MaxPlayers) m_bankrupt[e.player] = std::max(1, m_round);
-        add(QStringLiteral("%1 csődbe ment; a telkei visszakerülnek a bankhoz.").arg(who));
-        break;
-    case K::GameOver:
-        add(QStringLiteral("%1 nyerte a játékot!").arg(who));
-        record(game);
-        break;
-    case K::TurnPassed:
-        if (e.player <= m_lastPlayer) {
-            record(game);
-            ++m_round;
-        }
-        m_lastPlayer = e.player;
-        break;
+    switch (e.cause) {
+    case CashCause::StartBonus:
+        add(QStringLiteral("%1 kapott a STARTnál: %2").arg(who, amount(e.amount)));
+        return true;
+    case CashCause::Tax:
+        add(QStringLiteral("%1 adót fizetett: %2").arg(who, amount(e.amount)));
+        return true;
+    case CashCause::Card:
+    case CashCause::CardOthers:
+        if (e.amount != 0)
+            add(QStringLiteral("%1 %2 a kártya miatt: %3")
+                    .arg(who, e.amount > 0 ? QStringLiteral("kapott") : QStringLiteral("fizetett"),
+                         amount(e.amount)));
+        return true;
     default:
-        return;
+        return false; // told by the event of the deal itself
     }
-    tellChanged();
+}
+
+void GameStory::gameEvent(const Game& game, const GameEvent& event) {
+    const bool told = std::visit(
+        Overloaded{
+            [&](const ev::PlayersChosen&) {
+                clear();
+                return false;
+            },
+            [&](const ev::GameStarted&) {
+                started(game);
+                return true;
+            },
+            [&](const ev::GameLoaded& e) {
+                loaded(game, e.slot);
+                return true;
+            },
+            [&](const ev::DiceRolled& e) {
+                add(QStringLiteral("%1 dobott: %2 + %3%4")
+                        .arg(name(e.player))
+                        .arg(e.first)
+                        .arg(e.second)
+                        .arg(e.first == e.second ? QStringLiteral(" (dupla)") : QString()));
+                return true;
+            },
+            [&](const ev::Landed& e) {
+                add(QStringLiteral("%1 ide lépett: %2").arg(name(e.player), fieldName(e.field)));
+                return true;
+            },
+            [&](const ev::CashChanged& e) { return cashLine(e); },
+            [&](const ev::PropertyBought& e) {
+                add(QStringLiteral("%1 megvette: %2, %3")
+                        .arg(name(e.player), fieldName(e.field), amount(e.price)));
+                return true;
+            },
+            [&](const ev::RentPaid& e) {
+                add(QStringLiteral("%1 fizetett %2 %3 bérleti díjat (%4)")
+                        .arg(name(e.payer), dative(name(e.owner)), amount(e.amount),
+                             fieldName(e.field)));
+                return true;
+            },
+            [&](const ev::RentWaived& e) {
+                add(QStringLiteral("%1 jelzálogban van: %2 nem fizet bérleti díjat")
+                        .arg(fieldName(e.field), name(e.player)));
+                return true;
+            },
+            [&](const ev::CardDrawn& e) {
+                add(QStringLiteral("%1 %2 húzott: „%3”")
+                        .arg(name(e.player),
+                             e.lucky ? QStringLiteral("Szerencse-kártyát")
+                                     : QStringLiteral("Meglepetés-kártyát"),
+                             e.text.trimmed()));
+                return true;
+            },
+            [&](const ev::SentToJail& e) {
+                const QString who = name(e.player);
+                switch (e.cause) {
+                case JailCause::ThreeDoubles:
+                    add(QStringLiteral("%1 harmadszor dobott duplát, börtönbe került.").arg(who));
+                    break;
+                case JailCause::Card:
+                    add(QStringLiteral("%1 egy kártya miatt börtönbe került.").arg(who));
+                    break;
+                default:
+                    add(QStringLiteral("%1 börtönbe került.").arg(who));
+                }
+                return true;
+            },
+            [&](const ev::JailTurn& e) {
+                const QString who = name(e.player);
+                if (e.choice == JailPaid)
+                    add(QStringLiteral("%1 kifizette az 500 Ft-ot, és kiszabadult a börtönből.")
+                            .arg(who));
+                else if (e.choice == JailUsedCard)
+                    add(QStringLiteral("%1 szabadulókártyával kiszabadult a börtönből.").arg(who));
+                else
+                    add(QStringLiteral("%1 a börtönben marad.").arg(who));
+                return true;
+            },
+            [&](const ev::HouseBuilt& e) {
+                if (e.houses >= HotelHouses)
+                    add(QStringLiteral("%1 szállodát épített: %2")
+                            .arg(name(e.player), fieldName(e.field)));
+                else
+                    add(QStringLiteral("%1 házat épített: %2 (%3 ház)")
+                            .arg(name(e.player), fieldName(e.field))
+                            .arg(e.houses));
+                return true;
+            },
+            [&](const ev::HouseSold& e) {
+                add(QStringLiteral("%1 eladott egy házat: %2 (%3 ház maradt)")
+                        .arg(name(e.player), fieldName(e.field))
+                        .arg(e.houses));
+                return true;
+            },
+            [&](const ev::Mortgaged& e) {
+                add(QStringLiteral("%1 jelzálogba adta: %2").arg(name(e.player), fieldName(e.field)));
+                return true;
+            },
+            [&](const ev::Redeemed& e) {
+                add(QStringLiteral("%1 kiváltotta a jelzálogot: %2")
+                        .arg(name(e.player), fieldName(e.field)));
+                return true;
+            },
+            [&](const ev::PropertySold& e) {
+                add(QStringLiteral("%1 eladta %2: %3, %4")
+                        .arg(name(e.seller),
+                             e.buyer == 0 ? QStringLiteral("a banknak") : dative(name(e.buyer)),
+                             fieldName(e.field), amount(e.price)));
+                return true;
+            },
+            [&](const ev::Bankrupt& e) {
+                if (isPlayer(e.player)) m_bankrupt[e.player] = std::max(1, m_round);
+                add(QStringLiteral("%1 csődbe ment; a telkei visszakerülnek a bankhoz.")
+                        .arg(name(e.player)));
+                return true;
+            },
+            [&](const ev::GameOver& e) {
+                add(QStringLiteral("%1 nyerte a játékot!").arg(name(e.winner)));
+                record(game);
+                return true;
+            },
+            [&](const ev::TurnPassed& e) {
+                if (e.player <= m_lastPlayer) {
+                    record(game);
+                    ++m_round;
+                }
+                m_lastPlayer = e.player;
+                return true;
+            },
+            [](const auto&) { return false; },
+        },
+        event);
+    if (told) tellChanged();
 }
 
 // The file: a first line naming it, then one line for each thing kept,

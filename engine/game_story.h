@@ -25,7 +25,7 @@ struct StoryLine {
 struct WealthPoint {
     int round = 0;
     PerPlayer<std::int64_t> cash{};
-    PerPlayer<std::int64_t> worth{}; // cash + properties at their price + houses
+    PerPlayer<std::int64_t> worth{}; // cash and the worth of the properties (playerWorth)
     PerPlayer<bool> inGame{};
 };
 
@@ -63,11 +63,15 @@ public:
     // "1 200 Ft"
     static QString amount(std::int64_t forints);
 
-    void gameEvent(Game& game, const GameEvent& event) override;
+    void gameEvent(const Game& game, const GameEvent& event) override;
 
 private:
+    void started(const Game& game);
+    void loaded(const Game& game, int slot);
+    // A change of cash that is a line of its own (START, taxes, cards).
+    bool cashLine(const ev::CashChanged& e);
     void add(QString text);
-    void record(Game& game);
+    void record(const Game& game);
     void tellChanged();
     QString name(int player) const;
 

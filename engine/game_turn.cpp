@@ -38,52 +38,52 @@ std::optional<QByteArray> readDeck(const QString& folder, const QString& fileNam
 
 void Game::press() {
     GameState& s = m_state;
-    if (s.PlayerCount == 0) return;
-    if (s.CurrentPlayer <= 0) s.CurrentPlayer = 1;
+    if (s.playerCount == 0 || s.phase == Phase::Over) return;
+    if (s.currentPlayer <= 0) s.currentPlayer = 1;
     // A player in debt settles it before anything else, or goes bankrupt.
     if (!settleDebt()) {
         bankruptcy();
         return;
     }
-    const int p = s.CurrentPlayer;
+    const int p = s.currentPlayer;
     m_decisions->beforeRoll(*this);
-    if (s.PlayerJailRounds[p] == 0) s.PlayerInJail[p] = False;
-    if (!isTrue(s.DoubleRolled) && isTrue(s.PlayerInJail[p]) && s.PlayerJailRounds[p] > 0) {
+    if (s.players[p].jailRounds == 0) s.players[p].inJail = false;
+    if (!s.doubleRolled && s.players[p].inJail && s.players[p].jailRounds > 0) {
         jailTurn();
         return;
     }
-    report(GameEvent(GameEvent::Kind::RollStarted, p));
+    report(ev::RollStarted{p});
     m_timers.dice = true;
     m_timers.stepInterval = m_stepSpeed;
     m_diceTicks = 0;
-    m_diceIntervalMs = static_cast<std::int16_t>(m_diceSpeed);
+    m_diceIntervalMs = m_diceSpeed;
     timersChanged();
-    showNumber(QString::number(s.CurrentPlayer));
+    showNumber(s.currentPlayer);
 }
 
 bool Game::settleDebt() {
     GameState& s = m_state;
     for (;;) {
-        const int p = s.CurrentPlayer;
-        s.PlayerActive[p] = True;
-        if (s.PlayerCash[p] < 0) {
+        const int p = s.currentPlayer;
+        s.players[p].active = true;
+        if (s.players[p].cash < 0) {
             m_decisions->raiseCash(*this);
-            if (s.CurrentPlayer > 0) refreshCash();
+            if (s.currentPlayer > 0) refreshCash();
         }
-        if (s.PlayerCash[p] < 0) {
+        if (s.players[p].cash < 0) {
             m_decisions->trade(*this);
-            if (s.CurrentPlayer > 0) refreshCash();
+            if (s.currentPlayer > 0) refreshCash();
         }
-        if (s.PlayerCash[p] >= 0) return true;
+        if (s.players[p].cash >= 0) return true;
         if (m_decisions->giveUp(*this)) return false;
     }
 }
 
 void Game::bankruptcy() {
     GameState& s = m_state;
-    const int p = s.CurrentPlayer;
+    const int p = s.currentPlayer;
     m_decisions->bankrupt(*this);
-    report(GameEvent(GameEvent::Kind::Bankrupt, p));
+    report(ev::Bankrupt{p});
     // What the bankrupt owned is the bank's again, for sale to the others.
     const auto owned = m_table.readAll();
     if (!owned) {
@@ -93,54 +93,61 @@ void Game::bankruptcy() {
             if ((*owned)[i].Owner != p) continue;
             const int n = static_cast<int>(i) + 1;
             setOwnerMark(n, 0);
-            GameEvent e(GameEvent::Kind::PropertyReturned, p);
-            e.field = n;
-            report(e);
+            report(ev::PropertyReturned{p, n});
         }
     } else {
         fileFailed(m_table.name(), true);
     }
     showToken(p, false);
-    s.PlayerActive[p] = False;
+    s.players[p].active = false;
     int shown = 0;
     for (int k = 1; k <= MaxPlayers; ++k)
-        if (isTrue(s.PlayerOnBoard[k])) ++shown;
+        if (s.players[k].onBoard) ++shown;
     if (shown == 1) {
+        s.phase = Phase::Over;
         m_decisions->gameOver(*this);
         setRollEnabled(false);
         int winner = 0;
         for (int k = 1; k <= MaxPlayers && winner == 0; ++k)
-            if (isTrue(s.PlayerOnBoard[k])) winner = k;
-        report(GameEvent(GameEvent::Kind::GameOver, winner));
+            if (s.players[k].onBoard) winner = k;
+        report(ev::GameOver{winner});
         return;
     }
-    nextPlayer(s.CurrentPlayer);
+    nextPlayer(s.currentPlayer);
     // The number and the doubles count are the next player's: the bankrupt
     // player's last double is not shown as his.
     showTurn();
     showCurrentCash();
 }
 
+JailChoiceValue Game::askJailChoice(int p) {
+    // A choice the rules do not allow (paying without the fee in hand, a
+    // card not held) is asked again; whoever keeps asking for it stays.
+    for (int tries = 0; tries < 3; ++tries) {
+        const JailChoiceValue choice = m_decisions->jailChoice(*this);
+        if (canChooseInJail(p, choice).done()) return choice;
+    }
+    return JailStays;
+}
+
 void Game::jailTurn() {
     GameState& s = m_state;
-    const int p = s.CurrentPlayer;
-    --s.PlayerJailRounds[p];
-    s.JailChoice = static_cast<std::int16_t>(m_decisions->jailChoice(*this));
-    GameEvent e(GameEvent::Kind::JailTurn, p);
-    e.number = s.JailChoice;
-    report(e);
-    if (s.JailChoice == JailPaid || s.JailChoice == JailUsedCard) {
-        if (s.JailChoice == JailPaid)
+    const int p = s.currentPlayer;
+    --s.players[p].jailRounds;
+    const JailChoiceValue choice = askJailChoice(p);
+    report(ev::JailTurn{p, choice});
+    if (choice == JailPaid || choice == JailUsedCard) {
+        if (choice == JailPaid)
             addToCash(p, -JailFee, CashCause::JailFee);
         else
-            --s.PlayerFreeCards[p];
-        s.PlayerJailRounds[p] = 0;
-        s.PlayerInJail[p] = False;
+            --s.players[p].freeCards;
+        s.players[p].jailRounds = 0;
+        s.players[p].inJail = false;
     } else {
-        std::int16_t next = static_cast<std::int16_t>(p);
+        int next = p;
         nextPlayer(next);
     }
-    showNumber(QString::number(s.CurrentPlayer));
+    showNumber(s.currentPlayer);
     showCurrentCash();
 }
 
@@ -153,17 +160,14 @@ void Game::diceTick() {
     GameState& s = m_state;
     sound(Sound::Dice);
     if (m_diceTicks == DiceTicksPerRoll) {
-        if (s.Dice1 == s.Dice2) {
-            s.DoubleRolled = True;
-            ++s.DoubleCount;
+        if (s.dice1 == s.dice2) {
+            s.doubleRolled = true;
+            ++s.doubleCount;
         } else {
-            s.DoubleCount = 0;
-            s.DoubleRolled = False;
+            s.doubleCount = 0;
+            s.doubleRolled = false;
         }
-        GameEvent e(GameEvent::Kind::DiceRolled, s.CurrentPlayer);
-        e.number = s.Dice1;
-        e.other = s.Dice2;
-        report(e);
+        report(ev::DiceRolled{s.currentPlayer, s.dice1, s.dice2});
         m_timers.dice = false;
         m_display.diceFrameShown = true;
         displayChanged();
@@ -176,21 +180,33 @@ void Game::diceTick() {
         m_display.diceFrameShown = false;
         displayChanged();
     }
-    if (isTrue(s.ManualDice)) {
-        const auto [first, second] = m_decisions->manualDice(*this);
-        s.Dice1 = static_cast<std::int16_t>(first);
-        s.Dice2 = static_cast<std::int16_t>(second);
+    if (m_manualDice) {
+        const auto [first, second] = askManualDice();
+        s.dice1 = first;
+        s.dice2 = second;
         m_diceTicks = DiceTicksPerRoll;
     } else {
         ++m_diceTicks;
-        m_diceIntervalMs = static_cast<std::int16_t>(m_diceIntervalMs + m_diceSpeed);
+        m_diceIntervalMs += m_diceSpeed;
         m_timers.diceInterval = m_diceIntervalMs;
         timersChanged();
-        s.Dice1 = static_cast<std::int16_t>(dieFromRandom(m_outside.random()));
-        s.Dice2 = static_cast<std::int16_t>(dieFromRandom(m_outside.random()));
+        s.dice1 = dieFromRandom(m_outside.random());
+        s.dice2 = dieFromRandom(m_outside.random());
     }
-    report(GameEvent(GameEvent::Kind::DiceShown, s.CurrentPlayer));
-    s.StepsLeft = static_cast<std::int16_t>(s.Dice1 + s.Dice2);
+    report(ev::DiceShown{s.currentPlayer, s.dice1, s.dice2});
+    s.stepsLeft = s.dice1 + s.dice2;
+}
+
+std::pair<int, int> Game::askManualDice() {
+    // Faces that are not a die's are asked again; whoever keeps giving
+    // them gets a throw of the dice.
+    const auto die = [](int v) { return v >= 1 && v <= 6; };
+    for (int tries = 0; tries < 3; ++tries) {
+        const auto dice = m_decisions->manualDice(*this);
+        if (die(dice.first) && die(dice.second)) return dice;
+    }
+    const int first = dieFromRandom(m_outside.random());
+    return {first, dieFromRandom(m_outside.random())};
 }
 
 void Game::stopMove() {
@@ -206,8 +222,8 @@ void Game::stopMove() {
 void Game::stepTick() {
     if (m_inStepTick || !m_timers.steps) return;
     TickGuard guard(m_inStepTick);
-    if (m_state.StepsLeft > 0) {
-        --m_state.StepsLeft;
+    if (m_state.stepsLeft > 0) {
+        --m_state.stepsLeft;
         step();
         return;
     }
@@ -217,64 +233,62 @@ void Game::stepTick() {
 void Game::step() {
     GameState& s = m_state;
     sound(Sound::Step);
-    if (s.DoubleCount == 3) {
+    if (s.doubleCount == 3) {
         jailForThreeDoubles();
         return;
     }
-    const int p = s.CurrentPlayer;
-    const Step next = stepFrom(p, s.PlayerPos[p], s.TokenLeft[p], s.TokenTop[p]);
+    const int p = s.currentPlayer;
+    const Step next = stepFrom(p, s.players[p].field, s.players[p].tokenLeft, s.players[p].tokenTop);
     placeToken(p, next.left, next.top);
-    s.PlayerPos[p] = static_cast<std::int16_t>(next.field);
-    GameEvent e(GameEvent::Kind::TokenStepped, p);
-    e.field = next.field;
-    report(e);
+    s.players[p].field = next.field;
+    report(ev::TokenStepped{p, next.field});
     if (next.ontoStart) addToCash(p, StartBonus, CashCause::StartBonus);
 }
 
 void Game::sendToJail(int p) {
     placeToken(p, jailSpotLeft(p), SpotTop);
-    m_state.PlayerPos[p] = JailField;
+    m_state.players[p].field = JailField;
 }
 
 void Game::jailMessage(const QString& ending) {
     sound(Sound::Jail);
-    m_decisions->notice(*this, {QStringLiteral(" BÖRTÖN !"),
-                                QStringLiteral("Sajnos a börtönbe kell vonulnia\n \n") +
-                                    m_display.name.trimmed().toUpper() + ending});
+    m_decisions->notice(*this,
+                        {QStringLiteral(" BÖRTÖN !"),
+                         QStringLiteral("Sajnos a börtönbe kell vonulnia\n \n") +
+                             m_state.players[m_state.currentPlayer].name.trimmed().toUpper() +
+                             ending});
 }
 
 void Game::jailForThreeDoubles() {
     GameState& s = m_state;
     jailMessage(QStringLiteral(" barátunknak,\n \nhárom azonos dobás miatt..."));
-    const int p = s.CurrentPlayer;
+    const int p = s.currentPlayer;
     sendToJail(p);
-    s.PlayerInJail[p] = True;
-    s.PlayerJailRounds[p] = JailRounds;
-    ++s.PlayerJailVisits[p];
-    GameEvent e(GameEvent::Kind::SentToJail, p);
-    e.cause = static_cast<int>(JailCause::ThreeDoubles);
-    report(e);
-    nextPlayer(s.CurrentPlayer);
+    s.players[p].inJail = true;
+    s.players[p].jailRounds = JailRounds;
+    ++s.players[p].jailVisits;
+    report(ev::SentToJail{p, JailCause::ThreeDoubles});
+    nextPlayer(s.currentPlayer);
     showTurn();
-    s.DoubleRolled = False;
+    s.doubleRolled = false;
     m_timers.steps = false;
     timersChanged();
     setRollEnabled(true);
 }
 
 void Game::showTurn() {
-    showNumber(QString::number(m_state.CurrentPlayer));
-    showDoubles(QString::number(m_state.DoubleCount));
+    showNumber(m_state.currentPlayer);
+    showDoubles(m_state.doubleCount);
 }
 
-void Game::nextPlayer(std::int16_t& num) {
-    num = static_cast<std::int16_t>(zv::nextPlayer(m_state, num));
-    m_state.CurrentPlayer = num;
-    m_state.DoubleRolled = False;
-    m_state.DoubleCount = 0;
+void Game::nextPlayer(int& num) {
+    num = zv::nextPlayer(m_state, num);
+    m_state.currentPlayer = num;
+    m_state.doubleRolled = false;
+    m_state.doubleCount = 0;
     showCurrentCash();
     showFieldName();
-    report(GameEvent(GameEvent::Kind::TurnPassed, num));
+    report(ev::TurnPassed{num});
 }
 
 // ---------------------------------------------------------------------------
@@ -282,34 +296,30 @@ void Game::nextPlayer(std::int16_t& num) {
 
 void Game::landing() {
     GameState& s = m_state;
-    const int p = s.CurrentPlayer;
-    {
-        GameEvent e(GameEvent::Kind::Landed, p);
-        e.field = s.PlayerPos[p];
-        report(e);
-    }
+    const int p = s.currentPlayer;
+    report(ev::Landed{p, s.players[p].field});
     // Each rule looks at where the token stands at that moment, so a card
     // walk is seen only by the jail field and the property card.
     showCurrentCash();
-    if (s.PlayerPos[p] == StartField) addToCash(p, StartBonus, CashCause::StartBonus);
-    const FieldKind kind = field(s.PlayerPos[p]).kind;
+    if (s.players[p].field == StartField) addToCash(p, StartBonus, CashCause::StartBonus);
+    const FieldKind kind = field(s.players[p].field).kind;
     if (kind == FieldKind::IncomeTax || kind == FieldKind::SuperTax) {
         sound(Sound::Tax);
         addToCash(p, -(kind == FieldKind::IncomeTax ? IncomeTax : SuperTax), CashCause::Tax);
     }
     showCurrentCash();
-    if (field(s.PlayerPos[p]).kind == FieldKind::Lucky)
+    if (field(s.players[p].field).kind == FieldKind::Lucky)
         cardHook(true);
-    else if (field(s.PlayerPos[p]).kind == FieldKind::Surprise)
+    else if (field(s.players[p].field).kind == FieldKind::Surprise)
         cardHook(false);
-    if (s.PlayerPos[p] == GoToJailField) goToJail();
+    if (s.players[p].field == GoToJailField) goToJail();
     visitProperty();
     showCurrentCash();
     for (int k = 1; k <= MaxPlayers; ++k)
-        m_display.listCash[k] = cashText(s.PlayerCash[k]);
+        m_display.listCash[k] = cashText(s.players[k].cash);
     displayChanged();
-    if (!isTrue(s.DoubleRolled)) {
-        std::int16_t next = static_cast<std::int16_t>(p);
+    if (!s.doubleRolled) {
+        int next = p;
         nextPlayer(next);
     }
     showTurn();
@@ -320,82 +330,65 @@ void Game::landing() {
 
 void Game::goToJail() {
     GameState& s = m_state;
-    const int p = s.CurrentPlayer;
+    const int p = s.currentPlayer;
     jailMessage(QStringLiteral(" barátunknak...\n\nSorry."));
     sendToJail(p);
-    ++s.PlayerJailVisits[p];
-    s.DoubleRolled = False;
-    s.PlayerInJail[p] = True;
-    s.PlayerJailRounds[p] = JailRounds;
-    GameEvent e(GameEvent::Kind::SentToJail, p);
-    e.cause = static_cast<int>(JailCause::Field);
-    report(e);
+    ++s.players[p].jailVisits;
+    s.doubleRolled = false;
+    s.players[p].inJail = true;
+    s.players[p].jailRounds = JailRounds;
+    report(ev::SentToJail{p, JailCause::Field});
 }
 
 void Game::visitProperty() {
-    const int f = m_state.PlayerPos[m_state.CurrentPlayer];
+    const int f = m_state.players[m_state.currentPlayer].field;
     const FieldKind kind = field(f).kind;
     if (kind != FieldKind::Street && kind != FieldKind::Railway && kind != FieldKind::Utility)
         return;
     if (kind == FieldKind::Railway) sound(Sound::Train);
     if (kind == FieldKind::Utility && f == WaterWorksField) sound(Sound::Water);
-    m_decisions->propertyVisit(*this, arriveAtProperty());
+    const PropertyVisit visit = arriveAtProperty();
+    // While its card is open, what the move ended on may be bought and its
+    // group built on.
+    m_landing = f;
+    m_decisions->propertyVisit(*this, visit);
+    m_landing = 0;
 }
 
 PropertyVisit Game::arriveAtProperty() {
     GameState& s = m_state;
-    const int p = s.CurrentPlayer;
+    const int p = s.currentPlayer;
     PropertyVisit visit;
-    visit.field = s.PlayerPos[p];
+    visit.field = s.players[p].field;
     visit.table = m_table.readAll();
     if (!visit.table) {
         fileFailed(m_table.name(), false);
         return visit;
     }
     const std::vector<TelekRecord>& table = *visit.table;
-    const auto record = [&](int n) -> TelekRecord {
-        if (n >= 1 && static_cast<std::size_t>(n) <= table.size()) return table[n - 1];
-        return m_table.read(n).value_or(TelekRecord{});
-    };
-    const auto heldBy = [&](int owner, std::initializer_list<int> fields) {
-        int held = 0;
-        for (int n : fields)
-            if (n >= 1 && static_cast<std::size_t>(n) <= table.size() &&
-                table[n - 1].Owner == owner)
-                ++held;
-        return held;
-    };
-    const TelekRecord property = record(visit.field);
+    const std::size_t at = static_cast<std::size_t>(visit.field) - 1;
+    const TelekRecord property = at < table.size() ? table[at] : TelekRecord{};
     const FieldKind kind = field(visit.field).kind;
-    if (const auto group = groupOf(visit.field)) {
-        std::array<int, 3> owners{};
-        for (int k = 0; k < 3; ++k)
-            owners[k] = group->fields[k] != 0 ? record(group->fields[k]).Owner : 0;
-        visit.groupOwned =
-            owners[0] == owners[1] && (group->fields[2] == 0 || owners[2] == owners[1]);
-    }
+    if (const auto group = groupOf(visit.field)) visit.groupOwned = groupInOneHand(table, *group);
     const int owner = property.Owner;
-    if (owner < 1 || owner > MaxPlayers || owner == p) return visit;
+    if (!isPlayer(owner) || owner == p) return visit;
     visit.owner = owner;
-    if (property.Mortgaged == True) {
+    if (property.Mortgaged) {
         visit.rent = PropertyVisit::Rent::Mortgaged;
-        GameEvent e(GameEvent::Kind::RentWaived, p, owner, visit.field);
-        report(e);
+        report(ev::RentWaived{p, owner, visit.field});
         return visit;
     }
     std::int64_t rent = 0;
     if (kind == FieldKind::Street)
         rent = streetRent(property, visit.groupOwned);
     else if (kind == FieldKind::Railway)
-        rent = railwayRent(property, heldBy(owner, {5, 15, 25, 35}));
+        rent = railwayRent(property, heldBy(table, owner, RailwayFields));
     else
-        rent = utilityRent(s.Dice1, s.Dice2, heldBy(owner, {PowerWorksField, WaterWorksField}));
+        rent = utilityRent(s.dice1, s.dice2, heldBy(table, owner, UtilityFields));
     const std::int32_t due = heldRent(rent);
     visit.rent = PropertyVisit::Rent::Paid;
     visit.amount = due;
-    GameEvent paid(GameEvent::Kind::RentPaid, p, owner, visit.field);
-    paid.amount = due;
-    report(paid);
+    report(ev::RentPaid{p, owner, visit.field, due});
     addToCash(p, -std::int64_t(due), CashCause::Rent);
     addToCash(owner, due, CashCause::Rent);
     return visit;
@@ -424,11 +417,11 @@ DrawnCard Game::drawCard(bool lucky) {
     card.lines = m_deckLines[deck];
     card.number = cardFromRandom(m_outside.random());
     if (lucky) {
-        s.LuckyIndex = static_cast<std::int16_t>(card.number);
-        s.SurpriseIndex = 0;
+        s.luckyCard = card.number;
+        s.surpriseCard = 0;
     } else {
-        s.SurpriseIndex = static_cast<std::int16_t>(card.number);
-        s.LuckyIndex = 0;
+        s.surpriseCard = card.number;
+        s.luckyCard = 0;
     }
     card.text = card.lines[static_cast<std::size_t>(card.number)];
     return card;
@@ -436,77 +429,58 @@ DrawnCard Game::drawCard(bool lucky) {
 
 void Game::cardHook(bool lucky) {
     GameState& s = m_state;
-    const int p = s.CurrentPlayer;
-    s.CardCash = 0;
-    s.CardTarget = 0;
-    s.CardOthersCash = 0;
-    s.CardFreeCard = 0;
-    s.CardFile = lucky ? LuckyFile : SurpriseFile;
-
+    const int p = s.currentPlayer;
     // The draw: the card is shown, and takes effect once it is closed.
-    if (lucky) s.LuckyIndex = 0; // a Surprise draw keeps its last number
+    if (lucky) s.luckyCard = 0; // a Surprise draw keeps its last number
     sound(Sound::Card);
     const DrawnCard card = drawCard(lucky);
     m_decisions->cardDrawn(*this, card);
-    {
-        GameEvent e(GameEvent::Kind::CardDrawn, p);
-        e.number = lucky ? s.LuckyIndex : s.SurpriseIndex;
-        e.other = lucky ? 1 : 2;
-        e.text = card.text;
-        report(e);
-    }
+    report(ev::CardDrawn{p, lucky, lucky ? s.luckyCard : s.surpriseCard, card.text});
     CardEffect effect;
     if (lucky) {
-        effect = luckyEffect(s.LuckyIndex, s.PlayerCount);
+        effect = luckyEffect(s.luckyCard, s.playerCount);
     } else {
         int houses = 0;
-        if (isRepairCard(s.SurpriseIndex)) {
+        if (isRepairCard(s.surpriseCard)) {
             // An unreadable table counts no houses: the card costs nothing,
             // and the players are told why.
             const auto table = m_table.readAll();
             if (!table) fileFailed(m_table.name(), false);
             houses = houseUnits(table.value_or(std::vector<TelekRecord>{}), p);
         }
-        effect = surpriseEffect(s.SurpriseIndex, s.PlayerPos[p], houses);
+        effect = surpriseEffect(s.surpriseCard, s.players[p].field, houses);
     }
-    s.CardCash = effect.cash;
-    s.CardTarget = effect.target;
-    s.CardOthersCash = effect.othersCash;
-    if (effect.freeCard) s.CardFreeCard = effect.freeCard;
-
-    addToCash(p, s.CardCash, CashCause::Card);
+    addToCash(p, effect.cash, CashCause::Card);
     showCurrentCash();
-    if (s.CardTarget == 0) {
+    if (effect.target == 0) {
         startToken();
-    } else if (s.CardTarget > 0 && s.CardTarget < FieldCount) {
+    } else if (effect.target > 0 && effect.target < FieldCount) {
         if (!lucky) {
-            cardWalk(s.CardTarget);
-        } else if (s.CardTarget == LuckyWalkTarget) {
+            cardWalk(effect.target);
+        } else if (effect.target == LuckyWalkTarget) {
             cardWalk(LuckyWalkTarget);
-        } else if (s.CardTarget == JailField) {
+        } else if (effect.target == JailField) {
             // To jail without a word: the token stays on the visiting place.
             cardWalk(JailField);
-            s.DoubleRolled = False;
-            s.PlayerInJail[p] = True;
-            s.PlayerJailRounds[p] = JailRounds;
-            ++s.PlayerJailVisits[p];
-            GameEvent e(GameEvent::Kind::SentToJail, p);
-            e.cause = static_cast<int>(JailCause::Card);
-            report(e);
+            s.doubleRolled = false;
+            s.players[p].inJail = true;
+            s.players[p].jailRounds = JailRounds;
+            ++s.players[p].jailVisits;
+            report(ev::SentToJail{p, JailCause::Card});
         }
     }
-    if (s.CardOthersCash < 0)
+    if (effect.othersCash < 0)
         for (int k = 1; k <= MaxPlayers; ++k)
-            if (k != p) addToCash(k, s.CardOthersCash, CashCause::CardOthers);
-    if (s.CardFreeCard > 0) ++s.PlayerFreeCards[p];
+            if (k != p) addToCash(k, effect.othersCash, CashCause::CardOthers);
+    if (effect.freeCard > 0) ++s.players[p].freeCards;
 }
 
 void Game::cardWalk(int target) {
     // Always forward; passing START on the way pays nothing.
     GameState& s = m_state;
-    const int p = s.CurrentPlayer;
-    const std::int32_t cash = s.PlayerCash[p];
-    for (int i = 0; i < FieldCount && s.PlayerPos[p] != target; ++i)
+    const int p = s.currentPlayer;
+    const std::int32_t cash = s.players[p].cash;
+    for (int i = 0; i < FieldCount && s.players[p].field != target; ++i)
         step();
     setCash(p, cash, CashCause::StartBonus);
     showCurrentCash();
@@ -514,12 +488,12 @@ void Game::cardWalk(int target) {
 
 void Game::startToken() {
     GameState& s = m_state;
-    const int p = s.CurrentPlayer;
+    const int p = s.currentPlayer;
     placeToken(p, startSpotLeft(p), SpotTop);
-    s.PlayerPos[p] = StartField;
+    s.players[p].field = StartField;
     addToCash(p, StartBonus, CashCause::StartBonus);
-    m_display.listCash[p] = cashText(s.PlayerCash[p]);
-    m_display.cash = cashText(s.PlayerCash[p]);
+    m_display.listCash[p] = cashText(s.players[p].cash);
+    m_display.cash = cashText(s.players[p].cash);
     displayChanged();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/property_rules.h"
 
+#include "engine/game_state.h"
 #include "engine/money.h"
 
 #include <algorithm>
@@ -27,6 +28,30 @@ std::optional<StreetGroup> groupOf(int fieldNo) {
     return std::nullopt;
 }
 
+namespace {
+
+// The owner of a field's record; a field the table does not hold is the
+// bank's.
+int ownerIn(const std::vector<TelekRecord>& table, int fieldNo) {
+    return fieldNo >= 1 && static_cast<std::size_t>(fieldNo) <= table.size()
+               ? table[static_cast<std::size_t>(fieldNo) - 1].Owner
+               : 0;
+}
+
+} // namespace
+
+bool groupInOneHand(const std::vector<TelekRecord>& table, const StreetGroup& group) {
+    const int first = ownerIn(table, group.fields[0]);
+    for (int f : group.fields)
+        if (f != 0 && ownerIn(table, f) != first) return false;
+    return true;
+}
+
+int groupOwner(const std::vector<TelekRecord>& table, const StreetGroup& group) {
+    const int owner = ownerIn(table, group.fields[0]);
+    return isPlayer(owner) && groupInOneHand(table, group) ? owner : 0;
+}
+
 bool canBuy(const TelekRecord& property, std::int32_t cash) {
     return property.Owner == 0 && property.Value >= 0 && property.Value < cash;
 }
@@ -38,7 +63,7 @@ bool canPayForHouse(const TelekRecord& street, std::int32_t cash) {
 std::int64_t streetRent(const TelekRecord& street, bool groupOwned) {
     // A damaged table may hold a house count the game never writes; it is
     // read as the nearest one there is.
-    const int houses = std::clamp<int>(street.Houses, 0, 5);
+    const int houses = std::clamp<int>(street.Houses, 0, HotelHouses);
     const std::int64_t rent = street.Rent[static_cast<std::size_t>(houses)];
     return groupOwned && houses == 0 ? 2 * rent : rent;
 }
@@ -61,7 +86,7 @@ QString paymentLine(const QString& payer, std::int64_t rent, const QString& owne
 }
 
 QString housesText(int houses) {
-    return houses == 5 ? QStringLiteral("Szálloda")
+    return houses == HotelHouses ? QStringLiteral("Szálloda")
                        : QString::number(houses) + QStringLiteral(" db. ház");
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace zv {
 
@@ -21,6 +22,28 @@ struct StreetGroup {
 const std::array<StreetGroup, 8>& streetGroups();
 // The group of a street, or nothing for any other field.
 std::optional<StreetGroup> groupOf(int fieldNo);
+
+// The four railways and the two utilities.
+constexpr std::array<int, 4> RailwayFields{5, 15, 25, 35};
+constexpr std::array<int, 2> UtilityFields{12, 28};
+
+// The owners of a table (record n of field n, at most 39): the one player
+// who holds every street of a group, or 0 when they are in several hands
+// or the bank's.
+int groupOwner(const std::vector<TelekRecord>& table, const StreetGroup& group);
+// Whether every street of the group has the same owner, the bank included:
+// what the street card calls a group in one hand (its uses ask for an
+// owner besides).
+bool groupInOneHand(const std::vector<TelekRecord>& table, const StreetGroup& group);
+// How many of `fields` `owner` holds, mortgaged ones included.
+template <std::size_t N>
+int heldBy(const std::vector<TelekRecord>& table, int owner, const std::array<int, N>& fields) {
+    int held = 0;
+    for (int n : fields)
+        if (n >= 1 && static_cast<std::size_t>(n) <= table.size() && table[n - 1].Owner == owner)
+            ++held;
+    return held;
+}
 
 // A property can be bought when nobody owns it and the player has strictly
 // more cash than its price. A negative price (a hand-edited table) is no

@@ -4,38 +4,40 @@
 
 namespace zv {
 
-std::optional<std::vector<TelekRecord>> FileStore::readAll() {
-    return TelekTable::tryReadAll(m_state.TelekPath);
+std::optional<std::vector<TelekRecord>> FileStore::readAll() const {
+    return TelekTable::tryReadAll(m_state.tablePath);
 }
 
-std::optional<TelekRecord> FileStore::read(int n) {
-    return TelekTable::read(m_state.TelekPath, n);
+std::optional<TelekRecord> FileStore::read(int n) const {
+    return TelekTable::read(m_state.tablePath, n);
 }
 
 bool FileStore::write(int n, const TelekRecord& record) {
-    return TelekTable::write(m_state.TelekPath, n, record);
+    return TelekTable::write(m_state.tablePath, n, record);
 }
 
 bool FileStore::returnToBank(int owner) {
-    return TelekTable::returnToBank(m_state.TelekPath, owner);
+    return TelekTable::returnToBank(m_state.tablePath, owner);
 }
 
 PropertyStore::NewTable FileStore::startNewGame() {
-    // "SaveTab.dat" whatever table the last game played on.
-    m_state.TelekPath = NewGameTable;
     if (TelekTable::clearGameFields(NewGameTable)) return NewTable::Cleared;
     return TelekTable::readable(NewGameTable) ? NewTable::Unwritable : NewTable::Unreadable;
 }
 
-int FileStore::newGameRecords() {
+int FileStore::newGameRecords() const {
     return TelekTable::count(NewGameTable);
 }
 
-QString FileStore::name() const {
-    return m_state.TelekPath.trimmed();
+QString FileStore::newGameTable() const {
+    return NewGameTable;
 }
 
-std::optional<TelekRecord> MemoryStore::read(int n) {
+QString FileStore::name() const {
+    return m_state.tablePath;
+}
+
+std::optional<TelekRecord> MemoryStore::read(int n) const {
     if (n < 1) return std::nullopt;
     // Past the end a record reads blank, as from a file.
     if (static_cast<std::size_t>(n) > m_records.size()) return TelekRecord{};
@@ -52,13 +54,16 @@ bool MemoryStore::write(int n, const TelekRecord& record) {
 
 bool MemoryStore::returnToBank(int owner) {
     for (TelekRecord& r : m_records)
-        if (r.Owner == owner) r.Owner = r.Mortgaged = r.Houses = 0;
+        if (r.Owner == owner) {
+            r.Owner = r.Houses = 0;
+            r.Mortgaged = false;
+        }
     return true;
 }
 
 PropertyStore::NewTable MemoryStore::startNewGame() {
     for (TelekRecord& r : m_records)
-        r.Owner = r.Mortgaged = r.Houses = r.Spare = 0;
+        r = {r.Name, r.Value, false, 0, 0, r.HousePrice, r.Rent, 0};
     return NewTable::Cleared;
 }
 

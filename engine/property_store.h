@@ -1,6 +1,6 @@
 #pragma once
 // The property table a game plays on. On disk it is the file the game state
-// names (TelekPath), read and written record by record at every use, as
+// names (tablePath), read and written record by record at every use, as
 // the players and the editor may change it between uses; for a game no one
 // watches it can live in memory alone.
 
@@ -20,20 +20,22 @@ public:
 
     // Every record of the table in use, record 1 first, at most 39; nothing
     // when it cannot be read.
-    virtual std::optional<std::vector<TelekRecord>> readAll() = 0;
+    virtual std::optional<std::vector<TelekRecord>> readAll() const = 0;
     // Record n; nothing for record 0 or a table that cannot be read.
-    virtual std::optional<TelekRecord> read(int n) = 0;
+    virtual std::optional<TelekRecord> read(int n) const = 0;
     // Checked to the end: false when nothing was written.
     virtual bool write(int n, const TelekRecord& record) = 0;
     // Every property of `owner` to the bank: no owner, houses or mortgage.
     virtual bool returnToBank(int owner) = 0;
 
-    // The table a new game starts from with its owners, mortgages and
-    // houses cleared; it becomes the table in use.
+    // The table a new game starts from ("SaveTab.dat" whatever table the
+    // last game played on), and that table with its owners, mortgages and
+    // houses cleared.
+    virtual QString newGameTable() const = 0;
     enum class NewTable { Cleared, Unreadable, Unwritable };
     virtual NewTable startNewGame() = 0;
     // Its whole records, to tell the players when some are missing.
-    virtual int newGameRecords() = 0;
+    virtual int newGameRecords() const = 0;
 
     // The table's name for the players, when a file of it fails.
     virtual QString name() const = 0;
@@ -42,18 +44,19 @@ public:
 // The table in the file the game state names, trimmed at each use.
 class FileStore : public PropertyStore {
 public:
-    explicit FileStore(GameState& state) : m_state(state) {}
+    explicit FileStore(const GameState& state) : m_state(state) {}
 
-    std::optional<std::vector<TelekRecord>> readAll() override;
-    std::optional<TelekRecord> read(int n) override;
+    std::optional<std::vector<TelekRecord>> readAll() const override;
+    std::optional<TelekRecord> read(int n) const override;
     bool write(int n, const TelekRecord& record) override;
     bool returnToBank(int owner) override;
+    QString newGameTable() const override;
     NewTable startNewGame() override;
-    int newGameRecords() override;
+    int newGameRecords() const override;
     QString name() const override;
 
 private:
-    GameState& m_state;
+    const GameState& m_state;
 };
 
 // The table held in memory: a headless game's, as fast as the rules allow.
@@ -61,12 +64,13 @@ class MemoryStore : public PropertyStore {
 public:
     explicit MemoryStore(std::vector<TelekRecord> records) : m_records(std::move(records)) {}
 
-    std::optional<std::vector<TelekRecord>> readAll() override { return m_records; }
-    std::optional<TelekRecord> read(int n) override;
+    std::optional<std::vector<TelekRecord>> readAll() const override { return m_records; }
+    std::optional<TelekRecord> read(int n) const override;
     bool write(int n, const TelekRecord& record) override;
     bool returnToBank(int owner) override;
+    QString newGameTable() const override { return name(); }
     NewTable startNewGame() override;
-    int newGameRecords() override { return static_cast<int>(m_records.size()); }
+    int newGameRecords() const override { return static_cast<int>(m_records.size()); }
     QString name() const override { return QStringLiteral("memória"); }
 
     const std::vector<TelekRecord>& records() const { return m_records; }

@@ -13,6 +13,17 @@
 
 namespace zv {
 
+// The files' logical values: -1 true, 0 false. A file read counts any value
+// but 0 as true.
+constexpr std::int16_t True = -1;
+constexpr std::int16_t False = 0;
+inline bool isTrue(std::int16_t logical) {
+    return logical != 0;
+}
+inline std::int16_t logical(bool b) {
+    return b ? True : False;
+}
+
 class RecordWriter {
 public:
     void i16(std::int16_t v);

@@ -5,6 +5,7 @@
 // SaveTabK.dat. Slot s ("s. játszma", 1..5) uses the digit k = s - 1.
 
 #include "engine/game_state.h"
+#include "engine/record_file.h"
 
 #include <QByteArray>
 #include <QString>

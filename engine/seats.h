@@ -1,7 +1,10 @@
 #pragma once
 // The four seats at the table: each player's choices answered by whoever
-// plays that seat (a person at the windows, a computer player). The game's
-// question goes to the seat of the player it concerns, the current player.
+// plays that seat, as the game state says (a person at the windows, the
+// computer player of a strength), or by whoever was set for one seat (a
+// test's answers, a player elsewhere). The game's question goes to the
+// seat of the player it concerns, the current player; an offer to the
+// player it is made to.
 
 #include "engine/decisions.h"
 #include "engine/game.h"
@@ -12,13 +15,29 @@ namespace zv {
 
 class Seats : public Decisions {
 public:
-    // Every seat answered by `everyone` until set otherwise.
-    explicit Seats(Decisions& everyone) { m_seat.fill(&everyone); }
-    void setSeat(int player, Decisions& decisions) {
-        if (player >= 1 && player <= MaxPlayers) m_seat[player] = &decisions;
+    // People answer every seat until the game gives one to the computer.
+    explicit Seats(Decisions& people) : m_people(&people) {}
+    // The people are set once the windows they answer through are there.
+    Seats() = default;
+    void setPeople(Decisions& people) { m_people = &people; }
+    // The computer player of a strength, for every seat of that strength.
+    void setComputer(SeatValue strength, Decisions& player) {
+        if (strength > SeatPerson && strength <= SeatStrongest) m_computer[strength] = &player;
     }
-    Decisions& seat(int player) {
-        return *m_seat[player >= 1 && player <= MaxPlayers ? player : 0];
+    // Whoever answers for one player, whoever the game says plays it.
+    void setSeat(int player, Decisions& decisions) {
+        if (isPlayer(player)) m_seat[player] = &decisions;
+    }
+    void clearSeat(int player) {
+        if (isPlayer(player)) m_seat[player] = nullptr;
+    }
+    Decisions& seat(const GameState& state, int player) {
+        if (!isPlayer(player)) return *m_people;
+        if (m_seat[player]) return *m_seat[player];
+        const SeatValue strength = state.players[player].seat;
+        if (strength > SeatPerson && strength <= SeatStrongest && m_computer[strength])
+            return *m_computer[strength];
+        return *m_people;
     }
 
     std::pair<int, int> manualDice(Game& game) override { return current(game).manualDice(game); }
@@ -28,7 +47,7 @@ public:
     void propertyVisit(Game& game, const PropertyVisit& visit) override {
         current(game).propertyVisit(game, visit);
     }
-    int jailChoice(Game& game) override { return current(game).jailChoice(game); }
+    JailChoiceValue jailChoice(Game& game) override { return current(game).jailChoice(game); }
     void raiseCash(Game& game) override { current(game).raiseCash(game); }
     void trade(Game& game) override { current(game).trade(game); }
     bool giveUp(Game& game) override { return current(game).giveUp(game); }
@@ -36,14 +55,33 @@ public:
     void bankrupt(Game& game) override { current(game).bankrupt(game); }
     void gameOver(Game& game) override { current(game).gameOver(game); }
     void beforeRoll(Game& game) override { current(game).beforeRoll(game); }
-    // An offer goes to the player it is made to, whoever's turn it is.
     bool acceptsDeal(Game& game, int player, const Deal& deal) override {
-        return seat(player).acceptsDeal(game, player, deal);
+        return seat(game.state(), player).acceptsDeal(game, player, deal);
     }
 
 private:
-    Decisions& current(Game& game) { return seat(game.state().CurrentPlayer); }
+    // Before the people are set: every choice the safest there is.
+    class Nobody : public Decisions {
+    public:
+        std::pair<int, int> manualDice(Game&) override { return {1, 1}; }
+        void cardDrawn(Game&, const DrawnCard&) override {}
+        void propertyVisit(Game&, const PropertyVisit&) override {}
+        JailChoiceValue jailChoice(Game&) override { return JailStays; }
+        void raiseCash(Game&) override {}
+        void trade(Game&) override {}
+        bool giveUp(Game&) override { return true; }
+        void notice(Game&, const Notice&) override {}
+        void bankrupt(Game&) override {}
+        void gameOver(Game&) override {}
+        bool acceptsDeal(Game&, int, const Deal&) override { return false; }
+    };
+
+    Decisions& current(Game& game) { return seat(game.state(), game.state().currentPlayer); }
+
+    Decisions* m_people = &m_nobody;
+    std::array<Decisions*, SeatStrongest + 1> m_computer{};
     std::array<Decisions*, MaxPlayers + 1> m_seat{};
+    Nobody m_nobody;
 };
 
 } // namespace zv

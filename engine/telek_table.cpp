@@ -11,9 +11,9 @@ QByteArray encodeTelek(const TelekRecord& r) {
     RecordWriter w;
     w.text(r.Name, TelekNameLength);
     w.i32(r.Value);
-    w.i16(r.Mortgaged);
-    w.i16(r.Owner);
-    w.i16(r.Houses);
+    w.i16(logical(r.Mortgaged));
+    w.i16(static_cast<std::int16_t>(r.Owner));
+    w.i16(static_cast<std::int16_t>(r.Houses));
     w.i32(r.HousePrice);
     for (std::int32_t rent : r.Rent)
         w.i32(rent);
@@ -26,7 +26,7 @@ TelekRecord decodeTelek(const QByteArray& bytes) {
     TelekRecord r;
     r.Name = rd.text(TelekNameLength);
     r.Value = rd.i32();
-    r.Mortgaged = rd.i16();
+    r.Mortgaged = isTrue(rd.i16());
     r.Owner = rd.i16();
     r.Houses = rd.i16();
     r.HousePrice = rd.i32();
@@ -76,7 +76,8 @@ bool clearGameFields(const QString& path) {
     return RecordFile::rewriteAll(
         path.trimmed(), TelekRecordLength, TelekRecordCount, [](QByteArray& bytes) {
             TelekRecord r = decodeTelek(bytes);
-            r.Owner = r.Mortgaged = r.Houses = r.Spare = 0;
+            r.Owner = r.Houses = r.Spare = 0;
+            r.Mortgaged = false;
             // Re-encoding would re-code the name; only the game fields change.
             bytes.replace(25, TelekRecordLength - 25, encodeTelek(r).mid(25));
         });
@@ -87,7 +88,8 @@ bool returnToBank(const QString& path, int owner) {
         path.trimmed(), TelekRecordLength, TelekRecordCount, [owner](QByteArray& bytes) {
             TelekRecord r = decodeTelek(bytes);
             if (r.Owner != owner) return;
-            r.Owner = r.Mortgaged = r.Houses = 0;
+            r.Owner = r.Houses = 0;
+            r.Mortgaged = false;
             bytes.replace(25, TelekRecordLength - 25, encodeTelek(r).mid(25));
         });
 }

@@ -16,14 +16,16 @@ constexpr int TelekNameLength = 25;
 // Records 1..39 describe the fields; whatever a file holds beyond them is
 // never read.
 constexpr int TelekRecordCount = 39;
+// A street's houses count up to a hotel, which is five.
+constexpr int HotelHouses = 5;
 inline const QString NewGameTable = QStringLiteral("SaveTab.dat");
 
 struct TelekRecord {
     QString Name; // as stored: 25 characters, spaces behind a shorter name
     std::int32_t Value = 0;
-    std::int16_t Mortgaged = 0;
-    std::int16_t Owner = 0;
-    std::int16_t Houses = 0;
+    bool Mortgaged = false; // any stored value but 0 is a mortgage
+    int Owner = 0;          // player 1..4; 0 the bank's
+    int Houses = 0;         // HotelHouses is a hotel
     std::int32_t HousePrice = 0;
     std::array<std::int32_t, 6> Rent{};
     std::int16_t Spare = 0;

@@ -34,7 +34,7 @@ Step walkFromStart(int player, int to) {
 int nextPlayer(const GameState& state, int num) {
     for (int i = 1; i <= MaxPlayers; ++i) {
         const int k = (std::max(num, 0) + i - 1) % MaxPlayers + 1;
-        if (k != num && isTrue(state.PlayerOnBoard[k])) return k;
+        if (k != num && state.players[k].onBoard) return k;
     }
     return num;
 }

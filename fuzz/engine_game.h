@@ -34,7 +34,7 @@ public:
     // Each seat to the computer player of the strength the game names.
     void seatPlayers() {
         for (int k = 1; k <= MaxPlayers; ++k) {
-            const int seat = m_state.PlayerSeat[k];
+            const int seat = m_state.players[k].seat;
             m_seats.setSeat(k, seat == SeatMaster     ? static_cast<Decisions&>(m_master)
                                : seat == SeatAdvanced ? static_cast<Decisions&>(m_advanced)
                                                       : static_cast<Decisions&>(m_simple));
@@ -44,7 +44,7 @@ public:
     // The cash every player starts from, as the game stands now.
     void countFromHere() {
         for (int k = 1; k <= MaxPlayers; ++k)
-            m_cash[k] = m_state.PlayerCash[k];
+            m_cash[k] = m_state.players[k].cash;
     }
 
     // Presses the roll button up to `presses` times, checking after each.
@@ -62,12 +62,12 @@ public:
     void check() {
         ZV_CHECK(!m_game.moving());
         for (int k = 1; k <= MaxPlayers; ++k) {
-            ZV_CHECK(m_state.PlayerCash[k] == m_cash[k]);
-            if (isTrue(m_state.PlayerOnBoard[k])) {
-                const TwipRect r = fieldRect(m_state.PlayerPos[k]);
-                ZV_CHECK(m_state.PlayerPos[k] >= 0 && m_state.PlayerPos[k] < FieldCount);
-                ZV_CHECK(m_state.TokenLeft[k] >= r.x && m_state.TokenLeft[k] < r.x + r.w);
-                ZV_CHECK(m_state.TokenTop[k] >= r.y && m_state.TokenTop[k] < r.y + r.h);
+            ZV_CHECK(m_state.players[k].cash == m_cash[k]);
+            if (m_state.players[k].onBoard) {
+                const TwipRect r = fieldRect(m_state.players[k].field);
+                ZV_CHECK(m_state.players[k].field >= 0 && m_state.players[k].field < FieldCount);
+                ZV_CHECK(m_state.players[k].tokenLeft >= r.x && m_state.players[k].tokenLeft < r.x + r.w);
+                ZV_CHECK(m_state.players[k].tokenTop >= r.y && m_state.players[k].tokenTop < r.y + r.h);
             }
         }
         const std::vector<TelekRecord>& table = m_store.records();

@@ -76,12 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     g.setSoundOn(false);
     g.applySavedGame(0, record, table);
     const GameState& s = game.state();
-    ZV_CHECK(s.PlayerCount == record.PlayerCount && s.CurrentPlayer == record.CurrentPlayer);
+    ZV_CHECK(s.playerCount == record.PlayerCount && s.currentPlayer == record.CurrentPlayer);
     for (int p = 1; p <= MaxPlayers; ++p) {
-        ZV_CHECK(s.PlayerCash[p] == read.PlayerCash[p]);
-        ZV_CHECK(s.PlayerName[p] == read.PlayerName[p]);
-        ZV_CHECK(s.PlayerOnBoard[p] == record.PlayerActive[p]);
-        ZV_CHECK(s.PlayerSeat[p] == record.PlayerSeat[p]);
+        ZV_CHECK(s.players[p].cash == read.PlayerCash[p]);
+        ZV_CHECK(s.players[p].name == read.PlayerName[p]);
+        ZV_CHECK(s.players[p].onBoard == record.PlayerActive[p]);
+        ZV_CHECK(s.players[p].seat == record.PlayerSeat[p]);
     }
     ZV_CHECK(g.savedGameRecord().PlayerCash == record.PlayerCash);
     game.seatPlayers();

@@ -124,16 +124,16 @@ void deckFromSource(const QString& name) {
 
 bool sameRecord(const SaveGameRecord& a, const SaveGameRecord& b, double tolerance) {
     for (int p = 1; p <= MaxPlayers; ++p)
-        if (std::fabs(a.TokenTop[p] - b.TokenTop[p]) > tolerance ||
-            std::fabs(a.TokenLeft[p] - b.TokenLeft[p]) > tolerance)
+        if (std::fabs(a.players[p].tokenTop - b.players[p].tokenTop) > tolerance ||
+            std::fabs(a.players[p].tokenLeft - b.players[p].tokenLeft) > tolerance)
             return false;
-    return a.CurrentPlayer == b.CurrentPlayer && a.PlayerActive == b.PlayerActive &&
+    return a.currentPlayer == b.currentPlayer && a.PlayerActive == b.PlayerActive &&
            a.PlayerPos == b.PlayerPos && a.PlayerFreeCards == b.PlayerFreeCards &&
-           a.DoubleRolled == b.DoubleRolled && a.PlayerInJail == b.PlayerInJail &&
-           a.DoubleCount == b.DoubleCount && a.PlayerJailRounds == b.PlayerJailRounds &&
+           a.doubleRolled == b.doubleRolled && a.PlayerInJail == b.PlayerInJail &&
+           a.doubleCount == b.doubleCount && a.PlayerJailRounds == b.PlayerJailRounds &&
            a.TelekNeve == b.TelekNeve && a.Vagyon == b.Vagyon && a.PlayNeve == b.PlayNeve &&
            a.AktPlayer == b.AktPlayer && a.PlayerName == b.PlayerName &&
-           a.PlayerCount == b.PlayerCount && a.PlayerCash == b.PlayerCash &&
+           a.playerCount == b.playerCount && a.PlayerCash == b.PlayerCash &&
            a.PlayerJailVisits == b.PlayerJailVisits && a.PlayerSeat == b.PlayerSeat;
 }
 
@@ -318,14 +318,14 @@ void roll() {
 // What the board shows of a game it plays.
 void checkBoard() {
     const GameState& s = *state;
-    ZV_CHECK(s.PlayerCount >= 2 && s.PlayerCount <= MaxPlayers);
-    ZV_CHECK(s.CurrentPlayer >= 1 && s.CurrentPlayer <= MaxPlayers);
+    ZV_CHECK(s.playerCount >= 2 && s.playerCount <= MaxPlayers);
+    ZV_CHECK(s.currentPlayer >= 1 && s.currentPlayer <= MaxPlayers);
     const QRect surface = board->centralWidget()->rect();
     for (int p = 1; p <= MaxPlayers; ++p) {
-        ZV_CHECK(s.PlayerPos[p] >= 0 && s.PlayerPos[p] < FieldCount);
-        ZV_CHECK(s.PlayerJailRounds[p] >= 0 && s.PlayerJailRounds[p] <= JailRounds);
-        ZV_CHECK(p <= s.PlayerCount || !isTrue(s.PlayerOnBoard[p]));
-        if (isTrue(s.PlayerOnBoard[p])) ZV_CHECK(surface.contains(board->Player[p]->geometry()));
+        ZV_CHECK(s.players[p].field >= 0 && s.players[p].field < FieldCount);
+        ZV_CHECK(s.players[p].jailRounds >= 0 && s.players[p].jailRounds <= JailRounds);
+        ZV_CHECK(p <= s.playerCount || !s.players[p].onBoard);
+        if (s.players[p].onBoard) ZV_CHECK(surface.contains(board->Player[p]->geometry()));
     }
 }
 
@@ -406,9 +406,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform->sounds.clear();
     platform->inputs.clear();
     platform->randoms.clear();
-    state->TelekPath.clear();
+    state->tablePath.clear();
     board->mnu_betolt_Click();
-    if (state->TelekPath == saveTabPath(0)) {
+    if (state->tablePath == saveTabPath(0)) {
         checkBoard();
         for (int press = 0; press < 3 && board->Command1->isEnabled(); ++press) {
             roll();

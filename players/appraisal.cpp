@@ -31,7 +31,8 @@ double probability(int fieldNo) {
 
 Appraisal::Appraisal(const GameState& state, std::vector<TelekRecord> table)
     : m_state(state), m_table(std::move(table)) {
-    m_cash = state.PlayerCash;
+    for (int p = 1; p <= MaxPlayers; ++p)
+        m_cash[p] = state.players[p].cash;
 }
 
 const TelekRecord* Appraisal::record(int fieldNo) const {
@@ -46,15 +47,15 @@ TelekRecord* Appraisal::change(int fieldNo) {
 }
 
 void Appraisal::setOwner(int fieldNo, int player) {
-    if (TelekRecord* r = change(fieldNo)) r->Owner = static_cast<std::int16_t>(player);
+    if (TelekRecord* r = change(fieldNo)) r->Owner = player;
 }
 
 void Appraisal::setHouses(int fieldNo, int houses) {
-    if (TelekRecord* r = change(fieldNo)) r->Houses = static_cast<std::int16_t>(houses);
+    if (TelekRecord* r = change(fieldNo)) r->Houses = houses;
 }
 
 void Appraisal::setMortgaged(int fieldNo, bool mortgaged) {
-    if (TelekRecord* r = change(fieldNo)) r->Mortgaged = logical(mortgaged);
+    if (TelekRecord* r = change(fieldNo)) r->Mortgaged = mortgaged;
 }
 
 int Appraisal::owner(int fieldNo) const {
@@ -67,7 +68,7 @@ void Appraisal::setCash(int player, std::int64_t cash) {
 }
 
 bool Appraisal::inGame(int player) const {
-    return player >= 1 && player <= m_state.PlayerCount && isTrue(m_state.PlayerActive[player]);
+    return player >= 1 && player <= m_state.playerCount && m_state.players[player].active;
 }
 
 int Appraisal::opponents(int player) const {
@@ -85,10 +86,7 @@ int Appraisal::heldInGroup(const StreetGroup& group, int player) const {
 }
 
 int Appraisal::groupOwner(const StreetGroup& group) const {
-    const int first = owner(group.fields[0]);
-    for (int f : group.fields)
-        if (f != 0 && owner(f) != first) return 0;
-    return first;
+    return zv::groupOwner(m_table, group);
 }
 
 int Appraisal::railways(int player) const {
@@ -112,7 +110,7 @@ void Appraisal::count() const {
         if (!r || o == 0) continue;
         m_liquidity[o] += std::int64_t(std::max(r->Value, 0)) +
                           std::int64_t(r->Houses) * std::max(r->HousePrice, 0);
-        if (r->Mortgaged == 0) m_liquidity[o] += std::max(r->Value, 0) / 2;
+        if (!r->Mortgaged) m_liquidity[o] += std::max(r->Value, 0) / 2;
         m_railways[o] += field(f).kind == FieldKind::Railway;
         m_utilities[o] += field(f).kind == FieldKind::Utility;
     }
@@ -122,7 +120,7 @@ void Appraisal::count() const {
 double Appraisal::rent(int fieldNo) const {
     const TelekRecord* r = record(fieldNo);
     const int o = owner(fieldNo);
-    if (!r || o == 0 || r->Mortgaged != 0) return 0;
+    if (!r || o == 0 || r->Mortgaged) return 0;
     switch (field(fieldNo).kind) {
     case FieldKind::Street: {
         const auto group = groupOf(fieldNo);
@@ -138,7 +136,7 @@ double Appraisal::builtRent(int fieldNo, int houses) const {
     const TelekRecord* r = record(fieldNo);
     if (!r || !isStreet(fieldNo)) return 0;
     TelekRecord built = *r;
-    built.Houses = static_cast<std::int16_t>(std::clamp(houses, 0, 5));
+    built.Houses = std::clamp(houses, 0, HotelHouses);
     return double(heldRent(streetRent(built, true)));
 }
 

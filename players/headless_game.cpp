@@ -8,6 +8,9 @@ HeadlessGame::HeadlessGame(std::vector<TelekRecord> table, QByteArray lucky, QBy
                            std::uint64_t seed)
     : m_store(std::move(table)), m_lucky(std::move(lucky)), m_surprise(std::move(surprise)),
       m_random(seed), m_seats(m_simple), m_game(m_state, m_store, *this, m_seats) {
+    m_seats.setComputer(SeatBeginner, m_simple);
+    m_seats.setComputer(SeatAdvanced, m_advanced);
+    m_seats.setComputer(SeatMaster, m_master);
     m_game.addListener(this);
     m_game.startUp();
 }
@@ -27,8 +30,8 @@ std::optional<QByteArray> HeadlessGame::deck(const QString& fileName) {
     return std::nullopt;
 }
 
-void HeadlessGame::gameEvent(Game&, const GameEvent& event) {
-    if (event.kind == GameEvent::Kind::GameOver) m_winner = event.player;
+void HeadlessGame::gameEvent(const Game&, const GameEvent& event) {
+    if (const auto* over = std::get_if<ev::GameOver>(&event)) m_winner = over->winner;
 }
 
 Decisions& HeadlessGame::computer(int seat) {
@@ -39,16 +42,14 @@ Decisions& HeadlessGame::computer(int seat) {
     }
 }
 
-void HeadlessGame::start(const QStringList& names, const PerPlayer<std::int16_t>& seats) {
+void HeadlessGame::start(const QStringList& names, const PerPlayer<SeatValue>& seats) {
     m_winner = 0;
     m_presses = 0;
     m_game.newGame();
     m_game.choosePlayers(static_cast<int>(names.size()));
     PerPlayer<QString> typed{};
-    for (int k = 1; k <= names.size() && k <= MaxPlayers; ++k) {
+    for (int k = 1; k <= names.size() && k <= MaxPlayers; ++k)
         typed[k] = names[k - 1];
-        if (seats[k] != SeatPerson) m_seats.setSeat(k, computer(seats[k]));
-    }
     m_game.confirmNames(typed, seats);
 }
 

@@ -27,14 +27,14 @@ public:
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
     Game& game() { return m_game; }
-    GameState& state() { return m_state; }
+    const GameState& state() const { return m_state; }
     Seats& seats() { return m_seats; }
     MemoryStore& table() { return m_store; }
 
     // A new game for these players (two to four names), each seat played
-    // by the computer player of its strength (a SeatValue); a person's seat
-    // keeps whoever was set to answer for it.
-    void start(const QStringList& names, const PerPlayer<std::int16_t>& seats = {});
+    // by the computer player of its strength; a person's seat is answered
+    // by whoever was set for it, "Kezdő" when nobody was.
+    void start(const QStringList& names, const PerPlayer<SeatValue>& seats = {});
     // The computer player of a strength.
     Decisions& computer(int seat);
     // One press of the roll button and whatever it starts, to the end of the
@@ -49,7 +49,7 @@ public:
 private:
     double random() override;
     std::optional<QByteArray> deck(const QString& fileName) override;
-    void gameEvent(Game& game, const GameEvent& event) override;
+    void gameEvent(const Game& game, const GameEvent& event) override;
 
     GameState m_state;
     MemoryStore m_store;

@@ -3,6 +3,7 @@
 #include "engine/asset_rules.h"
 #include "engine/board.h"
 #include "engine/game.h"
+#include "engine/turn_rules.h"
 #include "players/appraisal.h"
 
 #include <algorithm>
@@ -30,17 +31,17 @@ Style masterStyle() {
 
 namespace {
 
-int currentPlayer(Game& game) {
-    return game.state().CurrentPlayer;
+int currentPlayer(const Game& game) {
+    return game.state().currentPlayer;
 }
 
-std::int32_t cashOf(Game& game, int player) {
-    return game.state().PlayerCash[player];
+std::int32_t cashOf(const Game& game, int player) {
+    return game.state().players[player].cash;
 }
 
 // The table as it stands now; empty when it cannot be read (then nothing
 // is done on it).
-std::vector<TelekRecord> tableNow(Game& game) {
+std::vector<TelekRecord> tableNow(const Game& game) {
     return game.table().readAll().value_or(std::vector<TelekRecord>{});
 }
 
@@ -66,14 +67,14 @@ int restHeldBy(const Appraisal& board, const StreetGroup& group, int me, int exc
 // That player, when he never trades.
 int lockedBy(const Appraisal& board, const StreetGroup& group, int me, int except = 0) {
     const int other = restHeldBy(board, group, me, except);
-    return other != 0 && board.state().PlayerSeat[other] == SeatBeginner ? other : 0;
+    return other != 0 && board.state().players[other].seat == SeatBeginner ? other : 0;
 }
 
 } // namespace
 
 std::pair<int, int> ThinkingPlayer::manualDice(Game& game) {
     const GameState& s = game.state();
-    return {std::clamp<int>(s.Dice1, 1, 6), std::clamp<int>(s.Dice2, 1, 6)};
+    return {std::clamp<int>(s.dice1, 1, 6), std::clamp<int>(s.dice2, 1, 6)};
 }
 
 std::int32_t ThinkingPlayer::reserve(const Appraisal& board, int me) const {
@@ -107,14 +108,10 @@ void ThinkingPlayer::propertyVisit(Game& game, const PropertyVisit& visit) {
         const Appraisal board(game.state(), *visit.table);
         const TelekRecord* landed = board.record(visit.field);
         if (!landed) return;
-        if (landed->Owner == 0 && canBuy(*landed, cashOf(game, me)) &&
-            worthBuying(board, me, visit.field))
-            game.buy(visit.field);
+        if (game.canBuy(me, visit.field).done() && worthBuying(board, me, visit.field))
+            game.buy(me, visit.field);
     }
-    const Appraisal board(game.state(), tableNow(game));
-    const auto group = groupOf(visit.field);
-    if (group && board.owner(visit.field) == me && board.groupOwner(*group) == me)
-        build(game, visit.field);
+    if (game.groupOwner(visit.field) == me) build(game, visit.field);
     redeem(game);
 }
 
@@ -129,7 +126,7 @@ void ThinkingPlayer::build(Game& game, int fieldNo) {
         int next = 0;
         for (int f : group->fields) {
             const TelekRecord* r = f ? board.record(f) : nullptr;
-            if (!r || r->Houses >= 5 || r->HousePrice < 0) continue;
+            if (!r || game.canBuild(me, f) == Refusal::HotelStands || r->HousePrice < 0) continue;
             const TelekRecord* best = next ? board.record(next) : nullptr;
             if (!best || r->Houses < best->Houses ||
                 (r->Houses == best->Houses && r->Rent[3] > best->Rent[3]))
@@ -145,7 +142,7 @@ void ThinkingPlayer::build(Game& game, int fieldNo) {
             raise(game, std::int64_t(price) + keep, false);
             if (cashOf(game, me) == before || std::int64_t(cashOf(game, me)) - price < keep) return;
         }
-        if (cashOf(game, me) < price || game.build(next) != Outcome::Done) return;
+        if (!game.build(me, next).done()) return;
     }
 }
 
@@ -158,9 +155,9 @@ void ThinkingPlayer::redeem(Game& game) {
         double bestGain = 0;
         for (int f = 1; f < FieldCount; ++f) {
             const TelekRecord* r = board.record(f);
-            if (!r || board.owner(f) != me || r->Mortgaged == 0) continue;
+            if (!r || board.owner(f) != me || !r->Mortgaged) continue;
             if (cashAfterRedemption(cashOf(game, me), r->Value) < keep ||
-                !canRedeem(cashOf(game, me), r->Value))
+                !game.canRedeem(me, f).done())
                 continue;
             Appraisal after = board;
             after.setMortgaged(f, false);
@@ -170,7 +167,7 @@ void ThinkingPlayer::redeem(Game& game) {
                 best = f;
             }
         }
-        if (best == 0 || game.redeem(best) != Outcome::Done) return;
+        if (best == 0 || !game.redeem(me, best).done()) return;
     }
 }
 
@@ -207,27 +204,28 @@ void ThinkingPlayer::raise(Game& game, std::int64_t target, bool groups) {
                 Appraisal after = board;
                 after.setHouses(f, r->Houses - 1);
                 consider(f, true, r->HousePrice, after);
-            } else if (r->Mortgaged == 0 && (groups || !complete)) {
+            } else if (!r->Mortgaged && (groups || !complete)) {
                 Appraisal after = board;
                 after.setMortgaged(f, true);
                 consider(f, false, r->Value / 2.0, after);
             }
         }
         if (bestField == 0) return;
-        const Outcome done = bestIsHouse ? game.sellHouse(bestField) : game.mortgage(bestField);
-        if (done != Outcome::Done) return;
+        const Outcome done =
+            bestIsHouse ? game.sellHouse(me, bestField) : game.mortgage(me, bestField);
+        if (!done.done()) return;
     }
 }
 
-int ThinkingPlayer::jailChoice(Game& game) {
+JailChoiceValue ThinkingPlayer::jailChoice(Game& game) {
     const GameState& s = game.state();
-    const int me = s.CurrentPlayer;
+    const int me = s.currentPlayer;
     const Appraisal board(s, tableNow(game));
     bool leave = board.forSale() >= m_style.jailLeaveForSale ||
                  board.exposure(me) < m_style.jailStayExposure;
     if (!leave) return JailStays;
-    if (s.PlayerFreeCards[me] > 0) return JailUsedCard;
-    if (s.PlayerCash[me] >= 500) return JailPaid;
+    if (s.players[me].freeCards > 0) return JailUsedCard;
+    if (s.players[me].cash >= JailFee) return JailPaid;
     return JailStays;
 }
 
@@ -256,7 +254,7 @@ void ThinkingPlayer::trade(Game& game) {
                 bestCost = cost;
             }
         }
-        if (best == 0 || game.sellToBank(best, me) != Outcome::Done) return;
+        if (best == 0 || !game.sellToBank(best, me, me).done()) return;
     }
 }
 
@@ -301,7 +299,7 @@ void ThinkingPlayer::breakDeadlock(Game& game) {
     }
     if (!chosen) return;
     for (int f : chosen->fields)
-        if (f && board.owner(f) == me) game.sellToBank(f, me);
+        if (f && board.owner(f) == me) game.sellToBank(f, me, me);
 }
 
 double ThinkingPlayer::dealGain(const Appraisal& board, int player, const Deal& deal,
@@ -338,7 +336,7 @@ bool ThinkingPlayer::acceptsDeal(Game& game, int player, const Deal& deal) {
 
 void ThinkingPlayer::proposeDeals(Game& game) {
     const GameState& s = game.state();
-    const int me = s.CurrentPlayer;
+    const int me = s.currentPlayer;
     const Appraisal board(s, tableNow(game));
     std::optional<Deal> best;
     double bestGain = m_style.dealMargin;
@@ -346,7 +344,7 @@ void ThinkingPlayer::proposeDeals(Game& game) {
     // read as its style has it.
     const auto styleOf = [&](int other) {
         return !m_style.readsMinds                ? m_style
-               : s.PlayerSeat[other] == SeatMaster ? masterStyle()
+               : s.players[other].seat == SeatMaster ? masterStyle()
                                                    : advancedStyle();
     };
     // Prices an offer (the other's sales to this player first, a return of
@@ -379,7 +377,7 @@ void ThinkingPlayer::proposeDeals(Game& game) {
         }
     };
     const auto trading = [&](int other) {
-        return other != 0 && isComputer(s, other) && s.PlayerSeat[other] != SeatBeginner;
+        return other != 0 && isComputer(s, other) && s.players[other].seat != SeatBeginner;
     };
     for (const StreetGroup& group : streetGroups()) {
         // A group this player holds some of and one other computer player
@@ -414,7 +412,7 @@ void ThinkingPlayer::proposeDeals(Game& game) {
         for (int seller = 1; seller <= MaxPlayers; ++seller) {
             if (board.heldInGroup(group, seller) == 0 || !trading(seller)) continue;
             const int holder = restHeldBy(board, group, seller);
-            if (holder == 0 || s.PlayerSeat[holder] == SeatBeginner) continue;
+            if (holder == 0 || s.players[holder].seat == SeatBeginner) continue;
             Appraisal now = board;
             now.planHouses(m_style.plannedHouses);
             Appraisal lost = now;
@@ -429,11 +427,8 @@ void ThinkingPlayer::proposeDeals(Game& game) {
             if (threat > 0) consider(deal, seller, false, m_style.blockShare * threat);
         }
     }
-    if (!best) return;
-    const int other = best->sales.front().seller;
-    if (!game.decisions().acceptsDeal(game, other, *best)) return;
-    for (const Sale& sale : best->sales)
-        game.sellToPlayer(sale.field, sale.seller, sale.buyer, sale.price);
+    // The other side is asked by the game.
+    if (best) game.makeDeal(*best);
 }
 
 } // namespace zv

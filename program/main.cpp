@@ -1,7 +1,7 @@
-#include "engine/game_state.h"
 #include "engine/save_store.h"
 #include "platform/qt_platform.h"
 #include "program/app_setup.h"
+#include "program/game_assembly.h"
 #include "program/game_folder.h"
 #include "windows/board/tabla.h"
 
@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
     if (!zv::enterGameFolder(platform, zv::defaultGameFolder(), folders.seed)) return 1;
     // A save cut short when the game last ran is finished or forgotten now.
     zv::finishInterruptedSaves();
-    zv::GameState state;
-    zv::Tabla board(state, platform);
+    zv::GameAssembly assembly(platform);
+    zv::Tabla& board = assembly.board();
     // The board's size and place, as the player left them last time (Qt's
     // settings, in the user's configuration folder).
     QSettings settings(QStringLiteral("zorvanta"), QStringLiteral("zorvanta"));

@@ -38,10 +38,10 @@ public:
     std::pair<int, int> manualDice(Game&) override { return {die(), die()}; }
     void cardDrawn(Game&, const DrawnCard&) override {}
     void propertyVisit(Game& game, const PropertyVisit& visit) override {
-        const int me = game.state().CurrentPlayer;
+        const int me = game.state().currentPlayer;
         if (visit.table && chance(0.7)) {
             const auto r = game.table().read(visit.field);
-            if (r && r->Owner == 0 && canBuy(*r, game.state().PlayerCash[me]))
+            if (r && r->Owner == 0 && canBuy(*r, game.state().players[me].cash))
                 game.buy(visit.field);
         }
         const auto group = groupOf(visit.field);
@@ -49,7 +49,7 @@ public:
             for (int i = below(6); i > 0; --i) {
                 const int f = group->fields[static_cast<std::size_t>(below(3))];
                 const auto r = f ? game.table().read(f) : std::nullopt;
-                if (r && r->Owner == me && canPayForHouse(*r, game.state().PlayerCash[me]))
+                if (r && r->Owner == me && canPayForHouse(*r, game.state().players[me].cash))
                     game.build(f);
             }
         if (chance(0.15)) shuffleAssets(game);
@@ -57,10 +57,10 @@ public:
     }
     int jailChoice(Game& game) override {
         const GameState& s = game.state();
-        const int me = s.CurrentPlayer;
+        const int me = s.currentPlayer;
         const int pick = below(3);
-        if (pick == 0 && s.PlayerCash[me] >= 500) return JailPaid;
-        if (pick == 1 && s.PlayerFreeCards[me] > 0) return JailUsedCard;
+        if (pick == 0 && s.players[me].cash >= 500) return JailPaid;
+        if (pick == 1 && s.players[me].freeCards > 0) return JailUsedCard;
         return JailStays;
     }
     void raiseCash(Game& game) override {
@@ -68,12 +68,12 @@ public:
             shuffleAssets(game);
     }
     void trade(Game& game) override {
-        const int me = game.state().CurrentPlayer;
+        const int me = game.state().currentPlayer;
         for (int tries = below(4); tries > 0; --tries)
             sellAround(game, me);
     }
     bool giveUp(Game& game) override {
-        const int me = game.state().CurrentPlayer;
+        const int me = game.state().currentPlayer;
         const auto table = game.table().readAll();
         bool owns = false;
         for (const TelekRecord& r : table.value_or(std::vector<TelekRecord>{}))
@@ -97,7 +97,7 @@ private:
     }
     // A mortgage, a redemption or a house sold back, on one of his own.
     void shuffleAssets(Game& game) {
-        const int f = ownedField(game, game.state().CurrentPlayer);
+        const int f = ownedField(game, game.state().currentPlayer);
         if (f == 0) return;
         const auto r = game.table().read(f);
         if (!r) return;
@@ -105,7 +105,7 @@ private:
             game.sellHouse(f);
         else if (r->Mortgaged == 0)
             game.mortgage(f);
-        else if (canRedeem(game.state().PlayerCash[game.state().CurrentPlayer], r->Value))
+        else if (canRedeem(game.state().players[game.state().currentPlayer].cash, r->Value))
             game.redeem(f);
     }
     // One of his own to another player still in the game, or to the bank.
@@ -113,10 +113,10 @@ private:
         const int f = ownedField(game, me);
         if (f == 0) return;
         const int buyer = 1 + below(MaxPlayers);
-        if (buyer != me && buyer <= game.state().PlayerCount &&
-            isTrue(game.state().PlayerOnBoard[buyer]) && chance(0.5)) {
+        if (buyer != me && buyer <= game.state().playerCount &&
+            isTrue(game.state().players[buyer].onBoard) && chance(0.5)) {
             const double price = below(4) == 0 ? -below(500) : below(12000);
-            if (price <= game.state().PlayerCash[buyer]) game.sellToPlayer(f, me, buyer, price);
+            if (price <= game.state().players[buyer].cash) game.sellToPlayer(f, me, buyer, price);
         } else {
             game.sellToBank(f, me);
         }
@@ -144,7 +144,7 @@ public:
     void gameEvent(Game& game, const GameEvent& e) override {
         if (e.kind == GameEvent::Kind::GameStarted)
             for (int k = 1; k <= MaxPlayers; ++k)
-                m_cash[k] = game.state().PlayerCash[k];
+                m_cash[k] = game.state().players[k].cash;
         if (e.kind == GameEvent::Kind::CashChanged) m_cash[e.player] += e.amount;
         if (e.kind == GameEvent::Kind::Bankrupt) ++bankruptcies;
     }
@@ -153,18 +153,18 @@ public:
         const GameState& s = m_game.state();
         Game& game = m_game.game();
         for (int k = 1; k <= MaxPlayers; ++k) {
-            if (s.PlayerCash[k] != m_cash[k])
+            if (s.players[k].cash != m_cash[k])
                 return fail(QStringLiteral("player %1 has %2 Ft, the events said %3 Ft")
                                 .arg(k)
-                                .arg(s.PlayerCash[k])
+                                .arg(s.players[k].cash)
                                 .arg(m_cash[k]));
-            if (isTrue(s.PlayerOnBoard[k])) {
-                const TwipRect r = fieldRect(s.PlayerPos[k]);
-                if (s.TokenLeft[k] < r.x || s.TokenLeft[k] >= r.x + r.w || s.TokenTop[k] < r.y ||
-                    s.TokenTop[k] >= r.y + r.h)
+            if (s.players[k].onBoard) {
+                const TwipRect r = fieldRect(s.players[k].field);
+                if (s.players[k].tokenLeft < r.x || s.players[k].tokenLeft >= r.x + r.w || s.players[k].tokenTop < r.y ||
+                    s.players[k].tokenTop >= r.y + r.h)
                     return fail(
-                        QStringLiteral("token %1 is off field %2").arg(k).arg(s.PlayerPos[k]));
-            } else if (isTrue(s.PlayerActive[k])) {
+                        QStringLiteral("token %1 is off field %2").arg(k).arg(s.players[k].field));
+            } else if (s.players[k].active) {
                 return fail(QStringLiteral("player %1 is off the board but in the game").arg(k));
             }
         }
@@ -175,7 +175,7 @@ public:
             if (field(n).ownable &&
                 game.display().ownerMark[static_cast<std::size_t>(n)] != r.Owner)
                 return fail(QStringLiteral("the owner mark of field %1 is not the table's").arg(n));
-            if (r.Owner >= 1 && r.Owner <= MaxPlayers && !isTrue(s.PlayerOnBoard[r.Owner]))
+            if (r.Owner >= 1 && r.Owner <= MaxPlayers && !s.players[r.Owner].onBoard)
                 return fail(QStringLiteral("bankrupt player %1 owns field %2").arg(r.Owner).arg(n));
             if (r.Houses < 0 || r.Houses > 5 || (r.Houses > 0 && !isStreet(n)))
                 return fail(QStringLiteral("field %1 has %2 houses").arg(n).arg(r.Houses));
@@ -188,7 +188,7 @@ public:
         const GameState& s = m_game.state();
         int left = 0, last = 0;
         for (int k = 1; k <= MaxPlayers; ++k)
-            if (isTrue(s.PlayerOnBoard[k])) ++left, last = k;
+            if (s.players[k].onBoard) ++left, last = k;
         if (left != 1) return fail(QStringLiteral("%1 tokens left at the end").arg(left));
         if (bankruptcies != players - 1)
             return fail(

@@ -61,10 +61,10 @@ void Robot::start(const QStringList& names) {
 
 void Robot::learnPlayers() {
     // The rent lines name the players as the game holds their names.
-    m_players = f.state.PlayerCount;
+    m_players = f.state.playerCount;
     m_byName.clear();
     for (int k = 1; k <= m_players; ++k)
-        m_byName.insert(f.state.PlayerName[k].trimmed().toUpper(), k);
+        m_byName.insert(f.state.players[k].name.trimmed().toUpper(), k);
 }
 
 void Robot::resumeFrom(const Account& saved) {
@@ -83,7 +83,7 @@ bool Robot::checkAgain() {
 
 void Robot::reckonFromTheGame() {
     for (int k = 1; k <= MaxPlayers; ++k)
-        expected[k] = f.state.PlayerCash[k];
+        expected[k] = f.state.players[k].cash;
 }
 
 int Robot::digits(const QString& text) const {
@@ -120,16 +120,16 @@ void Robot::installScripts() {
             expected[payer] -= digits(amount);
             expected[owner] += digits(amount);
         }
-        const int p = s.CurrentPlayer;
+        const int p = s.currentPlayer;
         if (card.cmd_Megvesz->isEnabled() &&
-            s.PlayerCash[p] > digits(card.lb_Erteke->text()) + 3000) {
+            s.players[p].cash > digits(card.lb_Erteke->text()) + 3000) {
             expected[p] -= digits(card.lb_Erteke->text());
             card.cmd_Megvesz->click();
         }
         if (auto* street = qobject_cast<frm_Telek*>(&w);
             street && street->cmd_Telek[0]->isEnabled() &&
             street->lb_szomszed[0]->text() != QStringLiteral("Szálloda") &&
-            s.PlayerCash[p] > digits(street->lb_HazFt->text()) + 2000) {
+            s.players[p].cash > digits(street->lb_HazFt->text()) + 2000) {
             expected[p] -= digits(street->lb_HazFt->text());
             street->cmd_Telek[0]->click();
         }
@@ -141,9 +141,9 @@ void Robot::installScripts() {
     // A card: what its number promises, as its text says.
     seam.scripts.standing(QStringLiteral("frmTip")) = [this, &s](QDialog& w) {
         auto& card = static_cast<frmTip&>(w);
-        const int p = s.CurrentPlayer;
+        const int p = s.currentPlayer;
         const int number = card.CurrentTip;
-        const int from = s.PlayerPos[p];
+        const int from = s.players[p].field;
         static const int luckyCash[] = {0,    0,   2000,  -100, -500, 100, 0,    500,
                                         1000, 250, -1000, 0,    1000, 0,   -500, 4000};
         static const int surpriseCash[] = {0, 500, 0,    4000, -1500, -150, 0,    0,
@@ -152,11 +152,11 @@ void Robot::installScripts() {
             expected[p] += luckyCash[number];
             if (number == 1)
                 for (int k = 1; k <= MaxPlayers; ++k)
-                    expected[k] += k == p ? (s.PlayerCount - 1) * 100 : -100;
+                    expected[k] += k == p ? (s.playerCount - 1) * 100 : -100;
         } else {
             expected[p] += surpriseCash[number];
             if (number == 2 || number == 12)
-                expected[p] -= (number == 2 ? 250 : 400) * houseUnits(s.TelekPath, p);
+                expected[p] -= (number == 2 ? 250 : 400) * houseUnits(s.tablePath, p);
             const int targets[] = {0, 0, 0, 0, 0, 0, 0, 0, 11, 35, 0, 18, 0, 0, 0, 24};
             if (targets[number] && targets[number] < from) expected[p] += 2000; // passing START
         }
@@ -165,7 +165,7 @@ void Robot::installScripts() {
     seam.scripts.standing(QStringLiteral("frm_borton")) = [this, &s](QDialog& w) {
         auto& jail = static_cast<frm_borton&>(w);
         if (jail.cmd_fizet->isEnabled()) {
-            expected[s.CurrentPlayer] -= 500;
+            expected[s.currentPlayer] -= 500;
             jail.cmd_fizet->click();
         } else if (jail.cmd_kartya->isEnabled()) {
             jail.cmd_kartya->click();
@@ -177,12 +177,12 @@ void Robot::installScripts() {
     // In debt: houses sold back first, then properties mortgaged.
     seam.scripts.standing(QStringLiteral("frm_Zalog")) = [this, &s](QDialog& w) {
         auto& window = static_cast<frm_Zalog&>(w);
-        const int p = s.CurrentPlayer;
-        for (int row = 1; row <= window.ListView1->rows() && s.PlayerCash[p] < 0;) {
+        const int p = s.currentPlayer;
+        for (int row = 1; row <= window.ListView1->rows() && s.players[p].cash < 0;) {
             window.ListView1->clickRow(row);
             const int fieldNo = window.ListView1->row(row).value(0).toInt();
             if (window.cmd_HazElad->isEnabled()) {
-                expected[p] += TelekTable::read(s.TelekPath, fieldNo)->HousePrice;
+                expected[p] += TelekTable::read(s.tablePath, fieldNo)->HousePrice;
                 window.cmd_HazElad->click();
                 ++houseSales;
             } else if (window.cmd_Zalogba->isEnabled()) {
@@ -200,15 +200,15 @@ void Robot::installScripts() {
     // worth or to the bank at their worth, mortgaged or not.
     seam.scripts.standing(QStringLiteral("frm_AdVet")) = [this, &s](QDialog& w) {
         auto& window = static_cast<frm_AdVet&>(w);
-        const int p = s.CurrentPlayer;
+        const int p = s.currentPlayer;
         window.Op_PlayerElado[p]->click();
-        while (window.ListView1->rows() > 0 && s.PlayerCash[p] < 0) {
+        while (window.ListView1->rows() > 0 && s.players[p].cash < 0) {
             window.ListView1->clickRow(1);
             const int worth = digits(window.ListView1->row(1).value(2));
             int buyer = 0;
             for (int k = 1; k <= m_players; ++k)
-                if (k != p && isTrue(s.PlayerOnBoard[k]) && (bankSales + playerSales) % 2 &&
-                    s.PlayerCash[k] > worth + 5000)
+                if (k != p && s.players[k].onBoard && (bankSales + playerSales) % 2 &&
+                    s.players[k].cash > worth + 5000)
                     buyer = k;
             if (buyer) {
                 window.Op_PlayerVevo[buyer]->click();
@@ -242,12 +242,12 @@ void Robot::installScripts() {
         check(window.Cmd_OK->isEnabled(),
               QStringLiteral("\"OK\" stays disabled with two good dice"));
         window.Cmd_OK->click();
-        check(s.Dice1 == first && s.Dice2 == second,
+        check(s.dice1 == first && s.dice2 == second,
               QStringLiteral("typed %1 and %2, the dice are %3 and %4")
                   .arg(first)
                   .arg(second)
-                  .arg(s.Dice1)
-                  .arg(s.Dice2));
+                  .arg(s.dice1)
+                  .arg(s.dice2));
         ++manualRolls;
     };
     seam.scripts.standing(QStringLiteral("frm_csod")) = [this](QDialog& w) {
@@ -262,8 +262,8 @@ void Robot::installScripts() {
     // With nothing left to sell or mortgage, a player in debt gives up.
     seam.answerer = [&s](const ScriptedPlatform::Message& m) {
         if (m.title != QStringLiteral(" C S Ő D ! ")) return Answer::No;
-        for (const TelekRecord& r : TelekTable::readAll(s.TelekPath))
-            if (r.Owner == s.CurrentPlayer) return Answer::No;
+        for (const TelekRecord& r : TelekTable::readAll(s.tablePath))
+            if (r.Owner == s.currentPlayer) return Answer::No;
         return Answer::Yes;
     };
 }
@@ -288,15 +288,15 @@ bool Robot::press() {
     if (!failure.isEmpty()) return false;
     GameState& s = f.state;
     Tabla& board = *f.board;
-    const int p = s.CurrentPlayer;
-    const int from = s.PlayerPos[p];
+    const int p = s.currentPlayer;
+    const int from = s.players[p].field;
     const bool jailTurn =
-        !isTrue(s.DoubleRolled) && isTrue(s.PlayerInJail[p]) && s.PlayerJailRounds[p] > 0;
+        !s.doubleRolled && s.players[p].inJail && s.players[p].jailRounds > 0;
     ++presses;
     board.Command1_Click();
-    if (!isTrue(s.PlayerOnBoard[p])) {
-        check(s.PlayerActive[p] == False, QStringLiteral("a bankrupt player still in the game"));
-        for (const TelekRecord& r : TelekTable::readAll(s.TelekPath))
+    if (!s.players[p].onBoard) {
+        check(s.players[p].active == False, QStringLiteral("a bankrupt player still in the game"));
+        for (const TelekRecord& r : TelekTable::readAll(s.tablePath))
             check(r.Owner != p,
                   QStringLiteral("bankrupt player %1 still owns %2").arg(p).arg(r.trimmedName()));
     } else if (jailTurn) {
@@ -308,8 +308,8 @@ bool Robot::press() {
         f.runDice();
         if (duringMove && board.lepes_timer.isActive()) duringMove();
         if (abandoned()) return failure.isEmpty();
-        const int sum = s.Dice1 + s.Dice2;
-        if (s.DoubleCount < 3) {
+        const int sum = s.dice1 + s.dice2;
+        if (s.doubleCount < 3) {
             const int to = (from + sum) % FieldCount;
             if (from + sum >= FieldCount) expected[p] += 2000;
             if (to == 0) expected[p] += 2000;
@@ -332,22 +332,22 @@ void Robot::checkBoard(bool afterJailTurn) {
           QStringLiteral("a timer still runs after the press"));
     for (int k = 1; k <= MaxPlayers; ++k) {
         // The account is kept in 64 bits: a wrapped cash would differ.
-        check(s.PlayerCash[k] == expected[k],
+        check(s.players[k].cash == expected[k],
               QStringLiteral("player %1 has %2 Ft, the windows showed %3 Ft")
                   .arg(k)
-                  .arg(s.PlayerCash[k])
+                  .arg(s.players[k].cash)
                   .arg(expected[k]));
         // A move ends with the player list rewritten; a jail turn rewrites
         // only the status line.
         if (k <= m_players && !afterJailTurn && !over())
-            check(board.lb_vagyon[k][1]->text() == FormatCash(s.PlayerCash[k]),
+            check(board.lb_vagyon[k][1]->text() == FormatCash(s.players[k].cash),
                   QStringLiteral("the player list shows another cash for player %1").arg(k));
         // Every token on the board stands on its field.
-        if (isTrue(s.PlayerOnBoard[k])) {
-            const TwipRect r = fieldRect(s.PlayerPos[k]);
-            check(s.TokenLeft[k] >= r.x && s.TokenLeft[k] < r.x + r.w && s.TokenTop[k] >= r.y &&
-                      s.TokenTop[k] < r.y + r.h,
-                  QStringLiteral("token %1 is off field %2").arg(k).arg(s.PlayerPos[k]));
+        if (s.players[k].onBoard) {
+            const TwipRect r = fieldRect(s.players[k].field);
+            check(s.players[k].tokenLeft >= r.x && s.players[k].tokenLeft < r.x + r.w && s.players[k].tokenTop >= r.y &&
+                      s.players[k].tokenTop < r.y + r.h,
+                  QStringLiteral("token %1 is off field %2").arg(k).arg(s.players[k].field));
         }
     }
     // After a load the status line holds the saved text, filled with spaces
@@ -356,13 +356,13 @@ void Robot::checkBoard(bool afterJailTurn) {
     // empty, and so it comes back from a game saved before it.
     if (!over() && m_rolled)
         check(board.lb_Vagyon->text().trimmed() ==
-                  FormatCash(s.PlayerCash[s.CurrentPlayer]).trimmed(),
+                  FormatCash(s.players[s.currentPlayer].cash).trimmed(),
               QStringLiteral("the status line shows %1, player %2 has %3 Ft")
                   .arg(board.lb_Vagyon->text().trimmed())
-                  .arg(s.CurrentPlayer)
-                  .arg(s.PlayerCash[s.CurrentPlayer]));
+                  .arg(s.currentPlayer)
+                  .arg(s.players[s.currentPlayer].cash));
     // The board's owner marks are the table's owners.
-    const std::vector<TelekRecord> table = TelekTable::readAll(s.TelekPath);
+    const std::vector<TelekRecord> table = TelekTable::readAll(s.tablePath);
     for (int n = 1; n < FieldCount && n <= int(table.size()); ++n)
         if (board.lb_Birtokos[n])
             check(board.lb_Birtokos[n]->text() ==
@@ -381,13 +381,13 @@ bool Robot::playToTheEnd(int maxPresses) {
 bool Robot::checkTheEnd() {
     int left = 0, last = 0;
     for (int k = 1; k <= MaxPlayers; ++k)
-        if (isTrue(f.state.PlayerOnBoard[k])) {
+        if (f.state.players[k].onBoard) {
             ++left;
             last = k;
         }
     check(left == 1, QStringLiteral("%1 tokens left at the end").arg(left));
     check(bankruptcies == m_players - 1, QStringLiteral("%1 bankruptcies").arg(bankruptcies));
-    check(left == 1 && winner == f.state.PlayerName[last].trimmed(),
+    check(left == 1 && winner == f.state.players[last].name.trimmed(),
           QStringLiteral("the game-over window named %1").arg(winner));
     return failure.isEmpty();
 }

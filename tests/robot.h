@@ -81,7 +81,7 @@ private:
     void settle();
     void learnPlayers();
     // The game on the board was given up for a new one.
-    bool abandoned() const { return f.state.PlayerCount == 0; }
+    bool abandoned() const { return f.state.playerCount == 0; }
 
     BoardFixture& f;
     std::mt19937 m_random;

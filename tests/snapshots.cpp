@@ -83,8 +83,8 @@ int main(int argc, char** argv) {
     own(21, 2, 2);
     own(23, 2);
     own(24, 2, 5);
-    s.CurrentPlayer = 1;
-    s.PlayerPos[1] = 24;
+    s.currentPlayer = 1;
+    s.players[1].field = 24;
     {
         frm_Telek card(*f.board);
         shoot(card, QStringLiteral("card-street-yellow"));
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     own(16, 1, 1);
     own(18, 1);
     own(19, 1, 3);
-    s.PlayerPos[1] = 18;
+    s.players[1].field = 18;
     {
         frm_Telek card(*f.board);
         card.cmd_Telek[2]->click();
@@ -105,27 +105,27 @@ int main(int argc, char** argv) {
     }
     own(5, 3);
     own(25, 3, 0, true);
-    s.PlayerPos[1] = 15;
+    s.players[1].field = 15;
     {
         frm_vasut card(*f.board);
         shoot(card, QStringLiteral("card-railway-free"));
     }
-    s.PlayerPos[1] = 5;
+    s.players[1].field = 5;
     {
         frm_vasut card(*f.board);
         shoot(card, QStringLiteral("card-railway-rent"));
     }
     own(12, 2);
-    s.Dice1 = 6;
-    s.Dice2 = 5;
-    s.PlayerPos[1] = 12;
+    s.dice1 = 6;
+    s.dice2 = 5;
+    s.players[1].field = 12;
     {
         frm_elektro card(*f.board);
         card.Timer3_Timer();
         card.Timer3_Timer();
         shoot(card, QStringLiteral("card-power"));
     }
-    s.PlayerPos[1] = 28;
+    s.players[1].field = 28;
     {
         frm_elektro card(*f.board);
         card.Timer4_Timer();
@@ -134,12 +134,12 @@ int main(int argc, char** argv) {
 
     // Mid-game: tokens on different sides, the dice at rest.
     f.board->placeToken(1, 951, 60);
-    s.PlayerPos[1] = 21;
+    s.players[1].field = 21;
     f.board->placeToken(2, 7620, 1950);
-    s.PlayerPos[2] = 32;
+    s.players[2].field = 32;
     f.board->placeToken(3, jailSpotLeft(3), SpotTop);
-    s.PlayerPos[3] = 10;
-    s.CurrentPlayer = 2;
+    s.players[3].field = 10;
+    s.currentPlayer = 2;
     f.board->setAktPlayer(0, QStringLiteral("2"));
     f.board->setAktPlayer(1, QStringLiteral("1"));
     f.board->TelekNeve_rutin();
@@ -162,16 +162,16 @@ int main(int argc, char** argv) {
         shoot(card, QStringLiteral("card-surprise"));
     }
     // The jail window: with a way out under the mouse, and with none.
-    s.CurrentPlayer = 3;
-    s.PlayerJailRounds[3] = 2;
-    s.PlayerFreeCards[3] = 1;
+    s.currentPlayer = 3;
+    s.players[3].jailRounds = 2;
+    s.players[3].freeCards = 1;
     {
         frm_borton jail(*f.board);
         jail.mouseOver(0);
         shoot(jail, QStringLiteral("jail-choice"));
     }
-    s.PlayerFreeCards[3] = 0;
-    s.PlayerCash[3] = 300;
+    s.players[3].freeCards = 0;
+    s.players[3].cash = 300;
     {
         frm_borton jail(*f.board);
         jail.Timer1_Timer();
@@ -228,15 +228,15 @@ int main(int argc, char** argv) {
         shootHover(f.board->telek_mezo[38], QStringLiteral("hover-field"));
         f.board->Player_MouseMove(2);
         shootHover(f.board->Player[2], QStringLiteral("hover-token"));
-        s.CurrentPlayer = 2;
+        s.currentPlayer = 2;
         s.InfoPlayer = 2;
-        s.PlayerFreeCards[2] = 1;
-        s.PlayerJailVisits[2] = 2;
-        s.PlayerPos[2] = 14;
+        s.players[2].freeCards = 1;
+        s.players[2].jailVisits = 2;
+        s.players[2].field = 14;
         frm_play_info info(*f.board);
         shoot(info, QStringLiteral("player-info"));
         s.InfoPlayer = 1;
-        s.PlayerPos[1] = 0;
+        s.players[1].field = 0;
         frm_play_info start(*f.board);
         shoot(start, QStringLiteral("player-info-start"));
     }
@@ -263,11 +263,11 @@ int main(int argc, char** argv) {
             if (*names[k])
                 saved.slot[k] = {QString::fromUtf8(names[k]), savePlayPath(k),
                                  QString::fromUtf8(times[k])};
-        s.SaveSlot = 3;
+        s.saveSlot = 3;
         frm_FileMent save(*f.board, saved);
         save.show();
         shoot(save, QStringLiteral("save-dialog"));
-        s.SaveSlot = 0;
+        s.saveSlot = 0;
         frm_FileBetolt load(*f.board, saved);
         load.show();
         load.Option1[3]->click();
@@ -284,7 +284,7 @@ int main(int argc, char** argv) {
         own2(34, 2, 0, true);
         own2(35, 2, 0, false);
         own2(12, 2, 0, true);
-        s.CurrentPlayer = 2;
+        s.currentPlayer = 2;
         frm_Zalog window(*f.board);
         window.show();
         window.ListView1->clickRow(2);
@@ -307,7 +307,7 @@ int main(int argc, char** argv) {
         window.close();
     }
     {
-        s.CurrentPlayer = 3;
+        s.currentPlayer = 3;
         f.board->setAktPlayer(0, QStringLiteral("3"));
         frm_csod window(*f.board);
         window.show();
@@ -316,8 +316,8 @@ int main(int argc, char** argv) {
         shoot(window, QStringLiteral("bankrupt"));
     }
     {
-        s.PlayerActive[1] = 0;
-        s.PlayerActive[3] = 0;
+        s.players[1].active = 0;
+        s.players[3].active = 0;
         frm_vege window(*f.board);
         window.show();
         shoot(window, QStringLiteral("game-over"));

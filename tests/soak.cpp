@@ -174,29 +174,29 @@ QStringList picture(BoardFixture& f) {
     const GameState& s = f.state;
     Tabla& b = *f.board;
     QStringList lines;
-    lines << QStringLiteral("table %1").arg(s.TelekPath);
+    lines << QStringLiteral("table %1").arg(s.tablePath);
     lines << QStringLiteral("turn of %1 of %2 players, double %3 x%4")
-                 .arg(s.CurrentPlayer)
-                 .arg(s.PlayerCount)
-                 .arg(s.DoubleRolled)
-                 .arg(s.DoubleCount);
+                 .arg(s.currentPlayer)
+                 .arg(s.playerCount)
+                 .arg(s.doubleRolled)
+                 .arg(s.doubleCount);
     for (int p = 1; p <= MaxPlayers; ++p) {
         lines << QStringLiteral("player %1 \"%2\": %3 Ft on field %4, jail %5/%6, %7 visits, "
                                 "%8 free cards, active %9")
                      .arg(p)
-                     .arg(kept(s.PlayerName[p], SavedNameLength))
-                     .arg(s.PlayerCash[p])
-                     .arg(s.PlayerPos[p])
-                     .arg(s.PlayerInJail[p])
-                     .arg(s.PlayerJailRounds[p])
-                     .arg(s.PlayerJailVisits[p])
-                     .arg(s.PlayerFreeCards[p])
-                     .arg(s.PlayerActive[p]);
+                     .arg(kept(s.players[p].name, SavedNameLength))
+                     .arg(s.players[p].cash)
+                     .arg(s.players[p].field)
+                     .arg(s.players[p].inJail)
+                     .arg(s.players[p].jailRounds)
+                     .arg(s.players[p].jailVisits)
+                     .arg(s.players[p].freeCards)
+                     .arg(s.players[p].active);
         lines << QStringLiteral("token %1 at (%2, %3), on the board %4, %5")
                      .arg(p)
-                     .arg(s.TokenLeft[p], 0, 'f', 4)
-                     .arg(s.TokenTop[p], 0, 'f', 4)
-                     .arg(s.PlayerOnBoard[p])
+                     .arg(s.players[p].tokenLeft, 0, 'f', 4)
+                     .arg(s.players[p].tokenTop, 0, 'f', 4)
+                     .arg(s.players[p].onBoard)
                      .arg(b.Player[p]->isVisibleTo(&b) ? "shown" : "hidden");
         lines << QStringLiteral("list row %1 \"%2\" %3")
                      .arg(p)
@@ -210,7 +210,7 @@ QStringList picture(BoardFixture& f) {
                       b.lb_akt_player[1]->text().trimmed());
     // The properties as the table in use holds them, and the owner marks.
     QString properties = QStringLiteral("properties");
-    const std::vector<TelekRecord> table = TelekTable::readAll(s.TelekPath);
+    const std::vector<TelekRecord> table = TelekTable::readAll(s.tablePath);
     for (std::size_t i = 0; i < table.size(); ++i)
         if (table[i].Owner != 0 || table[i].Houses != 0 || table[i].Mortgaged != 0)
             properties += QStringLiteral(" %1:%2/%3/%4")
@@ -348,7 +348,7 @@ private:
     std::array<std::optional<Saved>, SlotCount> m_slots;
     static constexpr int MaxLoads = 4; // in a game, "Mégsem" and a load after the end aside
     int m_loads = 0;
-    int m_loadedSlot = 0; // what SaveSlot must say
+    int m_loadedSlot = 0; // what saveSlot must say
     int m_abandonAt = -1; // the press before which the game is given up
     bool m_abandonedInMove = false;
     bool m_soundSwitchedInMove = false;
@@ -462,11 +462,11 @@ void SoakGame::press() {
 
     if (m_options.trace) {
         const GameState& g = m_f.state;
-        const int p = g.CurrentPlayer;
+        const int p = g.currentPlayer;
         trace(QStringLiteral("player %1 presses on field %2 with %3 Ft (account %4)")
                   .arg(p)
-                  .arg(g.PlayerPos[p])
-                  .arg(g.PlayerCash[p])
+                  .arg(g.players[p].field)
+                  .arg(g.players[p].cash)
                   .arg(m_robot.expected[p]));
     }
     const bool pressed = m_robot.press();
@@ -474,11 +474,11 @@ void SoakGame::press() {
         const GameState& g = m_f.state;
         trace(QStringLiteral("  windows %1; dice %2+%3; now player %4, on field %5, %6 Ft")
                   .arg(seam.modalsRun.join(QLatin1Char(' ')))
-                  .arg(g.Dice1)
-                  .arg(g.Dice2)
-                  .arg(g.CurrentPlayer)
-                  .arg(g.PlayerPos[g.CurrentPlayer])
-                  .arg(g.PlayerCash[g.CurrentPlayer]));
+                  .arg(g.dice1)
+                  .arg(g.dice2)
+                  .arg(g.currentPlayer)
+                  .arg(g.players[g.currentPlayer].field)
+                  .arg(g.players[g.currentPlayer].cash));
     }
     if (!pressed) return;
     if (m_abandonedInMove) {
@@ -537,8 +537,8 @@ void SoakGame::duringMove() {
           QStringLiteral("a dialog opened during a move"));
     check(b.Timer1.isActive() == dice && b.lepes_timer.isActive() == steps,
           QStringLiteral("\"%1\" during a move stopped it").arg(title.trimmed()));
-    check(picture(m_f) == seen && copy.TelekPath == m_f.state.TelekPath &&
-              copy.StepsLeft == m_f.state.StepsLeft,
+    check(picture(m_f) == seen && copy.tablePath == m_f.state.tablePath &&
+              copy.stepsLeft == m_f.state.stepsLeft,
           QStringLiteral("\"%1\" during a move changed the game").arg(title.trimmed()));
     ++m_totals.refusedMidMove;
 }
@@ -563,7 +563,7 @@ void SoakGame::checkAbandoned() {
     check(!b.Timer1.isActive() && !b.lepes_timer.isActive(),
           QStringLiteral("the move goes on after \"Új játék\""));
     check(!b.Command1->isEnabled(), QStringLiteral("the roll button works after \"Új játék\""));
-    check(m_f.state.SaveSlot == 0 && m_f.state.TelekPath == NewGameTable,
+    check(m_f.state.saveSlot == 0 && m_f.state.tablePath == NewGameTable,
           QStringLiteral("\"Új játék\" kept the slot or the table of the game"));
     for (int n = 1; n < FieldCount; ++n)
         if (b.lb_Birtokos[n])
@@ -635,15 +635,15 @@ void SoakGame::save() {
         return;
     }
     // From here on the game plays on a copy; the slot keeps what was saved.
-    check(m_f.state.TelekPath == WorkingTable,
+    check(m_f.state.tablePath == WorkingTable,
           QStringLiteral("after a save into slot %1 the game plays on %2")
               .arg(row + 1)
-              .arg(m_f.state.TelekPath));
+              .arg(m_f.state.tablePath));
     check(QFileInfo(savePlayPath(row)).size() == SaveGameRecordLength &&
               QFileInfo(saveTabPath(row)).size() == TelekRecordCount * 65 &&
               QFileInfo(SlotDirectory).size() == SaveSlotRecordLength,
           QStringLiteral("the files of slot %1 have the wrong sizes").arg(row + 1));
-    check(m_f.state.SaveSlot == m_loadedSlot, QStringLiteral("a save changed the loaded slot"));
+    check(m_f.state.saveSlot == m_loadedSlot, QStringLiteral("a save changed the loaded slot"));
     QStringList now = picture(m_f);
     QStringList wanted = before;
     wanted[0] = now.value(0); // the table in use, the one thing a save changes
@@ -663,9 +663,9 @@ void SoakGame::save() {
 void SoakGame::saveDialog(frm_FileMent& w, int row, bool cancel) {
     // The dialog as it opens: the slots' names, those of other games locked,
     // the loaded game's own chosen.
-    check(m_f.state.SaveSlot == m_loadedSlot,
-          QStringLiteral("SaveSlot is %1, the game was loaded from %2")
-              .arg(m_f.state.SaveSlot)
+    check(m_f.state.saveSlot == m_loadedSlot,
+          QStringLiteral("saveSlot is %1, the game was loaded from %2")
+              .arg(m_f.state.saveSlot)
               .arg(m_loadedSlot));
     check(!w.cmd_ment->isEnabled() || m_loadedSlot > 0,
           QStringLiteral("\"Mentés\" is enabled before a slot is chosen"));
@@ -788,7 +788,7 @@ bool SoakGame::load(bool afterTheEnd) {
     const bool cancel = !afterTheEnd && chance(0.05);
     Tabla& b = *m_f.board;
     const QStringList before = picture(m_f);
-    const QString tableBefore = m_f.state.TelekPath;
+    const QString tableBefore = m_f.state.tablePath;
     const qsizetype messages = m_f.platform.messages.size();
     bool opened = false;
     m_f.platform.scripts[QStringLiteral("frm_FileBetolt")] = [&](QDialog& d) {
@@ -806,9 +806,9 @@ bool SoakGame::load(bool afterTheEnd) {
         trace(QStringLiteral("load dialog cancelled"));
         ++m_totals.loadsCancelled;
         m_loadedSlot = 0;
-        check(m_f.state.SaveSlot == 0,
-              QStringLiteral("\"Mégsem\" of the load dialog kept SaveSlot"));
-        check(picture(m_f) == before && m_f.state.TelekPath == tableBefore,
+        check(m_f.state.saveSlot == 0,
+              QStringLiteral("\"Mégsem\" of the load dialog kept saveSlot"));
+        check(picture(m_f) == before && m_f.state.tablePath == tableBefore,
               QStringLiteral("a cancelled load changed the game"));
         return false;
     }
@@ -820,19 +820,19 @@ bool SoakGame::load(bool afterTheEnd) {
     const QStringList now = picture(m_f);
     check(now == saved.picture, QStringLiteral("slot %1 came back otherwise: ").arg(row + 1) +
                                     firstDifference(saved.picture, now));
-    check(m_f.state.SaveSlot == row + 1 && m_f.state.TelekPath == WorkingTable,
-          QStringLiteral("after loading slot %1 SaveSlot is %2 and the table %3")
+    check(m_f.state.saveSlot == row + 1 && m_f.state.tablePath == WorkingTable,
+          QStringLiteral("after loading slot %1 saveSlot is %2 and the table %3")
               .arg(row + 1)
-              .arg(m_f.state.SaveSlot)
-              .arg(m_f.state.TelekPath));
+              .arg(m_f.state.saveSlot)
+              .arg(m_f.state.tablePath));
     m_loadedSlot = row + 1;
     ++m_loads;
     // The account goes on from the save; the board must agree with it now.
     m_robot.resumeFrom(saved.account);
     m_robot.checkAgain();
-    for (int p = 1; p <= m_f.state.PlayerCount; ++p)
+    for (int p = 1; p <= m_f.state.playerCount; ++p)
         check(
-            b.lb_vagyon[p][1]->text() == FormatCash(m_f.state.PlayerCash[p]),
+            b.lb_vagyon[p][1]->text() == FormatCash(m_f.state.players[p].cash),
             QStringLiteral("the player list shows another cash for player %1 after a load").arg(p));
     ++m_totals.loads;
     return !failed();

@@ -171,7 +171,7 @@ void TestAccess::keyboardAlone() {
     QVERIFY(names.Command1->isEnabled());
     names.Command1->setFocus(Qt::TabFocusReason);
     QTest::keyClick(names.Command1, Qt::Key_Space);
-    QCOMPARE(state().PlayerName[2].trimmed(), QString("Bela"));
+    QCOMPARE(state().players[2].name.trimmed(), QString("Bela"));
 
     // The roll by Space, onto a street bought from its card with the keyboard.
     QVERIFY(f->activateBoard());
@@ -216,7 +216,7 @@ void TestAccess::keyboardAlone() {
     QTest::keyClick(board().lb_vagyon[2][0], Qt::Key_Return);
     QCOMPARE(shownPlayer, 2);
     // Enter there is not a roll: Béla's turn waits.
-    QCOMPARE(state().CurrentPlayer, std::int16_t(2));
+    QCOMPARE(state().currentPlayer, std::int16_t(2));
     QVERIFY(board().Command1->isEnabled());
     // On a field that is not a street Enter rolls, as anywhere on the board.
     board().START->setFocus(Qt::TabFocusReason);
@@ -225,7 +225,7 @@ void TestAccess::keyboardAlone() {
     QVERIFY(board().game().moving());
     f->runDice();
     f->runSteps();
-    QCOMPARE(state().PlayerPos[2], std::int16_t(4));
+    QCOMPARE(state().players[2].field, std::int16_t(4));
 }
 
 // The buttons, boxes, lists and sliders under `root` that a screen reader
@@ -293,10 +293,10 @@ void TestAccess::scalesWithTheWindow() {
     QCOMPARE(board().lb_PlayNeve->font().pointSizeF(), nameFont.pointSizeF() * 2);
     // The tokens stand where the game puts them, at the new scale.
     QCOMPARE(board().Player[1]->pos(),
-             QPoint(board().boardPixels(state().TokenLeft[1]), board().boardPixels(state().TokenTop[1])));
+             QPoint(board().boardPixels(state().players[1].tokenLeft), board().boardPixels(state().players[1].tokenTop)));
     f->roll(1, 3);
     QCOMPARE(board().Player[1]->pos(),
-             QPoint(board().boardPixels(state().TokenLeft[1]), board().boardPixels(state().TokenTop[1])));
+             QPoint(board().boardPixels(state().players[1].tokenLeft), board().boardPixels(state().players[1].tokenTop)));
     // A wide window: the board stays in proportion, centred.
     stage->resize(base.width() * 3, base.height() * 2);
     QCOMPARE(board().boardScale(), 2.0);

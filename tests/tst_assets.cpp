@@ -80,7 +80,7 @@ void TestAssets::initTestCase() {
 void TestAssets::init() {
     f = std::make_unique<BoardFixture>();
     f->startGame({"Anna", "Béla", "Cili"});
-    state().CurrentPlayer = 1;
+    state().currentPlayer = 1;
 }
 
 void TestAssets::cleanup() {
@@ -134,7 +134,7 @@ void TestAssets::mortgageAmounts() {
     QFETCH(int, cashAfter);
     own(8, 1, 0, mortgaged);
     setPrices(8, value);
-    state().PlayerCash[1] = cash;
+    state().players[1].cash = cash;
     frm_Zalog window(board());
     if (mortgaged) window.op_Zalogbol->click();
     AssetList* list = mortgaged ? window.ListView2 : window.ListView1;
@@ -143,7 +143,7 @@ void TestAssets::mortgageAmounts() {
     list->clickRow(1);
     QCOMPARE(action->isEnabled(), enabled);
     if (enabled) action->click();
-    QCOMPARE(state().PlayerCash[1], cashAfter);
+    QCOMPARE(state().players[1].cash, cashAfter);
     QCOMPARE(window.lb_Vagyon->text(), FormatCash(cashAfter));
     QCOMPARE(record(8).Mortgaged, logical(mortgaged != enabled));
     QCOMPARE(list->rows(), enabled ? 0 : 1); // the property has left the list
@@ -179,12 +179,12 @@ void TestAssets::mortgageLists() {
     QCOMPARE(window.Label1->text(), QString("a következő telkeit, ha nincs rajta épület."));
 
     // A player without property sees two empty lists; no player, no lists.
-    state().CurrentPlayer = 3;
+    state().currentPlayer = 3;
     frm_Zalog empty(board());
     QCOMPARE(empty.ListView1->rows(), 0);
     empty.op_Zalogbol->click();
     QCOMPARE(empty.ListView2->rows(), 0);
-    state().CurrentPlayer = 0;
+    state().currentPlayer = 0;
     frm_Zalog nobody(board());
     QCOMPARE(nobody.lb_PlayNeve->text(), QString("Nincs játékos..."));
     QCOMPARE(nobody.Label1->text(), QString());
@@ -204,7 +204,7 @@ void TestAssets::houseSaleFromAHotel() {
     for (int sale = 0; sale < 5; ++sale) {
         window.cmd_HazElad->click();
         QCOMPARE(window.ListView1->row(1).value(3), counts[sale]);
-        QCOMPARE(state().PlayerCash[1], 15000 + 2000 * (sale + 1));
+        QCOMPARE(state().players[1].cash, 15000 + 2000 * (sale + 1));
         QCOMPARE(int(record(37).Houses), 4 - sale);
     }
     QVERIFY(!window.cmd_HazElad->isEnabled());
@@ -237,7 +237,7 @@ void TestAssets::mortgageRefusals() {
     window.cmd_HazElad->click();
     QCOMPARE(f->platform.lastMessage().text,
              QString("A kijelölt telken (már) nincs ház.\n\nZálogba tehető."));
-    QCOMPARE(state().PlayerCash[1], 15000);
+    QCOMPARE(state().players[1].cash, 15000);
 }
 
 void TestAssets::mortgageBlinking_data() {
@@ -352,7 +352,7 @@ void TestAssets::listsFollowTheKeyboard() {
 void TestAssets::mortgageFromTheBoardAndTheCard() {
     own(1, 1);
     own(3, 1);
-    state().PlayerCash[1] = 100; // less than a house
+    state().players[1].cash = 100; // less than a house
     f->platform.scripts["frm_Zalog"] = [](QDialog& w) {
         auto& window = static_cast<frm_Zalog&>(w);
         window.ListView1->clickRow(1);
@@ -362,18 +362,18 @@ void TestAssets::mortgageFromTheBoardAndTheCard() {
     // From the board: cash labels refreshed, the roll button focused.
     QVERIFY(f->activateBoard());
     board().cmd_Zalog->click();
-    QCOMPARE(state().PlayerCash[1], 400);
+    QCOMPARE(state().players[1].cash, 400);
     QCOMPARE(board().lb_vagyon[1][1]->text(), FormatCash(400));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(board().Command1));
     // From the street card: with the money raised, building is possible.
-    state().PlayerPos[1] = 3;
-    state().PlayerCash[1] = 100;
+    state().players[1].field = 3;
+    state().players[1].cash = 100;
     state().InfoField = -1;
     frm_Telek card(board());
     QVERIFY(!card.cmd_Telek[0]->isEnabled());
     own(1, 1); // unmortgaged again, to mortgage it from the card
     card.cmd_Zalog->click();
-    QCOMPARE(state().PlayerCash[1], 400);
+    QCOMPARE(state().players[1].cash, 400);
     QCOMPARE(card.lb_Vagyon->text(), FormatCash(400));
     card.cmd_Zalog->setEnabled(true);
     // With the game over the focus stays where it was.
@@ -417,8 +417,8 @@ void TestAssets::tradePrices() {
     QFETCH(QString, message);
     own(6, 2, 2, false);
     setPrices(6, 6000, 1000); // worth 8000
-    state().PlayerCash[1] = buyerCash;
-    state().PlayerCash[2] = sellerCash;
+    state().players[1].cash = buyerCash;
+    state().players[2].cash = sellerCash;
     frm_AdVet window(board());
     QCOMPARE(window.tx_ar->text(), QString("0"));
     window.Op_PlayerElado[2]->click();
@@ -435,8 +435,8 @@ void TestAssets::tradePrices() {
     window.ListView1->clickRow(1);
     QVERIFY(window.cmd_Eladas->isEnabled());
     window.cmd_Eladas->click();
-    QCOMPARE(state().PlayerCash[1], buyerAfter);
-    QCOMPARE(state().PlayerCash[2], sellerAfter);
+    QCOMPARE(state().players[1].cash, buyerAfter);
+    QCOMPARE(state().players[2].cash, sellerAfter);
     const bool sold = buyerAfter != buyerCash || sellerAfter != sellerCash || price == "0";
     QCOMPARE(record(6).Owner, std::int16_t(sold ? 1 : 2));
     QCOMPARE(board().lb_Birtokos[6]->text(), QString(sold ? "1" : ""));
@@ -471,7 +471,7 @@ void TestAssets::tradeOptions() {
     QVERIFY(window.Op_PlayerVevo[2]->isEnabled());
     QVERIFY(!window.Op_PlayerVevo[3]->isEnabled());
     // A bankrupt player keeps his name and is still offered.
-    state().PlayerActive[2] = False;
+    state().players[2].active = false;
     board().showToken(2, false);
     frm_AdVet again(board());
     QVERIFY(again.Op_PlayerElado[2]->isVisibleTo(&again));
@@ -546,7 +546,7 @@ void TestAssets::bankSaleOfAMortgagedStreet() {
     window.Op_PlayerElado[2]->click();
     window.ListView1->clickRow(1);
     window.cmd_bank->click();
-    QCOMPARE(state().PlayerCash[2], 15000 + 8000);
+    QCOMPARE(state().players[2].cash, 15000 + 8000);
     QCOMPARE(window.lb_EladVagyon->text(), FormatCash(23000));
     const TelekRecord r = record(6);
     QCOMPARE(r.Owner, std::int16_t(0));
@@ -574,8 +574,8 @@ void TestAssets::buyerGetsItAsItStands() {
     QCOMPARE(record(9).Owner, std::int16_t(1));
     QCOMPARE(record(9).Mortgaged, True);
     QCOMPARE(board().lb_Birtokos[8]->text(), QString("1"));
-    QCOMPARE(state().PlayerCash[1], 14800);
-    QCOMPARE(state().PlayerCash[3], 15200);
+    QCOMPARE(state().players[1].cash, 14800);
+    QCOMPARE(state().players[3].cash, 15200);
 }
 
 void TestAssets::bankruptcyWindow() {
@@ -622,9 +622,9 @@ void TestAssets::bankruptcyWindow() {
 
 void TestAssets::gameOverWindow() {
     // Players 1 and 3 bankrupt, player 2 wins a three-player game.
-    state().PlayerActive[1] = False;
-    state().PlayerActive[3] = False;
-    state().PlayerCash[2] = 14000;
+    state().players[1].active = false;
+    state().players[3].active = false;
+    state().players[2].cash = 14000;
     own(24, 2, 5, false);
     setPrices(24, 6000, 1000);
     own(5, 2, 0, true);
@@ -668,17 +668,17 @@ void TestAssets::debtLoop() {
     QFETCH(QString, answers);
     QFETCH(QStringList, windows);
     QFETCH(bool, bankrupt);
-    state().PlayerCash[1] = -300;
+    state().players[1].cash = -300;
     // Anna threw a double on her last roll and ended it in debt.
-    state().DoubleRolled = True;
-    state().DoubleCount = 1;
+    state().doubleRolled = true;
+    state().doubleCount = 1;
     board().setAktPlayer(1, QStringLiteral("1"));
     if (bankrupt)
         f->platform.scripts["frm_csod"] = [](QDialog& w) {
             static_cast<frm_csod&>(w).cmd_csod->click();
         };
     f->platform.scripts["frm_Zalog"] = [&](QDialog&) {
-        addCash(state().PlayerCash[1], raised);
+        addCash(state().players[1].cash, raised);
         raised = 0;
     };
     for (QChar a : answers)
@@ -694,8 +694,8 @@ void TestAssets::debtLoop() {
         QCOMPARE(m.icon, Icon::Question);
     }
     QCOMPARE(board().Timer1.isActive(), !bankrupt);
-    QCOMPARE(state().PlayerActive[1], logical(!bankrupt));
-    QCOMPARE(state().PlayerOnBoard[1], logical(!bankrupt));
+    QCOMPARE(state().players[1].active, logical(!bankrupt));
+    QCOMPARE(state().players[1].onBoard, logical(!bankrupt));
     QCOMPARE(board().Player[1]->isVisible(), !bankrupt);
     if (!bankrupt) {
         board().stopMove(); // the dice were to roll: that is all this test asks
@@ -703,20 +703,20 @@ void TestAssets::debtLoop() {
     }
     // The turn passes to the next player whose token is shown; the bankrupt
     // player's name stays.
-    QCOMPARE(state().CurrentPlayer, std::int16_t(2));
+    QCOMPARE(state().currentPlayer, std::int16_t(2));
     QCOMPARE(board().lb_akt_player[0]->text(), QString("2"));
     QCOMPARE(board().lb_PlayNeve->text(), QString("Béla"));
     QCOMPARE(board().lb_Vagyon->text(), FormatCash(15000));
     // Béla has thrown no double yet.
-    QCOMPARE(state().DoubleCount, std::int16_t(0));
+    QCOMPARE(state().doubleCount, std::int16_t(0));
     QCOMPARE(board().lb_akt_player[1]->text(), QString("0"));
     QVERIFY(board().Command1->isEnabled());
-    QCOMPARE(state().PlayerName[1], QString("Anna"));
+    QCOMPARE(state().players[1].name, QString("Anna"));
 }
 
 void TestAssets::lastButOneGoesBankrupt() {
     // Cili went bankrupt before; Anna now, so Béla wins.
-    state().PlayerActive[3] = False;
+    state().players[3].active = false;
     board().showToken(3, false);
     own(39, 1, 2);
     own(5, 1, 0, true);
@@ -724,7 +724,7 @@ void TestAssets::lastButOneGoesBankrupt() {
     for (int n : {39, 5, 37})
         board().setOwnerMark(n, record(n).Owner);
     const QByteArray before = BoardFixture::fileBytes(Table);
-    state().PlayerCash[1] = -1;
+    state().players[1].cash = -1;
     f->platform.answers.enqueue(Answer::Yes);
     QString winner;
     f->platform.scripts["frm_vege"] = [&](QDialog& w) {
@@ -771,8 +771,8 @@ void TestAssets::newGameStopsTheMove() {
     QVERIFY(!board().Timer1.isActive());
     QVERIFY(!board().lepes_timer.isActive());
     f->startGame({"Dóra", "Ede"});
-    QCOMPARE(state().PlayerPos[1], std::int16_t(0));
-    QCOMPARE(state().PlayerCash[1], 15000);
+    QCOMPARE(state().players[1].field, std::int16_t(0));
+    QCOMPARE(state().players[1].cash, 15000);
     QVERIFY(!board().lepes_timer.isActive());
     QVERIFY(board().Command1->isEnabled());
 }
@@ -786,7 +786,7 @@ void TestAssets::keypadKeys() {
     // Keypad 1, 2, 3 build like their main-row twins.
     own(1, 1);
     own(3, 1);
-    state().PlayerPos[1] = 1;
+    state().players[1].field = 1;
     frm_Telek card(board());
     card.show();
     QTest::keyClick(&card, Qt::Key_2, Qt::KeypadModifier);
@@ -802,7 +802,7 @@ void TestAssets::namesAsTyped() {
         QCOMPARE(label->textFormat(), Qt::PlainText);
     frm_AdVet window(board());
     QCOMPARE(window.Op_PlayerElado[2]->text(), QString("A&&B")); // shown as "A&B"
-    state().CurrentPlayer = 1;
+    state().currentPlayer = 1;
     frm_Zalog mortgage(board());
     QCOMPARE(mortgage.lb_PlayNeve->text(), QString("<b>Ödön</b>   zálogba teheti"));
     QCOMPARE(mortgage.lb_PlayNeve->textFormat(), Qt::PlainText);
@@ -836,7 +836,7 @@ void TestAssets::boardWindowsPauseTheMove() {
     QCOMPARE(seen, 2);
     QVERIFY(board().lepes_timer.isActive());
     f->runSteps();
-    QCOMPARE(state().PlayerPos[1], std::int16_t(7));
+    QCOMPARE(state().players[1].field, std::int16_t(7));
 }
 
 QTEST_MAIN(TestAssets)

@@ -89,7 +89,7 @@ void TestComputer::namesDialogSeats() {
     dialog.Gep[2]->setChecked(true);
     QTest::mouseClick(dialog.Command1, Qt::LeftButton);
     QVERIFY(platform().messages.isEmpty());
-    QCOMPARE(state().PlayerName[2], QString("Gép 2"));
+    QCOMPARE(state().players[2].name, QString("Gép 2"));
     QCOMPARE(state().PlayerSeat, (PerPlayer<std::int16_t>{0, SeatPerson, SeatAdvanced, SeatMaster,
                                                           SeatPerson}));
     // Anna rolls first: the computers wait for their turns.
@@ -102,7 +102,7 @@ void TestComputer::computerTurnRunsByItself() {
     f->roll(1, 3); // Anna onto the income tax
     // The computer's turn: nobody presses for it, nor uses its mortgage
     // window; the people may still trade.
-    QCOMPARE(state().CurrentPlayer, std::int16_t(2));
+    QCOMPARE(state().currentPlayer, std::int16_t(2));
     QVERIFY(board().computerTimer.isActive());
     QVERIFY(!board().Command1->isEnabled());
     QVERIFY(!board().cmd_Zalog->isEnabled());
@@ -126,11 +126,11 @@ void TestComputer::computerTurnRunsByItself() {
     QCOMPARE(strip, QString("Gép 2 (gép, Kezdő): megveszi"));
     QVERIFY(buyLocked);
     QCOMPARE(record(3).Owner, std::int16_t(2));
-    QCOMPARE(state().PlayerCash[2], 15000 - 800);
+    QCOMPARE(state().players[2].cash, 15000 - 800);
     QVERIFY(platform().modalsRun.isEmpty());
 
     // Back to Anna, whose buttons are hers again.
-    QCOMPARE(state().CurrentPlayer, std::int16_t(1));
+    QCOMPARE(state().currentPlayer, std::int16_t(1));
     QVERIFY(!board().computerTimer.isActive());
     QVERIFY(board().Command1->isEnabled());
     QVERIFY(board().cmd_Zalog->isEnabled());
@@ -151,10 +151,10 @@ void TestComputer::jailAndCardsShownAndClosed() {
     QVERIFY(board().computerTimer.isActive());
     f->computerRoll(1, 1, 13);
     QVERIFY(platform().shownFor.contains("frmTip"));
-    QVERIFY(isTrue(state().PlayerInJail[1]));
+    QVERIFY(isTrue(state().players[1].inJail));
     // Béla's turn, then the computer's jail turn: its window shows its
     // choice and closes by itself.
-    QCOMPARE(state().CurrentPlayer, std::int16_t(2));
+    QCOMPARE(state().currentPlayer, std::int16_t(2));
     f->roll(2, 3);
     QVERIFY(board().computerTimer.isActive());
     platform().shownFor.clear();
@@ -163,8 +163,8 @@ void TestComputer::jailAndCardsShownAndClosed() {
     QCOMPARE(platform().shownFor, QStringList{"frm_borton"});
     // Early in the game with everything for sale, the Mester leaves: it pays
     // and rolls on at its next press.
-    QVERIFY(!isTrue(state().PlayerInJail[1]));
-    QCOMPARE(state().PlayerCash[1], 15000 - 500);
+    QVERIFY(!isTrue(state().players[1].inJail));
+    QCOMPARE(state().players[1].cash, 15000 - 500);
     QVERIFY(board().computerTimer.isActive());
     board().computerTimer.stop();
     QCOMPARE(platform().modalsRun, QStringList{"frm_vasut"}); // Béla's railway card
@@ -186,11 +186,11 @@ void TestComputer::savedWithItsComputers() {
     // people's.
     QVERIFY(board().playName()->Gep[1]->isChecked());
     startGame({"X", "Y"}, {SeatPerson, SeatPerson});
-    QCOMPARE(state().PlayerSeat[2], std::int16_t(SeatPerson));
+    QCOMPARE(state().players[2].seat, std::int16_t(SeatPerson));
     f->loadFrom(1);
     QCOMPARE(state().PlayerSeat, (PerPlayer<std::int16_t>{0, SeatPerson, SeatAdvanced, SeatMaster,
                                                           SeatPerson}));
-    QCOMPARE(state().CurrentPlayer, std::int16_t(2));
+    QCOMPARE(state().currentPlayer, std::int16_t(2));
     QVERIFY(board().computerTimer.isActive());
     f->computerRoll(2, 3); // onto "Déli Pu.", a railway
     QCOMPARE(platform().shownFor, QStringList{"frm_vasut"});
@@ -256,8 +256,8 @@ void TestComputer::tradeNeedsConsent() {
     board().cmd_advet_Click();
     QCOMPARE(record(field).Owner, std::int16_t(sold ? buyer : seller));
     const std::int32_t moved = sold ? price.toInt() : 0;
-    QCOMPARE(state().PlayerCash[buyer], 15000 - moved);
-    QCOMPARE(state().PlayerCash[seller], 15000 + moved);
+    QCOMPARE(state().players[buyer].cash, 15000 - moved);
+    QCOMPARE(state().players[seller].cash, 15000 + moved);
     if (told.isEmpty()) {
         QVERIFY(platform().messages.isEmpty());
     } else {
@@ -278,7 +278,7 @@ void TestComputer::computersAlonePlayToTheEnd() {
     platform().moreRandom = [&] { return std::uniform_real_distribution<double>(0, 1)(random); };
     startGame({"", "", ""}, {SeatMaster, SeatAdvanced, SeatBeginner});
     QStringList winner;
-    platform().scripts["frm_vege"] = [&](QDialog&) { winner << state().PlayerName[1]; };
+    platform().scripts["frm_vege"] = [&](QDialog&) { winner << state().players[1].name; };
     int presses = 0;
     while (board().computerTimer.isActive() && presses < 3000) {
         board().computerTimer.stop();
@@ -293,7 +293,7 @@ void TestComputer::computersAlonePlayToTheEnd() {
     QCOMPARE(winner.size(), 1);
     int left = 0;
     for (int p = 1; p <= 3; ++p)
-        left += isTrue(state().PlayerActive[p]);
+        left += isTrue(state().players[p].active);
     QCOMPARE(left, 1);
     QVERIFY(!board().Command1->isEnabled());
     QVERIFY(platform().modalsRun == QStringList{"frm_vege"});

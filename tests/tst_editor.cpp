@@ -196,7 +196,7 @@ void TestEditor::listEntries() {
     TelekRecord other = *TelekTable::read("SaveTab2.dat", 1);
     other.Name = QStringLiteral("Másik tér");
     QVERIFY(TelekTable::write("SaveTab2.dat", 1, other));
-    state().TelekPath = QStringLiteral("SaveTab2.dat");
+    state().tablePath = QStringLiteral("SaveTab2.dat");
     auto again = editor();
     QCOMPARE(again->List1->item(0)->text(), entry(1, "Piac tér                 ", 600, 500));
 }
@@ -580,7 +580,7 @@ void TestEditor::nullazAndOwnerMarks() {
     }
     QVERIFY(QFile::copy(Table, "SaveTab2.dat"));
     const QByteArray slot = BoardFixture::fileBytes("SaveTab2.dat");
-    state().TelekPath = telekPath;
+    state().tablePath = telekPath;
 
     auto e = editor();
     e->Command1->click();
@@ -591,7 +591,7 @@ void TestEditor::nullazAndOwnerMarks() {
     QCOMPARE(f->board->lb_Birtokos[5]->text(), marksCleared ? QString() : QString("2"));
     QCOMPARE(f->board->lb_Birtokos[12]->text(), marksCleared ? QString() : QString("3"));
     QCOMPARE(f->board->lb_Birtokos[39]->text(), marksCleared ? QString() : QString("2"));
-    QCOMPARE(state().TelekPath, telekPath);
+    QCOMPARE(state().tablePath, telekPath);
 }
 
 void TestEditor::failedWrite_data() {

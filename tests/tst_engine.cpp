@@ -204,7 +204,7 @@ void TestEngine::rentOnALanding() {
     QCOMPARE(m_story.lines, (QStringList{QStringLiteral("rent 1 to 2 for 3: %1").arg(rent),
                                          QStringLiteral("cash 1 -%1").arg(rent),
                                          QStringLiteral("cash 2 +%1").arg(rent), "turn 2"}));
-    QCOMPARE(m_state.PlayerCash[1], StartingCash - rent);
+    QCOMPARE(m_state.players[1].cash, StartingCash - rent);
     QCOMPARE(m_game->display().listCash[2], FormatCash(StartingCash + rent));
     QVERIFY(m_game->display().rollEnabled);
 }
@@ -213,7 +213,7 @@ void TestEngine::debtLoopAndBankruptcy() {
     start(3);
     own(39, 1, 2);
     m_game->setOwnerMark(39, 1);
-    m_state.PlayerCash[1] = -100;
+    m_state.players[1].cash = -100;
     // The mortgage window raises nothing, the trade window nothing: asked
     // whether to give up, No goes round again, Yes is bankruptcy.
     m_people.giveUps << false << true;
@@ -225,24 +225,24 @@ void TestEngine::debtLoopAndBankruptcy() {
     QCOMPARE(m_store->read(39)->Owner, std::int16_t(0));
     QCOMPARE(m_store->read(39)->Houses, std::int16_t(0));
     QCOMPARE(m_game->display().ownerMark[39], std::int16_t(0));
-    QCOMPARE(m_state.PlayerOnBoard[1], False);
-    QCOMPARE(m_state.CurrentPlayer, std::int16_t(2));
+    QCOMPARE(m_state.players[1].onBoard, False);
+    QCOMPARE(m_state.currentPlayer, std::int16_t(2));
 
     // Out of debt at the mortgage window: the dice roll.
     m_people.asked.clear();
-    m_state.PlayerCash[2] = -100;
+    m_state.players[2].cash = -100;
     m_people.raise = [](Game& game) { game.addToCash(2, 100, CashCause::Mortgage); };
     m_outside.queueRoll(5, 6);
     press();
     QCOMPARE(m_people.asked.first(), QString("raiseCash"));
     QVERIFY(!m_people.asked.contains("trade"));
-    QCOMPARE(m_state.PlayerPos[2], std::int16_t(11));
+    QCOMPARE(m_state.players[2].field, std::int16_t(11));
 
     // The last but one goes bankrupt: the winner is named, the roll ends.
     m_people.raise = nullptr;
     m_people.asked.clear();
-    m_state.CurrentPlayer = 3;
-    m_state.PlayerCash[3] = -1;
+    m_state.currentPlayer = 3;
+    m_state.players[3].cash = -1;
     m_story.lines.clear();
     press();
     QCOMPARE(m_people.asked, (QStringList{"raiseCash", "trade", "giveUp", "bankrupt", "gameOver"}));
@@ -266,24 +266,24 @@ void TestEngine::jailChoices() {
     QFETCH(int, cards);
     QFETCH(bool, free);
     start(2);
-    m_state.PlayerInJail[1] = True;
-    m_state.PlayerJailRounds[1] = 3;
-    m_state.PlayerFreeCards[1] = 1;
+    m_state.players[1].inJail = true;
+    m_state.players[1].jailRounds = 3;
+    m_state.players[1].freeCards = 1;
     m_people.jail = choice;
     press();
     QCOMPARE(m_people.asked, QStringList{"jailChoice"});
-    QCOMPARE(m_state.PlayerCash[1], cash);
-    QCOMPARE(m_state.PlayerFreeCards[1], std::int16_t(cards));
-    QCOMPARE(isTrue(m_state.PlayerInJail[1]), !free);
-    QCOMPARE(m_state.PlayerJailRounds[1], std::int16_t(free ? 0 : 2));
+    QCOMPARE(m_state.players[1].cash, cash);
+    QCOMPARE(m_state.players[1].freeCards, std::int16_t(cards));
+    QCOMPARE(m_state.players[1].inJail, !free);
+    QCOMPARE(m_state.players[1].jailRounds, std::int16_t(free ? 0 : 2));
     // A freed player rolls next, in the same turn; one who stays passes it.
-    QCOMPARE(m_state.CurrentPlayer, std::int16_t(free ? 1 : 2));
+    QCOMPARE(m_state.currentPlayer, std::int16_t(free ? 1 : 2));
 }
 
 void TestEngine::thirdDouble() {
     start(2);
-    m_state.DoubleCount = 2;
-    m_state.DoubleRolled = True;
+    m_state.doubleCount = 2;
+    m_state.doubleRolled = true;
     m_outside.queueRoll(4, 4);
     press();
     QCOMPARE(m_people.asked, QStringList{"notice"});
@@ -292,10 +292,10 @@ void TestEngine::thirdDouble() {
              QString("Sajnos a börtönbe kell vonulnia\n \nP1 barátunknak,\n "
                      "\nhárom azonos dobás miatt..."));
     QVERIFY(m_story.lines.contains("jail 1"));
-    QCOMPARE(m_state.PlayerPos[1], std::int16_t(JailField));
-    QCOMPARE(m_state.TokenLeft[1], jailSpotLeft(1));
-    QCOMPARE(m_state.CurrentPlayer, std::int16_t(2));
-    QCOMPARE(m_state.DoubleCount, std::int16_t(0));
+    QCOMPARE(m_state.players[1].field, std::int16_t(JailField));
+    QCOMPARE(m_state.players[1].tokenLeft, jailSpotLeft(1));
+    QCOMPARE(m_state.currentPlayer, std::int16_t(2));
+    QCOMPARE(m_state.doubleCount, std::int16_t(0));
 }
 
 void TestEngine::manualDice() {
@@ -304,7 +304,7 @@ void TestEngine::manualDice() {
     press();
     // Asked once; the pair is the roll.
     QCOMPARE(m_people.asked, (QStringList{"manualDice", "visit 5"}));
-    QCOMPARE(m_state.PlayerPos[1], std::int16_t(5));
+    QCOMPARE(m_state.players[1].field, std::int16_t(5));
     QCOMPARE(m_game->diceTicks(), std::int16_t(DiceTicksPerRoll));
 }
 
@@ -343,7 +343,7 @@ void TestEngine::savedSeats() {
     QCOMPARE(again.mid(6, 4), QByteArray(4, '\0'));
     m_game->applySavedGame(0, record, m_store->records());
     for (int p = 1; p <= MaxPlayers; ++p)
-        QCOMPARE(int(m_state.PlayerSeat[p]), seats[p - 1]);
+        QCOMPARE(int(m_state.players[p].seat), seats[p - 1]);
 }
 
 QTEST_GUILESS_MAIN(TestEngine)

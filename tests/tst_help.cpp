@@ -345,8 +345,8 @@ void TestHelp::leirasMenuItem() {
 
 void TestHelp::f1InTheStreetCard() {
     f->startGame({QStringLiteral("Anna"), QStringLiteral("Béla")});
-    f->state.CurrentPlayer = 1;
-    f->state.PlayerPos[1] = 1;
+    f->state.currentPlayer = 1;
+    f->state.players[1].field = 1;
     QWidget* card = nullptr;
     QWidget* parent = nullptr;
     bool overTheCard = false;

@@ -79,13 +79,13 @@ private:
             r.Mortgaged = logical(h.mortgaged);
             QVERIFY(m_game->table().write(h.field, r));
         }
-        m_game->state().PlayerCash[1] = cash;
-        m_game->state().CurrentPlayer = 1;
+        m_game->state().players[1].cash = cash;
+        m_game->state().currentPlayer = 1;
         m_player = playerOf(seat);
     }
     // Player 1's token onto a field, the rent settled: the card's visit.
     PropertyVisit landOn(int fieldNo) {
-        m_game->state().PlayerPos[1] = static_cast<std::int16_t>(fieldNo);
+        m_game->state().players[1].field = static_cast<std::int16_t>(fieldNo);
         return m_game->game().arriveAtProperty();
     }
     TelekRecord at(int fieldNo) { return *m_game->table().read(fieldNo); }
@@ -170,7 +170,7 @@ void TestPlayers::building() {
     m_player->propertyVisit(m_game->game(), landOn(1));
     QCOMPARE((QList<int>{at(1).Houses, at(3).Houses}), houses);
     QCOMPARE(at(5).Mortgaged != 0, railwayMortgaged);
-    QCOMPARE(m_game->state().PlayerCash[1], cashAfter);
+    QCOMPARE(m_game->state().players[1].cash, cashAfter);
 }
 
 void TestPlayers::jail_data() {
@@ -207,7 +207,7 @@ void TestPlayers::jail() {
             holdings << Holding{f, 2, 5};
     }
     setUp(seat, holdings, cash);
-    m_game->state().PlayerFreeCards[1] = static_cast<std::int16_t>(cards);
+    m_game->state().players[1].freeCards = static_cast<std::int16_t>(cards);
     QCOMPARE(m_player->jailChoice(m_game->game()), choice);
 }
 
@@ -232,7 +232,7 @@ void TestPlayers::debt() {
     m_player->raiseCash(m_game->game());
     QCOMPARE((QList<int>{at(1).Houses, at(3).Houses}), houses);
     QCOMPARE(at(5).Mortgaged != 0, railwayMortgaged);
-    QCOMPARE(m_game->state().PlayerCash[1], cashAfter);
+    QCOMPARE(m_game->state().players[1].cash, cashAfter);
 }
 
 void TestPlayers::offers_data() {
@@ -290,8 +290,8 @@ void TestPlayers::thinkingPlayersSwap() {
     QCOMPARE(at(13).Owner, std::int16_t(2));
     // The cash moved one way only, and no more than the balance.
     const GameState& s = m_game->state();
-    QCOMPARE(std::int64_t(s.PlayerCash[1]) + s.PlayerCash[2], std::int64_t(30000));
-    QCOMPARE(s.PlayerCash[3], 15000);
+    QCOMPARE(std::int64_t(s.players[1].cash) + s.players[2].cash, std::int64_t(30000));
+    QCOMPARE(s.players[3].cash, 15000);
 }
 
 void TestPlayers::blocking_data() {
@@ -315,10 +315,10 @@ void TestPlayers::blocking() {
     QFETCH(int, bought);
     setUp(seat, Holdings{{6, 2}, {8, 2}, {9, 3}}, 15000, 3);
     GameState& s = m_game->state();
-    s.PlayerSeat[2] = static_cast<std::int16_t>(holder);
+    s.players[2].seat = static_cast<std::int16_t>(holder);
     if (holder != SeatPerson) m_game->seats().setSeat(2, m_game->computer(holder));
     m_game->seats().setSeat(3, m_game->computer(SeatAdvanced));
-    s.PlayerCash[2] = s.PlayerCash[3] = 15000;
+    s.players[2].cash = s.players[3].cash = 15000;
     m_player->beforeRoll(m_game->game());
     QList<int> mine;
     for (int f : {6, 8, 9})
@@ -329,9 +329,9 @@ void TestPlayers::blocking() {
     const int seller = bought == 1 ? 3 : 2;
     std::int64_t value = 0;
     for (int f : mine) value += at(f).Value;
-    QVERIFY(s.PlayerCash[1] <= 15000 - value);
-    QCOMPARE(std::int64_t(s.PlayerCash[1]) + s.PlayerCash[seller], std::int64_t(30000));
-    QCOMPARE(s.PlayerCash[5 - seller], 15000);
+    QVERIFY(s.players[1].cash <= 15000 - value);
+    QCOMPARE(std::int64_t(s.players[1].cash) + s.players[seller].cash, std::int64_t(30000));
+    QCOMPARE(s.players[5 - seller].cash, 15000);
     // And what it bought it hands on at no price.
     Deal deal{5 - seller, {}};
     for (int f : mine) deal.sales.push_back({f, 1, 5 - seller, 25000});
@@ -382,7 +382,7 @@ void TestPlayers::deadlock() {
     // One street a turn, the rest stays.
     QCOMPARE(unowned(), givenBack ? before + QList<int>{37} : before);
     if (!givenBack) return;
-    QCOMPARE(m_game->state().PlayerCash[1], 15000 + at(37).Value);
+    QCOMPARE(m_game->state().players[1].cash, 15000 + at(37).Value);
     // Landing on it again, it does not buy back the street it gave up.
     const PropertyVisit visit = landOn(37);
     m_player->propertyVisit(m_game->game(), visit);

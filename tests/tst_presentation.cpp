@@ -153,7 +153,7 @@ private:
     void putOn(int player, int fieldNo) {
         const Step place = walkFromStart(player, fieldNo);
         board().placeToken(player, place.left, place.top);
-        state().PlayerPos[player] = static_cast<std::int16_t>(fieldNo);
+        state().players[player].field = static_cast<std::int16_t>(fieldNo);
     }
     // Opens player k's information window by a click on the token and
     // returns what it showed.
@@ -228,8 +228,8 @@ void TestPresentation::hoverFollowsTheTable() {
 
 void TestPresentation::noGameYet() {
     // Straight after start: no table in use, no player.
-    QVERIFY(state().TelekPath.isEmpty());
-    QCOMPARE(state().CurrentPlayer, std::int16_t(0));
+    QVERIFY(state().tablePath.isEmpty());
+    QCOMPARE(state().currentPlayer, std::int16_t(0));
     hold({3, 1, 2, false});
     QVERIFY(hoverField(3).isEmpty());
     board().telek_mezo_Click(0);
@@ -239,7 +239,7 @@ void TestPresentation::noGameYet() {
     // Players chosen, names not yet confirmed: still no table in use, and
     // a card with nothing on it is not shown.
     f->choosePlayers({"Anna", "Béla"});
-    QCOMPARE(state().CurrentPlayer, std::int16_t(1));
+    QCOMPARE(state().currentPlayer, std::int16_t(1));
     QVERIFY(hoverField(3).isEmpty());
     click(board().telek_mezo[0]);
     QVERIFY(f->platform.modalsRun.isEmpty());
@@ -250,8 +250,8 @@ void TestPresentation::afterAResetTheLastTable() {
     hold({39, 2, 5, true});
     // Opening the players menu resets the game but keeps the table in use.
     emit board().mnu_player_num->aboutToShow();
-    QCOMPARE(state().PlayerCount, std::int16_t(0));
-    QCOMPARE(state().TelekPath, Table);
+    QCOMPARE(state().playerCount, std::int16_t(0));
+    QCOMPARE(state().tablePath, Table);
     QCOMPARE(hoverField(39), QString("39 - Dunakorzó  Szálloda ZÁLOGBAN"));
     QString line;
     f->platform.scripts["frm_Telek"] = [&](QDialog& d) {
@@ -335,8 +335,8 @@ void TestPresentation::streetClickShowsTheCard() {
     QVERIFY(!seen.mortgage);
     QCOMPARE(state().InfoField, std::int16_t(-1));
     // An opponent's street shown for information costs nothing.
-    QCOMPARE(state().PlayerCash[1], 15000);
-    QCOMPARE(state().PlayerCash[2], 15000);
+    QCOMPARE(state().players[1].cash, 15000);
+    QCOMPARE(state().players[2].cash, 15000);
     QCOMPARE(BoardFixture::fileBytes(), table);
     // Closed by its close box, the card leaves InfoField at -1 as well.
     f->platform.scripts.remove("frm_Telek");
@@ -388,7 +388,7 @@ void TestPresentation::clickDuringAMoveWaits() {
     QVERIFY(!walking);
     QVERIFY(board().lepes_timer.isActive());
     f->runSteps();
-    QCOMPARE(state().PlayerPos[1], std::int16_t(7));
+    QCOMPARE(state().players[1].field, std::int16_t(7));
 }
 
 // ---------------------------------------------------------------------------
@@ -440,14 +440,14 @@ void TestPresentation::playerInfo() {
     f->startGame({"Anna", "Béla", "Cili"});
     for (const Holding& h : holdings)
         hold(h);
-    state().PlayerCash[2] = cash;
+    state().players[2].cash = cash;
     const QByteArray table = BoardFixture::fileBytes();
     const InfoLines seen = openInfo(2);
     QCOMPARE(seen.cash, FormatCash(cash));
     QCOMPARE(seen.worth, worth);
     QCOMPARE(seen.properties, properties);
     QCOMPARE(BoardFixture::fileBytes(), table);
-    QCOMPARE(state().PlayerCash[2], cash);
+    QCOMPARE(state().players[2].cash, cash);
 }
 
 void TestPresentation::playerInfoWindow() {
@@ -468,21 +468,21 @@ void TestPresentation::playerInfoWindow() {
 
     // Another player, somewhere on the board, with a past.
     putOn(4, 12);
-    state().PlayerFreeCards[4] = 2;
-    state().PlayerJailVisits[4] = 2;
+    state().players[4].freeCards = 2;
+    state().players[4].jailVisits = 2;
     seen = openInfo(4);
     QCOMPARE(seen.number, QString("4"));
     QCOMPARE(seen.tokens, (QList<bool>{false, false, false, true}));
     QCOMPARE(seen.place, QString("12. mező  - Elektromos művek"));
     QCOMPARE(seen.cards, QString("2 db. áll rendelkezésére."));
     QCOMPARE(seen.jail, QString("2 alkalommal"));
-    state().PlayerSeat[4] = SeatMaster;
+    state().players[4].seat = SeatMaster;
     QCOMPARE(openInfo(4).player, QString("Gép – Mester"));
-    state().PlayerSeat[4] = SeatPerson;
+    state().players[4].seat = SeatPerson;
     // The field's name is the table's, trimmed.
     change(14, [](TelekRecord& r) { r.Name = QStringLiteral("  Janus Pannonius út"); });
     putOn(4, 14);
-    state().PlayerJailVisits[4] = 1;
+    state().players[4].jailVisits = 1;
     seen = openInfo(4);
     QCOMPARE(seen.place, QString("14. mező  - Janus Pannonius út"));
     QCOMPARE(seen.jail, QString("1 alkalommal"));
@@ -490,7 +490,7 @@ void TestPresentation::playerInfoWindow() {
 }
 
 void TestPresentation::playerInfoWithoutAGame() {
-    QCOMPARE(state().CurrentPlayer, std::int16_t(0));
+    QCOMPARE(state().currentPlayer, std::int16_t(0));
     board().Player_Click(1);
     QVERIFY(f->platform.modalsRun.isEmpty());
     QCOMPARE(state().InfoPlayer, std::int16_t(1));
@@ -505,11 +505,11 @@ void TestPresentation::playerInfoHugeTable() {
     f->startGame({"Anna", "Béla"});
     for (int n : {1, 3, 6, 8})
         hold({n, 1, 5, false, 2000000000, 2000000000});
-    state().PlayerCash[1] = 2000000000;
+    state().players[1].cash = 2000000000;
     QCOMPARE(openInfo(1).worth, FormatCash(2147483647));
     for (int n : {1, 3, 6, 8})
         hold({n, 2, -30000, false, 0, 2000000000});
-    state().PlayerCash[2] = -2000000000;
+    state().players[2].cash = -2000000000;
     InfoLines seen = openInfo(2);
     QCOMPARE(seen.worth, FormatCash(-2147483647 - 1));
     QCOMPARE(seen.properties, QString("4 telek, még nem épített..."));
@@ -545,7 +545,7 @@ void TestPresentation::soundSwitch() {
     click(b.Image6);
     f->startGame({"Anna", "Béla"});
     f->roll(2, 3);
-    QCOMPARE(state().PlayerPos[1], std::int16_t(5));
+    QCOMPARE(state().players[1].field, std::int16_t(5));
     QVERIFY(f->platform.sounds.isEmpty());
     // Neither a new game nor a reset touches the switch.
     emit b.mnu_player_num->aboutToShow();
@@ -576,7 +576,7 @@ void TestPresentation::switchingOffDuringAMove() {
     board().lepes_timer_Timer();
     board().mnu_Hangok->trigger(); // off, two steps into the walk
     f->runSteps();
-    QCOMPARE(state().PlayerPos[1], std::int16_t(7));
+    QCOMPARE(state().players[1].field, std::int16_t(7));
     QCOMPARE(f->platform.sounds.count(f->platform.folder + "/Step.wav"), 2);
     QCOMPARE(f->platform.sounds.count(f->platform.folder + "/Kocka.wav"), 16);
     QVERIFY(!f->platform.sounds.contains(f->platform.folder + "/Lucky.wav"));
@@ -632,7 +632,7 @@ void TestPresentation::soundForEachEvent() {
     QCOMPARE(f->platform.sounds.count(folder + "/Kocka.wav"), 16);
     f->runSteps();
     QCOMPARE(f->platform.sounds.count(folder + "/Step.wav"), die1 + die2);
-    if (sound != "borton.wav") QCOMPARE(state().PlayerPos[1], from + die1 + die2);
+    if (sound != "borton.wav") QCOMPARE(state().players[1].field, from + die1 + die2);
     if (window.isEmpty()) {
         QCOMPARE(soundName(f->platform.sounds.last()), sound);
     } else {
@@ -848,9 +848,9 @@ void TestPresentation::missingOrBrokenSoundIsSilent() {
     QVERIFY(!QFile::exists(qt.programFolder() + "/Kocka.wav"));
     GameState s;
     Tabla b(s, qt);
-    s.PlayerCount = 2;
-    s.CurrentPlayer = 1;
-    s.TelekPath = Table;
+    s.playerCount = 2;
+    s.currentPlayer = 1;
+    s.tablePath = Table;
     for (int k = 1; k <= 2; ++k)
         b.showToken(k, true);
     b.Command1->setEnabled(true);
@@ -864,7 +864,7 @@ void TestPresentation::missingOrBrokenSoundIsSilent() {
     closer.start(20);
     b.Command1_Click();
     QTRY_VERIFY_WITH_TIMEOUT(!b.Timer1.isActive() && !b.lepes_timer.isActive(), 10000);
-    QVERIFY(s.PlayerPos[1] > 0);
+    QVERIFY(s.players[1].field > 0);
 }
 
 QTEST_MAIN(TestPresentation)

@@ -72,8 +72,8 @@ private slots:
 
 private:
     void land(int player, int fieldNo) {
-        f->state.CurrentPlayer = static_cast<std::int16_t>(player);
-        f->state.PlayerPos[player] = static_cast<std::int16_t>(fieldNo);
+        f->state.currentPlayer = static_cast<std::int16_t>(player);
+        f->state.players[player].field = static_cast<std::int16_t>(fieldNo);
     }
     Tabla& board() { return *f->board; }
     GameState& state() { return f->state; }
@@ -140,8 +140,8 @@ void TestPropertyCards::streetRent() {
     const int shown = infoField < 0 ? field : infoField;
     QCOMPARE(card.ShownField, shown);
     QCOMPARE(card.lb_fizetendo->text(), line);
-    QCOMPARE(state().PlayerCash[1], 15000 - paid);
-    QCOMPARE(state().PlayerCash[2] + state().PlayerCash[3], 30000 + paid);
+    QCOMPARE(state().players[1].cash, 15000 - paid);
+    QCOMPARE(state().players[2].cash + state().players[3].cash, 30000 + paid);
     QCOMPARE(card.lb_Vagyon->text(), FormatCash(15000 - paid));
     QCOMPARE(BoardFixture::fileBytes(), tableBefore); // rent writes nothing
     // The row for the street's houses is highlighted, whatever is paid.
@@ -154,8 +154,8 @@ void TestPropertyCards::streetRent() {
 }
 
 void TestPropertyCards::paymentLineText() {
-    state().PlayerName[1] = QStringLiteral("  ödön ");
-    state().PlayerName[2] = QStringLiteral("Béla");
+    state().players[1].name = QStringLiteral("  ödön ");
+    state().players[2].name = QStringLiteral("Béla");
     own(5, 2);
     land(1, 5);
     frm_vasut card(board());
@@ -179,7 +179,7 @@ void TestPropertyCards::buying() {
     QFETCH(int, cashOverPrice);
     const int price = record(field).Value;
     land(2, field);
-    state().PlayerCash[2] = price + cashOverPrice;
+    state().players[2].cash = price + cashOverPrice;
     std::unique_ptr<CardWindow> card;
     if (field == 3)
         card = std::make_unique<frm_Telek>(board());
@@ -194,7 +194,7 @@ void TestPropertyCards::buying() {
     card->cmd_Megvesz->click();
     QCOMPARE(record(field).Owner, std::int16_t(2));
     QCOMPARE(board().lb_Birtokos[field]->text(), QString("2"));
-    QCOMPARE(state().PlayerCash[2], cashOverPrice);
+    QCOMPARE(state().players[2].cash, cashOverPrice);
     QCOMPARE(card->lb_Vagyon->text(), FormatCash(cashOverPrice));
     QCOMPARE(card->lb_Tulajdonos->text(), QString("Béla"));
     QVERIFY(!card->cmd_Megvesz->isEnabled());
@@ -219,7 +219,7 @@ void TestPropertyCards::informationMode() {
             QTest::keyClick(&card, key);
         card.cmd_Telek_Click(0); // even a press that got through builds nothing
         QCOMPARE(BoardFixture::fileBytes(), before);
-        QCOMPARE(state().PlayerCash[1], 15000);
+        QCOMPARE(state().players[1].cash, 15000);
     }
     // An unowned street with cash enough: buying is offered, and refused.
     state().InfoField = 16;
@@ -235,7 +235,7 @@ void TestPropertyCards::informationMode() {
     QCOMPARE(m.icon, Icon::Stop);
     QVERIFY(!card.cmd_Megvesz->isEnabled());
     QCOMPARE(BoardFixture::fileBytes(), before);
-    QCOMPARE(state().PlayerCash[1], 15000);
+    QCOMPARE(state().players[1].cash, 15000);
     QVERIFY(board().lb_Birtokos[16]->text().isEmpty());
     card.show();
     card.cmd_Vissza->click();
@@ -257,7 +257,7 @@ void TestPropertyCards::groupOfTwo() {
     const QByteArray before = BoardFixture::fileBytes();
     QTest::keyClick(&card, Qt::Key_3);
     QCOMPARE(BoardFixture::fileBytes(), before);
-    QCOMPARE(state().PlayerCash[1], 15000);
+    QCOMPARE(state().players[1].cash, 15000);
 }
 
 void TestPropertyCards::buildingToAHotel() {
@@ -273,7 +273,7 @@ void TestPropertyCards::buildingToAHotel() {
 
     QTest::keyClick(&card, Qt::Key_2); // the fifth house on Dunakorzó is the hotel
     QCOMPARE(record(39).Houses, std::int16_t(5));
-    QCOMPARE(state().PlayerCash[1], 13000);
+    QCOMPARE(state().players[1].cash, 13000);
     QCOMPARE(card.lb_Vagyon->text(), QString(" 13 000,-Ft"));
     QCOMPARE(card.lb_HazDb->text(), QString("Szálloda"));
     QCOMPARE(card.lb_szomszed[1]->text(), QString("Szálloda"));
@@ -283,7 +283,7 @@ void TestPropertyCards::buildingToAHotel() {
     // Vörösmarty tér has its hotel already: a press only marks it.
     card.cmd_Telek[0]->click();
     QCOMPARE(record(37).Houses, std::int16_t(5));
-    QCOMPARE(state().PlayerCash[1], 13000);
+    QCOMPARE(state().players[1].cash, 13000);
     QVERIFY(!card.cmd_Telek[0]->isEnabled());
     QCOMPARE(card.lb_HazDb->text(), QString("Szálloda"));
 }
@@ -302,14 +302,14 @@ void TestPropertyCards::buildingWithExactCash() {
         own(fieldNo, 1);
     land(1, 8);
     const int price = record(8).HousePrice;
-    state().PlayerCash[1] = cashInPrices * price;
+    state().players[1].cash = cashInPrices * price;
     frm_Telek card(board());
     QVERIFY(card.cmd_Telek[1]->isEnabled());
     card.cmd_Telek[0]->click(); // a house on Nagykőrösi út, not the shown street
     QCOMPARE(record(6).Houses, std::int16_t(1));
     QCOMPARE(card.lb_szomszed[0]->text(), QString("1"));
     QCOMPARE(card.lb_HazDb->text(), QString("0 db. ház"));
-    QCOMPARE(state().PlayerCash[1], (cashInPrices - 1) * price);
+    QCOMPARE(state().players[1].cash, (cashInPrices - 1) * price);
     for (QPushButton* b : card.cmd_Telek)
         QCOMPARE(b->isEnabled(), enabledAfter);
 }
@@ -331,7 +331,7 @@ void TestPropertyCards::buildingNotAllowed() {
     for (const Holding& h : holdings)
         own(h.field, h.owner, h.houses, h.mortgaged);
     land(1, 16);
-    state().PlayerCash[1] = cash;
+    state().players[1].cash = cash;
     frm_Telek card(board());
     for (QPushButton* b : card.cmd_Telek)
         QVERIFY(!b->isEnabled());
@@ -345,7 +345,7 @@ void TestPropertyCards::mortgageButtonRechecks() {
     own(23, 1);
     own(24, 1);
     land(1, 23);
-    state().PlayerCash[1] = 1000; // a house costs 1500 here
+    state().players[1].cash = 1000; // a house costs 1500 here
     frm_Telek card(board());
     QVERIFY(card.cmd_Zalog->isEnabled());
     for (QPushButton* b : card.cmd_Telek)
@@ -353,8 +353,8 @@ void TestPropertyCards::mortgageButtonRechecks() {
 
     // The mortgage window raised money: building opens again, the hotel's
     // button too, and the board shows the cash as it is now.
-    state().PlayerCash[1] = 4000;
-    state().PlayerCash[2] = 777;
+    state().players[1].cash = 4000;
+    state().players[2].cash = 777;
     card.cmd_Zalog->click();
     for (QPushButton* b : card.cmd_Telek)
         QVERIFY(b->isEnabled());
@@ -368,7 +368,7 @@ void TestPropertyCards::mortgageButtonRechecks() {
     QVERIFY(card.cmd_Telek[0]->isEnabled());
 
     // A redemption took the cash below the house price.
-    state().PlayerCash[1] = 1499;
+    state().players[1].cash = 1499;
     card.cmd_Zalog->click();
     for (QPushButton* b : card.cmd_Telek)
         QVERIFY(!b->isEnabled());
@@ -406,14 +406,14 @@ void TestPropertyCards::railwayRent() {
     frm_vasut card(board());
     QCOMPARE(card.lb_TelekNeve->text(), QString("Nyugati Pu."));
     QCOMPARE(card.lb_fizetendo->text(), line);
-    QCOMPARE(state().PlayerCash[1], 15000 - paid);
-    QCOMPARE(state().PlayerCash[2] + state().PlayerCash[3], 30000 + paid);
+    QCOMPARE(state().players[1].cash, 15000 - paid);
+    QCOMPARE(state().players[2].cash + state().players[3].cash, 30000 + paid);
     const QLabel* const list[] = {card.lb_DeliPu, card.lb_NyugatiPu, card.lb_EszakiPu,
                                   card.lb_KeletiPu};
     const int fields[] = {5, 15, 25, 35};
     for (int i = 0; i < 4; ++i) {
         const int owner = record(fields[i]).Owner;
-        QCOMPARE(list[i]->text(), owner ? state().PlayerName[owner] : QString("ELADÓ"));
+        QCOMPARE(list[i]->text(), owner ? state().players[owner].name : QString("ELADÓ"));
         QCOMPARE(textColor(list[i]), QColor(0x00FF00));
     }
 }
@@ -456,17 +456,17 @@ void TestPropertyCards::utilityRent() {
     for (const Holding& h : holdings)
         own(h.field, h.owner, h.houses, h.mortgaged);
     land(1, field);
-    state().Dice1 = 6;
-    state().Dice2 = 5;
+    state().dice1 = 6;
+    state().dice2 = 5;
     frm_elektro card(board());
     QCOMPARE(card.lb_fizetendo->text(), line);
-    QCOMPARE(state().PlayerCash[1], 15000 - paid);
-    QCOMPARE(state().PlayerCash[2], 15000 + paid);
+    QCOMPARE(state().players[1].cash, 15000 - paid);
+    QCOMPARE(state().players[2].cash, 15000 + paid);
     QCOMPARE(card.lb_berlet[0]->text(), QString("A dobott érték 100 szorosa"));
     for (auto [label, fieldNo] :
          {std::pair{card.lb_DeliPu, 12}, std::pair{card.lb_NyugatiPu, 28}}) {
         const int owner = record(fieldNo).Owner;
-        QCOMPARE(label->text(), owner ? state().PlayerName[owner] : QString("ELADÓ"));
+        QCOMPARE(label->text(), owner ? state().players[owner].name : QString("ELADÓ"));
     }
 }
 
@@ -553,7 +553,7 @@ void TestPropertyCards::throughTheSeam() {
     }
     QCOMPARE(f->platform.modalsRun, QStringList{"frm_Telek"});
     QCOMPARE(record(26).Owner, std::int16_t(2));
-    QCOMPARE(state().PlayerCash[2], 15000 - 2600);
+    QCOMPARE(state().players[2].cash, 15000 - 2600);
     QCOMPARE(state().InfoField, std::int16_t(-1));
 
     // An unscripted card is closed as its close box would close it.

@@ -144,14 +144,14 @@ private:
     void putOn(int player, int fieldNo) {
         const Step place = walkFromStart(player, fieldNo);
         board().placeToken(player, place.left, place.top);
-        state().PlayerPos[player] = static_cast<std::int16_t>(fieldNo);
+        state().players[player].field = static_cast<std::int16_t>(fieldNo);
     }
     void jail(int player) {
         board().placeToken(player, jailSpotLeft(player), SpotTop);
-        state().PlayerPos[player] = JailField;
-        state().PlayerInJail[player] = True;
-        state().PlayerJailRounds[player] = 2;
-        state().PlayerJailVisits[player] = 1;
+        state().players[player].field = JailField;
+        state().players[player].inJail = true;
+        state().players[player].jailRounds = 2;
+        state().players[player].jailVisits = 1;
     }
     // Everything of the game a player or a saved file can see, one line
     // each; names and label texts without the filling a save gives them.
@@ -164,28 +164,28 @@ QStringList TestSaves::picture() {
     const GameState& s = state();
     QStringList lines;
     lines << QStringLiteral("turn %1 of %2, double %3 x%4")
-                 .arg(s.CurrentPlayer)
-                 .arg(s.PlayerCount)
-                 .arg(s.DoubleRolled)
-                 .arg(s.DoubleCount);
-    lines << QStringLiteral("table %1").arg(s.TelekPath);
+                 .arg(s.currentPlayer)
+                 .arg(s.playerCount)
+                 .arg(s.doubleRolled)
+                 .arg(s.doubleCount);
+    lines << QStringLiteral("table %1").arg(s.tablePath);
     for (int p = 1; p <= MaxPlayers; ++p) {
         lines << QStringLiteral("player %1: %2 cash %3 at %4 jail %5/%6 visits %7 cards %8 "
                                 "active %9")
                      .arg(p)
-                     .arg(s.PlayerName[p].trimmed())
-                     .arg(s.PlayerCash[p])
-                     .arg(s.PlayerPos[p])
-                     .arg(s.PlayerInJail[p])
-                     .arg(s.PlayerJailRounds[p])
-                     .arg(s.PlayerJailVisits[p])
-                     .arg(s.PlayerFreeCards[p])
-                     .arg(s.PlayerActive[p]);
+                     .arg(s.players[p].name.trimmed())
+                     .arg(s.players[p].cash)
+                     .arg(s.players[p].field)
+                     .arg(s.players[p].inJail)
+                     .arg(s.players[p].jailRounds)
+                     .arg(s.players[p].jailVisits)
+                     .arg(s.players[p].freeCards)
+                     .arg(s.players[p].active);
         lines << QStringLiteral("token %1: %2 (%3, %4) %5")
                      .arg(p)
-                     .arg(s.PlayerOnBoard[p])
-                     .arg(s.TokenLeft[p], 0, 'f', 4)
-                     .arg(s.TokenTop[p], 0, 'f', 4)
+                     .arg(s.players[p].onBoard)
+                     .arg(s.players[p].tokenLeft, 0, 'f', 4)
+                     .arg(s.players[p].tokenTop, 0, 'f', 4)
                      .arg(board().Player[p]->isVisibleTo(&board()) ? "shown" : "hidden");
         lines << QStringLiteral("row %1: %2 | %3 %4")
                      .arg(p)
@@ -227,18 +227,18 @@ void TestSaves::firstSaveIntoSlot3() {
     const QByteArray table = bytesOf(Table);
     QCOMPARE(table.size(), 2535);
     jail(2);
-    state().PlayerCash[3] = -2500;
-    state().PlayerFreeCards[1] = 1;
-    state().CurrentPlayer = 3;
-    state().PlayerJailVisits[3] = 4;
+    state().players[3].cash = -2500;
+    state().players[1].freeCards = 1;
+    state().currentPlayer = 3;
+    state().players[3].jailVisits = 4;
     board().setAktPlayer(0, QStringLiteral("3"));
     board().TelekNeve_rutin();
 
     f->saveInto(2, QStringLiteral("Vasárnapi parti"));
 
     QVERIFY(platform().messages.isEmpty());
-    QCOMPARE(state().TelekPath, WorkingTable);
-    QCOMPARE(state().SaveSlot, std::int16_t(0));
+    QCOMPARE(state().tablePath, WorkingTable);
+    QCOMPARE(state().saveSlot, std::int16_t(0));
     QCOMPARE(bytesOf(Table), table);
     QCOMPARE(bytesOf("SaveTab2.dat"), table);
 
@@ -284,7 +284,7 @@ void TestSaves::firstSaveIntoSlot3() {
     // Play goes on in a copy: neither the new game's table nor the slot's
     // changes.
     QCOMPARE(bytesOf(WorkingTable), table);
-    own(1, 2, 0, false, state().TelekPath);
+    own(1, 2, 0, false, state().tablePath);
     QCOMPARE(bytesOf(Table), table);
     QCOMPARE(bytesOf("SaveTab2.dat"), table);
     QCOMPARE(TelekTable::read(WorkingTable, 1)->Owner, std::int16_t(2));
@@ -311,15 +311,15 @@ void TestSaves::tokenPlacesKeepFourDecimals() {
     const Step walked = walkTo(player, JailField, jailSpotLeft(player), SpotTop, fieldNo);
     const double top = walked.top;
     QCOMPARE(walked.left, left);
-    state().PlayerPos[player] = static_cast<std::int16_t>(fieldNo);
-    state().PlayerInJail[player] = logical(fieldNo == JailField);
+    state().players[player].field = static_cast<std::int16_t>(fieldNo);
+    state().players[player].inJail = fieldNo == JailField;
     board().placeToken(player, left, top);
     f->saveInto(0, QStringLiteral("Börtön"));
     QCOMPARE(i64At(bytesOf("SavePlay0.dat"), 88 + 8 * (player - 1)), stored);
     board().placeToken(player, 4000, 4000);
     f->loadFrom(0);
-    QCOMPARE(state().TokenLeft[player], left);
-    QCOMPARE(state().TokenTop[player], top);
+    QCOMPARE(state().players[player].tokenLeft, left);
+    QCOMPARE(state().players[player].tokenTop, top);
     QCOMPARE(board().Player[player]->pos(), QPoint(twipsToPixels(left), twipsToPixels(top)));
 }
 
@@ -337,12 +337,12 @@ void TestSaves::namesCutAndFilled_data() {
 void TestSaves::namesCutAndFilled() {
     QFETCH(QString, name);
     QFETCH(QString, loaded);
-    state().PlayerName[1] = name;
+    state().players[1].name = name;
     f->saveInto(1, QStringLiteral("Nevek"));
     QCOMPARE(bytesOf("SavePlay1.dat").mid(201, 30), toCp1250(loaded));
-    state().PlayerName[1] = QStringLiteral("Más");
+    state().players[1].name = QStringLiteral("Más");
     f->loadFrom(1);
-    QCOMPARE(state().PlayerName[1], loaded);
+    QCOMPARE(state().players[1].name, loaded);
     QCOMPARE(board().lb_vagyon[1][0]->text(), loaded.trimmed());
 }
 
@@ -400,7 +400,7 @@ void TestSaves::slotLocking() {
     QFETCH(int, selected);
     QFETCH(bool, saveEnabled);
     writeBytes("SFile.dat", directory({"Egy", "", "Három", "Négy"}));
-    state().SaveSlot = static_cast<std::int16_t>(saveSlot);
+    state().saveSlot = static_cast<std::int16_t>(saveSlot);
     QString seen;
     int chosen = -2;
     bool save = false, del = false;
@@ -450,10 +450,10 @@ void TestSaves::saveNeedsAName() {
     };
     board().mnu_ment_Click();
     QCOMPARE(bytesOf("SFile.dat").mid(150, 50), field("Délutáni kör", 50));
-    QCOMPARE(state().TelekPath, WorkingTable);
+    QCOMPARE(state().tablePath, WorkingTable);
 
     // A loaded game's name emptied in the box is not saved nameless.
-    state().SaveSlot = 2;
+    state().saveSlot = 2;
     platform().scripts["frm_FileMent"] = [&](QDialog& d) {
         auto& w = static_cast<frm_FileMent&>(d);
         QCOMPARE(w.selectedRow(), 1);
@@ -632,14 +632,14 @@ void TestSaves::loadDialogChoice() {
 void TestSaves::loadDialogCancel() {
     f->saveInto(1, QStringLiteral("Kettő"));
     f->loadFrom(1);
-    QCOMPARE(state().SaveSlot, std::int16_t(2));
+    QCOMPARE(state().saveSlot, std::int16_t(2));
     const QStringList before = picture();
     // The close box leaves the loaded slot as it was.
     platform().scripts["frm_FileBetolt"] = [](QDialog& d) {
         static_cast<frm_FileBetolt&>(d).Option1[1]->click();
     };
     board().mnu_betolt_Click();
-    QCOMPARE(state().SaveSlot, std::int16_t(2));
+    QCOMPARE(state().saveSlot, std::int16_t(2));
     // "Mégsem" forgets it.
     platform().scripts["frm_FileBetolt"] = [](QDialog& d) {
         auto& w = static_cast<frm_FileBetolt&>(d);
@@ -648,9 +648,9 @@ void TestSaves::loadDialogCancel() {
         QVERIFY(!w.isVisible());
     };
     board().mnu_betolt_Click();
-    QCOMPARE(state().SaveSlot, std::int16_t(0));
+    QCOMPARE(state().saveSlot, std::int16_t(0));
     QCOMPARE(picture(), before);
-    QCOMPARE(state().TelekPath, WorkingTable);
+    QCOMPARE(state().tablePath, WorkingTable);
 }
 
 void TestSaves::roundTrip() {
@@ -659,8 +659,8 @@ void TestSaves::roundTrip() {
     f->roll(4, 6);
     f->roll(2, 3);
     f->roll(2, 2);
-    QCOMPARE(state().CurrentPlayer, std::int16_t(1));
-    QVERIFY(isTrue(state().DoubleRolled));
+    QCOMPARE(state().currentPlayer, std::int16_t(1));
+    QVERIFY(isTrue(state().doubleRolled));
     jail(3);
     own(1, 2, 0, false, Table);
     own(39, 3, 5, false, Table);
@@ -668,7 +668,7 @@ void TestSaves::roundTrip() {
     board().setOwnerMark(1, 2);
     board().setOwnerMark(39, 3);
     board().setOwnerMark(12, 1);
-    state().PlayerFreeCards[2] = 2;
+    state().players[2].freeCards = 2;
     putOn(1, 7);
     board().TelekNeve_rutin(); // "MEGLEPETÉS"
     f->saveInto(3, QStringLiteral("Négy"));
@@ -679,26 +679,26 @@ void TestSaves::roundTrip() {
     // Play on, and change what a load must put back.
     f->roll(1, 2);
     f->roll(3, 3);
-    state().PlayerCash[2] = 77;
-    state().PlayerActive[3] = False;
+    state().players[2].cash = 77;
+    state().players[3].active = false;
     board().showToken(3, false);
-    state().PlayerName[1] = "Valaki más";
+    state().players[1].name = "Valaki más";
     board().clearOwnerMarks();
     QVERIFY(picture() != saved);
 
     f->loadFrom(3);
     QVERIFY(platform().messages.isEmpty());
     QCOMPARE(picture(), saved);
-    QCOMPARE(state().SaveSlot, std::int16_t(4));
-    QCOMPARE(state().TelekPath, WorkingTable);
+    QCOMPARE(state().saveSlot, std::int16_t(4));
+    QCOMPARE(state().tablePath, WorkingTable);
     QCOMPARE(state().SoundOn, soundOn);
     // The field name comes back in its status colour.
     QCOMPARE(board().lb_TelekNeve->text().trimmed(), QString("MEGLEPETÉS"));
     QCOMPARE(board().lb_TelekNeve->palette().color(QPalette::WindowText), QColor(0x0000FF));
     // The loaded game plays on: the same player rolls again after his double.
     f->roll(1, 1);
-    QCOMPARE(state().CurrentPlayer, std::int16_t(1));
-    QCOMPARE(state().DoubleCount, std::int16_t(2));
+    QCOMPARE(state().currentPlayer, std::int16_t(1));
+    QCOMPARE(state().doubleCount, std::int16_t(2));
 }
 
 void TestSaves::savedGameNeverChanges() {
@@ -719,12 +719,12 @@ void TestSaves::savedGameNeverChanges() {
 
     // Anna buys "Török udvar" after the save: the slot does not learn of it.
     f->roll(1, 2);
-    QCOMPARE(TelekTable::read(state().TelekPath, 3)->Owner, std::int16_t(1));
+    QCOMPARE(TelekTable::read(state().tablePath, 3)->Owner, std::int16_t(1));
     QCOMPARE(board().lb_Birtokos[3]->text(), QString("1"));
     slotUnchanged();
     f->loadFrom(0);
     QCOMPARE(picture(), saved);
-    QCOMPARE(TelekTable::read(state().TelekPath, 3)->Owner, std::int16_t(0));
+    QCOMPARE(TelekTable::read(state().tablePath, 3)->Owner, std::int16_t(0));
     QCOMPARE(board().lb_Birtokos[3]->text(), QString());
 
     // Loaded again and again, with play and a save into another slot in
@@ -737,7 +737,7 @@ void TestSaves::savedGameNeverChanges() {
         f->loadFrom(0);
         QCOMPARE(picture(), saved);
         slotUnchanged();
-        state().SaveSlot = 2; // the second slot stays open for the next round
+        state().saveSlot = 2; // the second slot stays open for the next round
     }
     platform().scripts.remove("frm_Telek");
 }
@@ -764,12 +764,12 @@ void TestSaves::loadByPlayerCount() {
     f->startGame(n == 4 ? QStringList{"W", "X"} : QStringList{"W", "X", "Y", "Z"});
     board().setOwnerMark(39, 2);
     f->loadFrom(0);
-    QCOMPARE(state().PlayerCount, std::int16_t(n));
+    QCOMPARE(state().playerCount, std::int16_t(n));
     for (int p = 1; p <= MaxPlayers; ++p) {
         QCOMPARE(board().lb_vagyon[p][0]->isVisibleTo(&board()), p <= n);
         QCOMPARE(board().lb_vagyon[p][1]->isVisibleTo(&board()), p <= n);
         QCOMPARE(board().Player[p]->isVisibleTo(&board()), p <= n);
-        QCOMPARE(isTrue(state().PlayerOnBoard[p]), p <= n);
+        QCOMPARE(isTrue(state().players[p].onBoard), p <= n);
         if (p <= n) QCOMPARE(board().lb_vagyon[p][0]->text(), names[p - 1]);
     }
     QCOMPARE(board().lb_Birtokos[3]->text(), QString::number(n));
@@ -835,7 +835,7 @@ void TestSaves::loadRefused() {
     f->startGame({"W", "X", "Y", "Z"});
     f->roll(2, 3);
     board().setOwnerMark(5, 1);
-    state().SaveSlot = 3;
+    state().saveSlot = 3;
     const QStringList before = picture();
     platform().messages.clear();
     f->loadFrom(1);
@@ -844,8 +844,8 @@ void TestSaves::loadRefused() {
     QCOMPARE(platform().lastMessage().text, "A 2. játszmát nem sikerült betölteni:\n" + reason +
                                                 "\n\nA tábla úgy marad, ahogy volt.");
     QCOMPARE(picture(), before);
-    QCOMPARE(state().SaveSlot, std::int16_t(3));
-    QCOMPARE(state().TelekPath, QString("SaveTab.dat"));
+    QCOMPARE(state().saveSlot, std::int16_t(3));
+    QCOMPARE(state().tablePath, QString("SaveTab.dat"));
 }
 
 void TestSaves::loadMendsHandEditedValues_data() {
@@ -892,9 +892,9 @@ void TestSaves::finishedGameStaysOver() {
     platform().answers.enqueue(Answer::Yes);
     board().mnu_UjParti_Click();
     f->startGame({"Anna", "Béla"});
-    state().PlayerActive[2] = False;
+    state().players[2].active = false;
     board().showToken(2, false);
-    state().CurrentPlayer = 2;
+    state().currentPlayer = 2;
     board().Command1->setEnabled(false);
     f->saveInto(0, QStringLiteral("Vége"));
     // A token far off the board comes back onto its field.
@@ -907,10 +907,10 @@ void TestSaves::finishedGameStaysOver() {
     f->loadFrom(0);
     QVERIFY(platform().messages.isEmpty());
     QVERIFY(!board().Command1->isEnabled());
-    QCOMPARE(state().CurrentPlayer, std::int16_t(2));
+    QCOMPARE(state().currentPlayer, std::int16_t(2));
     const Step place = walkFromStart(1, 12);
-    QCOMPARE(state().TokenLeft[1], place.left);
-    QCOMPARE(state().TokenTop[1], place.top);
+    QCOMPARE(state().players[1].tokenLeft, place.left);
+    QCOMPARE(state().players[1].tokenTop, place.top);
     QVERIFY(board().Player[1]->geometry().intersects(board().centralWidget()->rect()));
 }
 
@@ -923,21 +923,21 @@ void TestSaves::tokenBesideItsFieldComesBack() {
     f->startGame({"Anna", "Béla", "Cili"});
     const Step place = walkFromStart(3, 9);
     const double left = place.left, top = place.top;
-    state().PlayerPos[3] = 9;
+    state().players[3].field = 9;
     board().placeToken(3, left - 721, top);
     f->saveInto(0, QStringLiteral("Mellé"));
     platform().messages.clear();
     f->loadFrom(0);
     QVERIFY(platform().messages.isEmpty());
-    QCOMPARE(state().TokenLeft[3], left);
-    QCOMPARE(state().TokenTop[3], top);
+    QCOMPARE(state().players[3].tokenLeft, left);
+    QCOMPARE(state().players[3].tokenTop, top);
     // Three steps on: round the corner and up the left side, on the board.
-    state().CurrentPlayer = 3;
+    state().currentPlayer = 3;
     f->queueRoll(1, 2);
     board().Command1_Click();
     f->runDice();
     f->runSteps();
-    QCOMPARE(state().PlayerPos[3], std::int16_t(12));
+    QCOMPARE(state().players[3].field, std::int16_t(12));
     QVERIFY(board().centralWidget()->rect().contains(board().Player[3]->geometry()));
 }
 
@@ -982,17 +982,17 @@ void TestSaves::loadAnyBytes() {
         }
         ++loaded;
         const GameState& s = state();
-        QVERIFY(s.PlayerCount >= 2 && s.PlayerCount <= 4);
-        QVERIFY(s.CurrentPlayer >= 1 && s.CurrentPlayer <= s.PlayerCount);
+        QVERIFY(s.playerCount >= 2 && s.playerCount <= 4);
+        QVERIFY(s.currentPlayer >= 1 && s.currentPlayer <= s.playerCount);
         for (int p = 1; p <= MaxPlayers; ++p) {
-            QVERIFY(s.PlayerPos[p] >= 0 && s.PlayerPos[p] < FieldCount);
-            QVERIFY(s.PlayerJailRounds[p] >= 0 && s.PlayerJailRounds[p] <= JailRounds);
+            QVERIFY(s.players[p].field >= 0 && s.players[p].field < FieldCount);
+            QVERIFY(s.players[p].jailRounds >= 0 && s.players[p].jailRounds <= JailRounds);
             QVERIFY(board().centralWidget()->rect().contains(board().Player[p]->geometry()));
-            QVERIFY(p <= s.PlayerCount || !isTrue(s.PlayerOnBoard[p]));
+            QVERIFY(p <= s.playerCount || !s.players[p].onBoard);
         }
         // A player in debt settles it first; the windows for that are not
         // what this test is about.
-        if (board().Command1->isEnabled() && s.PlayerCash[s.CurrentPlayer] >= 0) {
+        if (board().Command1->isEnabled() && s.players[s.currentPlayer].cash >= 0) {
             f->roll(1, 2);
             QVERIFY(!board().lepes_timer.isActive());
         }
@@ -1030,9 +1030,9 @@ void TestSaves::saveFaults() {
     f->roll(2, 3);
     f->saveInto(1, QStringLiteral("Kettő"));
     f->roll(4, 6);
-    own(6, 3, 0, false, state().TelekPath); // bought after the save, in the table in use
-    QCOMPARE(state().TelekPath, WorkingTable);
-    QCOMPARE(state().SaveSlot, std::int16_t(1));
+    own(6, 3, 0, false, state().tablePath); // bought after the save, in the table in use
+    QCOMPARE(state().tablePath, WorkingTable);
+    QCOMPARE(state().saveSlot, std::int16_t(1));
     QStringList files;
     QList<QByteArray> contents;
     for (int k = 0; k < 3; ++k)
@@ -1069,8 +1069,8 @@ void TestSaves::saveFaults() {
     // Nothing staged, no journal, no temporary file is left behind.
     QCOMPARE(QDir().entryList({"*.new", "*.jrn", ".*"}, QDir::Files | QDir::Hidden), QStringList());
     QCOMPARE(picture(), running);
-    QCOMPARE(state().TelekPath, stateBefore.TelekPath);
-    QCOMPARE(state().SaveSlot, stateBefore.SaveSlot);
+    QCOMPARE(state().tablePath, stateBefore.tablePath);
+    QCOMPARE(state().saveSlot, stateBefore.saveSlot);
 
     // The running game goes on, and every saved game loads as it was saved.
     f->roll(1, 2, 1); // field 7: a Surprise card that only pays
@@ -1080,10 +1080,10 @@ void TestSaves::saveFaults() {
         QByteArray play = contents[2 * k + 1];
         f->loadFrom(k);
         QVERIFY(platform().messages.isEmpty());
-        QCOMPARE(state().SaveSlot, std::int16_t(k + 1));
-        QCOMPARE(state().CurrentPlayer, i16At(play, 0));
+        QCOMPARE(state().saveSlot, std::int16_t(k + 1));
+        QCOMPARE(state().currentPlayer, i16At(play, 0));
         for (int p = 1; p <= 3; ++p)
-            QCOMPARE(state().PlayerCash[p], i32At(play, 323 + 4 * (p - 1)));
+            QCOMPARE(state().players[p].cash, i32At(play, 323 + 4 * (p - 1)));
     }
     QCOMPARE(bytesOf("SFile.dat").mid(0, 50), field(expectedNames[0], 50));
     QCOMPARE(bytesOf("SFile.dat").mid(150, 50), field(expectedNames[1], 50));
@@ -1094,10 +1094,10 @@ void TestSaves::saveFaults() {
     f->roll(3, 4, 1);
     f->saveInto(0);
     QCOMPARE(platform().messages.size(), 0);
-    QCOMPARE(state().TelekPath, WorkingTable);
+    QCOMPARE(state().tablePath, WorkingTable);
     QCOMPARE(bytesOf("SaveTab0.dat"), bytesOf(WorkingTable));
-    QCOMPARE(i16At(bytesOf("SavePlay0.dat"), 0), state().CurrentPlayer);
-    QCOMPARE(i32At(bytesOf("SavePlay0.dat"), 323), state().PlayerCash[1]);
+    QCOMPARE(i16At(bytesOf("SavePlay0.dat"), 0), state().currentPlayer);
+    QCOMPARE(i32At(bytesOf("SavePlay0.dat"), 323), state().players[1].cash);
 }
 
 void TestSaves::failedRollbackIsTold() {
@@ -1120,7 +1120,7 @@ void TestSaves::failedRollbackIsTold() {
     QVERIFY2(platform().lastMessage().text.endsWith(
                  "Az 1. játszma mentése emiatt hiányos lehet; a játék ugyanott megy tovább."),
              qPrintable(platform().lastMessage().text));
-    QCOMPARE(state().TelekPath, WorkingTable);
+    QCOMPARE(state().tablePath, WorkingTable);
 }
 
 void TestSaves::oversizedDirectory_data() {
@@ -1234,14 +1234,14 @@ void TestSaves::readOnlyFolder() {
         ::chmod(".", 0755);
         QSKIP("permissions do not stop this user; the fault hook covers these steps");
     }
-    state().SaveSlot = 1;
+    state().saveSlot = 1;
     f->saveInto(0);
     ::chmod(".", 0755);
     QCOMPARE(platform().messages.size(), 1);
     QCOMPARE(platform().lastMessage().title, QString(" Mentés "));
     QCOMPARE(bytesOf("SFile.dat"), dir);
     QCOMPARE(bytesOf("SavePlay0.dat"), play);
-    QCOMPARE(state().TelekPath, WorkingTable);
+    QCOMPARE(state().tablePath, WorkingTable);
 }
 
 void TestSaves::nothingToSave() {
@@ -1269,7 +1269,7 @@ void TestSaves::nothingToSave() {
     f->loadFrom(0);
     QVERIFY(platform().messages.isEmpty());
     QVERIFY(!board().playName()->isVisible());
-    QCOMPARE(state().PlayerCount, std::int16_t(3));
+    QCOMPARE(state().playerCount, std::int16_t(3));
     QCOMPARE(board().lb_vagyon[3][0]->text(), QString("Cili"));
     QVERIFY(board().Command1->isEnabled());
     QVERIFY(!board().mnu_player_num->menuAction()->isEnabled());
@@ -1313,7 +1313,7 @@ void TestSaves::notWhileTheTokenWalks() {
     // The move ends as it would have.
     f->runDice();
     f->runSteps();
-    QCOMPARE(state().PlayerPos[1], std::int16_t(5));
+    QCOMPARE(state().players[1].field, std::int16_t(5));
 }
 
 QTEST_MAIN(TestSaves)

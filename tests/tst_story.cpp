@@ -294,7 +294,7 @@ void TestStory::slotsWithoutAStory() {
     // An empty log but for the load, and the figures starting at it.
     QCOMPARE(shownLines(), QStringList{"1. kör – Betöltve a 2. helyre mentett játék."});
     QCOMPARE(int(story().history().size()), 1);
-    QCOMPARE(story().history()[0].cash[1], qint64(state().PlayerCash[1]));
+    QCOMPARE(story().history()[0].cash[1], qint64(state().players[1].cash));
     QCOMPARE(story().names()[2], QString("Béla"));
     // The game goes on and tells its story.
     f->roll(2, 3);

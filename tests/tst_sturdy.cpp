@@ -80,8 +80,8 @@ private slots:
 
 private:
     void land(int player, int fieldNo) {
-        f->state.CurrentPlayer = static_cast<std::int16_t>(player);
-        f->state.PlayerPos[player] = static_cast<std::int16_t>(fieldNo);
+        f->state.currentPlayer = static_cast<std::int16_t>(player);
+        f->state.players[player].field = static_cast<std::int16_t>(fieldNo);
     }
     std::unique_ptr<CardWindow> openCard(int fieldNo) {
         if (field(fieldNo).kind == FieldKind::Railway) return std::make_unique<frm_vasut>(board());
@@ -122,11 +122,11 @@ void TestSturdy::cashNeverWraps() {
     QCOMPARE(FormatCash(std::int64_t(Max) * 2), QString("4294 967 294,-Ft"));
 
     // START on a walk pays, held at the limit.
-    state().PlayerCash[1] = Max - 100;
-    state().CurrentPlayer = 1;
-    state().PlayerPos[1] = 39;
+    state().players[1].cash = Max - 100;
+    state().currentPlayer = 1;
+    state().players[1].field = 39;
     board().game().step();
-    QCOMPARE(state().PlayerCash[1], Max);
+    QCOMPARE(state().players[1].cash, Max);
 }
 
 void TestSturdy::hostileRent_data() {
@@ -170,13 +170,13 @@ void TestSturdy::hostileRent() {
     });
     for (int other : alsoOwned)
         own(other, 2);
-    state().PlayerCash[1] = payerCash;
-    state().PlayerCash[2] = ownerCash;
+    state().players[1].cash = payerCash;
+    state().players[2].cash = ownerCash;
     land(1, fieldNo);
     const auto card = openCard(fieldNo);
     QCOMPARE(card->lb_fizetendo->text(), line);
-    QCOMPARE(state().PlayerCash[1], payerAfter);
-    QCOMPARE(state().PlayerCash[2], ownerAfter);
+    QCOMPARE(state().players[1].cash, payerAfter);
+    QCOMPARE(state().players[2].cash, ownerAfter);
 }
 
 void TestSturdy::hostileBuying_data() {
@@ -197,13 +197,13 @@ void TestSturdy::hostileBuying() {
     QFETCH(int, cash);
     QFETCH(bool, buyable);
     change(fieldNo, [&](TelekRecord& r) { r.Value = price; });
-    state().PlayerCash[1] = cash;
+    state().players[1].cash = cash;
     land(1, fieldNo);
     const auto card = openCard(fieldNo);
     QCOMPARE(card->cmd_Megvesz->isEnabled(), buyable);
     if (!buyable) return;
     card->cmd_Megvesz->click();
-    QCOMPARE(state().PlayerCash[1], cash - price);
+    QCOMPARE(state().players[1].cash, cash - price);
     QCOMPARE(record(fieldNo).Owner, std::int16_t(1));
 }
 
@@ -228,14 +228,14 @@ void TestSturdy::hostileBuilding() {
             r.Owner = 1;
             r.HousePrice = housePrice;
         });
-    state().PlayerCash[1] = cash;
+    state().players[1].cash = cash;
     land(1, 37);
     frm_Telek card(board());
     QCOMPARE(card.cmd_Telek[0]->isEnabled(), !cashAfterEachHouse.isEmpty());
     for (int after : cashAfterEachHouse) {
         QVERIFY(card.cmd_Telek[1]->isEnabled());
         card.cmd_Telek[1]->click();
-        QCOMPARE(state().PlayerCash[1], after);
+        QCOMPARE(state().players[1].cash, after);
     }
     QVERIFY(!card.cmd_Telek[0]->isEnabled() && !card.cmd_Telek[1]->isEnabled());
     QCOMPARE(int(record(39).Houses), int(cashAfterEachHouse.size()));
@@ -251,16 +251,16 @@ void TestSturdy::repairCardOnHostileHouses() {
         }
     QCOMPARE(houseUnits(Table, 1), units);
     QCOMPARE(surpriseEffect(12, 36, 100000000).cash, Min); // held, not wrapped
-    state().CurrentPlayer = 1;
-    state().PlayerPos[1] = 31;
+    state().currentPlayer = 1;
+    state().players[1].field = 31;
     board().placeToken(1, 7440, 1260);
     f->queueRoll(2, 3);
     f->queueCard(12);
     board().Command1_Click();
     f->runDice();
     f->runSteps();
-    QCOMPARE(state().PlayerPos[1], std::int16_t(36));
-    QCOMPARE(state().PlayerCash[1], 15000 - 400 * units);
+    QCOMPARE(state().players[1].field, std::int16_t(36));
+    QCOMPARE(state().players[1].cash, 15000 - 400 * units);
 }
 
 void TestSturdy::readOnlyTable() {
@@ -279,7 +279,7 @@ void TestSturdy::readOnlyTable() {
     QCOMPARE(f->platform.lastMessage().text,
              QString("A SaveTab.dat fájlba nem sikerült írni.\n\n"
                      "Ez a lépés ezért elmaradt, a játék megy tovább."));
-    QCOMPARE(state().PlayerCash[2], 15000);
+    QCOMPARE(state().players[2].cash, 15000);
     QCOMPARE(board().lb_Birtokos[39]->text(), QString());
     QCOMPARE(card.lb_Tulajdonos->text(), QString("ELADÓ"));
     QCOMPARE(BoardFixture::fileBytes(Table), before);
@@ -311,7 +311,7 @@ void TestSturdy::failedWrites() {
     QVERIFY(f->platform.lastMessage().text.contains("SaveTab.dat"));
     // Nothing of the step happened: no money, no mark, no house, the table
     // as it was.
-    QCOMPARE(state().PlayerCash[1], 15000);
+    QCOMPARE(state().players[1].cash, 15000);
     QCOMPARE(card.lb_Vagyon->text(), FormatCash(15000));
     QCOMPARE(board().lb_Birtokos[3]->text(), QString());
     QCOMPARE(card.lb_szomszed[0]->text(), QString("0"));
@@ -370,7 +370,7 @@ void TestSturdy::failedReads() {
              QString("A SaveTab.dat fájl nem olvasható.\n\n"
                      "Ez a lépés ezért elmaradt, a játék megy tovább."));
     for (int p = 1; p <= 3; ++p)
-        QCOMPARE(state().PlayerCash[p], 15000);
+        QCOMPARE(state().players[p].cash, 15000);
     QCOMPARE(BoardFixture::fileBytes(Table), before);
 }
 
@@ -399,8 +399,8 @@ void TestSturdy::notAnOrdinaryFile() {
     board().placeToken(1, startSpotLeft(1), SpotTop);
     f->roll(2, 3);
     QCOMPARE(f->platform.modalsRun, QStringList{"frm_vasut"});
-    QCOMPARE(state().PlayerCash[1], 15000);
-    QCOMPARE(state().CurrentPlayer, std::int16_t(2));
+    QCOMPARE(state().players[1].cash, 15000);
+    QCOMPARE(state().currentPlayer, std::int16_t(2));
     // Buying writes nothing into it.
     TelekRecord r;
     QVERIFY(!TelekTable::write(Table, 5, r));
@@ -419,7 +419,7 @@ void TestSturdy::oversizedTable() {
     QCOMPARE(TelekTable::readAll(Table).size(), std::size_t(39));
     land(1, 25);
     frm_vasut card(board());
-    QCOMPARE(state().PlayerCash[1], 15000 - record(25).Rent[2]);
+    QCOMPARE(state().players[1].cash, 15000 - record(25).Rent[2]);
     QCOMPARE(card.lb_NyugatiPu->text(), QString("Béla"));
 }
 
@@ -466,7 +466,7 @@ void TestSturdy::newGameWithABadTable() {
     QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{message});
     // The game starts all the same.
     QVERIFY(board().Command1->isEnabled());
-    QCOMPARE(state().TelekPath, Table);
+    QCOMPARE(state().tablePath, Table);
 }
 
 void TestSturdy::hugeCardFile() {

@@ -95,11 +95,11 @@ void TestTabla::startUp() {
     QCOMPARE(s.InfoField, std::int16_t(-1));
     QCOMPARE(s.SoundOn, True);
     QCOMPARE(s.ManualDice, False);
-    QCOMPARE(s.CurrentPlayer, std::int16_t(0));
-    QCOMPARE(s.PlayerCount, std::int16_t(0));
-    QVERIFY(s.TelekPath.isEmpty());
+    QCOMPARE(s.currentPlayer, std::int16_t(0));
+    QCOMPARE(s.playerCount, std::int16_t(0));
+    QVERIFY(s.tablePath.isEmpty());
     for (int k = 1; k <= 4; ++k) {
-        QCOMPARE(s.PlayerCash[k], 15000);
+        QCOMPARE(s.players[k].cash, 15000);
         QVERIFY(!b.Player[k]->isVisible());
         QVERIFY(!b.lb_vagyon[k][0]->isVisible());
     }
@@ -159,7 +159,7 @@ void TestTabla::newGameAnsweredNo() {
     QCOMPARE(m.icon, Icon::Question);
     QCOMPARE(BoardFixture::fileBytes(), before);
     QCOMPARE(f->board->lb_Birtokos[5]->text(), QString("2"));
-    QCOMPARE(f->state.PlayerCount, std::int16_t(2));
+    QCOMPARE(f->state.playerCount, std::int16_t(2));
     QVERIFY(f->board->Command1->isEnabled());
 }
 
@@ -170,10 +170,10 @@ void TestTabla::newGameAnsweredYes() {
         own(n, 3, n == 1 ? 2 : 0, n == 12);
         f->board->setOwnerMark(n, 3);
     }
-    f->state.SaveSlot = 4;
-    f->state.TelekPath = "SaveTab3.dat";
-    f->state.DoubleCount = 2;
-    f->state.PlayerJailVisits[2] = 3;
+    f->state.saveSlot = 4;
+    f->state.tablePath = "SaveTab3.dat";
+    f->state.doubleCount = 2;
+    f->state.players[2].jailVisits = 3;
 
     f->platform.answers.enqueue(Answer::Yes);
     QVERIFY(f->activateBoard());
@@ -186,11 +186,11 @@ void TestTabla::newGameAnsweredYes() {
         if (f->board->lb_Birtokos[n]) QVERIFY(f->board->lb_Birtokos[n]->text().isEmpty());
     }
     QCOMPARE(TelekTable::read("SaveTab.dat", 1)->Value, 600);
-    QCOMPARE(f->state.SaveSlot, std::int16_t(0));
-    QCOMPARE(f->state.TelekPath, QString("SaveTab.dat"));
-    QCOMPARE(f->state.PlayerCount, std::int16_t(0));
-    QCOMPARE(f->state.DoubleCount, std::int16_t(0));
-    QCOMPARE(f->state.PlayerJailVisits[2], std::int16_t(0));
+    QCOMPARE(f->state.saveSlot, std::int16_t(0));
+    QCOMPARE(f->state.tablePath, QString("SaveTab.dat"));
+    QCOMPARE(f->state.playerCount, std::int16_t(0));
+    QCOMPARE(f->state.doubleCount, std::int16_t(0));
+    QCOMPARE(f->state.players[2].jailVisits, std::int16_t(0));
     QVERIFY(!f->board->Command1->isEnabled());
     QVERIFY(f->board->mnu_player_num->menuAction()->isEnabled());
     for (int k = 1; k <= 4; ++k)
@@ -201,60 +201,60 @@ void TestTabla::playersMenuResets() {
     GameState& s = f->state;
     Tabla& b = *f->board;
     f->startGame({"Anna", "Béla", "Cili", "Dani"});
-    s.CurrentPlayer = 3;
+    s.currentPlayer = 3;
     b.setAktPlayer(0, "3");
     b.setAktPlayer(1, "2");
-    s.DoubleCount = 2;
-    s.DoubleRolled = True;
+    s.doubleCount = 2;
+    s.doubleRolled = true;
     s.CardFreeCard = 1;
-    s.PlayerPos[3] = 17;
+    s.players[3].field = 17;
     b.placeToken(3, 1000, 2000);
-    s.PlayerCash[2] = -300;
-    s.PlayerInJail[4] = True;
-    s.PlayerJailRounds[4] = 2;
-    s.PlayerFreeCards[1] = 1;
-    s.PlayerJailVisits[1] = 1;
-    s.CurrentPlayer = 3;
+    s.players[2].cash = -300;
+    s.players[4].inJail = true;
+    s.players[4].jailRounds = 2;
+    s.players[1].freeCards = 1;
+    s.players[1].jailVisits = 1;
+    s.currentPlayer = 3;
     b.TelekNeve_rutin(); // field 17: "SZERENCSE"
     QCOMPARE(b.lb_TelekNeve->text(), QString("SZERENCSE"));
-    s.SaveSlot = 2;
+    s.saveSlot = 2;
     s.InfoField = 6;
-    s.Dice1 = 4;
-    s.TelekPath = "SaveTab1.dat";
+    s.dice1 = 4;
+    s.tablePath = "SaveTab1.dat";
 
     // Opening the menu is enough; no item needs to be chosen.
     emit b.mnu_player_num->aboutToShow();
 
-    QCOMPARE(s.CurrentPlayer, std::int16_t(1));
-    QCOMPARE(s.PlayerCount, std::int16_t(0));
+    QCOMPARE(s.currentPlayer, std::int16_t(1));
+    QCOMPARE(s.playerCount, std::int16_t(0));
     QVERIFY(b.lb_akt_player[0]->text().isEmpty());
     QCOMPARE(b.lb_akt_player[1]->text(), QString("0"));
     QVERIFY(b.lb_PlayNeve->text().isEmpty());
     QVERIFY(b.lb_Vagyon->text().isEmpty());
     QVERIFY(b.lb_TelekNeve->text().isEmpty());
     QVERIFY(!b.Command1->isEnabled());
-    QCOMPARE(s.DoubleCount, std::int16_t(0));
-    QCOMPARE(s.DoubleRolled, False);
+    QCOMPARE(s.doubleCount, std::int16_t(0));
+    QCOMPARE(s.doubleRolled, False);
     QCOMPARE(s.CardFreeCard, std::int16_t(0));
     for (int k = 1; k <= 4; ++k) {
-        QCOMPARE(s.PlayerPos[k], std::int16_t(0));
-        QCOMPARE(s.TokenLeft[k], startSpotLeft(k));
-        QCOMPARE(s.TokenTop[k], 7650.0);
-        QCOMPARE(s.PlayerOnBoard[k], False);
+        QCOMPARE(s.players[k].field, std::int16_t(0));
+        QCOMPARE(s.players[k].tokenLeft, startSpotLeft(k));
+        QCOMPARE(s.players[k].tokenTop, 7650.0);
+        QCOMPARE(s.players[k].onBoard, False);
         QVERIFY(!b.Player[k]->isVisible());
         QVERIFY(!b.lb_vagyon[k][1]->isVisible());
         QCOMPARE(b.lb_vagyon[k][1]->text(), QString(" 15 000,-Ft"));
-        QCOMPARE(s.PlayerCash[k], 15000);
-        QVERIFY(s.PlayerName[k].isEmpty());
-        QCOMPARE(s.PlayerInJail[k] + s.PlayerJailRounds[k] + s.PlayerFreeCards[k] +
-                     s.PlayerActive[k] + s.PlayerJailVisits[k],
+        QCOMPARE(s.players[k].cash, 15000);
+        QVERIFY(s.players[k].name.isEmpty());
+        QCOMPARE(s.players[k].inJail + s.players[k].jailRounds + s.players[k].freeCards +
+                     s.players[k].active + s.players[k].jailVisits,
                  0);
     }
     // What the reset leaves alone.
-    QCOMPARE(s.SaveSlot, std::int16_t(2));
+    QCOMPARE(s.saveSlot, std::int16_t(2));
     QCOMPARE(s.InfoField, std::int16_t(6));
-    QCOMPARE(s.Dice1, std::int16_t(4));
-    QCOMPARE(s.TelekPath, QString("SaveTab1.dat"));
+    QCOMPARE(s.dice1, std::int16_t(4));
+    QCOMPARE(s.tablePath, QString("SaveTab1.dat"));
     QVERIFY(b.cmd_Zalog->isEnabled());
 }
 
@@ -275,15 +275,15 @@ void TestTabla::choosePlayers() {
     const double lefts[] = {0, 7440, 7620, 7770, 7920};
     for (int k = 1; k <= 4; ++k) {
         QCOMPARE(b.Player[k]->isVisible(), k <= players);
-        QCOMPARE(f->state.PlayerOnBoard[k], logical(k <= players));
-        QCOMPARE(f->state.PlayerActive[k], logical(k <= players));
+        QCOMPARE(f->state.players[k].onBoard, logical(k <= players));
+        QCOMPARE(f->state.players[k].active, logical(k <= players));
         QCOMPARE(b.lb_vagyon[k][0]->isVisible(), k <= players);
         QCOMPARE(b.lb_vagyon[k][1]->isVisible(), k <= players);
         QCOMPARE(b.lb_vagyon[k][1]->text(), QString(" 15 000,-Ft"));
-        QCOMPARE(f->state.TokenLeft[k], lefts[k]);
+        QCOMPARE(f->state.players[k].tokenLeft, lefts[k]);
         QCOMPARE(b.Player[k]->pos(), tokenPixels(lefts[k], 7650));
     }
-    QCOMPARE(f->state.PlayerCount, std::int16_t(players));
+    QCOMPARE(f->state.playerCount, std::int16_t(players));
     QVERIFY(!b.Command1->isEnabled());
 
     // The names dialog opens beside the board, without blocking it.
@@ -331,7 +331,7 @@ void TestTabla::namesCheck() {
     for (int k = 0; k < names.size(); ++k)
         QCOMPARE(dialog->Text1[k]->text(), names[k]);
     QVERIFY(!f->board->Command1->isEnabled());
-    QVERIFY(f->state.TelekPath.isEmpty());
+    QVERIFY(f->state.tablePath.isEmpty());
 }
 
 void TestTabla::rendbenStartsTheGame() {
@@ -358,9 +358,9 @@ void TestTabla::rendbenStartsTheGame() {
     }
     Tabla& b = *f->board;
     const GameState& s = f->state;
-    QCOMPARE(s.PlayerName[1], QString("  Anna "));
-    QCOMPARE(s.PlayerName[3], QString("Cili"));
-    QVERIFY(s.PlayerName[4].isEmpty());
+    QCOMPARE(s.players[1].name, QString("  Anna "));
+    QCOMPARE(s.players[3].name, QString("Cili"));
+    QVERIFY(s.players[4].name.isEmpty());
     QCOMPARE(b.lb_vagyon[1][0]->text(), QString("Anna"));
     QCOMPARE(b.lb_vagyon[2][0]->text(), QString("Béla"));
     QCOMPARE(b.lb_PlayNeve->text(), QString("  Anna "));
@@ -369,8 +369,8 @@ void TestTabla::rendbenStartsTheGame() {
     QVERIFY(!b.mnu_player_num->menuAction()->isEnabled());
     QVERIFY(b.Command1->isEnabled());
     QCOMPARE(b.focusWidget(), b.Command1);
-    QCOMPARE(s.TelekPath, QString("SaveTab.dat"));
-    QCOMPARE(s.CurrentPlayer, std::int16_t(1));
+    QCOMPARE(s.tablePath, QString("SaveTab.dat"));
+    QCOMPARE(s.currentPlayer, std::int16_t(1));
     QVERIFY(!b.playName()->isVisible());
     // The player number and cash wait for the first roll.
     QVERIFY(b.lb_akt_player[0]->text().isEmpty());
@@ -381,15 +381,15 @@ void TestTabla::rollKeys() {
     Tabla& b = *f->board;
     // No game: the keys do nothing.
     QTest::keyClick(&b, Qt::Key_Space);
-    QCOMPARE(f->state.CurrentPlayer, std::int16_t(0));
+    QCOMPARE(f->state.currentPlayer, std::int16_t(0));
 
     f->startGame({"Anna", "Béla"});
     QSignalSpy zalog(b.cmd_Zalog, &QPushButton::clicked);
     b.cmd_Zalog->setFocus();
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
-        f->state.PlayerActive[1] = False;
+        f->state.players[1].active = false;
         QTest::keyClick(b.cmd_Zalog, key);
-        QCOMPARE(f->state.PlayerActive[1], True); // the press ran
+        QCOMPARE(f->state.players[1].active, True); // the press ran
     }
     QCOMPARE(zalog.count(), 0); // the board took the keys first
 
@@ -397,9 +397,9 @@ void TestTabla::rollKeys() {
     // the keys are not the board's.
     b.game().setRollEnabled(false);
     QVERIFY(!b.Command1->isEnabled());
-    f->state.PlayerActive[1] = False;
+    f->state.players[1].active = false;
     QTest::keyClick(&b, Qt::Key_Space);
-    QCOMPARE(f->state.PlayerActive[1], False);
+    QCOMPARE(f->state.players[1].active, False);
     b.stopMove(); // the roll the keys started is not this test's
 }
 
@@ -414,7 +414,7 @@ void TestTabla::exitAsks() {
     QCOMPARE(m.icon, Icon::Question);
     QCOMPARE(f->platform.exits, 0);
     QVERIFY(f->board->Command1->isEnabled());
-    QCOMPARE(f->state.PlayerCount, std::int16_t(2));
+    QCOMPARE(f->state.playerCount, std::int16_t(2));
 
     // A close asked for by the desktop goes the same way.
     f->platform.answers.enqueue(Answer::No);
@@ -458,7 +458,7 @@ void TestTabla::aktPlayerChange() {
     f->startGame({"Anna", "Béla", "Cili", "Dani"});
     f->state.PlayerCash = {0, -500, 2200, 9000, 15000};
     b.setAktPlayer(0, "4"); // a change to start from
-    f->state.CurrentPlayer = std::int16_t(currentPlayer);
+    f->state.currentPlayer = std::int16_t(currentPlayer);
     b.setAktPlayer(0, shown);
     QCOMPARE(b.lb_PlayNeve->text(), name);
     QCOMPARE(b.lb_Vagyon->text(), cash);
@@ -480,8 +480,8 @@ void TestTabla::telekNeve() {
     QFETCH(QString, text);
     QFETCH(QColor, color);
     f->startGame({"Anna", "Béla"});
-    f->state.CurrentPlayer = 2;
-    f->state.PlayerPos[2] = std::int16_t(pos);
+    f->state.currentPlayer = 2;
+    f->state.players[2].field = std::int16_t(pos);
     f->board->TelekNeve_rutin();
     QCOMPARE(f->board->lb_TelekNeve->text(), text);
     QCOMPARE(textColor(f->board->lb_TelekNeve), color);
@@ -490,7 +490,7 @@ void TestTabla::telekNeve() {
 void TestTabla::cashAndOwnerMarks() {
     Tabla& b = *f->board;
     f->startGame({"Anna", "Béla", "Cili"});
-    f->state.CurrentPlayer = 3;
+    f->state.currentPlayer = 3;
     f->state.PlayerCash = {0, 1, 15000, -2500, 0};
     b.RefreshCashLabels();
     QCOMPARE(b.lb_Vagyon->text(), QString("- 2 500,-Ft"));

@@ -87,10 +87,10 @@ private:
     void putOn(int player, int fieldNo) {
         const Step place = walkFromStart(player, fieldNo);
         board().placeToken(player, place.left, place.top);
-        state().PlayerPos[player] = static_cast<std::int16_t>(fieldNo);
+        state().players[player].field = static_cast<std::int16_t>(fieldNo);
     }
     void turnOf(int player, int fieldNo) {
-        state().CurrentPlayer = static_cast<std::int16_t>(player);
+        state().currentPlayer = static_cast<std::int16_t>(player);
         putOn(player, fieldNo);
     }
     std::unique_ptr<BoardFixture> f;
@@ -118,18 +118,18 @@ void TestTurn::walkThroughStart() {
     f->runDice();
     for (int step = 0; step < 5; ++step)
         board().lepes_timer_Timer();
-    QCOMPARE(state().PlayerPos[2], std::int16_t(0));
-    QCOMPARE(state().TokenLeft[2], 7620.0);
-    QCOMPARE(state().TokenTop[2], 7650.0);
-    QCOMPARE(state().PlayerCash[2], 17000);
+    QCOMPARE(state().players[2].field, std::int16_t(0));
+    QCOMPARE(state().players[2].tokenLeft, 7620.0);
+    QCOMPARE(state().players[2].tokenTop, 7650.0);
+    QCOMPARE(state().players[2].cash, 17000);
     f->runSteps();
-    QCOMPARE(state().PlayerPos[2], std::int16_t(4));
-    QCOMPARE(state().PlayerCash[2], 15000); // the income tax took the bonus back
+    QCOMPARE(state().players[2].field, std::int16_t(4));
+    QCOMPARE(state().players[2].cash, 15000); // the income tax took the bonus back
     QCOMPARE(soundName(f->platform.sounds.last()), QString("Ado.wav"));
     QCOMPARE(f->platform.sounds.count(f->platform.folder + "/Step.wav"), 9);
     QCOMPARE(f->platform.sounds.count(f->platform.folder + "/Kocka.wav"), 16);
     // The turn has passed on.
-    QCOMPARE(state().CurrentPlayer, std::int16_t(3));
+    QCOMPARE(state().currentPlayer, std::int16_t(3));
     QCOMPARE(board().lb_akt_player[0]->text(), QString("3"));
     QCOMPARE(board().lb_PlayNeve->text(), QString("Cili"));
     QCOMPARE(board().lb_Vagyon->text(), QString(" 15 000,-Ft"));
@@ -140,10 +140,10 @@ void TestTurn::walkThroughStart() {
 void TestTurn::landingOnStart() {
     turnOf(1, 33);
     f->roll(3, 4);
-    QCOMPARE(state().PlayerPos[1], std::int16_t(0));
-    QCOMPARE(state().PlayerCash[1], 19000);
+    QCOMPARE(state().players[1].field, std::int16_t(0));
+    QCOMPARE(state().players[1].cash, 19000);
     QCOMPARE(board().lb_vagyon[1][1]->text(), QString(" 19 000,-Ft"));
-    QCOMPARE(state().TokenLeft[1], 7440.0);
+    QCOMPARE(state().players[1].tokenLeft, 7440.0);
     QVERIFY(f->platform.modalsRun.isEmpty());
 }
 
@@ -169,14 +169,14 @@ void TestTurn::tokenPlaces() {
     QFETCH(double, top);
     const double further[] = {0, 0, 180, 330, 480};
     for (int k = 1; k <= 4; ++k) {
-        state().CurrentPlayer = static_cast<std::int16_t>(k);
+        state().currentPlayer = static_cast<std::int16_t>(k);
         board().placeToken(k, startSpotLeft(k), SpotTop);
-        state().PlayerPos[k] = 0;
+        state().players[k].field = 0;
         for (int step = 0; step < fieldNo; ++step)
             board().game().step();
-        QCOMPARE(state().PlayerPos[k], std::int16_t(fieldNo));
-        QCOMPARE(state().TokenLeft[k], left + further[k]);
-        QCOMPARE(state().TokenTop[k], top);
+        QCOMPARE(state().players[k].field, std::int16_t(fieldNo));
+        QCOMPARE(state().players[k].tokenLeft, left + further[k]);
+        QCOMPARE(state().players[k].tokenTop, top);
         QCOMPARE(board().Player[k]->pos(),
                  QPoint(twipsToPixels(left + further[k]), twipsToPixels(top)));
     }
@@ -184,11 +184,11 @@ void TestTurn::tokenPlaces() {
 
 void TestTurn::incomeTaxIntoDebt() {
     turnOf(1, 0);
-    state().PlayerCash[1] = 1500;
+    state().players[1].cash = 1500;
     f->roll(1, 3);
-    QCOMPARE(state().PlayerCash[1], -500);
+    QCOMPARE(state().players[1].cash, -500);
     QCOMPARE(board().lb_vagyon[1][1]->text(), QString("-  500,-Ft"));
-    QCOMPARE(state().CurrentPlayer, std::int16_t(2));
+    QCOMPARE(state().currentPlayer, std::int16_t(2));
     // In debt, the player's next press opens the mortgage window before
     // anything else; with the debt paid there, the dice roll.
     own(6, 1);
@@ -198,36 +198,36 @@ void TestTurn::incomeTaxIntoDebt() {
         window.ListView1->clickRow(1);
         window.cmd_Zalogba->click();
     };
-    state().CurrentPlayer = 1;
+    state().currentPlayer = 1;
     f->queueRoll(1, 2);
     f->queueCard(1); // field 7: a Surprise card that only pays
     board().Command1_Click();
     QCOMPARE(f->platform.modalsRun, QStringList{"frm_Zalog"});
-    QCOMPARE(state().PlayerCash[1], 0);
+    QCOMPARE(state().players[1].cash, 0);
     QVERIFY(board().Timer1.isActive());
     f->runDice();
     f->runSteps();
-    QCOMPARE(state().PlayerPos[1], std::int16_t(7));
+    QCOMPARE(state().players[1].field, std::int16_t(7));
 }
 
 void TestTurn::doubleRollsAgain() {
     turnOf(1, 0);
     f->roll(3, 3);
-    QCOMPARE(state().PlayerPos[1], std::int16_t(6));
+    QCOMPARE(state().players[1].field, std::int16_t(6));
     QCOMPARE(f->platform.modalsRun, QStringList{"frm_Telek"});
-    QCOMPARE(state().CurrentPlayer, std::int16_t(1));
-    QCOMPARE(state().DoubleRolled, True);
-    QCOMPARE(state().DoubleCount, std::int16_t(1));
+    QCOMPARE(state().currentPlayer, std::int16_t(1));
+    QCOMPARE(state().doubleRolled, True);
+    QCOMPARE(state().doubleCount, std::int16_t(1));
     QCOMPARE(board().lb_akt_player[1]->text(), QString("1"));
     QVERIFY(board().Command1->isEnabled());
     f->roll(4, 4);
-    QCOMPARE(state().DoubleCount, std::int16_t(2));
-    QCOMPARE(state().CurrentPlayer, std::int16_t(1));
+    QCOMPARE(state().doubleCount, std::int16_t(2));
+    QCOMPARE(state().currentPlayer, std::int16_t(1));
     f->roll(2, 5);
-    QCOMPARE(state().PlayerPos[1], std::int16_t(21));
-    QCOMPARE(state().CurrentPlayer, std::int16_t(2));
-    QCOMPARE(state().DoubleCount, std::int16_t(0));
-    QCOMPARE(state().DoubleRolled, False);
+    QCOMPARE(state().players[1].field, std::int16_t(21));
+    QCOMPARE(state().currentPlayer, std::int16_t(2));
+    QCOMPARE(state().doubleCount, std::int16_t(0));
+    QCOMPARE(state().doubleRolled, False);
     QCOMPARE(board().lb_akt_player[1]->text(), QString("0"));
     QCOMPARE(board().lb_TelekNeve->text(), QString("STARTMEZŐ"));
 }
@@ -249,14 +249,14 @@ void TestTurn::threeDoublesToJail() {
         sounds << soundName(s);
     QCOMPARE(sounds.mid(sounds.size() - 2), (QStringList{"Step.wav", "borton.wav"}));
     // Caught at the first step: the token did not move on, it went to jail.
-    QCOMPARE(state().PlayerPos[1], std::int16_t(10));
-    QCOMPARE(state().TokenLeft[1], 58.0);
-    QCOMPARE(state().TokenTop[1], 7650.0);
-    QCOMPARE(state().PlayerInJail[1], True);
-    QCOMPARE(state().PlayerJailRounds[1], std::int16_t(3));
-    QCOMPARE(state().PlayerJailVisits[1], std::int16_t(1));
-    QCOMPARE(state().DoubleRolled, False);
-    QCOMPARE(state().CurrentPlayer, std::int16_t(2));
+    QCOMPARE(state().players[1].field, std::int16_t(10));
+    QCOMPARE(state().players[1].tokenLeft, 58.0);
+    QCOMPARE(state().players[1].tokenTop, 7650.0);
+    QCOMPARE(state().players[1].inJail, True);
+    QCOMPARE(state().players[1].jailRounds, std::int16_t(3));
+    QCOMPARE(state().players[1].jailVisits, std::int16_t(1));
+    QCOMPARE(state().doubleRolled, False);
+    QCOMPARE(state().currentPlayer, std::int16_t(2));
     QCOMPARE(board().lb_akt_player[0]->text(), QString("2"));
     QCOMPARE(board().lb_akt_player[1]->text(), QString("0"));
     QCOMPARE(board().lb_PlayNeve->text(), QString("Béla"));
@@ -274,12 +274,12 @@ void TestTurn::goToJailAfterADouble() {
     QCOMPARE(m.buttons, Buttons::Ok);
     QCOMPARE(m.icon, Icon::Stop);
     QCOMPARE(soundName(f->platform.sounds.last()), QString("borton.wav"));
-    QCOMPARE(state().PlayerPos[1], std::int16_t(10));
-    QCOMPARE(state().TokenLeft[1], 58.0);
-    QCOMPARE(state().PlayerJailVisits[1], std::int16_t(1));
-    QCOMPARE(state().PlayerInJail[1], True);
-    QCOMPARE(state().CurrentPlayer, std::int16_t(2));
-    QCOMPARE(state().DoubleCount, std::int16_t(0));
+    QCOMPARE(state().players[1].field, std::int16_t(10));
+    QCOMPARE(state().players[1].tokenLeft, 58.0);
+    QCOMPARE(state().players[1].jailVisits, std::int16_t(1));
+    QCOMPARE(state().players[1].inJail, True);
+    QCOMPARE(state().currentPlayer, std::int16_t(2));
+    QCOMPARE(state().doubleCount, std::int16_t(0));
 }
 
 void TestTurn::diceTimer() {
@@ -306,9 +306,9 @@ void TestTurn::diceTimer() {
     QCOMPARE(intervals,
              (QList<int>{20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160}));
     QCOMPARE(board().game().diceTicks(), std::int16_t(15));
-    QCOMPARE(state().Dice1, std::int16_t(2));
-    QCOMPARE(state().Dice2, std::int16_t(6));
-    QCOMPARE(state().StepsLeft, std::int16_t(8));
+    QCOMPARE(state().dice1, std::int16_t(2));
+    QCOMPARE(state().dice2, std::int16_t(6));
+    QCOMPARE(state().stepsLeft, std::int16_t(8));
     QVERIFY(board().dobokocka_1->loadedPath().endsWith("dobokocka2.bmp"));
     QVERIFY(board().dobokocka_2->loadedPath().endsWith("dobokocka6.bmp"));
     QVERIFY(!board().lepes_timer.isActive());
@@ -317,10 +317,10 @@ void TestTurn::diceTimer() {
     QVERIFY(board().lepes_timer.isActive());
     QCOMPARE(board().lepes_timer.interval(), 300);
     QVERIFY(board().dk_keret->isVisible());
-    QCOMPARE(state().DoubleRolled, False);
+    QCOMPARE(state().doubleRolled, False);
     QCOMPARE(f->platform.randoms.size(), 0);
     f->runSteps();
-    QCOMPARE(state().PlayerPos[1], std::int16_t(8));
+    QCOMPARE(state().players[1].field, std::int16_t(8));
 }
 
 void TestTurn::cardWalks_data() {
@@ -360,10 +360,10 @@ void TestTurn::cardWalks() {
     f->runDice();
     f->runSteps();
     QCOMPARE(f->platform.modalsRun, windows);
-    QCOMPARE(state().PlayerPos[1], std::int16_t(to));
-    QCOMPARE(state().PlayerCash[1], cash);
-    QCOMPARE(state().PlayerFreeCards[1], std::int16_t(card == 7 ? 1 : 0));
-    if (to == 0) QCOMPARE(state().TokenLeft[1], 7440.0);
+    QCOMPARE(state().players[1].field, std::int16_t(to));
+    QCOMPARE(state().players[1].cash, cash);
+    QCOMPARE(state().players[1].freeCards, std::int16_t(card == 7 ? 1 : 0));
+    if (to == 0) QCOMPARE(state().players[1].tokenLeft, 7440.0);
     QVERIFY(f->platform.sounds.contains(f->platform.folder + "/Lucky.wav"));
     QCOMPARE(f->platform.unscriptedRandom, 0);
 }
@@ -376,13 +376,13 @@ void TestTurn::luckyJailCard() {
     f->runDice();
     f->runSteps();
     QVERIFY(f->platform.messages.isEmpty());
-    QCOMPARE(state().PlayerPos[1], std::int16_t(10));
-    QCOMPARE(state().TokenLeft[1], 51.0); // the visiting place, not the jail spot
-    QCOMPARE(state().PlayerCash[1], 15000);
-    QCOMPARE(state().PlayerInJail[1], True);
-    QCOMPARE(state().PlayerJailRounds[1], std::int16_t(3));
-    QCOMPARE(state().PlayerJailVisits[1], std::int16_t(1));
-    QCOMPARE(state().CurrentPlayer, std::int16_t(2));
+    QCOMPARE(state().players[1].field, std::int16_t(10));
+    QCOMPARE(state().players[1].tokenLeft, 51.0); // the visiting place, not the jail spot
+    QCOMPARE(state().players[1].cash, 15000);
+    QCOMPARE(state().players[1].inJail, True);
+    QCOMPARE(state().players[1].jailRounds, std::int16_t(3));
+    QCOMPARE(state().players[1].jailVisits, std::int16_t(1));
+    QCOMPARE(state().currentPlayer, std::int16_t(2));
 }
 
 void TestTurn::luckyBirthdayInThreePlayerGame() {
@@ -393,8 +393,8 @@ void TestTurn::luckyBirthdayInThreePlayerGame() {
     f->runDice();
     f->runSteps();
     QCOMPARE(state().PlayerCash, (PerPlayer<std::int32_t>{0, 14900, 15200, 14900, 14900}));
-    QCOMPARE(state().LuckyIndex, std::int16_t(1));
-    QCOMPARE(state().SurpriseIndex, std::int16_t(0));
+    QCOMPARE(state().luckyCard, std::int16_t(1));
+    QCOMPARE(state().surpriseCard, std::int16_t(0));
     QCOMPARE(board().lb_vagyon[1][1]->text(), QString(" 14 900,-Ft"));
     QCOMPARE(luckyEffect(1, 2).cash, 100);
     QCOMPARE(luckyEffect(1, 4).cash, 300);
@@ -440,7 +440,7 @@ void TestTurn::houseRepairs() {
     board().Command1_Click();
     f->runDice();
     f->runSteps();
-    QCOMPARE(state().PlayerCash[1], 15000 - 2800);
+    QCOMPARE(state().players[1].cash, 15000 - 2800);
 }
 
 void TestTurn::missingCardFiles() {
@@ -458,8 +458,8 @@ void TestTurn::missingCardFiles() {
     f->runDice();
     f->runSteps();
     QCOMPARE(shown, QString("Szerencse-kártya|A Lucky.txt fájlt Nem találom... "));
-    QCOMPARE(state().PlayerCash[1], 15200); // card 0: 200 Ft
-    QCOMPARE(state().PlayerPos[1], std::int16_t(33));
+    QCOMPARE(state().players[1].cash, 15200); // card 0: 200 Ft
+    QCOMPARE(state().players[1].field, std::int16_t(33));
 
     // The Surprise deck applies the index it has, 0: three fields back,
     // walked forward round the board, no START bonus and no tax on field 4.
@@ -469,8 +469,8 @@ void TestTurn::missingCardFiles() {
     f->runDice();
     f->runSteps();
     QCOMPARE(shown, QString("Meglepetés-kártya|A Surprise.txt fájlt Nem találom... "));
-    QCOMPARE(state().PlayerPos[2], std::int16_t(4));
-    QCOMPARE(state().PlayerCash[2], 15000);
+    QCOMPARE(state().players[2].field, std::int16_t(4));
+    QCOMPARE(state().players[2].cash, 15000);
     QCOMPARE(f->platform.unscriptedRandom, 0);
 }
 
@@ -495,8 +495,8 @@ void TestTurn::cardWindow() {
         frmTip card(board());
         QCOMPARE(card.DeckKind, std::int16_t(2));
         QCOMPARE(card.CurrentTip, 15);
-        QCOMPARE(state().SurpriseIndex, std::int16_t(15));
-        QCOMPARE(state().LuckyIndex, std::int16_t(0));
+        QCOMPARE(state().surpriseCard, std::int16_t(15));
+        QCOMPARE(state().luckyCard, std::int16_t(0));
         QVERIFY(card.lblTipText->text().startsWith("Lépj előre a Dóm térre!"));
     }
     // A long card wraps inside the card, and a short file reads what it has.
@@ -518,9 +518,9 @@ void TestTurn::cardWindow() {
 void TestTurn::jailRounds() {
     turnOf(1, 10);
     board().placeToken(1, jailSpotLeft(1), SpotTop);
-    state().PlayerInJail[1] = True;
-    state().PlayerJailRounds[1] = 3;
-    state().PlayerCash[1] = 400; // nothing to pay with: only staying
+    state().players[1].inJail = true;
+    state().players[1].jailRounds = 3;
+    state().players[1].cash = 400; // nothing to pay with: only staying
     QStringList seen;
     f->platform.scripts["frm_borton"] = [&seen](QDialog& w) {
         auto& jail = static_cast<frm_borton&>(w);
@@ -531,10 +531,10 @@ void TestTurn::jailRounds() {
     };
     const int expectedRounds[] = {2, 1, 0};
     for (int turn = 0; turn < 3; ++turn) {
-        state().CurrentPlayer = 1;
+        state().currentPlayer = 1;
         board().Command1_Click();
-        QCOMPARE(state().PlayerJailRounds[1], std::int16_t(expectedRounds[turn]));
-        QCOMPARE(state().CurrentPlayer, std::int16_t(2));
+        QCOMPARE(state().players[1].jailRounds, std::int16_t(expectedRounds[turn]));
+        QCOMPARE(state().currentPlayer, std::int16_t(2));
         QCOMPARE(board().lb_akt_player[0]->text(), QString("2"));
         QCOMPARE(board().lb_PlayNeve->text(), QString("Béla"));
         QVERIFY(!board().Timer1.isActive());
@@ -545,15 +545,15 @@ void TestTurn::jailRounds() {
                        "Sajnos még maradnod kell|2|kört a börtönben.|&Kimaradsz még  2  körből",
                        "Sajnos még maradnod kell|1|kört a börtönben.|&Kimaradsz még  1  körből"}));
     // The fourth press frees the player, and the dice roll.
-    state().CurrentPlayer = 1;
+    state().currentPlayer = 1;
     f->queueRoll(2, 3);
     board().Command1_Click();
-    QCOMPARE(state().PlayerInJail[1], False);
+    QCOMPARE(state().players[1].inJail, False);
     QVERIFY(board().Timer1.isActive());
     QCOMPARE(f->platform.modalsRun.size(), 3);
     f->runDice();
     f->runSteps();
-    QCOMPARE(state().PlayerPos[1], std::int16_t(15));
+    QCOMPARE(state().players[1].field, std::int16_t(15));
 }
 
 void TestTurn::jailWayOut_data() {
@@ -573,10 +573,10 @@ void TestTurn::jailWayOut() {
     QFETCH(QString, button);
     QFETCH(int, cashAfter);
     turnOf(1, 10);
-    state().PlayerInJail[1] = True;
-    state().PlayerJailRounds[1] = 2;
-    state().PlayerCash[1] = cash;
-    state().PlayerFreeCards[1] = static_cast<std::int16_t>(cards);
+    state().players[1].inJail = true;
+    state().players[1].jailRounds = 2;
+    state().players[1].cash = cash;
+    state().players[1].freeCards = static_cast<std::int16_t>(cards);
     state().JailChoice = 1; // an earlier choice frees nobody
     f->platform.scripts["frm_borton"] = [&](QDialog& w) {
         auto& jail = static_cast<frm_borton&>(w);
@@ -592,23 +592,23 @@ void TestTurn::jailWayOut() {
     };
     board().Command1_Click();
     const bool freed = button.startsWith("cmd_");
-    QCOMPARE(state().PlayerCash[1], cashAfter);
-    QCOMPARE(state().PlayerFreeCards[1], std::int16_t(button == "cmd_kartya" ? 0 : cards));
-    QCOMPARE(state().PlayerInJail[1], logical(!freed));
-    QCOMPARE(state().PlayerJailRounds[1], std::int16_t(freed ? 0 : 1));
-    QCOMPARE(state().CurrentPlayer, std::int16_t(freed ? 1 : 2));
-    QCOMPARE(board().lb_Vagyon->text(), FormatCash(state().PlayerCash[state().CurrentPlayer]));
+    QCOMPARE(state().players[1].cash, cashAfter);
+    QCOMPARE(state().players[1].freeCards, std::int16_t(button == "cmd_kartya" ? 0 : cards));
+    QCOMPARE(state().players[1].inJail, logical(!freed));
+    QCOMPARE(state().players[1].jailRounds, std::int16_t(freed ? 0 : 1));
+    QCOMPARE(state().currentPlayer, std::int16_t(freed ? 1 : 2));
+    QCOMPARE(board().lb_Vagyon->text(), FormatCash(state().players[state().currentPlayer].cash));
     QVERIFY(!board().Timer1.isActive());
     QVERIFY(board().Command1->isEnabled());
     if (!freed) return;
     // The freed player rolls with the next press, in the same turn.
     f->roll(1, 2);
-    QCOMPARE(state().PlayerPos[1], std::int16_t(13));
+    QCOMPARE(state().players[1].field, std::int16_t(13));
 }
 
 void TestTurn::jailCaptionsUnderTheMouse() {
-    state().CurrentPlayer = 1;
-    state().PlayerJailRounds[1] = 2;
+    state().currentPlayer = 1;
+    state().players[1].jailRounds = 2;
     frm_borton jail(board());
     jail.show();
     QCOMPARE(jail.windowTitle(), QString("BÖRTÖN"));
@@ -646,16 +646,16 @@ void TestTurn::nextPlayer() {
     QFETCH(int, next);
     for (int k = 1; k <= 4; ++k)
         board().showToken(k, shown.contains(k));
-    state().PlayerCash[next] = 1234;
-    state().PlayerPos[next] = 17;
-    state().DoubleRolled = True;
-    state().DoubleCount = 2;
+    state().players[next].cash = 1234;
+    state().players[next].field = 17;
+    state().doubleRolled = true;
+    state().doubleCount = 2;
     std::int16_t player = static_cast<std::int16_t>(num);
     board().game().nextPlayer(player);
     QCOMPARE(player, std::int16_t(next));
-    QCOMPARE(state().CurrentPlayer, std::int16_t(next));
-    QCOMPARE(state().DoubleRolled, False);
-    QCOMPARE(state().DoubleCount, std::int16_t(0));
+    QCOMPARE(state().currentPlayer, std::int16_t(next));
+    QCOMPARE(state().doubleRolled, False);
+    QCOMPARE(state().doubleCount, std::int16_t(0));
     QCOMPARE(board().lb_Vagyon->text(), QString(" 1 234,-Ft"));
     QCOMPARE(board().lb_TelekNeve->text(), QString("SZERENCSE"));
 }
@@ -705,15 +705,15 @@ void TestTurn::manualDice() {
     board().Command1_Click();
     board().Timer1_Timer();
     QCOMPARE(opened, 1);
-    QCOMPARE(state().Dice1, std::int16_t(3));
-    QCOMPARE(state().Dice2, std::int16_t(6));
-    QCOMPARE(state().StepsLeft, std::int16_t(9));
+    QCOMPARE(state().dice1, std::int16_t(3));
+    QCOMPARE(state().dice2, std::int16_t(6));
+    QCOMPARE(state().stepsLeft, std::int16_t(9));
     QCOMPARE(board().game().diceTicks(), std::int16_t(15));
     QVERIFY(board().dobokocka_1->loadedPath().endsWith("dobokocka3.bmp"));
     board().Timer1_Timer(); // the next tick is the last
     QVERIFY(board().lepes_timer.isActive());
     f->runSteps();
-    QCOMPARE(state().PlayerPos[1], std::int16_t(9));
+    QCOMPARE(state().players[1].field, std::int16_t(9));
     QCOMPARE(f->platform.messages.size(), 1);
 }
 
@@ -724,12 +724,12 @@ void TestTurn::ticksWaitForModalWindows() {
     QtPlatform qt;
     Tabla b(s, qt);
     b.show();
-    s.PlayerCount = 2;
-    s.CurrentPlayer = 1;
-    s.TelekPath = Table;
+    s.playerCount = 2;
+    s.currentPlayer = 1;
+    s.tablePath = Table;
     s.ManualDice = True;
     for (int k = 1; k <= 2; ++k) {
-        s.PlayerName[k] = k == 1 ? "Anna" : "Béla";
+        s.players[k].name = k == 1 ? "Anna" : "Béla";
         b.showToken(k, true);
     }
     b.Slider1->setValue(1);
@@ -756,8 +756,8 @@ void TestTurn::ticksWaitForModalWindows() {
         !b.Timer1.isActive() && !b.lepes_timer.isActive() && b.Command1->isEnabled(), 10000);
     QCOMPARE(dialogs, 1);
     QCOMPARE(cards, 1);
-    QCOMPARE(s.PlayerPos[1], std::int16_t(9));
-    QCOMPARE(s.CurrentPlayer, std::int16_t(2));
+    QCOMPARE(s.players[1].field, std::int16_t(9));
+    QCOMPARE(s.currentPlayer, std::int16_t(2));
 }
 
 void TestTurn::fullGame() {

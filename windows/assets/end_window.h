@@ -31,7 +31,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
     BoardView& m_board;
-    GameState& m_state;
+    const GameState& m_state;
 
 private:
     double m_nameLeft = 0;

@@ -123,7 +123,7 @@ void frm_AdVet::reopen() {
     cmd_Eladas->setEnabled(false);
     cmd_bank->setEnabled(false);
     for (int k = 1; k <= MaxPlayers; ++k) {
-        const QString& name = m_state.PlayerName[k];
+        const QString& name = m_state.players[k].name;
         const bool shown = !name.trimmed().isEmpty();
         for (QRadioButton* option : {Op_PlayerElado[k], Op_PlayerVevo[k]}) {
             // None chosen: a chosen option of a group is let go of alone.
@@ -203,12 +203,12 @@ void frm_AdVet::Op_PlayerElado_Click(int k) {
         Op_PlayerVevo[k]->setChecked(false);
         Op_PlayerVevo[k]->setAutoExclusive(true);
     }
-    lb_EladVagyon->setText(FormatCash(m_state.PlayerCash[k]));
+    lb_EladVagyon->setText(FormatCash(m_state.players[k].cash));
     ListView1->clear();
-    if (m_state.CurrentPlayer == 0) return;
+    if (m_state.currentPlayer == 0) return;
     const auto table = m_board.game().table().readAll();
     if (!table) {
-        tellReadFailed(m_board.platform(), this, m_state.TelekPath);
+        tellReadFailed(m_board.platform(), this, m_state.tablePath);
         return;
     }
     for (std::size_t i = 0; i < table->size(); ++i) {
@@ -221,13 +221,13 @@ void frm_AdVet::Op_PlayerElado_Click(int k) {
 
 void frm_AdVet::Op_PlayerVevo_Click(int k) {
     TradeBuyer = static_cast<std::int16_t>(k);
-    cmd_Eladas->setEnabled(price() <= m_state.PlayerCash[k]);
-    lb_VevoVagyon->setText(FormatCash(m_state.PlayerCash[k]));
+    cmd_Eladas->setEnabled(price() <= m_state.players[k].cash);
+    lb_VevoVagyon->setText(FormatCash(m_state.players[k].cash));
 }
 
 void frm_AdVet::tx_ar_Change() {
     if (TradeBuyer == 0) return;
-    cmd_Eladas->setEnabled(price() <= m_state.PlayerCash[TradeBuyer] && BuyerChosen);
+    cmd_Eladas->setEnabled(price() <= m_state.players[TradeBuyer].cash && BuyerChosen);
 }
 
 void frm_AdVet::ListView1_Click(int row, const QString& number) {
@@ -258,7 +258,7 @@ void frm_AdVet::ListView1_Click(int row, const QString& number) {
     if (const auto r = m_board.game().table().read(f))
         tx_ar->setText(QString::number(worth(*r)));
     else
-        tellReadFailed(m_board.platform(), this, m_state.TelekPath);
+        tellReadFailed(m_board.platform(), this, m_state.tablePath);
 }
 
 void frm_AdVet::cmd_Eladas_Click() {
@@ -283,23 +283,22 @@ void frm_AdVet::cmd_Eladas_Click() {
     Timer1.stop();
     TradeBlinking = false;
 
-    const double p = price();
-    if (p > m_state.PlayerCash[TradeBuyer]) return;
-    if (!computersAgree(TradeSeller, TradeBuyer, p)) return;
-    const Outcome sold = m_board.game().sellToPlayer(TradeField, TradeSeller, TradeBuyer, p);
-    if (sold == Outcome::Refused) {
-        // A price that would carry either side's cash past what it can hold.
+    // The game judges the sale, and asks a computer on either side.
+    const Outcome sold =
+        m_board.game().sellToPlayer(TradeField, TradeSeller, TradeBuyer, price());
+    tellAnswers(TradeSeller, TradeBuyer, sold);
+    if (sold == Refusal::OutOfRange)
         platform.messageBox(this, QStringLiteral("Hiba!"),
                             QStringLiteral("Ez az ár nem adható meg:\n"
                                            "a vevő vagy az eladó vagyona túllépné\n"
                                            "a 2 147 483 647 Ft-os határt.\n\n"
                                            "Adj meg kisebb árat!"),
                             Buttons::Ok, Icon::Exclamation);
-        return;
-    }
-    if (sold != Outcome::Done) return;
-    lb_VevoVagyon->setText(FormatCash(m_state.PlayerCash[TradeBuyer]));
-    lb_EladVagyon->setText(FormatCash(m_state.PlayerCash[TradeSeller]));
+    else
+        tellRefusal(sold);
+    if (!sold.done()) return;
+    lb_VevoVagyon->setText(FormatCash(m_state.players[TradeBuyer].cash));
+    lb_EladVagyon->setText(FormatCash(m_state.players[TradeSeller].cash));
     ListView1->removeRow(TradeRow);
     TradeField = 0;
     cmd_Eladas->setEnabled(false);
@@ -320,25 +319,25 @@ void frm_AdVet::cmd_bank_Click() {
     m_board.setFieldColor(TradeField, TradeColor);
     Timer1.stop();
     TradeBlinking = false;
-    if (!computersAgree(TradeSeller, 0, 0)) return;
-    if (m_board.game().sellToBank(TradeField, TradeSeller) != Outcome::Done) return;
-    lb_EladVagyon->setText(FormatCash(m_state.PlayerCash[TradeSeller]));
+    const Outcome sold = m_board.game().sellToBank(TradeField, TradeSeller);
+    tellAnswers(TradeSeller, 0, sold);
+    tellRefusal(sold);
+    if (!sold.done()) return;
+    lb_EladVagyon->setText(FormatCash(m_state.players[TradeSeller].cash));
     ListView1->removeRow(TradeRow);
     TradeField = 0;
     cmd_Eladas->setEnabled(false);
     tx_ar->setText(QString());
 }
 
-bool frm_AdVet::computersAgree(int seller, int buyer, double price) {
-    Game& game = m_board.game();
-    const auto r = game.table().read(TradeField);
-    const std::int32_t amount =
-        buyer == 0 ? static_cast<std::int32_t>(r ? heldCash(worth(*r)) : 0) : roundedCash(price);
-    const Deal deal{buyer, {{TradeField, seller, buyer, amount}}};
+void frm_AdVet::tellAnswers(int seller, int buyer, const Outcome& outcome) {
+    // The game asked the buyer first, then the seller; whoever it asked
+    // before one that declined agreed.
+    if (!outcome.done() && !(outcome == Refusal::Declined)) return;
     for (const int k : {buyer, seller}) {
         if (!isComputer(m_state, k)) continue;
-        const bool yes = game.decisions().acceptsDeal(game, k, deal);
-        const QString name = m_state.PlayerName[k].trimmed();
+        const bool yes = !(outcome == Refusal::Declined && outcome.player == k);
+        const QString name = m_state.players[k].name.trimmed();
         m_board.platform().messageBox(
             this, QStringLiteral("Adás-Vétel"),
             yes ? QStringLiteral("%1 (gép) elfogadta az ajánlatot.").arg(name)
@@ -346,9 +345,18 @@ bool frm_AdVet::computersAgree(int seller, int buyer, double price) {
                                  "a telek és a pénz marad, ahol volt.")
                       .arg(name),
             Buttons::Ok, yes ? Icon::None : Icon::Exclamation);
-        if (!yes) return false;
+        if (!yes) return;
     }
-    return true;
+}
+
+void frm_AdVet::tellRefusal(const Outcome& outcome) {
+    // A price above the buyer's cash is refused without a word, as the
+    // sale button tells it already; an answer was told by tellAnswers.
+    if (outcome.kind != Outcome::Refused || outcome == Refusal::NotEnoughCash ||
+        outcome == Refusal::Declined || outcome == Refusal::OutOfRange)
+        return;
+    m_board.platform().messageBox(this, QStringLiteral("Hiba!"), refusalText(outcome.reason),
+                                  Buttons::Ok, Icon::Exclamation);
 }
 
 void frm_AdVet::Timer1_Timer() {

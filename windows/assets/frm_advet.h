@@ -4,6 +4,8 @@
 // While a row is selected, the property's square on the board blinks.
 
 #include <QColor>
+#include "engine/verdict.h"
+
 #include <QDialog>
 #include <QTimer>
 #include <array>
@@ -68,10 +70,10 @@ protected:
 
 private:
     double price() const;
-    // A computer player's property or money moves only with its consent:
-    // each computer in the sale is asked, and its answer told. False when
-    // one refused.
-    bool computersAgree(int seller, int buyer, double price);
+    // What a computer on either side of a sale answered the game, told to the
+    // people; a refusal of the game in a message of its own.
+    void tellAnswers(int seller, int buyer, const Outcome& outcome);
+    void tellRefusal(const Outcome& outcome);
     void stopBlinking();
     // The first option of `options` that is selected and enabled, looking
     // at players 1, 2, 3, 4 and stopping at the first hidden one; 0: none.
@@ -79,7 +81,7 @@ private:
     void place();
 
     BoardView& m_board;
-    GameState& m_state;
+    const GameState& m_state;
     int m_lastField = 0; // the property selected last, if any since the opening
 };
 

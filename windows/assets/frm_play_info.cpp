@@ -1,5 +1,6 @@
 #include "windows/assets/frm_play_info.h"
 
+#include "engine/asset_rules.h"
 #include "engine/board.h"
 #include "engine/game.h"
 #include "engine/money.h"
@@ -22,14 +23,8 @@ namespace {
 const QColor CaptionColour(0x33585F);
 const QColor ValueColour(0x0B2E6B);
 
-// A sum of a hand-edited table may run far past what cash holds; it is held
-// well inside 64 bits on the way, and at the limits of cash when shown.
-constexpr std::int64_t SumLimit = std::int64_t(1) << 62;
-
-std::int64_t heldSum(std::int64_t sum, std::int64_t term) {
-    return std::clamp<std::int64_t>(sum + term, -SumLimit, SumLimit);
-}
-
+// A sum of a hand-edited table may run far past what cash holds; it is shown
+// at the limits of cash.
 std::int32_t shownCash(std::int64_t amount) {
     return static_cast<std::int32_t>(
         std::clamp<std::int64_t>(amount, std::numeric_limits<std::int32_t>::min(),
@@ -50,11 +45,9 @@ void fitText(QLabel* label, const QString& text, int smallestPoints = 7) {
 
 Holdings holdingsOf(const std::vector<TelekRecord>& table, int player) {
     Holdings h;
+    h.worth = propertiesWorth(table, player);
     for (const TelekRecord& r : table) {
         if (r.Owner != player) continue;
-        const std::int64_t worth =
-            std::int64_t(r.Value) + std::int64_t(r.HousePrice) * std::int64_t(r.Houses);
-        h.worth = heldSum(h.worth, worth);
         h.houses += r.Houses;
         ++h.properties;
     }
@@ -68,10 +61,10 @@ QString holdingsText(const Holdings& h) {
     return QStringLiteral("%1 telek, még nem épített...").arg(h.properties);
 }
 
-frm_play_info::frm_play_info(BoardView& board)
+frm_play_info::frm_play_info(BoardView& board, int player)
     : QDialog(board.boardWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                        Qt::WindowCloseButtonHint),
-      m_board(board) {
+      m_board(board), m_player(player) {
     setObjectName(QStringLiteral("frm_play_info"));
     setWindowTitle(QStringLiteral("Játékos információ"));
     setModal(true);
@@ -126,24 +119,24 @@ bool frm_play_info::Form_Load() {
     move(m_board.boardWindow()->frameGeometry().topLeft() +
          QPoint(twipsToPixels(1300), twipsToPixels(4050)));
     const GameState& s = m_board.state();
-    if (s.CurrentPlayer == 0) return false;
-    const int k = s.InfoPlayer;
-    if (k < 1 || k > MaxPlayers) return false;
+    if (s.currentPlayer == 0) return false;
+    const int k = m_player;
+    if (!isPlayer(k)) return false;
 
     Image1[k - 1]->show();
-    fitText(Label1, s.PlayerName[k]);
-    Label3->setText(FormatCash(s.PlayerCash[k]));
-    const int cards = s.PlayerFreeCards[k];
+    fitText(Label1, s.players[k].name);
+    Label3->setText(FormatCash(s.players[k].cash));
+    const int cards = s.players[k].freeCards;
     Label4->setText(cards == 0 ? QStringLiteral(" NINCS")
                                : QStringLiteral("%1 db. áll rendelkezésére.").arg(cards));
 
     // One reading of the table serves the field's name and the scan.
-    const QString path = s.TelekPath.trimmed();
+    const QString path = s.tablePath.trimmed();
     const auto read =
         path.isEmpty() ? std::vector<TelekRecord>{} : m_board.game().table().readAll();
     if (!read) tellReadFailed(m_board.platform(), m_board.boardWindow(), path);
     const std::vector<TelekRecord> table = read.value_or(std::vector<TelekRecord>{});
-    const int pos = s.PlayerPos[k];
+    const int pos = s.players[k].field;
     QString place;
     if (pos >= 1 && static_cast<std::size_t>(pos) <= table.size())
         place = table[static_cast<std::size_t>(pos) - 1].trimmedName();
@@ -152,13 +145,13 @@ bool frm_play_info::Form_Load() {
     fitText(Label5, QStringLiteral("%1. mező  - ").arg(pos) + place);
 
     const Holdings holdings = holdingsOf(table, k);
-    Label7->setText(FormatCash(shownCash(std::int64_t(s.PlayerCash[k]) + holdings.worth)));
+    Label7->setText(FormatCash(shownCash(playerWorth(s.players[k].cash, table, k))));
     Label6->setText(QString::number(k));
     fitText(Label9, holdingsText(holdings));
     lb_Jatszik->setText(isComputer(s, k)
-                            ? QStringLiteral("Gép – %1").arg(strengthName(s.PlayerSeat[k]))
+                            ? QStringLiteral("Gép – %1").arg(strengthName(s.players[k].seat))
                             : QStringLiteral("Ember"));
-    const int visits = s.PlayerJailVisits[k];
+    const int visits = s.players[k].jailVisits;
     Label8->setText(visits == 0 ? QStringLiteral(" még egyszer sem!")
                                 : QStringLiteral("%1 alkalommal").arg(visits));
     return true;

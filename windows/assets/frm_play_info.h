@@ -34,10 +34,11 @@ QString holdingsText(const Holdings& holdings);
 class frm_play_info : public QDialog {
     Q_OBJECT
 public:
-    // Fills every line at once from the game state and one reading of the
-    // property table. Without a game (CurrentPlayer 0) it stays unfilled and
-    // must not be opened: see loaded().
-    explicit frm_play_info(BoardView& board);
+    // Fills every line at once for `player` from the game state and one
+    // reading of the property table. Without a game (currentPlayer 0) it
+    // stays unfilled and must not be opened: see loaded().
+    frm_play_info(BoardView& board, int player);
+    int player() const { return m_player; }
 
     std::array<PictureBox*, 4> Image1{};
     QLabel* Label1 = nullptr; // name
@@ -59,6 +60,7 @@ private:
     bool Form_Load();
 
     BoardView& m_board;
+    int m_player = 0;
     bool m_loaded = false;
 };
 

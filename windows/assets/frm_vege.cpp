@@ -37,23 +37,22 @@ frm_vege::frm_vege(BoardView& board)
     connect(cmd_Statisztika, &QPushButton::clicked, this, [this] { m_board.openStatistics(); });
 
     // Load: the winner is the first player still in the game.
-    for (int i = 1; i <= std::min<int>(m_state.PlayerCount, MaxPlayers) && Winner == 0; ++i)
-        if (isTrue(m_state.PlayerActive[i])) Winner = static_cast<std::int16_t>(i);
+    for (int i = 1; i <= std::min<int>(m_state.playerCount, MaxPlayers) && Winner == 0; ++i)
+        if (m_state.players[i].active) Winner = static_cast<std::int16_t>(i);
     if (Winner == 0) return;
-    setName(m_state.PlayerName[Winner].trimmed(), 1770, 450, QColor(colours::DarkRed));
-    std::int64_t properties = 0;
+    setName(m_state.players[Winner].name.trimmed(), 1770, 450, QColor(colours::DarkRed));
     const auto table = m_board.game().table().readAll();
-    if (!table) tellReadFailed(m_board.platform(), m_board.boardWindow(), m_state.TelekPath);
-    for (const TelekRecord& r : table.value_or(std::vector<TelekRecord>{}))
-        if (r.Owner == Winner) properties += worth(r);
+    if (!table) tellReadFailed(m_board.platform(), m_board.boardWindow(), m_state.tablePath);
+    const std::int64_t properties =
+        propertiesWorth(table.value_or(std::vector<TelekRecord>{}), Winner);
     Label1->setText(QStringLiteral("Nyerte meg, vagyona készpénzben:\n") +
-                    FormatCash(m_state.PlayerCash[Winner]) +
+                    FormatCash(m_state.players[Winner].cash) +
                     QStringLiteral("\nIngatlanokban pedig: \n") + FormatCash4(properties) +
                     QStringLiteral("\n\nRemélem azért nem bízod el magad..."));
 }
 
 void frm_vege::cmd_end_Click() {
-    m_board.game().setRollEnabled(false);
+    // The game keeps the roll disabled from here on.
     close();
 }
 

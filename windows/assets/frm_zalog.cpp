@@ -132,13 +132,13 @@ void frm_Zalog::moveEvent(QMoveEvent* e) {
 }
 
 void frm_Zalog::setHeader(Moment moment) {
-    if (m_state.CurrentPlayer < 1) {
+    if (m_state.currentPlayer < 1) {
         lb_PlayNeve->setText(QStringLiteral("Nincs játékos..."));
         Label1->clear();
         lb_Vagyon->clear();
         return;
     }
-    const QString name = m_state.PlayerName[m_state.CurrentPlayer].trimmed();
+    const QString name = m_state.players[m_state.currentPlayer].name.trimmed();
     switch (moment) {
     case Moment::Opening:
         lb_PlayNeve->setText(name + QStringLiteral("   zálogba teheti"));
@@ -156,22 +156,21 @@ void frm_Zalog::setHeader(Moment moment) {
 }
 
 void frm_Zalog::showCash() {
-    if (m_state.CurrentPlayer > 0)
-        lb_Vagyon->setText(FormatCash(m_state.PlayerCash[m_state.CurrentPlayer]));
+    if (m_state.currentPlayer > 0)
+        lb_Vagyon->setText(FormatCash(m_state.players[m_state.currentPlayer].cash));
 }
 
 void frm_Zalog::fillList(AssetList* list, bool mortgaged) {
     list->clear();
-    if (m_state.CurrentPlayer < 1) return;
+    if (m_state.currentPlayer < 1) return;
     const auto table = m_board.game().table().readAll();
     if (!table) {
-        tellReadFailed(m_board.platform(), this, m_state.TelekPath);
+        tellReadFailed(m_board.platform(), this, m_state.tablePath);
         return;
     }
     for (std::size_t i = 0; i < table->size(); ++i) {
         const TelekRecord& r = (*table)[i];
-        if (r.Owner != m_state.CurrentPlayer || (r.Mortgaged == True) != mortgaged) continue;
-        if (r.Mortgaged != True && r.Mortgaged != False) continue;
+        if (r.Owner != m_state.currentPlayer || r.Mortgaged != mortgaged) continue;
         list->appendRow({QString::number(i + 1), r.trimmedName(), listValue(r.Value),
                          listHouses(r.Houses, mortgaged)});
     }
@@ -222,12 +221,12 @@ void frm_Zalog::ListView1_Click(int row, const QString& number) {
     MortgageRow = static_cast<std::int16_t>(row);
     MortgageColor = m_board.fieldColor(f);
     Timer1.start();
-    const auto r = m_board.game().table().read(f);
-    if (!r) tellReadFailed(m_board.platform(), this, m_state.TelekPath);
-    if (r && r->Mortgaged == 0) {
-        cmd_HazElad->setEnabled(r->Houses > 0);
-        cmd_Zalogba->setEnabled(r->Houses <= 0);
-    }
+    const Game& game = m_board.game();
+    const Outcome mortgage = game.canMortgage(m_state.currentPlayer, f);
+    if (mortgage == Outcome::ReadFailed) tellReadFailed(m_board.platform(), this, m_state.tablePath);
+    if (mortgage == Outcome::ReadFailed || mortgage == Refusal::Mortgaged) return;
+    cmd_HazElad->setEnabled(game.canSellHouse(m_state.currentPlayer, f).done());
+    cmd_Zalogba->setEnabled(mortgage.done());
 }
 
 void frm_Zalog::ListView2_Click(int row, const QString& number) {
@@ -246,18 +245,16 @@ void frm_Zalog::ListView2_Click(int row, const QString& number) {
     RedeemRow = static_cast<std::int16_t>(row);
     RedeemColor = m_board.fieldColor(f);
     Timer2.start();
-    const auto r = m_board.game().table().read(f);
-    if (!r) tellReadFailed(m_board.platform(), this, m_state.TelekPath);
-    cmd_Kivalt->setEnabled(r && r->Mortgaged == True);
-    if (r && !canRedeem(m_state.PlayerCash[m_state.CurrentPlayer], r->Value))
-        cmd_Kivalt->setEnabled(false);
+    const Outcome redeem = m_board.game().canRedeem(m_state.currentPlayer, f);
+    if (redeem == Outcome::ReadFailed) tellReadFailed(m_board.platform(), this, m_state.tablePath);
+    cmd_Kivalt->setEnabled(redeem.done());
 }
 
 void frm_Zalog::cmd_Zalogba_Click() {
     if (MortgageField == 0) return;
     const int f = MortgageField;
-    const Outcome done = m_board.game().mortgage(f);
-    if (done == Outcome::Refused)
+    const Outcome done = m_board.game().mortgage(m_state.currentPlayer, f);
+    if (done == Refusal::HousesStand)
         m_board.platform().messageBox(this, QStringLiteral("!  H I B A  ! "),
                                       QStringLiteral("A kijelölt telken (még) van ház.\n\n"
                                                      "Így nem tehető zálogba."),
@@ -276,7 +273,7 @@ void frm_Zalog::cmd_Zalogba_Click() {
 void frm_Zalog::cmd_Kivalt_Click() {
     if (RedeemField == 0) return;
     const int f = RedeemField;
-    if (m_board.game().redeem(f) != Outcome::Done) return;
+    if (!m_board.game().redeem(m_state.currentPlayer, f).done()) return;
     giveColourBack(f, RedeemColor);
     MortgageRow = -1;
     RedeemRow = -1;
@@ -291,15 +288,15 @@ void frm_Zalog::cmd_HazElad_Click() {
     if (MortgageField == 0) return;
     const int f = MortgageField;
     TelekRecord r;
-    const Outcome done = m_board.game().sellHouse(f, &r);
-    if (done == Outcome::Refused)
+    const Outcome done = m_board.game().sellHouse(m_state.currentPlayer, f, &r);
+    if (done == Refusal::NoHouse)
         m_board.platform().messageBox(this, QStringLiteral("!  H I B A  ! "),
                                       QStringLiteral("A kijelölt telken (már) nincs ház.\n\n"
                                                      "Zálogba tehető."),
                                       Buttons::Ok, Icon::None);
     if (done != Outcome::Done) return;
     if (r.Houses == 0) cmd_HazElad->setEnabled(false);
-    if (r.Mortgaged == 0 && r.Owner == m_state.CurrentPlayer)
+    if (!r.Mortgaged && r.Owner == m_state.currentPlayer)
         ListView1->rewriteRow(MortgageRow, {QString::number(f), r.trimmedName(), listValue(r.Value),
                                             listHouses(r.Houses)});
     showCash();

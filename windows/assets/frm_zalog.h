@@ -76,7 +76,7 @@ private:
     void place();
 
     BoardView& m_board;
-    GameState& m_state;
+    const GameState& m_state;
 };
 
 } // namespace zv

@@ -23,7 +23,7 @@ Tabla* boardOf(QWidget* widget) {
 }
 
 QString playerName(const GameState& s, int player) {
-    const QString name = s.PlayerName[player].trimmed();
+    const QString name = s.players[player].name.trimmed();
     return name.isEmpty() ? QStringLiteral("%1. játékos").arg(player) : name;
 }
 
@@ -31,7 +31,7 @@ QString playerName(const GameState& s, int player) {
 QStringList tokensOn(const GameState& s, int fieldNo) {
     QStringList names;
     for (int p = 1; p <= MaxPlayers; ++p)
-        if (isTrue(s.PlayerOnBoard[p]) && s.PlayerPos[p] == fieldNo) names << playerName(s, p);
+        if (s.players[p].onBoard && s.players[p].field == fieldNo) names << playerName(s, p);
     return names;
 }
 
@@ -69,7 +69,7 @@ private:
         if (!board) return {};
         const GameState& s = board->state();
         QStringList parts;
-        if (field(fieldNo).ownable && !s.TelekPath.trimmed().isEmpty()) {
+        if (field(fieldNo).ownable && !s.tablePath.trimmed().isEmpty()) {
             if (const auto r = board->game().table().read(fieldNo)) {
                 if (r->Owner >= 1 && r->Owner <= MaxPlayers)
                     parts << QStringLiteral("tulajdonosa: %1").arg(playerName(s, r->Owner));
@@ -104,8 +104,8 @@ public:
         case Kind::Token:
             if (t == QAccessible::Name) return QStringLiteral("%1 bábuja").arg(playerName(s, m_number));
             if (t == QAccessible::Description)
-                return isTrue(s.PlayerOnBoard[m_number])
-                           ? QStringLiteral("mezője: %1").arg(fieldLabel(s.PlayerPos[m_number]))
+                return s.players[m_number].onBoard
+                           ? QStringLiteral("mezője: %1").arg(fieldLabel(s.players[m_number].field))
                            : QStringLiteral("nincs a táblán");
             break;
         case Kind::Die: {
@@ -119,8 +119,8 @@ public:
         case Kind::Speaker:
             if (t == QAccessible::Name) return QStringLiteral("Hangok ki-be");
             if (t == QAccessible::Description)
-                return isTrue(s.SoundOn) ? QStringLiteral("a hang be van kapcsolva")
-                                         : QStringLiteral("a hang ki van kapcsolva");
+                return board->game().soundOn() ? QStringLiteral("a hang be van kapcsolva")
+                                               : QStringLiteral("a hang ki van kapcsolva");
             break;
         }
         return QAccessibleWidget::text(t);
@@ -141,7 +141,7 @@ private:
     QString dieValue(Tabla& board) const {
         const GameState& s = board.state();
         if (board.game().timers().dice) return {};
-        const int face = m_number == 1 ? s.Dice1 : s.Dice2;
+        const int face = m_number == 1 ? s.dice1 : s.dice2;
         return face >= 1 && face <= 6 ? QString::number(face) : QString();
     }
     Kind m_kind;

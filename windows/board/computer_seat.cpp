@@ -55,11 +55,11 @@ int ComputerSeat::pauseMs(int stepSpeed) {
     return std::clamp(800 * std::max(stepSpeed, 1) / DefaultStepMs, 150, 3000);
 }
 
-int ComputerSeat::shownFor(Game& game) const {
+int ComputerSeat::shownFor(const Game& game) const {
     return showMs(game.stepSpeed());
 }
 
-void ComputerSeat::gameEvent(Game&, const GameEvent& e) {
+void ComputerSeat::gameEvent(const Game&, const GameEvent& e) {
     if (m_watching) m_seen.push_back(e);
 }
 
@@ -71,43 +71,55 @@ std::vector<GameEvent> ComputerSeat::watch(const std::function<void()>& act) {
     return std::exchange(m_seen, {});
 }
 
-QString ComputerSeat::describe(Game& game, const GameEvent& e) {
-    using Kind = GameEvent::Kind;
+QString ComputerSeat::describe(const Game& game, const GameEvent& event) {
     const auto name = [&](int fieldNo) {
         const auto r = game.table().read(fieldNo);
         return r ? r->trimmedName() : statusName(fieldNo);
     };
     const auto player = [&](int p) {
-        return p >= 1 && p <= MaxPlayers ? game.state().PlayerName[p].trimmed() : QString();
+        return isPlayer(p) ? game.state().players[p].name.trimmed() : QString();
     };
-    switch (e.kind) {
-    case Kind::PropertyBought:
-        return QStringLiteral("Megvette: %1 (%2)").arg(name(e.field), money(e.amount));
-    case Kind::HouseBuilt:
-        return e.number == 5 ? QStringLiteral("Szállodát épített: %1").arg(name(e.field))
-                             : QStringLiteral("Házat épített: %1 (%2. ház)")
-                                   .arg(name(e.field))
-                                   .arg(e.number);
-    case Kind::HouseSold: return QStringLiteral("Eladott egy házat: %1").arg(name(e.field));
-    case Kind::Mortgaged: return QStringLiteral("Zálogba adta: %1").arg(name(e.field));
-    case Kind::Redeemed: return QStringLiteral("Kiváltotta a zálogból: %1").arg(name(e.field));
-    case Kind::PropertySold:
-        if (e.other == 0)
-            return QStringLiteral("Visszaadta a Banknak: %1 (%2)").arg(name(e.field), money(e.amount));
-        return QStringLiteral("%1 eladta: %2, vevő: %3, %4")
-            .arg(player(e.player), name(e.field), player(e.other), money(e.amount));
-    default: return QString();
-    }
+    return std::visit(
+        Overloaded{
+            [&](const ev::PropertyBought& e) {
+                return QStringLiteral("Megvette: %1 (%2)").arg(name(e.field), money(e.price));
+            },
+            [&](const ev::HouseBuilt& e) {
+                return e.houses == HotelHouses
+                           ? QStringLiteral("Szállodát épített: %1").arg(name(e.field))
+                           : QStringLiteral("Házat épített: %1 (%2. ház)")
+                                 .arg(name(e.field))
+                                 .arg(e.houses);
+            },
+            [&](const ev::HouseSold& e) {
+                return QStringLiteral("Eladott egy házat: %1").arg(name(e.field));
+            },
+            [&](const ev::Mortgaged& e) {
+                return QStringLiteral("Zálogba adta: %1").arg(name(e.field));
+            },
+            [&](const ev::Redeemed& e) {
+                return QStringLiteral("Kiváltotta a zálogból: %1").arg(name(e.field));
+            },
+            [&](const ev::PropertySold& e) {
+                if (e.buyer == 0)
+                    return QStringLiteral("Visszaadta a Banknak: %1 (%2)")
+                        .arg(name(e.field), money(e.price));
+                return QStringLiteral("%1 eladta: %2, vevő: %3, %4")
+                    .arg(player(e.seller), name(e.field), player(e.buyer), money(e.price));
+            },
+            [](const auto&) { return QString(); },
+        },
+        event);
 }
 
-void ComputerSeat::tell(Game& game, const QString& what, const std::vector<GameEvent>& did) {
+void ComputerSeat::tell(const Game& game, const QString& what, const std::vector<GameEvent>& did) {
     QStringList lines;
     for (const GameEvent& e : did)
         if (const QString line = describe(game, e); !line.isEmpty()) lines << line;
     if (lines.isEmpty()) return;
-    const int p = game.state().CurrentPlayer;
+    const int p = game.state().currentPlayer;
     const QString title =
-        QStringLiteral("%1 (gép) %2").arg(game.state().PlayerName[p].trimmed(), what);
+        QStringLiteral("%1 (gép) %2").arg(game.state().players[p].name.trimmed(), what);
     m_board.platform().noticeFor(&m_board, title, lines.join(QLatin1Char('\n')), Icon::None,
                                  shownFor(game));
 }
@@ -134,15 +146,17 @@ void ComputerSeat::propertyVisit(Game& game, const PropertyVisit& visit) {
     PropertyVisit shown = visit;
     if (visit.table) shown.table = game.table().readAll();
     QDialog& card = m_board.propertyCard(shown);
-    using Kind = GameEvent::Kind;
-    const auto count = [&](Kind kind) {
-        return std::count_if(did.begin(), did.end(), [kind](const GameEvent& e) { return e.kind == kind; });
+    const auto count = [&](auto kind) {
+        using Kind = decltype(kind);
+        return std::count_if(did.begin(), did.end(),
+                             [](const GameEvent& e) { return std::holds_alternative<Kind>(e); });
     };
     QStringList summary;
-    if (count(Kind::PropertyBought)) summary << QStringLiteral("megveszi");
-    if (const auto n = count(Kind::Mortgaged)) summary << QStringLiteral("%1 telket zálogba ad").arg(n);
-    if (const auto n = count(Kind::HouseBuilt)) summary << QStringLiteral("%1 házat épít").arg(n);
-    if (const auto n = count(Kind::Redeemed)) summary << QStringLiteral("%1 zálogot kivált").arg(n);
+    if (count(ev::PropertyBought{})) summary << QStringLiteral("megveszi");
+    if (const auto n = count(ev::Mortgaged{}))
+        summary << QStringLiteral("%1 telket zálogba ad").arg(n);
+    if (const auto n = count(ev::HouseBuilt{})) summary << QStringLiteral("%1 házat épít").arg(n);
+    if (const auto n = count(ev::Redeemed{})) summary << QStringLiteral("%1 zálogot kivált").arg(n);
     const std::size_t i = static_cast<std::size_t>(visit.field) - 1;
     const bool forSale = visit.table && visit.field >= 1 && i < visit.table->size() &&
                          (*visit.table)[i].Owner == 0;
@@ -151,12 +165,12 @@ void ComputerSeat::propertyVisit(Game& game, const PropertyVisit& visit) {
         summary << (forSale ? QStringLiteral("nem veszi meg") : QStringLiteral("továbblép"));
     const GameState& s = game.state();
     const QString who = QStringLiteral("%1 (gép, %2)")
-                            .arg(s.PlayerName[s.CurrentPlayer].trimmed(), strengthName(m_seat));
+                            .arg(s.players[s.currentPlayer].name.trimmed(), strengthName(m_seat));
     // What it bought or built the log tells already; a street left for
     // sale it tells here.
     if (declined && game.story())
         game.story()->tell(QStringLiteral("%1 nem veszi meg: %2")
-                               .arg(s.PlayerName[s.CurrentPlayer].trimmed(),
+                               .arg(s.players[s.currentPlayer].name.trimmed(),
                                     fieldTitle(visit.field)));
     if (auto* shownCard = dynamic_cast<CardWindow*>(&card))
         shownCard->showComputerDecision(who + QStringLiteral(": ") +
@@ -164,8 +178,8 @@ void ComputerSeat::propertyVisit(Game& game, const PropertyVisit& visit) {
     m_board.platform().showFor(card, shownFor(game), {});
 }
 
-int ComputerSeat::jailChoice(Game& game) {
-    const int choice = m_mind->jailChoice(game);
+JailChoiceValue ComputerSeat::jailChoice(Game& game) {
+    const JailChoiceValue choice = m_mind->jailChoice(game);
     frm_borton window(m_board);
     // The window shows the choice: the other doors closed, the chosen one
     // taken when the window closes.

@@ -31,7 +31,7 @@ public:
     std::pair<int, int> manualDice(Game& game) override;
     void cardDrawn(Game& game, const DrawnCard& card) override;
     void propertyVisit(Game& game, const PropertyVisit& visit) override;
-    int jailChoice(Game& game) override;
+    JailChoiceValue jailChoice(Game& game) override;
     void raiseCash(Game& game) override;
     void trade(Game& game) override;
     bool giveUp(Game& game) override;
@@ -48,14 +48,14 @@ public:
     static int pauseMs(int stepSpeed);
 
 private:
-    void gameEvent(Game& game, const GameEvent& event) override;
+    void gameEvent(const Game& game, const GameEvent& event) override;
     // What the mind did while `act` ran.
     std::vector<GameEvent> watch(const std::function<void()>& act);
     // One thing it did, as a person reads it; empty for what needs no word.
-    static QString describe(Game& game, const GameEvent& event);
+    static QString describe(const Game& game, const GameEvent& event);
     // Tells what the current player did, when it did anything.
-    void tell(Game& game, const QString& what, const std::vector<GameEvent>& did);
-    int shownFor(Game& game) const;
+    void tell(const Game& game, const QString& what, const std::vector<GameEvent>& did);
+    int shownFor(const Game& game) const;
 
     Tabla& m_board;
     int m_seat;

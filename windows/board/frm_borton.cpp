@@ -62,13 +62,12 @@ frm_borton::frm_borton(Tabla& board)
     Timer2.start();
 
     // Load. Leaving by the window's close box is staying.
-    GameState& s = m_board.state();
-    const int p = s.CurrentPlayer;
-    s.JailChoice = JailStays;
-    RoundsShown = static_cast<std::int16_t>(s.PlayerJailRounds[p] + 1);
+    const GameState& s = m_board.state();
+    const int p = s.currentPlayer;
+    RoundsShown = static_cast<std::int16_t>(s.players[p].jailRounds + 1);
     mouseOver(-1);
-    cmd_kartya->setEnabled(s.PlayerFreeCards[p] > 0);
-    cmd_fizet->setEnabled(s.PlayerCash[p] >= JailFee);
+    cmd_kartya->setEnabled(m_board.game().canChooseInJail(p, JailUsedCard).done());
+    cmd_fizet->setEnabled(m_board.game().canChooseInJail(p, JailPaid).done());
     if (cmd_kartya->isEnabled() || cmd_fizet->isEnabled()) {
         Label1[0]->setText(QStringLiteral("Válassz az alábbi lehetőségek közül."));
         Label1[1]->clear();
@@ -126,17 +125,17 @@ void frm_borton::mouseMoveEvent(QMouseEvent* e) {
 // The window only says what the player chose; the game pays the fee or
 // takes the card.
 void frm_borton::cmd_fizet_Click() {
-    m_board.state().JailChoice = JailPaid;
+    m_choice = JailPaid;
     close();
 }
 
 void frm_borton::cmd_kartya_Click() {
-    m_board.state().JailChoice = JailUsedCard;
+    m_choice = JailUsedCard;
     close();
 }
 
 void frm_borton::cmd_marad_Click() {
-    m_board.state().JailChoice = JailStays;
+    m_choice = JailStays;
     close();
 }
 

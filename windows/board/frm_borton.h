@@ -2,6 +2,8 @@
 // The jail window of a jail turn: pay 500 Ft, use a get-out-of-jail card, or
 // stay. The button under the mouse speaks in the first person.
 
+#include "engine/game_state.h"
+
 #include <QDialog>
 #include <QTimer>
 #include <array>
@@ -33,6 +35,8 @@ public:
     void Timer2_Timer();
     // The mouse over the window's background (-1) or over button 0, 1 or 2.
     void mouseOver(int button);
+    // What the player chose; leaving by the window's close box is staying.
+    JailChoiceValue choice() const { return m_choice; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,6 +47,7 @@ private:
     QString caption(int button, bool firstPerson) const;
 
     Tabla& m_board;
+    JailChoiceValue m_choice = JailStays;
 };
 
 } // namespace zv

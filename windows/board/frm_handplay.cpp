@@ -71,9 +71,9 @@ frm_HandPlay::frm_HandPlay(Tabla& board)
     connect(Cmd_Javit, &QPushButton::clicked, this, &frm_HandPlay::Cmd_Javit_Click);
 
     // Load: no dice yet, and whose roll it is.
-    m_board.state().Dice1 = 0;
-    m_board.state().Dice2 = 0;
-    Label2->setText(m_board.game().display().name.trimmed());
+    const GameState& s = m_board.state();
+    Label2->setText(isPlayer(s.currentPlayer) ? s.players[s.currentPlayer].name.trimmed()
+                                              : QString());
 }
 
 void frm_HandPlay::showEvent(QShowEvent* e) {
@@ -124,8 +124,7 @@ void frm_HandPlay::tx_dk2_Enter() {
 }
 
 void frm_HandPlay::Cmd_OK_Click() {
-    m_board.state().Dice1 = static_cast<std::int16_t>(value(tx_dk1));
-    m_board.state().Dice2 = static_cast<std::int16_t>(value(tx_dk2));
+    m_dice = {value(tx_dk1), value(tx_dk2)};
     close();
 }
 
@@ -135,8 +134,7 @@ void frm_HandPlay::Cmd_Javit_Click() {
 
 void frm_HandPlay::done(int result) {
     // However it is asked to close, the dialog stays until both dice are in.
-    const GameState& s = m_board.state();
-    if (s.Dice1 == 0 || s.Dice2 == 0) {
+    if (m_dice.first == 0 || m_dice.second == 0) {
         m_board.platform().messageBox(
             this, QStringLiteral(" Figyelem !"),
             QStringLiteral("A beírt dobás értékek hibásak,\nvagy nincs beírva érték. \n") +

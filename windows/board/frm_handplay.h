@@ -3,6 +3,7 @@
 // 6 stay in a box, and the dialog cannot be left without two good dice.
 
 #include <QDialog>
+#include <utility>
 #include <QLineEdit>
 
 class QLabel;
@@ -46,6 +47,8 @@ public:
     void Cmd_Javit_Click();
 
     void done(int result) override;
+    // The two dice as "&OK" took them; 0 for a die not typed yet.
+    std::pair<int, int> dice() const { return m_dice; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -57,6 +60,7 @@ private:
     bool keepGoodDie(QLineEdit* box);
 
     Tabla& m_board;
+    std::pair<int, int> m_dice{0, 0};
 };
 
 } // namespace zv

@@ -87,7 +87,7 @@ bool PlayName::event(QEvent* e) {
 }
 
 void PlayName::Form_Activate() {
-    const int players = m_board.state().PlayerCount;
+    const int players = m_board.state().playerCount;
     Label3->setText(QString::number(players));
     if (players < 2 || players > 4) return;
     Text1[0]->setEnabled(true);
@@ -113,8 +113,7 @@ void PlayName::Text1_Change() {
 }
 
 void PlayName::Command1_Click() {
-    GameState& s = m_board.state();
-    const int players = s.PlayerCount;
+    const int players = m_board.state().playerCount;
     if (players >= 2 && players <= 4) {
         for (int k = 0; k < players; ++k) {
             // Only a box with no character at all is empty; spaces are a name.
@@ -126,12 +125,12 @@ void PlayName::Command1_Click() {
         }
     }
     PerPlayer<QString> names{};
-    PerPlayer<std::int16_t> seats{};
+    PerPlayer<SeatValue> seats{};
     for (int k = 1; k <= MaxPlayers; ++k) {
         const bool inGame = Text1[k - 1]->isEnabled();
         names[k] = inGame ? Text1[k - 1]->text() : QString();
         if (inGame && Gep[k - 1]->isChecked())
-            seats[k] = static_cast<std::int16_t>(Erosseg[k - 1]->currentData().toInt());
+            seats[k] = static_cast<SeatValue>(Erosseg[k - 1]->currentData().toInt());
     }
     // The players are told when the table cannot give them a proper game;
     // the game starts all the same.

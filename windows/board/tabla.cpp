@@ -6,9 +6,7 @@
 #include "windows/assets/frm_advet.h"
 #include "windows/assets/frm_zalog.h"
 #include "windows/board/board_accessible.h"
-#include "windows/board/computer_seat.h"
 #include "windows/board/play_name.h"
-#include "windows/board/table_decisions.h"
 #include "windows/cards/frm_elektro.h"
 #include "windows/cards/frm_telek.h"
 #include "windows/cards/frm_vasut.h"
@@ -94,12 +92,9 @@ private:
 
 } // namespace
 
-Tabla::Tabla(GameState& state, Platform& platform, QWidget* parent)
-    : QMainWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state),
-      m_platform(platform), m_table(std::make_unique<FileStore>(state)),
-      m_outside(std::make_unique<PlatformSurroundings>(platform)),
-      m_people(std::make_unique<TableDecisions>(*this)), m_seats(*m_people),
-      m_game(std::make_unique<Game>(state, *m_table, *m_outside, m_seats)) {
+Tabla::Tabla(Game& game, GameStory& story, Platform& platform, QWidget* parent)
+    : QMainWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_game(game),
+      m_state(game.state()), m_story(story), m_platform(platform) {
     setObjectName(QStringLiteral("Tabla"));
     // The board may be resized and maximised; it has no close box, as the
     // game is ended from its menu.
@@ -133,18 +128,13 @@ Tabla::Tabla(GameState& state, Platform& platform, QWidget* parent)
     computerTimer.setObjectName(QStringLiteral("computerTimer"));
     computerTimer.setSingleShot(true);
     connect(&computerTimer, &QTimer::timeout, this, &Tabla::computerTimer_Timer);
-    for (int seat = SeatBeginner; seat <= SeatStrongest; ++seat)
-        m_computers[static_cast<std::size_t>(seat)] = std::make_unique<ComputerSeat>(*this, seat);
 
     // The story of the game, told to the log as it grows.
-    m_game->keepStory(&m_story);
     m_story.changed = [this] {
         if (m_naplo) m_naplo->catchUp();
     };
     // From here on the board draws what the game reports.
-    m_game->addListener(this);
-    for (int k = 1; k <= MaxPlayers; ++k)
-        placeToken(k, startSpotLeft(k), SpotTop);
+    m_game.addListener(this);
     wireBoardInformation();
     captureLayout();
     installBoardAccessibility();
@@ -154,7 +144,8 @@ Tabla::Tabla(GameState& state, Platform& platform, QWidget* parent)
 
 Tabla::~Tabla() {
     qApp->removeEventFilter(this);
-    m_game->removeListener(this);
+    m_game.removeListener(this);
+    m_story.changed = nullptr;
 }
 
 QDialog& Tabla::propertyCard(const PropertyVisit& visit) {

@@ -5,7 +5,6 @@
 
 #include "engine/game.h"
 #include "engine/game_story.h"
-#include "engine/seats.h"
 #include "windows/common/board_view.h"
 #include "windows/common/board_widgets.h"
 
@@ -30,7 +29,6 @@ class QToolButton;
 namespace zv {
 
 class BoardSurface;
-class ComputerSeat;
 class frm_AdVet;
 class frm_Telek;
 class frm_Zalog;
@@ -41,7 +39,6 @@ class FieldWidget;
 class NaploPanel;
 class Platform;
 class PlayName;
-class TableDecisions;
 
 class Tabla;
 
@@ -62,14 +59,15 @@ private:
 class Tabla : public QMainWindow, public BoardView, private GameListener {
     Q_OBJECT
 public:
-    Tabla(GameState& state, Platform& platform, QWidget* parent = nullptr);
+    // The board of `game`, whose story the log and the statistics show.
+    Tabla(Game& game, GameStory& story, Platform& platform, QWidget* parent = nullptr);
     ~Tabla() override;
 
-    GameState& state() override { return m_state; }
+    const GameState& state() const override { return m_game.state(); }
     Platform& platform() override { return m_platform; }
     // The game the board shows; every rule and every change of the game is
-    // the game's, the board draws what it reports.
-    Game& game() override { return *m_game; }
+    // the game's, the board draws what it reports and forwards the clicks.
+    Game& game() override { return m_game; }
     QWidget* boardWindow() override { return this; }
     void openMortgageWindow() override;
     void openHelp() override { mnu_HelpLeiras_Click(); }
@@ -166,6 +164,9 @@ public:
     // then the cash labels and the focus back on the roll button.
     void cmd_Zalog_Click();
     void cmd_advet_Click();
+    // The roll button takes the keyboard's focus when it is enabled, as after
+    // a window that moves money.
+    void focusRoll();
     // Saved games: "&Mentés" (F3) and "&Betöltés" (F4).
     void mnu_ment_Click();
     void mnu_betolt_Click();
@@ -198,33 +199,17 @@ public:
     // for any other control.
     bool boardKey(QWidget* widget);
 
-    // Shared procedures, the game's: the reset, the field name of the status
-    // area, the cash labels.
-    void Alaphelyzet_rutin() { m_game->reset(); }
-    void TelekNeve_rutin() { m_game->showFieldName(); }
-    void RefreshCashLabels() { m_game->refreshCash(); }
-    // Writes element `index` of lb_akt_player; a change runs the change handler.
-    void setAktPlayer(int index, const QString& text);
     // The street card, kept from one opening to the next and filled afresh
-    // at each (for a landing, or for information with InfoField set); the
-    // railway and utility cards, and the mortgage and trade windows, the
-    // same way.
-    frm_Telek& streetCard();
-    frm_vasut& railwayCard();
-    frm_elektro& utilityCard();
+    // at each (for a landing, or for information on a street); the railway
+    // and utility cards, and the mortgage and trade windows, the same way.
+    frm_Telek& streetInformation(int fieldNo);
     frm_Zalog& mortgageWindow();
     frm_AdVet& tradeWindow();
     // The card of the property a landing ended on, opened for that landing.
     QDialog& propertyCard(const PropertyVisit& visit);
 
-    // Token places, in twips, kept in the game state and shown on the board.
-    void placeToken(int player, double left, double top) { m_game->placeToken(player, left, top); }
-    void showToken(int player, bool shown) { m_game->showToken(player, shown); }
     QColor fieldColor(int fieldNo) const override;
     void setFieldColor(int fieldNo, const QColor& color) override;
-    // The owner mark of an ownable field: empty for 0, else the player number.
-    void setOwnerMark(int fieldNo, int owner) { m_game->setOwnerMark(fieldNo, owner); }
-    void clearOwnerMarks() { m_game->clearOwnerMarks(); }
     // A window opened from the board stops the timers until it closes.
     void pauseMove(bool paused);
     QString dicePath(int face) const;
@@ -242,19 +227,16 @@ protected:
 
 private:
     // What the game reports, drawn.
-    void gameEvent(Game& game, const GameEvent& event) override;
+    void gameEvent(const Game& game, const GameEvent& event) override;
+    void playSound(Sound sound);
     void showDisplay();
     void syncTimers();
-    // Each seat answered by whoever plays it, as the game state says.
-    void seatPlayers();
     // Starts or stops the computer player's pause as the game stands.
     void scheduleComputer();
     template <typename Card>
     QDialog& openCard(std::unique_ptr<Card>& card, const PropertyVisit& visit) {
-        if (card)
-            card->reopen(&visit);
-        else
-            card = std::make_unique<Card>(*this, &visit);
+        if (!card) card = std::make_unique<Card>(*this);
+        card->open(visit);
         return *card;
     }
     void buildBoard(BoardSurface* surface);
@@ -273,18 +255,11 @@ private:
     // size by the board's scale, its place kept relative to the board.
     void scaleWindow(QWidget* window);
 
-    GameState& m_state;
+    Game& m_game;
+    const GameState& m_state;
+    GameStory& m_story;
     Platform& m_platform;
-    std::unique_ptr<FileStore> m_table;
-    std::unique_ptr<Surroundings> m_outside;
-    std::unique_ptr<TableDecisions> m_people;
-    Seats m_seats;
-    // Told by the game; outlives it.
-    GameStory m_story;
-    std::unique_ptr<Game> m_game;
     std::unique_ptr<NaploPanel> m_naplo;
-    // The computer players of the three strengths, by their SeatValue.
-    std::array<std::unique_ptr<ComputerSeat>, SeatStrongest + 1> m_computers;
     int m_paused = 0; // windows open over a move
     // The property cards, built once and opened again and again.
     std::unique_ptr<frm_Telek> m_streetCard;
@@ -294,6 +269,8 @@ private:
     std::unique_ptr<frm_Zalog> m_mortgageWindow;
     std::unique_ptr<frm_AdVet> m_tradeWindow;
     PlayName* m_playName = nullptr;
+    // The record the property table editor showed last, for its next opening.
+    int m_editorRecord = 0;
     bool m_exiting = false;
     // The window's centre, and the board on it.
     QWidget* m_stage = nullptr;

@@ -14,8 +14,8 @@ namespace {
 // After a window that moves money: the cash labels, and the roll button
 // ready for the next press.
 void afterMoneyWindow(Tabla& board) {
-    if (board.state().CurrentPlayer > 0) board.RefreshCashLabels();
-    if (board.Command1->isEnabled()) board.Command1->setFocus();
+    if (board.state().currentPlayer > 0) board.game().refreshCash();
+    board.focusRoll();
 }
 
 } // namespace
@@ -26,6 +26,10 @@ void Tabla::cmd_Zalog_Click() {
         m_platform.runModal(mortgageWindow());
     }
     afterMoneyWindow(*this);
+}
+
+void Tabla::focusRoll() {
+    if (Command1->isEnabled()) Command1->setFocus();
 }
 
 void Tabla::openMortgageWindow() {

@@ -26,7 +26,7 @@ void Tabla::Form_Load() {
         move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
     }
     setWindowTitle(QStringLiteral("ZORVANTA     "));
-    m_game->startUp();
+    m_game.startUp();
 }
 
 void Tabla::mnu_end_Click() {
@@ -47,16 +47,16 @@ void Tabla::mnu_UjParti_Click() {
     if (answer != Answer::Yes) return;
     // A table that could be read but not cleared is told; one missing or
     // unreadable is told when the names are confirmed.
-    if (m_game->newGame() == PropertyStore::NewTable::Unwritable)
+    if (m_game.newGame() == PropertyStore::NewTable::Unwritable)
         tellWriteFailed(m_platform, this, NewGameTable);
 }
 
 void Tabla::mnu_player_num_Click() {
-    m_game->reset();
+    m_game.reset();
 }
 
 void Tabla::mnu_jatekos_Click(int players) {
-    m_game->choosePlayers(players);
+    m_game.choosePlayers(players);
     if (!m_playName) m_playName = new PlayName(*this);
     const QPoint corner = frameGeometry().topLeft();
     m_playName->move(corner + QPoint(boardPixels(1500), boardPixels(4500)));
@@ -69,7 +69,7 @@ void Tabla::mnu_jatekos_Click(int players) {
 bool Tabla::Form_KeyDown(int key) {
     const bool rollKey = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
     // A computer player's roll is its own.
-    if (!rollKey || !m_game->display().rollEnabled || computerTurn()) return false;
+    if (!rollKey || !m_game.display().rollEnabled || computerTurn()) return false;
     Command1_Click();
     return true;
 }

@@ -18,11 +18,11 @@ namespace {
 // "39 - Dunakorzó  Szálloda ZÁLOGBAN", "5 - Déli Pu. ZÁLOGBAN".
 QString fieldHoverText(int fieldNo, const TelekRecord& r) {
     QString text = QString::number(fieldNo) + QStringLiteral(" - ") + r.trimmedName();
-    if (r.Houses >= 1 && r.Houses <= 4)
+    if (r.Houses >= 1 && r.Houses < HotelHouses)
         text += QStringLiteral("  Ház(ak): %1 db.").arg(r.Houses);
-    else if (r.Houses == 5)
+    else if (r.Houses == HotelHouses)
         text += QStringLiteral("  Szálloda");
-    if (r.Mortgaged == True) text += QStringLiteral(" ZÁLOGBAN");
+    if (r.Mortgaged) text += QStringLiteral(" ZÁLOGBAN");
     return text;
 }
 
@@ -72,38 +72,34 @@ bool Tabla::boardKey(QWidget* widget) {
 void Tabla::telek_mezo_MouseMove(int index) {
     if (index < 0 || index >= static_cast<int>(telek_mezo.size())) return;
     // Read afresh at every move: the text shows the table as it is now.
-    const QString path = m_state.TelekPath.trimmed();
-    if (path.isEmpty()) return;
+    if (!m_state.hasTable()) return;
     const int fieldNo = index + 1;
-    const auto record = m_game->table().read(fieldNo);
+    const auto record = m_game.table().read(fieldNo);
     if (!record) return;
     telek_mezo[index]->setToolTip(plainToolTip(fieldHoverText(fieldNo, *record)));
 }
 
 void Tabla::telek_mezo_Click(int index) {
-    if (m_state.CurrentPlayer == 0) return;
+    if (m_state.currentPlayer == 0) return;
     const int fieldNo = index + 1;
     if (fieldNo < 1 || fieldNo >= FieldCount || !isStreet(fieldNo)) return;
     // Without a table in use the card would have nothing to show.
-    if (m_state.TelekPath.trimmed().isEmpty()) return;
+    if (!m_state.hasTable()) return;
     MovePause pause(*this);
-    m_state.InfoField = static_cast<std::int16_t>(fieldNo);
-    m_platform.runModal(streetCard());
-    m_state.InfoField = -1;
+    m_platform.runModal(streetInformation(fieldNo));
 }
 
 void Tabla::Player_MouseMove(int player) {
-    if (player < 1 || player > MaxPlayers) return;
+    if (!isPlayer(player)) return;
     Player[player]->setToolTip(
         plainToolTip(QString::number(player) + QStringLiteral(". számú játékos - ") +
-                     m_state.PlayerName[player].trimmed() + QLatin1Char(' ')));
+                     m_state.players[player].name.trimmed() + QLatin1Char(' ')));
 }
 
 void Tabla::Player_Click(int player) {
-    if (player < 1 || player > MaxPlayers) return;
-    m_state.InfoPlayer = static_cast<std::int16_t>(player);
+    if (!isPlayer(player)) return;
     MovePause pause(*this);
-    frm_play_info info(*this);
+    frm_play_info info(*this, player);
     if (info.loaded()) m_platform.runModal(info);
 }
 

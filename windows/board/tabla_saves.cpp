@@ -115,7 +115,7 @@ void tellLoadFailed(Tabla& board, int k, const LoadedGame& game) {
 
 void Tabla::mnu_ment_Click() {
     if (moveUnderWay(*this, SaveTitle)) return;
-    if (!m_game->canSave()) {
+    if (!m_game.canSave()) {
         m_platform.messageBox(this, SaveTitle,
                               QStringLiteral("Nincs mit elmenteni:\nmég nem indult el játék."),
                               Buttons::Ok, Icon::Exclamation);
@@ -133,7 +133,7 @@ void Tabla::mnu_ment_Click() {
     const int k = dialog.SaveRow;
     SaveSlotRecord directory = dialog.slotRecord();
     directory.slot[k] = {dialog.SaveName, savePlayPath(k), m_platform.clockText()};
-    const SaveOutcome outcome = m_game->save(k, directory);
+    const SaveOutcome outcome = m_game.save(k, directory);
     if (!outcome.ok()) {
         tellSaveFailed(*this, k, outcome);
         return;
@@ -150,11 +150,12 @@ void Tabla::mnu_betolt_Click() {
     }
     frm_FileBetolt dialog(*this, *saved);
     m_platform.runModal(dialog);
+    if (dialog.Cancelled) m_game.forgetLoadedSlot();
     if (dialog.LoadPlayPath.isEmpty()) return;
 
     const int k = dialog.LoadRow;
     // A game being set up gives way to the loaded one.
-    const LoadedGame game = m_game->load(k);
+    const LoadedGame game = m_game.load(k);
     if (!game.ok()) {
         tellLoadFailed(*this, k, game);
         return;

@@ -85,7 +85,7 @@ void Tabla::rescale() {
     // The tokens stand where the game puts them, the roll button's dice
     // grow with it.
     for (int k = 1; k <= MaxPlayers; ++k)
-        if (Player[k]) Player[k]->move(boardPixels(m_state.TokenLeft[k]), boardPixels(m_state.TokenTop[k]));
+        if (Player[k]) Player[k]->move(boardPixels(m_state.players[k].tokenLeft), boardPixels(m_state.players[k].tokenTop));
     Command1->setIconSize(QSize(int(std::lround(76 * f)), int(std::lround(60 * f))));
 }
 

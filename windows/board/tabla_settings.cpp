@@ -62,14 +62,14 @@ QSlider* speedSlider(QSlider* slider, int maximum, int value) {
 // Qt has already flipped the check mark when these run.
 void Tabla::mnu_Hangok_Click() {
     const bool on = mnu_Hangok->isChecked();
-    m_game->setSoundOn(on);
+    m_game.setSoundOn(on);
     // A picture that cannot be loaded leaves the switch working all the same.
     Image6->load(m_platform.programFolder() +
                  (on ? QStringLiteral("/hbe.bmp") : QStringLiteral("/hki.bmp")));
 }
 
 void Tabla::mnu_KeziDobas_Click() {
-    m_game->setManualDice(mnu_KeziDobas->isChecked());
+    m_game.setManualDice(mnu_KeziDobas->isChecked());
 }
 
 void Tabla::buildSpeedPanel(QWidget* surface) {
@@ -120,12 +120,12 @@ void Tabla::mnu_set_sebesseg_Click() {
 // Every change of value, by mouse, keys or wheel, while the slider moves.
 void Tabla::Slider1_Scroll() {
     lb_seb1[0]->setText(QString::number(Slider1->value()));
-    m_game->setDiceSpeed(Slider1->value());
+    m_game.setDiceSpeed(Slider1->value());
 }
 
 void Tabla::Slider2_Scroll() {
     lb_seb1[1]->setText(QString::number(Slider2->value()));
-    m_game->setStepSpeed(Slider2->value());
+    m_game.setStepSpeed(Slider2->value());
 }
 
 void Tabla::Command2_Click() {

@@ -7,7 +7,6 @@
 #include "windows/assets/frm_zalog.h"
 #include "windows/board/computer_seat.h"
 #include "windows/board/sounds.h"
-#include "windows/board/table_decisions.h"
 #include "windows/board/tabla.h"
 #include "windows/cards/frm_elektro.h"
 #include "windows/cards/frm_telek.h"
@@ -49,52 +48,42 @@ void describeAgain(QWidget* widget) {
 } // namespace
 
 void Tabla::Command1_Click() {
-    m_game->press();
+    m_game.press();
 }
 
 void Tabla::Timer1_Timer() {
-    m_game->diceTick();
+    m_game.diceTick();
 }
 
 void Tabla::lepes_timer_Timer() {
-    m_game->stepTick();
+    m_game.stepTick();
 }
 
 void Tabla::stopMove() {
-    m_game->stopMove();
+    m_game.stopMove();
 }
 
 bool Tabla::computerTurn() const {
-    return m_state.PlayerCount > 0 && isComputer(m_state, m_state.CurrentPlayer);
-}
-
-void Tabla::seatPlayers() {
-    for (int p = 1; p <= MaxPlayers; ++p) {
-        const int seat = m_state.PlayerSeat[p];
-        if (seat >= SeatBeginner && seat <= SeatStrongest)
-            m_seats.setSeat(p, *m_computers[static_cast<std::size_t>(seat)]);
-        else
-            m_seats.setSeat(p, *m_people);
-    }
+    return m_state.playerCount > 0 && isComputer(m_state, m_state.currentPlayer);
 }
 
 void Tabla::scheduleComputer() {
-    const bool ready = computerTurn() && m_game->display().rollEnabled && !m_game->moving();
+    const bool ready = computerTurn() && m_game.display().rollEnabled && !m_game.moving();
     if (ready && !computerTimer.isActive())
-        computerTimer.start(ComputerSeat::pauseMs(m_game->stepSpeed()));
+        computerTimer.start(ComputerSeat::pauseMs(m_game.stepSpeed()));
     else if (!ready && computerTimer.isActive())
         computerTimer.stop();
 }
 
 void Tabla::computerTimer_Timer() {
-    if (!computerTurn() || !m_game->display().rollEnabled || m_game->moving()) return;
+    if (!computerTurn() || !m_game.display().rollEnabled || m_game.moving()) return;
     // A window open over the board (help, a save, a person's trade) holds
     // the computer until it is closed.
     if (QApplication::activeModalWidget() || m_paused > 0) {
-        computerTimer.start(ComputerSeat::pauseMs(m_game->stepSpeed()));
+        computerTimer.start(ComputerSeat::pauseMs(m_game.stepSpeed()));
         return;
     }
-    m_game->press();
+    m_game.press();
 }
 
 const PictureBox::Picture& Tabla::diceFace(int face) {
@@ -121,7 +110,7 @@ void Tabla::pauseMove(bool paused) {
 void Tabla::syncTimers() {
     // The timers run as the game wants them to, unless a window opened from
     // the board holds the move.
-    const Timers& t = m_game->timers();
+    const Timers& t = m_game.timers();
     if (Timer1.interval() != t.diceInterval) Timer1.setInterval(t.diceInterval);
     if (lepes_timer.interval() != t.stepInterval) lepes_timer.setInterval(t.stepInterval);
     const bool held = m_paused > 0;
@@ -131,17 +120,10 @@ void Tabla::syncTimers() {
     if ((!t.steps || held) && lepes_timer.isActive()) lepes_timer.stop();
 }
 
-void Tabla::setAktPlayer(int index, const QString& text) {
-    if (index == 0)
-        m_game->showNumber(text);
-    else
-        m_game->showDoubles(text);
-}
-
 void Tabla::showDisplay() {
-    const BoardDisplay& d = m_game->display();
-    setTextIfChanged(lb_akt_player[0], d.number);
-    setTextIfChanged(lb_akt_player[1], d.doubles);
+    const BoardDisplay& d = m_game.display();
+    setTextIfChanged(lb_akt_player[0], d.number());
+    setTextIfChanged(lb_akt_player[1], QString::number(d.doubles));
     setTextIfChanged(lb_PlayNeve, d.name);
     setTextIfChanged(lb_Vagyon, d.cash);
     setTextIfChanged(lb_TelekNeve, d.fieldName);
@@ -168,107 +150,81 @@ void Tabla::showDisplay() {
     if (dk_keret->isVisibleTo(this) != d.diceFrameShown) dk_keret->setVisible(d.diceFrameShown);
 }
 
-void Tabla::gameEvent(Game&, const GameEvent& e) {
-    using Kind = GameEvent::Kind;
+void Tabla::playSound(Sound sound) {
+    switch (sound) {
+    case Sound::Dice: PlayKockaSound(m_platform); break;
+    case Sound::Step: PlayStepSound(m_platform); break;
+    case Sound::Card: PlayLuckySound(m_platform); break;
+    case Sound::Jail: PlayBortonSound(m_platform); break;
+    case Sound::Train: PlayVonatSound(m_platform); break;
+    case Sound::Water: PlayVizSound(m_platform); break;
+    case Sound::Tax: PlayAdoSound(m_platform); break;
+    }
+}
+
+void Tabla::gameEvent(const Game&, const GameEvent& event) {
     const GameState& s = m_state;
-    switch (e.kind) {
-    case Kind::DisplayChanged:
+    const auto changed = [this] {
         showDisplay();
         scheduleComputer();
-        break;
-    case Kind::TimersChanged:
-        syncTimers();
-        scheduleComputer();
-        break;
-    case Kind::PlayersChosen:
-    case Kind::GameStarted:
-    case Kind::GameLoaded:
-        seatPlayers();
-        showDisplay();
-        scheduleComputer();
-        break;
-    case Kind::SoundPlayed:
-        switch (static_cast<Sound>(e.cause)) {
-        case Sound::Dice:
-            PlayKockaSound(m_platform);
-            break;
-        case Sound::Step:
-            PlayStepSound(m_platform);
-            break;
-        case Sound::Card:
-            PlayLuckySound(m_platform);
-            break;
-        case Sound::Jail:
-            PlayBortonSound(m_platform);
-            break;
-        case Sound::Train:
-            PlayVonatSound(m_platform);
-            break;
-        case Sound::Water:
-            PlayVizSound(m_platform);
-            break;
-        case Sound::Tax:
-            PlayAdoSound(m_platform);
-            break;
-        }
-        break;
-    case Kind::RollStarted:
-        // The faces are read once a roll.
-        m_diceFaces.fill(std::nullopt);
-        break;
-    case Kind::DiceShown:
-        dobokocka_1->showPicture(diceFace(s.Dice1));
-        dobokocka_2->showPicture(diceFace(s.Dice2));
-        break;
-    case Kind::TokenMoved:
-        Player[e.player]->move(boardPixels(s.TokenLeft[e.player]),
-                               boardPixels(s.TokenTop[e.player]));
-        Player[e.player]->raise();
-        // A screen reader hears where the token went, and what stands on
-        // the field now.
-        describeAgain(Player[e.player]);
-        describeAgain(fieldWidget(s.PlayerPos[e.player]));
-        break;
-    case Kind::TokenShown:
-        Player[e.player]->setVisible(isTrue(s.PlayerOnBoard[e.player]));
-        break;
-    case Kind::OwnerMarkChanged:
-        if (QLabel* mark = lb_Birtokos.at(static_cast<std::size_t>(e.field))) {
-            const int owner = m_game->display().ownerMark[static_cast<std::size_t>(e.field)];
-            mark->setText(owner > 0 ? QString::number(owner) : QString());
-        }
-        describeAgain(fieldWidget(e.field));
-        break;
-    case Kind::DiceRolled:
-        // The dice have stopped: their values can be read.
-        describeAgain(dobokocka_1);
-        describeAgain(dobokocka_2);
-        break;
-    case Kind::FileFailed: {
-        // Over whichever window the player is looking at.
-        QWidget* over = QApplication::activeModalWidget();
-        if (!over) over = this;
-        if (e.number == 1)
-            tellWriteFailed(m_platform, over, e.text);
-        else
-            tellReadFailed(m_platform, over, e.text);
-        break;
-    }
-    default:
-        break;
-    }
+    };
+    std::visit(
+        Overloaded{
+            [&](const ev::DisplayChanged&) { changed(); },
+            [&](const ev::PlayersChosen&) { changed(); },
+            [&](const ev::GameStarted&) { changed(); },
+            [&](const ev::GameLoaded&) { changed(); },
+            [&](const ev::TimersChanged&) {
+                syncTimers();
+                scheduleComputer();
+            },
+            [&](const ev::SoundPlayed& e) { playSound(e.sound); },
+            // The faces are read once a roll.
+            [&](const ev::RollStarted&) { m_diceFaces.fill(std::nullopt); },
+            [&](const ev::DiceShown& e) {
+                dobokocka_1->showPicture(diceFace(e.first));
+                dobokocka_2->showPicture(diceFace(e.second));
+            },
+            [&](const ev::TokenMoved& e) {
+                const PlayerState& player = s.players[e.player];
+                Player[e.player]->move(boardPixels(player.tokenLeft), boardPixels(player.tokenTop));
+                Player[e.player]->raise();
+                // A screen reader hears where the token went, and what stands
+                // on the field now.
+                describeAgain(Player[e.player]);
+                describeAgain(fieldWidget(player.field));
+            },
+            [&](const ev::TokenShown& e) { Player[e.player]->setVisible(e.shown); },
+            [&](const ev::OwnerMarkChanged& e) {
+                if (QLabel* mark = lb_Birtokos.at(static_cast<std::size_t>(e.field))) {
+                    const int owner = m_game.display().ownerMark[static_cast<std::size_t>(e.field)];
+                    mark->setText(owner > 0 ? QString::number(owner) : QString());
+                }
+                describeAgain(fieldWidget(e.field));
+            },
+            // The dice have stopped: their values can be read.
+            [&](const ev::DiceRolled&) {
+                describeAgain(dobokocka_1);
+                describeAgain(dobokocka_2);
+            },
+            [&](const ev::FileFailed& e) {
+                // Over whichever window the player is looking at.
+                QWidget* over = QApplication::activeModalWidget();
+                if (!over) over = this;
+                if (e.writing)
+                    tellWriteFailed(m_platform, over, e.file);
+                else
+                    tellReadFailed(m_platform, over, e.file);
+            },
+            [](const auto&) {},
+        },
+        event);
 }
 
-frm_Telek& Tabla::streetCard() {
-    return reopened(*this, m_streetCard);
-}
-
-frm_vasut& Tabla::railwayCard() {
-    return reopened(*this, m_railwayCard);
-}
-
-frm_elektro& Tabla::utilityCard() {
-    return reopened(*this, m_utilityCard);
+frm_Telek& Tabla::streetInformation(int fieldNo) {
+    if (!m_streetCard) m_streetCard = std::make_unique<frm_Telek>(*this);
+    m_streetCard->showInformation(fieldNo);
+    return *m_streetCard;
 }
 
 frm_Zalog& Tabla::mortgageWindow() {

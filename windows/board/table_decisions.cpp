@@ -1,3 +1,5 @@
+#include "windows/assets/frm_advet.h"
+#include "windows/assets/frm_zalog.h"
 #include "windows/board/table_decisions.h"
 
 #include "platform/platform.h"
@@ -13,10 +15,10 @@
 
 namespace zv {
 
-std::pair<int, int> TableDecisions::manualDice(Game& game) {
+std::pair<int, int> TableDecisions::manualDice(Game&) {
     frm_HandPlay dialog(m_board);
     m_board.platform().runModal(dialog);
-    return {game.state().Dice1, game.state().Dice2};
+    return dialog.dice();
 }
 
 void TableDecisions::cardDrawn(Game&, const DrawnCard& card) {
@@ -28,18 +30,22 @@ void TableDecisions::propertyVisit(Game&, const PropertyVisit& visit) {
     m_board.platform().runModal(m_board.propertyCard(visit));
 }
 
-int TableDecisions::jailChoice(Game& game) {
+JailChoiceValue TableDecisions::jailChoice(Game&) {
     frm_borton window(m_board);
     m_board.platform().runModal(window);
-    return game.state().JailChoice;
+    return window.choice();
 }
 
+// The debt loop's windows, as the board's buttons open them; the game
+// writes the cash labels when each has closed.
 void TableDecisions::raiseCash(Game&) {
-    m_board.cmd_Zalog_Click();
+    m_board.platform().runModal(m_board.mortgageWindow());
+    m_board.focusRoll();
 }
 
 void TableDecisions::trade(Game&) {
-    m_board.cmd_advet_Click();
+    m_board.platform().runModal(m_board.tradeWindow());
+    m_board.focusRoll();
 }
 
 bool TableDecisions::giveUp(Game&) {

@@ -18,7 +18,7 @@ public:
     std::pair<int, int> manualDice(Game& game) override;
     void cardDrawn(Game& game, const DrawnCard& card) override;
     void propertyVisit(Game& game, const PropertyVisit& visit) override;
-    int jailChoice(Game& game) override;
+    JailChoiceValue jailChoice(Game& game) override;
     void raiseCash(Game& game) override;
     void trade(Game& game) override;
     bool giveUp(Game& game) override;

@@ -121,18 +121,16 @@ void CardWindow::plain(QLabel* label) {
     if (label->testAttribute(Qt::WA_SetPalette)) label->setPalette(QPalette());
 }
 
-void CardWindow::reopen(const PropertyVisit* visit) {
+void CardWindow::open(const PropertyVisit& visit) {
+    m_infoField = 0;
+    refill(&visit);
+}
+
+void CardWindow::refill(const PropertyVisit* visit) {
     resetControls();
     m_visit.reset();
     if (visit) m_visit = *visit;
     load();
-}
-
-void CardWindow::takeVisit(bool landing) {
-    if (!landing)
-        m_visit.reset();
-    else if (!m_visit)
-        m_visit = m_board.game().arriveAtProperty();
 }
 
 void CardWindow::resetControls() {
@@ -182,18 +180,17 @@ void CardWindow::setBackground(QLabel* label, const QColor& color) {
 }
 
 QString CardWindow::ownerText(int owner) const {
-    return owner > 0 && owner <= MaxPlayers ? m_state.PlayerName[owner].trimmed()
-                                            : QStringLiteral("ELADÓ");
+    return isPlayer(owner) ? m_state.players[owner].name.trimmed() : QStringLiteral("ELADÓ");
 }
 
 void CardWindow::fillPlayerBox() {
-    lb_PlayerNo->setText(QString::number(m_state.CurrentPlayer));
-    lb_PlayerNeve->setText(m_state.PlayerName[m_state.CurrentPlayer].trimmed());
+    lb_PlayerNo->setText(QString::number(m_state.currentPlayer));
+    lb_PlayerNeve->setText(m_state.players[m_state.currentPlayer].name.trimmed());
     showCash();
 }
 
 void CardWindow::showCash() {
-    lb_Vagyon->setText(FormatCash(m_state.PlayerCash[m_state.CurrentPlayer]));
+    lb_Vagyon->setText(FormatCash(m_state.players[m_state.currentPlayer].cash));
 }
 
 void CardWindow::readTable() {
@@ -208,7 +205,7 @@ void CardWindow::readTable() {
 
 void CardWindow::readTableAgain() {
     auto table = m_board.game().table().readAll();
-    if (!table) tellReadFailed(m_board.platform(), this, m_state.TelekPath);
+    if (!table) tellReadFailed(m_board.platform(), this, m_state.tablePath);
     m_table = table.value_or(std::vector<TelekRecord>{});
 }
 
@@ -225,17 +222,10 @@ void CardWindow::showOwners(const std::vector<std::pair<int, QLabel*>>& owners) 
     }
 }
 
-int CardWindow::heldBy(int owner, std::initializer_list<int> fields) const {
-    return static_cast<int>(std::count_if(fields.begin(), fields.end(), [&](int n) {
-        return n >= 1 && static_cast<std::size_t>(n) <= m_table.size() &&
-               m_table[n - 1].Owner == owner;
-    }));
-}
-
 void CardWindow::showRent(const TelekRecord& property) {
     const int owner = property.Owner;
-    if (owner < 1 || owner > MaxPlayers || owner == m_state.CurrentPlayer) return;
-    if (property.Mortgaged == True) {
+    if (!isPlayer(owner) || owner == m_state.currentPlayer) return;
+    if (property.Mortgaged) {
         lb_fizetendo->setText(QStringLiteral(" ZÁLOGBAN VAN !"));
         return;
     }
@@ -245,8 +235,8 @@ void CardWindow::showRent(const TelekRecord& property) {
         paymentLine(lb_PlayerNeve->text(), m_visit->amount, lb_Tulajdonos->text()));
 }
 
-bool CardWindow::buy(int fieldNo) {
-    if (m_board.game().buy(fieldNo) != Outcome::Done) return false;
+bool CardWindow::buy() {
+    if (!m_visit || !m_board.game().buy(m_state.currentPlayer, m_visit->field).done()) return false;
     lb_Tulajdonos->setText(lb_PlayerNeve->text());
     showCash();
     return true;

@@ -45,12 +45,11 @@ public:
     void Timer1_Timer();
     void Timer2_Timer();
 
-    // Opens the card again for the game as it stands now: every control as
-    // a fresh card has it, then filled as at an opening. The board keeps one
-    // card of each kind and opens it again at every landing, with the visit
-    // of that landing (its rent settled by the game); a card of a landing
-    // opened without one settles the landing itself.
-    void reopen(const PropertyVisit* visit = nullptr);
+    // Fills the card for a landing, the game as it stands now: every control
+    // as a fresh card has it, then filled as at an opening, with the visit
+    // of that landing (its rent settled by the game). The board keeps one
+    // card of each kind and opens it again at every landing.
+    void open(const PropertyVisit& visit);
     // The card of a computer player's landing, opened: its decision shown on
     // the strip, and no button but "&Bezár" left to press.
     void showComputerDecision(const QString& text);
@@ -70,9 +69,11 @@ protected:
     CardWindow(BoardView& board, const QString& name, const Layout& layout,
                const QStringList& rentTitles, const QString& ownerTitle, const QString& valueTitle);
 
-    // The landing this card is opened for: the visit it was given, or one
-    // settled now. Information cards have none.
-    void takeVisit(bool landing);
+    // Every control as a fresh card has it, then `load` with the landing's
+    // visit (none for information).
+    void refill(const PropertyVisit* visit);
+    // The field the card shows: the landing's, or the one asked about.
+    int shownField() const { return m_visit ? m_visit->field : m_infoField; }
 
     // The opening: reads the table, fills the card, collects the rent.
     virtual void load() = 0;
@@ -111,21 +112,20 @@ protected:
     void showCash();
     // The owner's name of each property in `fields`, or "ELADÓ".
     void showOwners(const std::vector<std::pair<int, QLabel*>>& owners);
-    // How many of `fields` belong to `owner`, mortgaged ones included.
-    int heldBy(int owner, std::initializer_list<int> fields) const;
     // The rent of the landing as the game settled it: the payment line and
     // the cash; a mortgaged property of another player only says so, on an
     // information card too.
     void showRent(const TelekRecord& property);
-    // The current player buys field `fieldNo` through the game: the owner
-    // line and the cash follow only when the table took it.
-    bool buy(int fieldNo);
+    // The current player buys the landing's property through the game: the
+    // owner line and the cash follow only when the game allowed it and the
+    // table took it.
+    bool buy();
 
     void paintEvent(QPaintEvent*) override;
     void showEvent(QShowEvent*) override;
 
     BoardView& m_board;
-    GameState& m_state;
+    const GameState& m_state;
     QColor m_text;
     QColor m_playerBorder;
     QColor m_rentBorder;
@@ -133,6 +133,7 @@ protected:
     Layout m_layout;
     std::vector<TelekRecord> m_table;
     std::optional<PropertyVisit> m_visit;
+    int m_infoField = 0; // the street shown for information; 0 on a landing
 };
 
 } // namespace zv

@@ -1,6 +1,7 @@
 #include "windows/cards/frm_elektro.h"
 
 #include "engine/board.h"
+#include "engine/game.h"
 #include "engine/game_state.h"
 #include "engine/money.h"
 #include "engine/property_rules.h"
@@ -19,7 +20,7 @@ const QColor Green(colours::OwnerGreen);
 
 } // namespace
 
-frm_elektro::frm_elektro(BoardView& board, const PropertyVisit* visit)
+frm_elektro::frm_elektro(BoardView& board)
     : CardWindow(board, QStringLiteral("frm_elektro"), {460, 104, 2, 370, {44, 70}},
                  {QStringLiteral("1 közmű esetén:"), QStringLiteral("2 közmű esetén:")},
                  QStringLiteral("Gyár tulajdonosa:"), QStringLiteral("A gyár értéke:")) {
@@ -50,7 +51,6 @@ frm_elektro::frm_elektro(BoardView& board, const PropertyVisit* visit)
     connect(cmd_Megvesz, &QPushButton::clicked, this, &frm_elektro::cmd_Megvesz_Click);
     for (QLabel* green : {lb_Tulajdonos, lb_PlayerNeve, lb_DeliPu, lb_NyugatiPu})
         setTextColor(green, Green);
-    reopen(visit);
 }
 
 void frm_elektro::resetControls() {
@@ -70,7 +70,7 @@ void frm_elektro::resetControls() {
 }
 
 void frm_elektro::load() {
-    const int f = m_state.PlayerPos[m_state.CurrentPlayer];
+    const int f = shownField();
     Image1->setDrawing(
         [f](QPainter& p, const QRectF& r) { art::drawUtilityScene(p, r, f == WaterWorksField); });
     colourCard(QColor(colours::UtilityGrey), QColor(colours::Yellow));
@@ -86,8 +86,7 @@ void frm_elektro::load() {
         Timer4.start();
     }
 
-    if (m_state.TelekPath.trimmed().isEmpty()) return;
-    takeVisit(true);
+    if (!m_state.hasTable()) return;
     readTable();
     const auto read = tableRecord(f);
     if (!read) return;
@@ -96,7 +95,7 @@ void frm_elektro::load() {
     lb_Erteke->setText(FormatCash(utility.Value));
     fillPlayerBox();
     lb_Tulajdonos->setText(ownerText(utility.Owner));
-    cmd_Megvesz->setEnabled(canBuy(utility, m_state.PlayerCash[m_state.CurrentPlayer]));
+    cmd_Megvesz->setEnabled(m_board.game().canBuy(m_state.currentPlayer, f).done());
     showRent(utility);
     TobbiKozmu();
 }
@@ -106,7 +105,7 @@ void frm_elektro::TobbiKozmu() {
 }
 
 void frm_elektro::cmd_Megvesz_Click() {
-    buy(m_state.PlayerPos[m_state.CurrentPlayer]);
+    buy();
     readTableAgain(); // the list shows the buyer
     cmd_Megvesz->setEnabled(false);
     TobbiKozmu();

@@ -11,7 +11,7 @@ class PictureBox;
 class frm_elektro : public CardWindow {
     Q_OBJECT
 public:
-    explicit frm_elektro(BoardView& board, const PropertyVisit* visit = nullptr);
+    explicit frm_elektro(BoardView& board);
 
     QLabel* lb_DeliPu = nullptr;    // owner of the power works, field 12
     QLabel* lb_NyugatiPu = nullptr; // owner of the water works, field 28

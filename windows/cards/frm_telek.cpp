@@ -44,7 +44,7 @@ protected:
 
 } // namespace
 
-frm_Telek::frm_Telek(BoardView& board, const PropertyVisit* visit)
+frm_Telek::frm_Telek(BoardView& board)
     : CardWindow(board, QStringLiteral("frm_Telek"), {494, 104, 6, 410, {44, 70}},
                  {QStringLiteral("Üres telek:"), QStringLiteral("1 házzal:"),
                   QStringLiteral("2 házzal:"), QStringLiteral("3 házzal:"),
@@ -95,8 +95,11 @@ frm_Telek::frm_Telek(BoardView& board, const PropertyVisit* visit)
     connect(cmd_Megvesz, &QPushButton::clicked, this, &frm_Telek::cmd_Megvesz_Click);
     connect(cmd_Zalog, &QPushButton::clicked, this, &frm_Telek::cmd_Zalog_Click);
     lb_fizetendo->setGeometry(10, 368, 340, 34);
+}
 
-    reopen(visit);
+void frm_Telek::showInformation(int fieldNo) {
+    m_infoField = fieldNo;
+    refill(nullptr);
 }
 
 void frm_Telek::resetControls() {
@@ -126,18 +129,16 @@ void frm_Telek::lockActions() {
 
 void frm_Telek::StartTelek() {
     lb_fizetendo->clear();
-    m_info = m_state.InfoField >= 0;
+    m_info = !m_visit;
+    ShownField = static_cast<std::int16_t>(shownField());
     if (!m_info) {
-        ShownField = m_state.PlayerPos[m_state.CurrentPlayer];
         cmd_Zalog->setEnabled(true);
     } else {
-        ShownField = m_state.InfoField;
         lb_fizetendo->setText(QStringLiteral(" I N F O R M Á C I Ó !"));
         for (QPushButton* b : cmd_Telek)
             b->setEnabled(false);
     }
-    if (m_state.TelekPath.trimmed().isEmpty()) return; // no game: nothing to show
-    takeVisit(!m_info);
+    if (!m_state.hasTable()) return; // no game: nothing to show
     readTable();
     const auto read = tableRecord(ShownField);
     if (!read) return;
@@ -158,14 +159,18 @@ void frm_Telek::StartTelek() {
 
     lb_HazDb->setText(housesText(street.Houses));
     lb_Tulajdonos->setText(ownerText(street.Owner));
-    cmd_Megvesz->setEnabled(canBuy(street, m_state.PlayerCash[m_state.CurrentPlayer]));
-    if (street.Houses >= 0 && street.Houses <= 5) {
+    // On a landing the game says; for information, the price against the
+    // cash, as the button offers it (and then explains why not).
+    cmd_Megvesz->setEnabled(m_info
+                                ? canBuy(street, m_state.players[m_state.currentPlayer].cash)
+                                : m_board.game().canBuy(m_state.currentPlayer, ShownField).done());
+    if (street.Houses >= 0 && street.Houses <= HotelHouses) {
         QLabel* row = lb_berlet[street.Houses];
         setBackground(row, QColor(colours::LightCyan));
         setTextColor(row, Qt::black);
     }
     TelekCsoport();
-    applyBuildRule(street);
+    applyBuildRule();
     showRent(street);
 }
 
@@ -174,7 +179,6 @@ void frm_Telek::TelekCsoport() {
     GroupFields = {0, 0, 0};
     const auto group = groupOf(ShownField);
     if (!group) return;
-    std::array<int, 3> owners{};
     for (int k = 0; k < 3; ++k) {
         const int f = group->fields[k];
         const bool member = f != 0;
@@ -184,30 +188,33 @@ void frm_Telek::TelekCsoport() {
         const auto record = tableRecord(f);
         cmd_Telek[k]->setText(QStringLiteral("&%1   ").arg(k + 1) +
                               QString::fromUtf8(group->names[k]));
-        setSzomszed(k, QString::number(record ? record->Houses : 0));
-        owners[k] = record ? record->Owner : 0;
+        setSzomszed(k, record ? record->Houses : 0);
     }
-    // An unowned group counts as equal too; whoever uses this asks for an owner.
-    GroupOwned = owners[0] == owners[1] && (group->fields[2] == 0 || owners[2] == owners[1]);
+    // An unowned group counts as in one hand too; whoever uses this asks for
+    // an owner.
+    GroupOwned = m_visit ? m_visit->groupOwned : groupInOneHand(m_table, *group);
     for (int k = 0; k < 3; ++k)
         GroupFields[k] = static_cast<std::int16_t>(group->fields[k]);
 }
 
-void frm_Telek::applyBuildRule(const std::optional<TelekRecord>& street) {
-    const bool allowed = !m_info && street && street->Owner == m_state.CurrentPlayer &&
-                         GroupOwned &&
-                         canPayForHouse(*street, m_state.PlayerCash[m_state.CurrentPlayer]);
+void frm_Telek::applyBuildRule() {
+    // All three buttons together, as the game allows building on the shown
+    // street's group; a street with a hotel keeps its button, whose press
+    // only marks the hotel.
+    const Outcome build = m_board.game().canBuild(m_state.currentPlayer, ShownField);
+    const bool allowed = !m_info && (build.done() || build == Refusal::HotelStands);
     for (QPushButton* b : cmd_Telek)
         b->setEnabled(allowed);
 }
 
-void frm_Telek::setSzomszed(int k, const QString& text) {
-    lb_szomszed[k]->setText(text == QLatin1String("5") ? QStringLiteral("Szálloda") : text);
+void frm_Telek::setSzomszed(int k, int houses) {
+    lb_szomszed[k]->setText(houses == HotelHouses ? QStringLiteral("Szálloda")
+                                                  : QString::number(houses));
 }
 
 void frm_Telek::cmd_Megvesz_Click() {
     if (!m_info) {
-        buy(ShownField);
+        buy();
     } else {
         m_board.platform().messageBox(
             this, QStringLiteral(" INFORMÁCIÓ !"),
@@ -226,7 +233,7 @@ void frm_Telek::cmd_Zalog_Click() {
     // Whatever the mortgage window changed, the card and the board show the
     // cash as it is now.
     showCash();
-    applyBuildRule(m_board.game().table().read(ShownField));
+    applyBuildRule();
     m_board.game().refreshCash();
 }
 
@@ -234,21 +241,22 @@ void frm_Telek::cmd_Telek_Click(int k) {
     if (m_info) return;
     const int f = GroupFields[k];
     if (f == 0) return;
+    const int p = m_state.currentPlayer;
     TelekRecord street;
-    const Outcome built = m_board.game().build(f, &street);
-    if (built == Outcome::ReadFailed || built == Outcome::WriteFailed) return;
-    if (built == Outcome::Refused) {
+    const Outcome built = m_board.game().build(p, f, &street);
+    if (built == Refusal::HotelStands) {
         // A hotel stands there already: it is only marked.
         lb_szomszed[k]->setText(QStringLiteral("Szálloda"));
         cmd_Telek[k]->setEnabled(false);
         return;
     }
+    if (!built.done()) return;
     const int n = street.Houses;
     showCash();
     if (f == ShownField) lb_HazDb->setText(housesText(n));
-    setSzomszed(k, QString::number(n));
-    if (n == 5) cmd_Telek[k]->setEnabled(false);
-    if (!canPayForHouse(street, m_state.PlayerCash[m_state.CurrentPlayer]))
+    setSzomszed(k, n);
+    if (n == HotelHouses) cmd_Telek[k]->setEnabled(false);
+    if (!canPayForHouse(street, m_state.players[p].cash))
         for (QPushButton* b : cmd_Telek)
             b->setEnabled(false);
 }
@@ -268,7 +276,7 @@ void frm_Telek::keyPressEvent(QKeyEvent* e) {
 }
 
 void frm_Telek::done(int result) {
-    m_state.InfoField = -1;
+    m_infoField = 0;
     CardWindow::done(result);
 }
 

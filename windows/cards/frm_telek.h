@@ -1,8 +1,8 @@
 #pragma once
-// The card of a street. Opened on landing (InfoField -1) it collects the
-// rent, offers buying, the mortgage window and, on a complete group of the
-// player's own, building houses; opened from the board for information it
-// only shows the card.
+// The card of a street. Opened on a landing it shows the rent the game
+// collected and offers what the game allows there: buying, the mortgage
+// window and, on a complete group of the player's own, building houses;
+// opened from the board for information it only shows the card.
 
 #include "engine/property_rules.h"
 #include "windows/cards/card_window.h"
@@ -16,7 +16,9 @@ namespace zv {
 class frm_Telek : public CardWindow {
     Q_OBJECT
 public:
-    explicit frm_Telek(BoardView& board, const PropertyVisit* visit = nullptr);
+    explicit frm_Telek(BoardView& board);
+    // The card of street `fieldNo` for information (`InfoField`).
+    void showInformation(int fieldNo);
 
     QLabel* lb_HazFt = nullptr;
     QLabel* lb_HazDb = nullptr;
@@ -46,8 +48,9 @@ protected:
 
 private:
     // The building buttons by the rule, for the shown street as it stands.
-    void applyBuildRule(const std::optional<TelekRecord>& street);
-    void setSzomszed(int k, const QString& text);
+    void applyBuildRule();
+    // A house count in the ÉPÍTÉS frame: "Szálloda" for a hotel.
+    void setSzomszed(int k, int houses);
 
     bool m_info = false;
 };

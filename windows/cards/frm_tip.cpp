@@ -24,9 +24,6 @@ const QRect CardRect(10, 10, 250, 166);
 
 } // namespace
 
-frmTip::frmTip(BoardView& board)
-    : frmTip(board, board.game().drawCard(board.state().CardFile == LuckyFile)) {}
-
 frmTip::frmTip(BoardView& board, const DrawnCard& card)
     : QDialog(board.boardWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                        Qt::WindowCloseButtonHint),

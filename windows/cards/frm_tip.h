@@ -17,10 +17,8 @@ class BoardView;
 class frmTip : public QDialog {
     Q_OBJECT
 public:
-    // The card the game drew.
+    // The card the game drew, from its deck.
     frmTip(BoardView& board, const DrawnCard& card);
-    // A card drawn now from the deck the state's CardFile names.
-    explicit frmTip(BoardView& board);
 
     QLabel* lblTitle = nullptr;
     QLabel* lblTipText = nullptr;

@@ -1,5 +1,6 @@
 #include "windows/cards/frm_vasut.h"
 
+#include "engine/game.h"
 #include "engine/game_state.h"
 #include "engine/money.h"
 #include "engine/property_rules.h"
@@ -18,7 +19,7 @@ const QColor Green(colours::OwnerGreen);
 
 } // namespace
 
-frm_vasut::frm_vasut(BoardView& board, const PropertyVisit* visit)
+frm_vasut::frm_vasut(BoardView& board)
     : CardWindow(board, QStringLiteral("frm_vasut"), {404, 104, 4, 320, {44, 70}},
                  {QStringLiteral("1 vasút esetén:"), QStringLiteral("2 vasút esetén:"),
                   QStringLiteral("3 vasút esetén:"), QStringLiteral("4 vasút esetén:")},
@@ -44,7 +45,6 @@ frm_vasut::frm_vasut(BoardView& board, const PropertyVisit* visit)
 
     for (QLabel* owner : owners)
         setTextColor(owner, Green);
-    reopen(visit);
 }
 
 void frm_vasut::resetControls() {
@@ -55,10 +55,9 @@ void frm_vasut::resetControls() {
 
 void frm_vasut::load() {
     colourCard(QColor(colours::Navy), QColor(colours::Yellow));
-    if (m_state.TelekPath.trimmed().isEmpty()) return;
-    takeVisit(true);
+    if (!m_state.hasTable()) return;
     readTable();
-    const int f = m_state.PlayerPos[m_state.CurrentPlayer];
+    const int f = shownField();
     const auto read = tableRecord(f);
     if (!read) return;
     const TelekRecord& railway = *read;
@@ -68,7 +67,7 @@ void frm_vasut::load() {
         lb_berlet[k]->setText(FormatCash(railway.Rent[k]));
     fillPlayerBox();
     lb_Tulajdonos->setText(ownerText(railway.Owner));
-    cmd_Megvesz->setEnabled(canBuy(railway, m_state.PlayerCash[m_state.CurrentPlayer]));
+    cmd_Megvesz->setEnabled(m_board.game().canBuy(m_state.currentPlayer, f).done());
     showRent(railway);
     TobbiVasut();
 }
@@ -78,7 +77,7 @@ void frm_vasut::TobbiVasut() {
 }
 
 void frm_vasut::cmd_Megvesz_Click() {
-    buy(m_state.PlayerPos[m_state.CurrentPlayer]);
+    buy();
     readTableAgain(); // the list shows the buyer
     cmd_Megvesz->setEnabled(false);
     TobbiVasut();

@@ -11,7 +11,7 @@ class PictureBox;
 class frm_vasut : public CardWindow {
     Q_OBJECT
 public:
-    explicit frm_vasut(BoardView& board, const PropertyVisit* visit = nullptr);
+    explicit frm_vasut(BoardView& board);
 
     QLabel* lb_DeliPu = nullptr;
     QLabel* lb_NyugatiPu = nullptr;

@@ -18,8 +18,9 @@ class BoardView {
 public:
     virtual ~BoardView() = default;
 
+    // The game, to ask what the rules allow and to act; its state, to read.
     virtual Game& game() = 0;
-    virtual GameState& state() = 0;
+    virtual const GameState& state() const = 0;
     virtual Platform& platform() = 0;
     // The board window: the owner of the windows opened over it, and what
     // their places are measured from.

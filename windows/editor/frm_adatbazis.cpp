@@ -53,10 +53,10 @@ QFont listFont(const QFont& base) {
 
 } // namespace
 
-frm_adatbazis::frm_adatbazis(BoardView& board)
+frm_adatbazis::frm_adatbazis(BoardView& board, int selectedRecord)
     : QDialog(board.boardWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                        Qt::WindowCloseButtonHint),
-      m_board(board) {
+      SelectedRecord(selectedRecord), m_board(board) {
     setObjectName(QStringLiteral("frm_adatbazis"));
     setWindowTitle(QStringLiteral("Telek Adatbázis"));
     setModal(true);
@@ -182,7 +182,7 @@ void frm_adatbazis::TelekLista() {
     Text3->clear();
     m_shownName.clear();
     // The maintainer keeps his place in the list.
-    const int selected = m_board.state().SelectedRecord;
+    const int selected = SelectedRecord;
     if (selected >= 1 && selected <= List1->count())
         List1->scrollToItem(List1->item(selected - 1), QAbstractItemView::PositionAtCenter);
 }
@@ -191,16 +191,15 @@ void frm_adatbazis::List1_Click() {
     const QList<QListWidgetItem*> chosen = List1->selectedItems();
     if (chosen.isEmpty()) return;
     const QListWidgetItem* item = chosen.front();
-    GameState& s = m_board.state();
     // The record number is the entry's first two characters.
-    s.SelectedRecord = static_cast<std::int16_t>(item->text().left(2).remove(u' ').toInt());
-    if (s.SelectedRecord == 0) return;
+    SelectedRecord = item->text().left(2).remove(u' ').toInt();
+    if (SelectedRecord == 0) return;
 
-    const std::optional<TelekRecord> r = TelekTable::read(NewGameTable, s.SelectedRecord);
+    const std::optional<TelekRecord> r = TelekTable::read(NewGameTable, SelectedRecord);
     if (!r) {
         tellReadFailed(m_board.platform(), this, NewGameTable);
         // Nothing to edit: no box may keep another record's values for it.
-        s.SelectedRecord = 0;
+        SelectedRecord = 0;
         for (QLineEdit* b : {Text1, Text2, Text3})
             b->clear();
         for (QLineEdit* b : Text4)
@@ -233,7 +232,7 @@ void frm_adatbazis::refuse(QLineEdit* box, const QString& problem) {
 }
 
 void frm_adatbazis::Command3_Click() {
-    const int n = m_board.state().SelectedRecord;
+    const int n = SelectedRecord;
     if (n < 1 || n > TelekRecordCount) return;
 
     // Every box first: a record is written whole or not at all.
@@ -301,7 +300,7 @@ void frm_adatbazis::Command1_Click() {
     }
     // A game playing on this table has just lost its owners: the board
     // shows none either.
-    if (m_board.state().TelekPath.trimmed() == NewGameTable) m_board.game().clearOwnerMarks();
+    if (m_board.state().tablePath == NewGameTable) m_board.game().showOwnerMarks();
 }
 
 } // namespace zv

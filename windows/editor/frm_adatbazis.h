@@ -19,7 +19,11 @@ class BoardView;
 class frm_adatbazis : public QDialog {
     Q_OBJECT
 public:
-    explicit frm_adatbazis(BoardView& board);
+    // `selectedRecord`: the record chosen when the editor was last closed.
+    explicit frm_adatbazis(BoardView& board, int selectedRecord = 0);
+
+    // The record chosen in the list; 0 for none.
+    int SelectedRecord = 0;
 
     QListWidget* List1 = nullptr;      // one entry per record
     QLineEdit* Text1 = nullptr;        // "Neve:"

@@ -159,7 +159,7 @@ void frm_FileBetolt::cmd_Betolt_Click() {
 }
 
 void frm_FileBetolt::cmd_vissza_Click() {
-    m_board.state().SaveSlot = 0;
+    Cancelled = true;
     close();
 }
 

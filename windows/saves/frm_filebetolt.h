@@ -53,6 +53,8 @@ public:
     // empty when nothing is to be loaded.
     QString LoadPlayPath;
     int LoadRow = -1;
+    // "&Mégsem" was pressed: the game loaded last is no slot's any more.
+    bool Cancelled = false;
 
 private:
     void labelClicked(int row, const QLabel* label);

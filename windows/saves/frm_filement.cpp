@@ -107,7 +107,7 @@ frm_FileMent::frm_FileMent(BoardView& board, const SaveSlotRecord& saved)
 
     // Load: the slots' names; a slot that holds another saved game is locked,
     // the loaded game's own slot is chosen.
-    const int loadedRow = m_board.state().SaveSlot - 1;
+    const int loadedRow = m_board.state().saveSlot - 1;
     for (int i = 0; i < SlotCount; ++i) {
         Text1[i]->setText(m_slots.slot[i].SlotName.trimmed());
         const bool named = !Text1[i]->text().trimmed().isEmpty();

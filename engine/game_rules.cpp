@@ -1,0 +1,214 @@
+// The game as the judge of every action: who may act now, on what, with
+// what cash. Each question is asked by the action itself before it changes
+// anything, and by the windows and the computer players before they offer
+// or try it.
+
+#include "engine/asset_rules.h"
+#include "engine/game.h"
+#include "engine/property_rules.h"
+#include "engine/turn_rules.h"
+
+#include <cmath>
+
+namespace zv {
+
+QString refusalText(Refusal reason) {
+    switch (reason) {
+    case Refusal::None: return QString();
+    case Refusal::NoGame: return QStringLiteral("Nincs folyamatban játék.");
+    case Refusal::NotNow: return QStringLiteral("Ez most nem lehetséges.");
+    case Refusal::NotTheirTurn: return QStringLiteral("Nem ennek a játékosnak a köre van.");
+    case Refusal::NoSuchPlayer: return QStringLiteral("Ez a játékos nincs játékban.");
+    case Refusal::SamePlayer: return QStringLiteral("Az eladó és a vevő ugyanaz a játékos.");
+    case Refusal::NotOwnable: return QStringLiteral("Ez a mező nem ingatlan.");
+    case Refusal::AlreadyOwned: return QStringLiteral("Ennek a teleknek már van tulajdonosa.");
+    case Refusal::NotOwner: return QStringLiteral("Ez a telek nem ennek a játékosnak a tulajdona.");
+    case Refusal::NotEnoughCash: return QStringLiteral("Nincs hozzá elég pénz.");
+    case Refusal::NotAStreet: return QStringLiteral("Házat csak utcára lehet építeni.");
+    case Refusal::GroupNotWhole:
+        return QStringLiteral("Építeni csak a teljes telekcsoport birtokában lehet.");
+    case Refusal::NotInGroup: return QStringLiteral("Ez az utca nem ebbe a telekcsoportba tartozik.");
+    case Refusal::HotelStands: return QStringLiteral("Ezen a telken már szálloda áll.");
+    case Refusal::HousesStand: return QStringLiteral("A telken (még) van ház.");
+    case Refusal::NoHouse: return QStringLiteral("A telken (már) nincs ház.");
+    case Refusal::Mortgaged: return QStringLiteral("A telek zálogban van.");
+    case Refusal::NotMortgaged: return QStringLiteral("A telek nincs zálogban.");
+    case Refusal::OutOfRange:
+        return QStringLiteral("Az összeg túllépné a 2 147 483 647 Ft-os határt.");
+    case Refusal::NoCard: return QStringLiteral("Nincs szabaduló kártya.");
+    case Refusal::NotADie: return QStringLiteral("A dobókocka értéke 1 és 6 között lehet.");
+    case Refusal::Declined: return QStringLiteral("A másik fél nem fogadta el az ajánlatot.");
+    }
+    return QString();
+}
+
+// ---------------------------------------------------------------------------
+// Who may act.
+
+Outcome Game::mayAct(int player) const {
+    if (!m_state.running()) return Refusal::NoGame;
+    if (!isPlayer(player) || player > m_state.playerCount || !m_state.players[player].active)
+        return Refusal::NoSuchPlayer;
+    if (player != m_state.currentPlayer) return Refusal::NotTheirTurn;
+    return Outcome::Done;
+}
+
+Outcome Game::ownProperty(int player, int fieldNo, std::optional<TelekRecord>& record) const {
+    if (const Outcome may = mayAct(player); !may.done()) return may;
+    if (fieldNo < 1 || fieldNo >= FieldCount || !field(fieldNo).ownable)
+        return Refusal::NotOwnable;
+    record = m_table.read(fieldNo);
+    if (!record) return Outcome::ReadFailed;
+    if (record->Owner != player) return Refusal::NotOwner;
+    return Outcome::Done;
+}
+
+Outcome Game::canChooseInJail(int player, JailChoiceValue choice) const {
+    if (const Outcome may = mayAct(player); !may.done()) return may;
+    const PlayerState& p = m_state.players[player];
+    switch (choice) {
+    case JailPaid: return p.cash >= JailFee ? Outcome::Done : Outcome(Refusal::NotEnoughCash);
+    case JailUsedCard: return p.freeCards > 0 ? Outcome::Done : Outcome(Refusal::NoCard);
+    case JailStays: return Outcome::Done;
+    }
+    return Refusal::NotNow;
+}
+
+int Game::groupOwner(int fieldNo) const {
+    const auto group = groupOf(fieldNo);
+    if (!group) return 0;
+    const auto table = m_table.readAll();
+    return table ? zv::groupOwner(*table, *group) : 0;
+}
+
+// ---------------------------------------------------------------------------
+// The questions.
+
+Outcome Game::judgeBuy(int player, int fieldNo, std::optional<TelekRecord>& record) const {
+    if (const Outcome may = mayAct(player); !may.done()) return may;
+    if (fieldNo < 1 || fieldNo >= FieldCount || !field(fieldNo).ownable)
+        return Refusal::NotOwnable;
+    // Only what the move has just ended on, while its card is open.
+    if (m_landing == 0 || fieldNo != m_landing) return Refusal::NotNow;
+    record = m_table.read(fieldNo);
+    if (!record) return Outcome::ReadFailed;
+    if (record->Owner != 0) return Refusal::AlreadyOwned;
+    if (!zv::canBuy(*record, m_state.players[player].cash)) return Refusal::NotEnoughCash;
+    return Outcome::Done;
+}
+
+Outcome Game::canBuy(int player, int fieldNo) const {
+    std::optional<TelekRecord> record;
+    return judgeBuy(player, fieldNo, record);
+}
+
+Outcome Game::judgeBuild(int player, int fieldNo, std::optional<TelekRecord>& street) const {
+    if (const Outcome may = mayAct(player); !may.done()) return may;
+    if (!isStreet(fieldNo)) return Refusal::NotAStreet;
+    // Houses go up on the group of the street the move has just ended on,
+    // while its card is open, when the whole group is the player's.
+    const auto landed = groupOf(m_landing);
+    if (!landed) return Refusal::NotNow;
+    const auto group = groupOf(fieldNo);
+    if (!group || group->number != landed->number) return Refusal::NotInGroup;
+    const auto table = m_table.readAll();
+    if (!table) return Outcome::ReadFailed;
+    if (zv::groupOwner(*table, *group) != player) return Refusal::GroupNotWhole;
+    street = m_table.read(fieldNo);
+    if (!street) return Outcome::ReadFailed;
+    if (street->Houses >= HotelHouses) return Refusal::HotelStands;
+    if (!canPayForHouse(*street, m_state.players[player].cash)) return Refusal::NotEnoughCash;
+    return Outcome::Done;
+}
+
+Outcome Game::canBuild(int player, int fieldNo) const {
+    std::optional<TelekRecord> street;
+    return judgeBuild(player, fieldNo, street);
+}
+
+Outcome Game::judgeMortgage(int player, int fieldNo, bool mortgage,
+                            std::optional<TelekRecord>& r) const {
+    if (const Outcome own = ownProperty(player, fieldNo, r); !own.done()) return own;
+    if (mortgage) {
+        if (r->Mortgaged) return Refusal::Mortgaged;
+        if (r->Houses > 0) return Refusal::HousesStand;
+    } else {
+        if (!r->Mortgaged) return Refusal::NotMortgaged;
+        if (!zv::canRedeem(m_state.players[player].cash, r->Value)) return Refusal::NotEnoughCash;
+    }
+    return Outcome::Done;
+}
+
+Outcome Game::judgeSellHouse(int player, int fieldNo, std::optional<TelekRecord>& r) const {
+    if (const Outcome own = ownProperty(player, fieldNo, r); !own.done()) return own;
+    if (r->Houses <= 0) return Refusal::NoHouse;
+    return Outcome::Done;
+}
+
+Outcome Game::canMortgage(int player, int fieldNo) const {
+    std::optional<TelekRecord> r;
+    return judgeMortgage(player, fieldNo, true, r);
+}
+
+Outcome Game::canRedeem(int player, int fieldNo) const {
+    std::optional<TelekRecord> r;
+    return judgeMortgage(player, fieldNo, false, r);
+}
+
+Outcome Game::canSellHouse(int player, int fieldNo) const {
+    std::optional<TelekRecord> r;
+    return judgeSellHouse(player, fieldNo, r);
+}
+
+Outcome Game::judgeSale(const Sale& sale, const PerPlayer<std::int32_t>& cash,
+                        std::optional<TelekRecord>& record) const {
+    const double price = sale.price;
+    if (!m_state.running()) return Refusal::NoGame;
+    const auto inGame = [this](int p) {
+        return isPlayer(p) && p <= m_state.playerCount && m_state.players[p].active;
+    };
+    // Any two players may trade, whoever's turn it is; the bank is buyer 0.
+    if (!inGame(sale.seller) || (sale.buyer != 0 && !inGame(sale.buyer)))
+        return Refusal::NoSuchPlayer;
+    if (sale.buyer == sale.seller) return Refusal::SamePlayer;
+    if (sale.field < 1 || sale.field >= FieldCount || !field(sale.field).ownable)
+        return Refusal::NotOwnable;
+    record = m_table.read(sale.field);
+    if (!record) return Outcome::ReadFailed;
+    if (record->Owner != sale.seller) return Refusal::NotOwner;
+    if (sale.buyer == 0) {
+        if (!cashAfterSale(cash[sale.seller], double(worth(*record)), false))
+            return Refusal::OutOfRange;
+        return Outcome::Done;
+    }
+    if (std::isnan(price) || price > cash[sale.buyer]) return Refusal::NotEnoughCash;
+    // A price that would carry either side's cash past what it can hold.
+    if (!cashAfterSale(cash[sale.buyer], price, true) ||
+        !cashAfterSale(cash[sale.seller], price, false))
+        return Refusal::OutOfRange;
+    return Outcome::Done;
+}
+
+namespace {
+
+PerPlayer<std::int32_t> cashOf(const GameState& s) {
+    PerPlayer<std::int32_t> cash{};
+    for (int p = 1; p <= MaxPlayers; ++p)
+        cash[p] = s.players[p].cash;
+    return cash;
+}
+
+} // namespace
+
+Outcome Game::canSellToPlayer(int fieldNo, int seller, int buyer, double price) const {
+    std::optional<TelekRecord> r;
+    if (buyer == 0) return Refusal::NoSuchPlayer;
+    return judgeSale({fieldNo, seller, buyer, price}, cashOf(m_state), r);
+}
+
+Outcome Game::canSellToBank(int fieldNo, int seller) const {
+    std::optional<TelekRecord> r;
+    return judgeSale({fieldNo, seller, 0, 0}, cashOf(m_state), r);
+}
+
+} // namespace zv

@@ -1,0 +1,32 @@
+#include "program/game_assembly.h"
+
+#include "windows/board/computer_seat.h"
+#include "windows/board/tabla.h"
+
+namespace zv {
+
+GameAssembly::GameAssembly(Platform& platform)
+    : m_outside(platform), m_game(m_state, m_table, m_outside, m_seats) {
+    m_game.keepStory(&m_story);
+    m_board = std::make_unique<Tabla>(m_game, m_story, platform);
+    // The people answer through the board's windows, a computer player
+    // through its own mind and the same windows shown for a while.
+    m_people = std::make_unique<TableDecisions>(*m_board);
+    m_seats.setPeople(*m_people);
+    for (int strength = SeatBeginner; strength <= SeatStrongest; ++strength) {
+        auto& seat = m_computers[static_cast<std::size_t>(strength)];
+        seat = std::make_unique<ComputerSeat>(*m_board, strength);
+        m_seats.setComputer(static_cast<SeatValue>(strength), *seat);
+    }
+}
+
+GameAssembly::~GameAssembly() {
+    // The seats listen to the game through the board; they go first.
+    for (auto& seat : m_computers)
+        seat.reset();
+    m_people.reset();
+    m_board.reset();
+    m_game.keepStory(nullptr);
+}
+
+} // namespace zv

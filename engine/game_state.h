@@ -47,6 +47,8 @@ struct PlayerState {
     // saved game keeps the exact place.
     double tokenLeft = 0;
     double tokenTop = 0;
+
+    bool operator==(const PlayerState&) const = default;
 };
 
 struct GameState {
@@ -69,6 +71,7 @@ struct GameState {
 
     bool hasTable() const { return !tablePath.isEmpty(); }
     bool running() const { return phase == Phase::Playing; }
+    bool operator==(const GameState&) const = default;
 };
 
 inline bool isPlayer(int player) {

@@ -31,6 +31,7 @@ struct TelekRecord {
     std::int16_t Spare = 0;
 
     QString trimmedName() const { return Name.trimmed(); }
+    bool operator==(const TelekRecord&) const = default;
 };
 
 QByteArray encodeTelek(const TelekRecord& record);

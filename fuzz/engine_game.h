@@ -3,12 +3,11 @@
 // saved game from the input, the dice from the input's remaining bytes,
 // computer players in every seat (the simple one unless the saved game
 // names a stronger one), and after every press the checks that must
-// hold whatever the input: every cash is the start plus what the events
-// said, the owner marks are the table's owners, every token stands on its
-// field, no timer runs after a move, a bankrupt player owns nothing.
+// hold whatever the input (GameChecks).
 
 #include "engine/board.h"
 #include "engine/game.h"
+#include "engine/game_checks.h"
 #include "engine/seats.h"
 #include "fuzz_check.h"
 #include "players/simple_player.h"
@@ -18,34 +17,23 @@
 
 namespace zv::fuzz {
 
-class EngineGame : private Surroundings, private GameListener {
+class EngineGame : private Surroundings {
 public:
     EngineGame(std::vector<TelekRecord> table, QByteArray dice)
         : m_store(std::move(table)), m_dice(std::move(dice)), m_seats(m_simple),
-          m_game(m_state, m_store, *this, m_seats) {
-        m_game.addListener(this);
+          m_game(m_state, m_store, *this, m_seats), m_checks(m_game) {
+        // Each seat to the computer player of the strength the game names.
+        m_seats.setComputer(SeatAdvanced, m_advanced);
+        m_seats.setComputer(SeatMaster, m_master);
         m_game.startUp();
     }
-    ~EngineGame() override { m_game.removeListener(this); }
 
     Game& game() { return m_game; }
+    // The state a saved game or a test's position is put into.
     GameState& state() { return m_state; }
 
-    // Each seat to the computer player of the strength the game names.
-    void seatPlayers() {
-        for (int k = 1; k <= MaxPlayers; ++k) {
-            const int seat = m_state.players[k].seat;
-            m_seats.setSeat(k, seat == SeatMaster     ? static_cast<Decisions&>(m_master)
-                               : seat == SeatAdvanced ? static_cast<Decisions&>(m_advanced)
-                                                      : static_cast<Decisions&>(m_simple));
-        }
-    }
-
     // The cash every player starts from, as the game stands now.
-    void countFromHere() {
-        for (int k = 1; k <= MaxPlayers; ++k)
-            m_cash[k] = m_state.players[k].cash;
-    }
+    void countFromHere() { m_checks.countFromHere(); }
 
     // Presses the roll button up to `presses` times, checking after each.
     void play(int presses) {
@@ -60,25 +48,8 @@ public:
     }
 
     void check() {
-        ZV_CHECK(!m_game.moving());
-        for (int k = 1; k <= MaxPlayers; ++k) {
-            ZV_CHECK(m_state.players[k].cash == m_cash[k]);
-            if (m_state.players[k].onBoard) {
-                const TwipRect r = fieldRect(m_state.players[k].field);
-                ZV_CHECK(m_state.players[k].field >= 0 && m_state.players[k].field < FieldCount);
-                ZV_CHECK(m_state.players[k].tokenLeft >= r.x && m_state.players[k].tokenLeft < r.x + r.w);
-                ZV_CHECK(m_state.players[k].tokenTop >= r.y && m_state.players[k].tokenTop < r.y + r.h);
-            }
-        }
-        const std::vector<TelekRecord>& table = m_store.records();
-        for (std::size_t i = 0; i < table.size(); ++i) {
-            const int n = static_cast<int>(i) + 1;
-            const int owner =
-                table[i].Owner >= 1 && table[i].Owner <= MaxPlayers ? table[i].Owner : 0;
-            if (field(n).ownable)
-                ZV_CHECK(m_game.display().ownerMark[static_cast<std::size_t>(n)] == owner);
-            if (owner && m_bankrupt[static_cast<std::size_t>(owner)]) ZV_FAIL("a bankrupt owns");
-        }
+        const QString wrong = m_checks.check();
+        if (!wrong.isEmpty()) ZV_FAIL(qPrintable(wrong));
     }
 
 private:
@@ -96,11 +67,6 @@ private:
         }();
         return cards;
     }
-    void gameEvent(Game&, const GameEvent& e) override {
-        if (e.kind == GameEvent::Kind::CashChanged) m_cash[e.player] += e.amount;
-        if (e.kind == GameEvent::Kind::Bankrupt)
-            m_bankrupt[static_cast<std::size_t>(e.player)] = true;
-    }
 
     GameState m_state;
     MemoryStore m_store;
@@ -111,8 +77,7 @@ private:
     ThinkingPlayer m_master{masterStyle()};
     Seats m_seats;
     Game m_game;
-    PerPlayer<std::int64_t> m_cash{};
-    std::array<bool, MaxPlayers + 1> m_bankrupt{};
+    GameChecks m_checks;
 };
 
 } // namespace zv::fuzz

@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const qsizetype at = qsizetype(i) + SaveGameRecordLength + SaveSlotRecordLength;
         const auto owner = static_cast<unsigned char>(at < bytes.size() ? bytes[at] : 0);
         table[i].Owner =
-            field(static_cast<int>(i) + 1).ownable ? static_cast<std::int16_t>(owner % 6) : 0;
+            field(static_cast<int>(i) + 1).ownable ? owner % 6 : 0;
     }
     fuzz::EngineGame game(table, bytes.mid(SaveGameRecordLength + SaveSlotRecordLength));
     Game& g = game.game();
@@ -80,11 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int p = 1; p <= MaxPlayers; ++p) {
         ZV_CHECK(s.players[p].cash == read.PlayerCash[p]);
         ZV_CHECK(s.players[p].name == read.PlayerName[p]);
-        ZV_CHECK(s.players[p].onBoard == record.PlayerActive[p]);
+        ZV_CHECK(s.players[p].onBoard == isTrue(record.PlayerActive[p]));
         ZV_CHECK(s.players[p].seat == record.PlayerSeat[p]);
     }
     ZV_CHECK(g.savedGameRecord().PlayerCash == record.PlayerCash);
-    game.seatPlayers();
     game.countFromHere();
     game.check();
     game.play(6);

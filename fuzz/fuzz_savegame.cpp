@@ -17,6 +17,7 @@
 #include "engine/turn_rules.h"
 #include "fuzz_check.h"
 #include "scripted_platform.h"
+#include "program/game_assembly.h"
 #include "windows/board/frm_borton.h"
 #include "windows/board/tabla.h"
 #include "windows/cards/frm_telek.h"
@@ -50,6 +51,7 @@ constexpr int TextsAt = 120, TextsEnd = 321;
 QApplication* application = nullptr;
 QTemporaryDir* folder = nullptr;
 QTemporaryDir* programFolder = nullptr;
+GameAssembly* assembly = nullptr;
 GameState* state = nullptr;
 ScriptedPlatform* platform = nullptr;
 Tabla* board = nullptr;
@@ -124,16 +126,16 @@ void deckFromSource(const QString& name) {
 
 bool sameRecord(const SaveGameRecord& a, const SaveGameRecord& b, double tolerance) {
     for (int p = 1; p <= MaxPlayers; ++p)
-        if (std::fabs(a.players[p].tokenTop - b.players[p].tokenTop) > tolerance ||
-            std::fabs(a.players[p].tokenLeft - b.players[p].tokenLeft) > tolerance)
+        if (std::fabs(a.TokenTop[p] - b.TokenTop[p]) > tolerance ||
+            std::fabs(a.TokenLeft[p] - b.TokenLeft[p]) > tolerance)
             return false;
-    return a.currentPlayer == b.currentPlayer && a.PlayerActive == b.PlayerActive &&
+    return a.CurrentPlayer == b.CurrentPlayer && a.PlayerActive == b.PlayerActive &&
            a.PlayerPos == b.PlayerPos && a.PlayerFreeCards == b.PlayerFreeCards &&
-           a.doubleRolled == b.doubleRolled && a.PlayerInJail == b.PlayerInJail &&
-           a.doubleCount == b.doubleCount && a.PlayerJailRounds == b.PlayerJailRounds &&
+           a.DoubleRolled == b.DoubleRolled && a.PlayerInJail == b.PlayerInJail &&
+           a.DoubleCount == b.DoubleCount && a.PlayerJailRounds == b.PlayerJailRounds &&
            a.TelekNeve == b.TelekNeve && a.Vagyon == b.Vagyon && a.PlayNeve == b.PlayNeve &&
            a.AktPlayer == b.AktPlayer && a.PlayerName == b.PlayerName &&
-           a.playerCount == b.playerCount && a.PlayerCash == b.PlayerCash &&
+           a.PlayerCount == b.PlayerCount && a.PlayerCash == b.PlayerCash &&
            a.PlayerJailVisits == b.PlayerJailVisits && a.PlayerSeat == b.PlayerSeat;
 }
 
@@ -361,20 +363,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     goodDirectory = encodeSaveSlots(directory);
     writeFile(SlotDirectory, goodDirectory);
 
-    state = new GameState;
     platform = new ScriptedPlatform;
     platform->folder = programFolder->path();
     scriptWindows();
-    board = new Tabla(*state, *platform);
+    assembly = new GameAssembly(*platform);
+    state = &assembly->state();
+    board = &assembly->board();
     board->show();
     QDir::setCurrent(oldDir);
     return 0;
 }
 
 extern "C" void ZorvantaFuzzerFinish() {
-    delete board;
+    delete assembly;
     delete platform;
-    delete state;
     delete folder;
     delete programFolder;
     delete application;

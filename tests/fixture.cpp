@@ -30,7 +30,13 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 
 } // namespace
 
-BoardFixture::BoardFixture() : m_oldDir(QDir::currentPath()) {
+BoardFixture::BoardFixture()
+    : m_oldDir(QDir::currentPath()), assembly(assemble()), state(assembly->state()),
+      board(&assembly->board()) {
+    board->show();
+}
+
+std::unique_ptr<GameAssembly> BoardFixture::assemble() {
     static const bool quiet = (previousHandler = qInstallMessageHandler(quietHandler), true);
     Q_UNUSED(quiet);
     QDir::setCurrent(m_dir.path());
@@ -42,8 +48,7 @@ BoardFixture::BoardFixture() : m_oldDir(QDir::currentPath()) {
             failTest(QStringLiteral("%1 could not be copied into the test's folder").arg(name));
     }
     platform.folder = QStringLiteral(ZV_PROGRAM_DIR);
-    board = std::make_unique<Tabla>(state, platform);
-    board->show();
+    return std::make_unique<GameAssembly>(platform);
 }
 
 bool BoardFixture::activateBoard() {
@@ -51,7 +56,7 @@ bool BoardFixture::activateBoard() {
     // active one on the offscreen platform, so activation is asked for
     // whatever the board believes.
     if (QWindow* handle = board->windowHandle()) handle->requestActivate();
-    return QTest::qWaitFor([this] { return QApplication::activeWindow() == board.get(); });
+    return QTest::qWaitFor([this] { return QApplication::activeWindow() == board; });
 }
 
 BoardFixture::~BoardFixture() {
@@ -69,7 +74,8 @@ BoardFixture::~BoardFixture() {
                 qPrintable(QStringLiteral("the test left ") + left.join(QStringLiteral(", "))),
                 __FILE__, __LINE__);
     }
-    board.reset();
+    board = nullptr;
+    assembly.reset();
     QDir::setCurrent(m_oldDir);
 }
 

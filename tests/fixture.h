@@ -5,6 +5,7 @@
 
 #include "engine/game_state.h"
 #include "scripted_platform.h"
+#include "program/game_assembly.h"
 #include "windows/board/tabla.h"
 
 #include <QByteArray>
@@ -16,13 +17,20 @@
 namespace zv {
 
 class BoardFixture {
+    // The test's folder comes first: the game is put together in it.
+    QTemporaryDir m_dir;
+    QString m_oldDir;
+
 public:
     BoardFixture();
     ~BoardFixture();
 
-    GameState state;
     ScriptedPlatform platform;
-    std::unique_ptr<Tabla> board;
+    // The game as the program puts it together: its state, which a test may
+    // set a position up in, and the board.
+    std::unique_ptr<GameAssembly> assembly;
+    GameState& state;
+    Tabla* board;
 
     QString workDir() const { return m_dir.path(); }
     // At its end a test fails that left scripted input unused or a timer
@@ -63,8 +71,7 @@ public:
     void computerRoll(int first, int second, int card = 0);
 
 private:
-    QTemporaryDir m_dir;
-    QString m_oldDir;
+    std::unique_ptr<GameAssembly> assemble();
 };
 
 } // namespace zv

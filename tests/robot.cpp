@@ -295,7 +295,7 @@ bool Robot::press() {
     ++presses;
     board.Command1_Click();
     if (!s.players[p].onBoard) {
-        check(s.players[p].active == False, QStringLiteral("a bankrupt player still in the game"));
+        check(s.players[p].active == false, QStringLiteral("a bankrupt player still in the game"));
         for (const TelekRecord& r : TelekTable::readAll(s.tablePath))
             check(r.Owner != p,
                   QStringLiteral("bankrupt player %1 still owns %2").arg(p).arg(r.trimmedName()));

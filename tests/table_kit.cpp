@@ -36,9 +36,9 @@ bool own(int fieldNo, int owner, int houses, bool mortgaged, const QString& tabl
     return change(
         fieldNo,
         [&](TelekRecord& r) {
-            r.Owner = static_cast<std::int16_t>(owner);
-            r.Houses = static_cast<std::int16_t>(houses);
-            r.Mortgaged = mortgaged ? True : False;
+            r.Owner = owner;
+            r.Houses = houses;
+            r.Mortgaged = mortgaged;
         },
         table);
 }

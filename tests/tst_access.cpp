@@ -216,7 +216,7 @@ void TestAccess::keyboardAlone() {
     QTest::keyClick(board().lb_vagyon[2][0], Qt::Key_Return);
     QCOMPARE(shownPlayer, 2);
     // Enter there is not a roll: Béla's turn waits.
-    QCOMPARE(state().currentPlayer, std::int16_t(2));
+    QCOMPARE(state().currentPlayer, 2);
     QVERIFY(board().Command1->isEnabled());
     // On a field that is not a street Enter rolls, as anywhere on the board.
     board().START->setFocus(Qt::TabFocusReason);
@@ -225,7 +225,7 @@ void TestAccess::keyboardAlone() {
     QVERIFY(board().game().moving());
     f->runDice();
     f->runSteps();
-    QCOMPARE(state().players[2].field, std::int16_t(4));
+    QCOMPARE(state().players[2].field, 4);
 }
 
 // The buttons, boxes, lists and sliders under `root` that a screen reader

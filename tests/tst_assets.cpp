@@ -231,7 +231,7 @@ void TestAssets::mortgageRefusals() {
     QCOMPARE(f->platform.lastMessage().text,
              QString("A kijelölt telken (még) van ház.\n\nÍgy nem tehető zálogba."));
     QCOMPARE(f->platform.lastMessage().icon, Icon::None);
-    QCOMPARE(record(6).Mortgaged, False);
+    QCOMPARE(record(6).Mortgaged, false);
     window.ListView1->clickRow(2);
     own(8, 1, 0);
     window.cmd_HazElad->click();
@@ -325,8 +325,8 @@ void TestAssets::listsFollowTheKeyboard() {
     QCOMPARE(board().fieldColor(6), Grey);
     QVERIFY(mortgage.cmd_Zalogba->isEnabled());
     mortgage.cmd_Zalogba->click();
-    QCOMPARE(record(6).Mortgaged, True);
-    QCOMPARE(record(3).Mortgaged, False);
+    QCOMPARE(record(6).Mortgaged, true);
+    QCOMPARE(record(3).Mortgaged, false);
     mortgage.close();
 
     own(9, 2, 2, false);
@@ -344,8 +344,8 @@ void TestAssets::listsFollowTheKeyboard() {
     QTest::keyClick(trade.ListView1, Qt::Key_Up);
     QCOMPARE(trade.TradeField, std::int16_t(3));
     trade.cmd_bank->click();
-    QCOMPARE(record(3).Owner, std::int16_t(0));
-    QCOMPARE(record(6).Owner, std::int16_t(1));
+    QCOMPARE(record(3).Owner, 0);
+    QCOMPARE(record(6).Owner, 1);
     trade.close();
 }
 
@@ -438,7 +438,7 @@ void TestAssets::tradePrices() {
     QCOMPARE(state().players[1].cash, buyerAfter);
     QCOMPARE(state().players[2].cash, sellerAfter);
     const bool sold = buyerAfter != buyerCash || sellerAfter != sellerCash || price == "0";
-    QCOMPARE(record(6).Owner, std::int16_t(sold ? 1 : 2));
+    QCOMPARE(record(6).Owner, sold ? 1 : 2);
     QCOMPARE(board().lb_Birtokos[6]->text(), QString(sold ? "1" : ""));
     QCOMPARE(window.ListView1->rows(), sold ? 0 : 1);
     QCOMPARE(f->platform.messages.isEmpty(), message.isEmpty());
@@ -498,7 +498,7 @@ void TestAssets::tradeMessages() {
     QCOMPARE(f->platform.lastMessage().title, QString("Hiba!"));
     QCOMPARE(f->platform.lastMessage().text, QString(" Nincs kijelölve VEVŐ !"));
     QVERIFY(!window.cmd_Eladas->isEnabled());
-    QCOMPARE(record(6).Owner, std::int16_t(2));
+    QCOMPARE(record(6).Owner, 2);
     // A row clicked with no seller chosen.
     frm_AdVet fresh(board());
     fresh.Op_PlayerElado[2]->click();
@@ -549,9 +549,9 @@ void TestAssets::bankSaleOfAMortgagedStreet() {
     QCOMPARE(state().players[2].cash, 15000 + 8000);
     QCOMPARE(window.lb_EladVagyon->text(), FormatCash(23000));
     const TelekRecord r = record(6);
-    QCOMPARE(r.Owner, std::int16_t(0));
-    QCOMPARE(r.Houses, std::int16_t(0));
-    QCOMPARE(r.Mortgaged, True); // back to the bank still marked
+    QCOMPARE(r.Owner, 0);
+    QCOMPARE(r.Houses, 0);
+    QCOMPARE(r.Mortgaged, true); // back to the bank still marked
     QCOMPARE(board().lb_Birtokos[6]->text(), QString());
     QCOMPARE(window.ListView1->rows(), 0);
     QCOMPARE(window.tx_ar->text(), QString());
@@ -569,10 +569,10 @@ void TestAssets::buyerGetsItAsItStands() {
         window.tx_ar->setText("100");
         window.cmd_Eladas->click();
     }
-    QCOMPARE(record(8).Owner, std::int16_t(1));
-    QCOMPARE(record(8).Houses, std::int16_t(3));
-    QCOMPARE(record(9).Owner, std::int16_t(1));
-    QCOMPARE(record(9).Mortgaged, True);
+    QCOMPARE(record(8).Owner, 1);
+    QCOMPARE(record(8).Houses, 3);
+    QCOMPARE(record(9).Owner, 1);
+    QCOMPARE(record(9).Mortgaged, true);
     QCOMPARE(board().lb_Birtokos[8]->text(), QString("1"));
     QCOMPARE(state().players[1].cash, 14800);
     QCOMPARE(state().players[3].cash, 15200);
@@ -703,12 +703,12 @@ void TestAssets::debtLoop() {
     }
     // The turn passes to the next player whose token is shown; the bankrupt
     // player's name stays.
-    QCOMPARE(state().currentPlayer, std::int16_t(2));
+    QCOMPARE(state().currentPlayer, 2);
     QCOMPARE(board().lb_akt_player[0]->text(), QString("2"));
     QCOMPARE(board().lb_PlayNeve->text(), QString("Béla"));
     QCOMPARE(board().lb_Vagyon->text(), FormatCash(15000));
     // Béla has thrown no double yet.
-    QCOMPARE(state().doubleCount, std::int16_t(0));
+    QCOMPARE(state().doubleCount, 0);
     QCOMPARE(board().lb_akt_player[1]->text(), QString("0"));
     QVERIFY(board().Command1->isEnabled());
     QCOMPARE(state().players[1].name, QString("Anna"));
@@ -743,13 +743,13 @@ void TestAssets::lastButOneGoesBankrupt() {
     // What Anna owned is the bank's again: bare, unmortgaged, unmarked, and
     // nothing else of the table changed. Béla keeps his.
     for (int n : {39, 5}) {
-        QCOMPARE(record(n).Owner, std::int16_t(0));
-        QCOMPARE(record(n).Houses, std::int16_t(0));
-        QCOMPARE(record(n).Mortgaged, False);
+        QCOMPARE(record(n).Owner, 0);
+        QCOMPARE(record(n).Houses, 0);
+        QCOMPARE(record(n).Mortgaged, false);
         QCOMPARE(board().lb_Birtokos[n]->text(), QString());
     }
-    QCOMPARE(record(37).Owner, std::int16_t(2));
-    QCOMPARE(record(37).Houses, std::int16_t(1));
+    QCOMPARE(record(37).Owner, 2);
+    QCOMPARE(record(37).Houses, 1);
     QCOMPARE(board().lb_Birtokos[37]->text(), QString("2"));
     QByteArray after = BoardFixture::fileBytes(Table);
     for (int n : {39, 5})
@@ -771,7 +771,7 @@ void TestAssets::newGameStopsTheMove() {
     QVERIFY(!board().Timer1.isActive());
     QVERIFY(!board().lepes_timer.isActive());
     f->startGame({"Dóra", "Ede"});
-    QCOMPARE(state().players[1].field, std::int16_t(0));
+    QCOMPARE(state().players[1].field, 0);
     QCOMPARE(state().players[1].cash, 15000);
     QVERIFY(!board().lepes_timer.isActive());
     QVERIFY(board().Command1->isEnabled());
@@ -790,9 +790,9 @@ void TestAssets::keypadKeys() {
     frm_Telek card(board());
     card.show();
     QTest::keyClick(&card, Qt::Key_2, Qt::KeypadModifier);
-    QCOMPARE(record(3).Houses, std::int16_t(1));
+    QCOMPARE(record(3).Houses, 1);
     QTest::keyClick(&card, Qt::Key_1, Qt::KeypadModifier);
-    QCOMPARE(record(1).Houses, std::int16_t(1));
+    QCOMPARE(record(1).Houses, 1);
 }
 
 void TestAssets::namesAsTyped() {
@@ -836,7 +836,7 @@ void TestAssets::boardWindowsPauseTheMove() {
     QCOMPARE(seen, 2);
     QVERIFY(board().lepes_timer.isActive());
     f->runSteps();
-    QCOMPARE(state().players[1].field, std::int16_t(7));
+    QCOMPARE(state().players[1].field, 7);
 }
 
 QTEST_MAIN(TestAssets)

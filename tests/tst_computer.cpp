@@ -102,7 +102,7 @@ void TestComputer::computerTurnRunsByItself() {
     f->roll(1, 3); // Anna onto the income tax
     // The computer's turn: nobody presses for it, nor uses its mortgage
     // window; the people may still trade.
-    QCOMPARE(state().currentPlayer, std::int16_t(2));
+    QCOMPARE(state().currentPlayer, 2);
     QVERIFY(board().computerTimer.isActive());
     QVERIFY(!board().Command1->isEnabled());
     QVERIFY(!board().cmd_Zalog->isEnabled());
@@ -125,12 +125,12 @@ void TestComputer::computerTurnRunsByItself() {
     QCOMPARE(platform().shownMs.value(0), 1500); // a second and a half at the default speed
     QCOMPARE(strip, QString("Gép 2 (gép, Kezdő): megveszi"));
     QVERIFY(buyLocked);
-    QCOMPARE(record(3).Owner, std::int16_t(2));
+    QCOMPARE(record(3).Owner, 2);
     QCOMPARE(state().players[2].cash, 15000 - 800);
     QVERIFY(platform().modalsRun.isEmpty());
 
     // Back to Anna, whose buttons are hers again.
-    QCOMPARE(state().currentPlayer, std::int16_t(1));
+    QCOMPARE(state().currentPlayer, 1);
     QVERIFY(!board().computerTimer.isActive());
     QVERIFY(board().Command1->isEnabled());
     QVERIFY(board().cmd_Zalog->isEnabled());
@@ -154,7 +154,7 @@ void TestComputer::jailAndCardsShownAndClosed() {
     QVERIFY(isTrue(state().players[1].inJail));
     // Béla's turn, then the computer's jail turn: its window shows its
     // choice and closes by itself.
-    QCOMPARE(state().currentPlayer, std::int16_t(2));
+    QCOMPARE(state().currentPlayer, 2);
     f->roll(2, 3);
     QVERIFY(board().computerTimer.isActive());
     platform().shownFor.clear();
@@ -186,11 +186,11 @@ void TestComputer::savedWithItsComputers() {
     // people's.
     QVERIFY(board().playName()->Gep[1]->isChecked());
     startGame({"X", "Y"}, {SeatPerson, SeatPerson});
-    QCOMPARE(state().players[2].seat, std::int16_t(SeatPerson));
+    QCOMPARE(state().players[2].seat, SeatPerson);
     f->loadFrom(1);
     QCOMPARE(state().PlayerSeat, (PerPlayer<std::int16_t>{0, SeatPerson, SeatAdvanced, SeatMaster,
                                                           SeatPerson}));
-    QCOMPARE(state().currentPlayer, std::int16_t(2));
+    QCOMPARE(state().currentPlayer, 2);
     QVERIFY(board().computerTimer.isActive());
     f->computerRoll(2, 3); // onto "Déli Pu.", a railway
     QCOMPARE(platform().shownFor, QStringList{"frm_vasut"});
@@ -254,7 +254,7 @@ void TestComputer::tradeNeedsConsent() {
         w.cmd_Eladas->click();
     };
     board().cmd_advet_Click();
-    QCOMPARE(record(field).Owner, std::int16_t(sold ? buyer : seller));
+    QCOMPARE(record(field).Owner, sold ? buyer : seller);
     const std::int32_t moved = sold ? price.toInt() : 0;
     QCOMPARE(state().players[buyer].cash, 15000 - moved);
     QCOMPARE(state().players[seller].cash, 15000 + moved);

@@ -297,8 +297,8 @@ void TestEditor::boxesAfterModosit() {
     QCOMPARE(r.Value, 1250);
     QCOMPARE(r.HousePrice, 600);
     QCOMPARE(r.Rent, (std::array<std::int32_t, 6>{65, 310, 930, 2500, 3400, 4300}));
-    QCOMPARE(r.Owner, std::int16_t(2));
-    QCOMPARE(r.Houses, std::int16_t(1));
+    QCOMPARE(r.Owner, 2);
+    QCOMPARE(r.Houses, 1);
 }
 
 void TestEditor::storedName_data() {
@@ -441,7 +441,7 @@ void TestEditor::gameFieldsAsTheyAreNow() {
         e->Command3->click();
         const TelekRecord r = record(5);
         QCOMPARE(r.Name.trimmed(), QString("Déli pályaudvar"));
-        QCOMPARE(r.Owner, std::int16_t(0));
+        QCOMPARE(r.Owner, 0);
         QCOMPARE(r.Mortgaged, std::int16_t(0));
     }
     // The selection outlives the editor; the game goes on meanwhile, and the
@@ -454,7 +454,7 @@ void TestEditor::gameFieldsAsTheyAreNow() {
         box(*e, i)->setText(QStringLiteral("2100"));
     e->Command3->click();
     const TelekRecord r = record(5);
-    QCOMPARE(r.Owner, std::int16_t(4));
+    QCOMPARE(r.Owner, 4);
     QCOMPARE(r.Value, 2100);
     QCOMPARE(r.Name.trimmed(), QString("2100"));
 }
@@ -585,7 +585,7 @@ void TestEditor::nullazAndOwnerMarks() {
     auto e = editor();
     e->Command1->click();
     for (int n = 1; n <= 39; ++n)
-        QCOMPARE(record(n).Owner, std::int16_t(0));
+        QCOMPARE(record(n).Owner, 0);
     QCOMPARE(BoardFixture::fileBytes("SaveTab2.dat"), slot);
     QCOMPARE(f->board->lb_Birtokos[1]->text(), marksCleared ? QString() : QString("1"));
     QCOMPARE(f->board->lb_Birtokos[5]->text(), marksCleared ? QString() : QString("2"));
@@ -640,7 +640,7 @@ void TestEditor::failedWrite() {
     // Once the disk is fine again the same press goes through.
     (reset ? e->Command1 : e->Command3)->click();
     QCOMPARE(f->platform.messages.size(), 1);
-    QCOMPARE(record(3).Owner, std::int16_t(reset ? 0 : 2));
+    QCOMPARE(record(3).Owner, reset ? 0 : 2);
     QCOMPARE(record(3).Value, reset ? 800 : 900);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/save_files.h"
 #include "engine/telek_table.h"
 #include "engine/turn_rules.h"
+#include "engine/verdict.h"
 
 #include <QFile>
 #include <QQueue>
@@ -38,7 +39,8 @@ class Recorder : public Decisions {
 public:
     QStringList asked;
     QQueue<bool> giveUps;
-    int jail = JailStays;
+    JailChoiceValue jail = JailStays;
+    bool acceptsDeals = true;
     std::function<void(Game&, const PropertyVisit&)> visit;
     std::function<void(Game&)> raise;
     PropertyVisit lastVisit;
@@ -56,7 +58,7 @@ public:
         lastVisit = v;
         if (visit) visit(game, v);
     }
-    int jailChoice(Game&) override {
+    JailChoiceValue jailChoice(Game&) override {
         asked << "jailChoice";
         return jail;
     }
@@ -75,49 +77,47 @@ public:
     }
     void bankrupt(Game&) override { asked << "bankrupt"; }
     void gameOver(Game&) override { asked << "gameOver"; }
+    bool acceptsDeal(Game&, int player, const Deal&) override {
+        asked << QStringLiteral("deal %1").arg(player);
+        return acceptsDeals;
+    }
 };
 
 // The story, as a list of lines: what happened, not what the board redraws.
 class Story : public GameListener {
 public:
     QStringList lines;
-    void gameEvent(Game&, const GameEvent& e) override {
-        using K = GameEvent::Kind;
-        switch (e.kind) {
-        case K::CashChanged:
-            lines << QStringLiteral("cash %1 %2%3")
-                         .arg(e.player)
-                         .arg(e.amount > 0 ? "+" : "")
-                         .arg(e.amount);
-            break;
-        case K::RentPaid:
-            lines << QStringLiteral("rent %1 to %2 for %3: %4")
-                         .arg(e.player)
-                         .arg(e.other)
-                         .arg(e.field)
-                         .arg(e.amount);
-            break;
-        case K::PropertyBought:
-            lines << QStringLiteral("bought %1 by %2").arg(e.field).arg(e.player);
-            break;
-        case K::SentToJail:
-            lines << QStringLiteral("jail %1").arg(e.player);
-            break;
-        case K::Bankrupt:
-            lines << QStringLiteral("bankrupt %1").arg(e.player);
-            break;
-        case K::PropertyReturned:
-            lines << QStringLiteral("returned %1").arg(e.field);
-            break;
-        case K::TurnPassed:
-            lines << QStringLiteral("turn %1").arg(e.player);
-            break;
-        case K::GameOver:
-            lines << QStringLiteral("winner %1").arg(e.player);
-            break;
-        default:
-            break;
-        }
+    int events = 0;
+    void gameEvent(const Game&, const GameEvent& event) override {
+        ++events;
+        std::visit(
+            Overloaded{
+                [&](const ev::CashChanged& e) {
+                    lines << QStringLiteral("cash %1 %2%3")
+                                 .arg(e.player)
+                                 .arg(e.amount > 0 ? "+" : "")
+                                 .arg(e.amount);
+                },
+                [&](const ev::RentPaid& e) {
+                    lines << QStringLiteral("rent %1 to %2 for %3: %4")
+                                 .arg(e.payer)
+                                 .arg(e.owner)
+                                 .arg(e.field)
+                                 .arg(e.amount);
+                },
+                [&](const ev::PropertyBought& e) {
+                    lines << QStringLiteral("bought %1 by %2").arg(e.field).arg(e.player);
+                },
+                [&](const ev::SentToJail& e) { lines << QStringLiteral("jail %1").arg(e.player); },
+                [&](const ev::Bankrupt& e) { lines << QStringLiteral("bankrupt %1").arg(e.player); },
+                [&](const ev::PropertyReturned& e) {
+                    lines << QStringLiteral("returned %1").arg(e.field);
+                },
+                [&](const ev::TurnPassed& e) { lines << QStringLiteral("turn %1").arg(e.player); },
+                [&](const ev::GameOver& e) { lines << QStringLiteral("winner %1").arg(e.winner); },
+                [](const auto&) {},
+            },
+            event);
     }
 };
 
@@ -137,6 +137,10 @@ private slots:
     void manualDice();
     void savedSeats_data();
     void savedSeats();
+    void refusals_data();
+    void refusals();
+    void badAnswersAskedAgain();
+    void dealsAskTheOtherSide();
 
 private:
     void start(int players) {
@@ -156,10 +160,11 @@ private:
             m_game->stepTick();
         QVERIFY(!m_game->moving());
     }
-    void own(int fieldNo, int owner, int houses = 0) {
+    void own(int fieldNo, int owner, int houses = 0, bool mortgaged = false) {
         TelekRecord r = *m_store->read(fieldNo);
-        r.Owner = static_cast<std::int16_t>(owner);
-        r.Houses = static_cast<std::int16_t>(houses);
+        r.Owner = owner;
+        r.Houses = houses;
+        r.Mortgaged = mortgaged;
         QVERIFY(m_store->write(fieldNo, r));
     }
 
@@ -212,7 +217,7 @@ void TestEngine::rentOnALanding() {
 void TestEngine::debtLoopAndBankruptcy() {
     start(3);
     own(39, 1, 2);
-    m_game->setOwnerMark(39, 1);
+    m_game->showOwnerMarks();
     m_state.players[1].cash = -100;
     // The mortgage window raises nothing, the trade window nothing: asked
     // whether to give up, No goes round again, Yes is bankruptcy.
@@ -222,21 +227,22 @@ void TestEngine::debtLoopAndBankruptcy() {
     QCOMPARE(m_people.asked, (QStringList{"raiseCash", "trade", "giveUp", "raiseCash", "trade",
                                           "giveUp", "bankrupt"}));
     QCOMPARE(m_story.lines, (QStringList{"bankrupt 1", "returned 39", "turn 2"}));
-    QCOMPARE(m_store->read(39)->Owner, std::int16_t(0));
-    QCOMPARE(m_store->read(39)->Houses, std::int16_t(0));
-    QCOMPARE(m_game->display().ownerMark[39], std::int16_t(0));
-    QCOMPARE(m_state.players[1].onBoard, False);
-    QCOMPARE(m_state.currentPlayer, std::int16_t(2));
+    QCOMPARE(m_store->read(39)->Owner, 0);
+    QCOMPARE(m_store->read(39)->Houses, 0);
+    QCOMPARE(m_game->display().ownerMark[39], 0);
+    QVERIFY(!m_state.players[1].onBoard);
+    QCOMPARE(m_state.currentPlayer, 2);
 
     // Out of debt at the mortgage window: the dice roll.
     m_people.asked.clear();
     m_state.players[2].cash = -100;
-    m_people.raise = [](Game& game) { game.addToCash(2, 100, CashCause::Mortgage); };
+    own(1, 2); // worth 600: its mortgage pays off the debt
+    m_people.raise = [](Game& game) { QVERIFY(game.mortgage(2, 1).done()); };
     m_outside.queueRoll(5, 6);
     press();
     QCOMPARE(m_people.asked.first(), QString("raiseCash"));
     QVERIFY(!m_people.asked.contains("trade"));
-    QCOMPARE(m_state.players[2].field, std::int16_t(11));
+    QCOMPARE(m_state.players[2].field, 11);
 
     // The last but one goes bankrupt: the winner is named, the roll ends.
     m_people.raise = nullptr;
@@ -269,15 +275,15 @@ void TestEngine::jailChoices() {
     m_state.players[1].inJail = true;
     m_state.players[1].jailRounds = 3;
     m_state.players[1].freeCards = 1;
-    m_people.jail = choice;
+    m_people.jail = static_cast<JailChoiceValue>(choice);
     press();
     QCOMPARE(m_people.asked, QStringList{"jailChoice"});
     QCOMPARE(m_state.players[1].cash, cash);
-    QCOMPARE(m_state.players[1].freeCards, std::int16_t(cards));
+    QCOMPARE(m_state.players[1].freeCards, cards);
     QCOMPARE(m_state.players[1].inJail, !free);
-    QCOMPARE(m_state.players[1].jailRounds, std::int16_t(free ? 0 : 2));
+    QCOMPARE(m_state.players[1].jailRounds, free ? 0 : 2);
     // A freed player rolls next, in the same turn; one who stays passes it.
-    QCOMPARE(m_state.currentPlayer, std::int16_t(free ? 1 : 2));
+    QCOMPARE(m_state.currentPlayer, free ? 1 : 2);
 }
 
 void TestEngine::thirdDouble() {
@@ -292,10 +298,10 @@ void TestEngine::thirdDouble() {
              QString("Sajnos a börtönbe kell vonulnia\n \nP1 barátunknak,\n "
                      "\nhárom azonos dobás miatt..."));
     QVERIFY(m_story.lines.contains("jail 1"));
-    QCOMPARE(m_state.players[1].field, std::int16_t(JailField));
+    QCOMPARE(m_state.players[1].field, JailField);
     QCOMPARE(m_state.players[1].tokenLeft, jailSpotLeft(1));
-    QCOMPARE(m_state.currentPlayer, std::int16_t(2));
-    QCOMPARE(m_state.doubleCount, std::int16_t(0));
+    QCOMPARE(m_state.currentPlayer, 2);
+    QCOMPARE(m_state.doubleCount, 0);
 }
 
 void TestEngine::manualDice() {
@@ -304,8 +310,7 @@ void TestEngine::manualDice() {
     press();
     // Asked once; the pair is the roll.
     QCOMPARE(m_people.asked, (QStringList{"manualDice", "visit 5"}));
-    QCOMPARE(m_state.players[1].field, std::int16_t(5));
-    QCOMPARE(m_game->diceTicks(), std::int16_t(DiceTicksPerRoll));
+    QCOMPARE(m_state.players[1].field, 5);
 }
 
 void TestEngine::savedSeats_data() {
@@ -329,7 +334,9 @@ void TestEngine::savedSeats() {
     QFETCH(int, players);
     QFETCH(QList<int>, seats);
     start(players);
-    m_state.PlayerSeat = {0, 3, 2, 1, 0};
+    m_state.players[1].seat = SeatMaster;
+    m_state.players[2].seat = SeatAdvanced;
+    m_state.players[3].seat = SeatBeginner;
     QByteArray bytes = encodeSaveGame(m_game->savedGameRecord());
     QCOMPARE(bytes.mid(2, 8), QByteArray("\x03\x02\x01\x00\x00\x00\x00\x00", 8));
     bytes.replace(2, 8, stored);
@@ -344,6 +351,246 @@ void TestEngine::savedSeats() {
     m_game->applySavedGame(0, record, m_store->records());
     for (int p = 1; p <= MaxPlayers; ++p)
         QCOMPARE(int(m_state.players[p].seat), seats[p - 1]);
+}
+
+// What a player holds before a request: a field, its owner, houses, and
+// whether it is mortgaged.
+struct Holding {
+    int field;
+    int owner;
+    int houses = 0;
+    bool mortgaged = false;
+};
+Q_DECLARE_METATYPE(QList<Holding>)
+
+void TestEngine::refusals_data() {
+    // Every request of a player, refused by the rules at that moment, with
+    // the rows it is allowed in beside them. `landing` is where player 1's
+    // move ends before the request is made while the card of that landing
+    // is open (0: the request comes between two presses); `players` 0 asks
+    // before any game is set up. Player 1 is the one whose turn it is.
+    QTest::addColumn<QList<Holding>>("holdings");
+    QTest::addColumn<int>("players");
+    QTest::addColumn<int>("landing");
+    QTest::addColumn<int>("cash"); // player 1's, when not 0
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("actor");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("buyer");
+    QTest::addColumn<double>("price");
+    QTest::addColumn<int>("refusal"); // Refusal::None: done
+    using H = QList<Holding>;
+    const auto row = [](const char* name) { return &QTest::newRow(name); };
+    const int none = int(Refusal::None);
+    // Buying.
+    *row("buy what the move ended on") << H{} << 2 << 3 << 0 << "buy" << 1 << 3 << 0 << 0.0 << none;
+    *row("buy someone else's street") << H{{3, 2}} << 2 << 3 << 0 << "buy" << 1 << 3 << 0 << 0.0
+                                      << int(Refusal::AlreadyOwned);
+    *row("buy with the price alone in hand")
+        << H{} << 2 << 3 << 800 << "buy" << 1 << 3 << 0 << 0.0 << int(Refusal::NotEnoughCash);
+    *row("buy a field the move did not end on")
+        << H{} << 2 << 3 << 0 << "buy" << 1 << 1 << 0 << 0.0 << int(Refusal::NotNow);
+    *row("buy between two moves") << H{} << 2 << 0 << 0 << "buy" << 1 << 3 << 0 << 0.0
+                                  << int(Refusal::NotNow);
+    *row("buy for the other player") << H{} << 2 << 3 << 0 << "buy" << 2 << 3 << 0 << 0.0
+                                     << int(Refusal::NotTheirTurn);
+    *row("buy a railway's neighbour, a tax")
+        << H{} << 2 << 3 << 0 << "buy" << 1 << 4 << 0 << 0.0 << int(Refusal::NotOwnable);
+    *row("buy with no game running") << H{} << 0 << 0 << 0 << "buy" << 1 << 3 << 0 << 0.0
+                                     << int(Refusal::NoGame);
+    // Building.
+    *row("build on a whole group") << H{{1, 1}, {3, 1}} << 2 << 3 << 0 << "build" << 1 << 1 << 0
+                                   << 0.0 << none;
+    *row("build with the group not whole")
+        << H{{1, 2}, {3, 1}} << 2 << 3 << 0 << "build" << 1 << 3 << 0 << 0.0
+        << int(Refusal::GroupNotWhole);
+    *row("a sixth house") << H{{1, 1, 5}, {3, 1}} << 2 << 3 << 0 << "build" << 1 << 1 << 0 << 0.0
+                          << int(Refusal::HotelStands);
+    *row("build without the house price")
+        << H{{1, 1}, {3, 1}} << 2 << 3 << 499 << "build" << 1 << 1 << 0 << 0.0
+        << int(Refusal::NotEnoughCash);
+    *row("build on another group") << H{{1, 1}, {3, 1}, {37, 1}, {39, 1}} << 2 << 3 << 0
+                                   << "build" << 1 << 39 << 0 << 0.0 << int(Refusal::NotInGroup);
+    *row("build between two moves") << H{{1, 1}, {3, 1}} << 2 << 0 << 0 << "build" << 1 << 1 << 0
+                                    << 0.0 << int(Refusal::NotNow);
+    *row("build on a railway") << H{{5, 1}} << 2 << 5 << 0 << "build" << 1 << 5 << 0 << 0.0
+                               << int(Refusal::NotAStreet);
+    // Houses sold, mortgages and redemptions, in the player's own turn.
+    *row("sell a house") << H{{1, 1, 2}} << 2 << 0 << 0 << "sellHouse" << 1 << 1 << 0 << 0.0
+                         << none;
+    *row("sell a house where none stands")
+        << H{{1, 1}} << 2 << 0 << 0 << "sellHouse" << 1 << 1 << 0 << 0.0 << int(Refusal::NoHouse);
+    *row("sell another's house") << H{{1, 2, 2}} << 2 << 0 << 0 << "sellHouse" << 1 << 1 << 0
+                                 << 0.0 << int(Refusal::NotOwner);
+    *row("mortgage a street of a built group, no house on it")
+        << H{{1, 1, 2}, {3, 1}} << 2 << 0 << 0 << "mortgage" << 1 << 3 << 0 << 0.0 << none;
+    *row("mortgage where houses stand") << H{{1, 1, 2}, {3, 1}} << 2 << 0 << 0 << "mortgage" << 1
+                                        << 1 << 0 << 0.0 << int(Refusal::HousesStand);
+    *row("mortgage twice") << H{{1, 1, 0, true}} << 2 << 0 << 0 << "mortgage" << 1 << 1 << 0
+                           << 0.0 << int(Refusal::Mortgaged);
+    *row("mortgage another's") << H{{1, 2}} << 2 << 0 << 0 << "mortgage" << 1 << 1 << 0 << 0.0
+                               << int(Refusal::NotOwner);
+    *row("mortgage out of turn") << H{{1, 2}} << 2 << 0 << 0 << "mortgage" << 2 << 1 << 0 << 0.0
+                                 << int(Refusal::NotTheirTurn);
+    *row("redeem what is not mortgaged") << H{{1, 1}} << 2 << 0 << 0 << "redeem" << 1 << 1 << 0
+                                         << 0.0 << int(Refusal::NotMortgaged);
+    // 600 / 2 x 1.1 is 330.
+    *row("redeem without the cash") << H{{1, 1, 0, true}} << 2 << 0 << 329 << "redeem" << 1 << 1
+                                    << 0 << 0.0 << int(Refusal::NotEnoughCash);
+    // Sales: any two players, whoever's turn it is.
+    *row("sell to a player out of turn") << H{{1, 2}} << 3 << 0 << 0 << "sellToPlayer" << 2 << 1
+                                         << 3 << 700.0 << none;
+    *row("sell what the seller does not own")
+        << H{{1, 2}} << 2 << 0 << 0 << "sellToPlayer" << 1 << 1 << 2 << 700.0
+        << int(Refusal::NotOwner);
+    *row("sell above the buyer's cash") << H{{1, 2}} << 2 << 0 << 14999 << "sellToPlayer" << 2 << 1
+                                        << 1 << 15000.0 << int(Refusal::NotEnoughCash);
+    *row("sell to oneself") << H{{1, 1}} << 2 << 0 << 0 << "sellToPlayer" << 1 << 1 << 1 << 0.0
+                            << int(Refusal::SamePlayer);
+    *row("sell to a player not in the game") << H{{1, 1}} << 2 << 0 << 0 << "sellToPlayer" << 1
+                                             << 1 << 4 << 0.0 << int(Refusal::NoSuchPlayer);
+    *row("a price past what the seller's cash holds")
+        << H{{1, 2}} << 2 << 0 << 0 << "sellToPlayer" << 2 << 1 << 1 << -2147483000.0
+        << int(Refusal::OutOfRange);
+    *row("sell to the bank") << H{{1, 1, 2}} << 2 << 0 << 0 << "sellToBank" << 1 << 1 << 0 << 0.0
+                             << none;
+    *row("sell another's to the bank") << H{{1, 2}} << 2 << 0 << 0 << "sellToBank" << 1 << 1 << 0
+                                       << 0.0 << int(Refusal::NotOwner);
+    *row("sell with no game running") << H{{1, 2}} << 0 << 0 << 0 << "sellToBank" << 2 << 1 << 0
+                                      << 0.0 << int(Refusal::NoGame);
+}
+
+void TestEngine::refusals() {
+    QFETCH(QList<Holding>, holdings);
+    QFETCH(int, players);
+    QFETCH(int, landing);
+    QFETCH(int, cash);
+    QFETCH(QString, action);
+    QFETCH(int, actor);
+    QFETCH(int, field);
+    QFETCH(int, buyer);
+    QFETCH(double, price);
+    QFETCH(int, refusal);
+    if (players) start(players);
+    for (const Holding& h : holdings)
+        own(h.field, h.owner, h.houses, h.mortgaged);
+    m_game->showOwnerMarks();
+    if (cash) m_state.players[1].cash = cash;
+    if (players) QCOMPARE(m_state.currentPlayer, 1);
+
+    Outcome outcome;
+    const auto request = [&](Game& game) {
+        const std::vector<TelekRecord> table = m_store->records();
+        const GameState before = m_state;
+        const int events = m_story.events;
+        if (action == "buy") outcome = game.buy(actor, field);
+        if (action == "build") outcome = game.build(actor, field);
+        if (action == "sellHouse") outcome = game.sellHouse(actor, field);
+        if (action == "mortgage") outcome = game.mortgage(actor, field);
+        if (action == "redeem") outcome = game.redeem(actor, field);
+        if (action == "sellToPlayer") outcome = game.sellToPlayer(field, actor, buyer, price);
+        if (action == "sellToBank") outcome = game.sellToBank(field, actor);
+        // The question asked beforehand gives the same answer.
+        Outcome asked;
+        if (action == "buy") asked = game.canBuy(actor, field);
+        if (action == "build") asked = game.canBuild(actor, field);
+        if (action == "sellHouse") asked = game.canSellHouse(actor, field);
+        if (action == "mortgage") asked = game.canMortgage(actor, field);
+        if (action == "redeem") asked = game.canRedeem(actor, field);
+        if (action == "sellToPlayer") asked = game.canSellToPlayer(field, actor, buyer, price);
+        if (action == "sellToBank") asked = game.canSellToBank(field, actor);
+        if (outcome.done()) return;
+        QCOMPARE(int(asked.reason), int(outcome.reason));
+        // A refusal changes nothing and tells nothing.
+        QCOMPARE(m_story.events, events);
+        for (int k = 1; k <= MaxPlayers; ++k)
+            QCOMPARE(m_state.players[k].cash, before.players[k].cash);
+        const std::vector<TelekRecord>& after = m_store->records();
+        for (std::size_t i = 0; i < table.size(); ++i)
+            QVERIFY(encodeTelek(after[i]) == encodeTelek(table[i]));
+    };
+    if (landing) {
+        m_state.players[1].field = landing - 3;
+        m_state.players[1].tokenLeft = walkFromStart(1, landing - 3).left;
+        m_state.players[1].tokenTop = walkFromStart(1, landing - 3).top;
+        m_people.visit = [&](Game& game, const PropertyVisit&) { request(game); };
+        m_outside.queueRoll(1, 2);
+        press();
+        QCOMPARE(m_state.players[1].field, landing);
+    } else {
+        request(*m_game);
+    }
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(int(outcome.kind), refusal == int(Refusal::None) ? int(Outcome::Done)
+                                                             : int(Outcome::Refused));
+    QCOMPARE(int(outcome.reason), refusal);
+    QVERIFY(!refusalText(outcome.reason).isEmpty() || outcome.done());
+}
+
+void TestEngine::badAnswersAskedAgain() {
+    // A jail choice the rules do not allow is asked again, and a player
+    // who keeps asking for it stays.
+    start(2);
+    m_state.players[1].inJail = true;
+    m_state.players[1].jailRounds = 3;
+    m_state.players[1].cash = 499;
+    m_people.jail = JailPaid;
+    press();
+    QCOMPARE(m_people.asked, (QStringList{"jailChoice", "jailChoice", "jailChoice"}));
+    QCOMPARE(m_state.players[1].cash, 499);
+    QVERIFY(m_state.players[1].inJail);
+    QCOMPARE(m_state.currentPlayer, 2);
+
+    // Dice that are not a die's are asked again; then the dice are thrown.
+    class OffTheDie : public Recorder {
+    public:
+        std::pair<int, int> manualDice(Game&) override {
+            asked << "manualDice";
+            return {0, 7};
+        }
+    };
+    OffTheDie people;
+    Game game(m_state, *m_store, m_outside, people);
+    game.setManualDice(true);
+    m_outside.randoms << (3 - 0.5) / 6.0 << (4 - 0.5) / 6.0; // the dice thrown
+    game.press();
+    for (int i = 0; i < 100 && game.timers().dice; ++i)
+        game.diceTick();
+    QCOMPARE(people.asked, (QStringList{"manualDice", "manualDice", "manualDice"}));
+    QCOMPARE(m_state.dice1, 3);
+    QCOMPARE(m_state.dice2, 4);
+    game.stopMove();
+}
+
+void TestEngine::dealsAskTheOtherSide() {
+    start(3);
+    own(1, 2);
+    own(3, 3);
+    m_game->showOwnerMarks();
+    // Player 1 proposes a swap with 3 and a purchase from 2: both are asked,
+    // the buyers first, and one no refuses the whole deal.
+    const Deal deal{1, {{1, 2, 1, 700}, {3, 3, 1, 900}}};
+    m_people.acceptsDeals = false;
+    const Outcome refused = m_game->makeDeal(deal);
+    QCOMPARE(int(refused.reason), int(Refusal::Declined));
+    QCOMPARE(refused.player, 2);
+    QCOMPARE(m_people.asked, QStringList{"deal 2"});
+    QCOMPARE(m_store->read(1)->Owner, 2);
+
+    m_people.asked.clear();
+    m_people.acceptsDeals = true;
+    QVERIFY(m_game->makeDeal(deal).done());
+    QCOMPARE(m_people.asked, (QStringList{"deal 2", "deal 3"}));
+    QCOMPARE(m_store->read(1)->Owner, 1);
+    QCOMPARE(m_store->read(3)->Owner, 1);
+    QCOMPARE(m_state.players[1].cash, StartingCash - 1600);
+    QCOMPARE(m_game->display().ownerMark[3], std::int16_t(1));
+
+    // A player proposes only in his turn, and only what he sells or buys.
+    m_people.asked.clear();
+    QCOMPARE(int(m_game->makeDeal({2, {{1, 1, 2, 0}}}).reason), int(Refusal::NotTheirTurn));
+    QCOMPARE(int(m_game->makeDeal({1, {{5, 2, 3, 0}}}).reason), int(Refusal::NotOwner));
+    QVERIFY(m_people.asked.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestEngine)

@@ -135,7 +135,7 @@ void TestPlayers::buying() {
     QFETCH(bool, bought);
     setUp(seat, holdings, cash);
     m_player->propertyVisit(m_game->game(), landOn(field));
-    QCOMPARE(at(field).Owner, std::int16_t(bought ? 1 : 0));
+    QCOMPARE(at(field).Owner, bought ? 1 : 0);
 }
 
 void TestPlayers::building_data() {
@@ -286,8 +286,8 @@ void TestPlayers::thinkingPlayersSwap() {
     setUp(SeatAdvanced, Holdings{{6, 1}, {8, 1}, {13, 1}, {9, 2}, {11, 2}, {14, 2}}, 15000, 3);
     m_game->seats().setSeat(2, m_game->computer(SeatAdvanced));
     m_player->beforeRoll(m_game->game());
-    QCOMPARE(at(9).Owner, std::int16_t(1));
-    QCOMPARE(at(13).Owner, std::int16_t(2));
+    QCOMPARE(at(9).Owner, 1);
+    QCOMPARE(at(13).Owner, 2);
     // The cash moved one way only, and no more than the balance.
     const GameState& s = m_game->state();
     QCOMPARE(std::int64_t(s.players[1].cash) + s.players[2].cash, std::int64_t(30000));
@@ -386,7 +386,7 @@ void TestPlayers::deadlock() {
     // Landing on it again, it does not buy back the street it gave up.
     const PropertyVisit visit = landOn(37);
     m_player->propertyVisit(m_game->game(), visit);
-    QCOMPARE(at(37).Owner, std::int16_t(0));
+    QCOMPARE(at(37).Owner, 0);
 }
 
 QTEST_MAIN(TestPlayers)

@@ -229,7 +229,7 @@ void TestPresentation::hoverFollowsTheTable() {
 void TestPresentation::noGameYet() {
     // Straight after start: no table in use, no player.
     QVERIFY(state().tablePath.isEmpty());
-    QCOMPARE(state().currentPlayer, std::int16_t(0));
+    QCOMPARE(state().currentPlayer, 0);
     hold({3, 1, 2, false});
     QVERIFY(hoverField(3).isEmpty());
     board().telek_mezo_Click(0);
@@ -239,7 +239,7 @@ void TestPresentation::noGameYet() {
     // Players chosen, names not yet confirmed: still no table in use, and
     // a card with nothing on it is not shown.
     f->choosePlayers({"Anna", "Béla"});
-    QCOMPARE(state().currentPlayer, std::int16_t(1));
+    QCOMPARE(state().currentPlayer, 1);
     QVERIFY(hoverField(3).isEmpty());
     click(board().telek_mezo[0]);
     QVERIFY(f->platform.modalsRun.isEmpty());
@@ -250,7 +250,7 @@ void TestPresentation::afterAResetTheLastTable() {
     hold({39, 2, 5, true});
     // Opening the players menu resets the game but keeps the table in use.
     emit board().mnu_player_num->aboutToShow();
-    QCOMPARE(state().playerCount, std::int16_t(0));
+    QCOMPARE(state().playerCount, 0);
     QCOMPARE(state().tablePath, Table);
     QCOMPARE(hoverField(39), QString("39 - Dunakorzó  Szálloda ZÁLOGBAN"));
     QString line;
@@ -388,7 +388,7 @@ void TestPresentation::clickDuringAMoveWaits() {
     QVERIFY(!walking);
     QVERIFY(board().lepes_timer.isActive());
     f->runSteps();
-    QCOMPARE(state().players[1].field, std::int16_t(7));
+    QCOMPARE(state().players[1].field, 7);
 }
 
 // ---------------------------------------------------------------------------
@@ -490,7 +490,7 @@ void TestPresentation::playerInfoWindow() {
 }
 
 void TestPresentation::playerInfoWithoutAGame() {
-    QCOMPARE(state().currentPlayer, std::int16_t(0));
+    QCOMPARE(state().currentPlayer, 0);
     board().Player_Click(1);
     QVERIFY(f->platform.modalsRun.isEmpty());
     QCOMPARE(state().InfoPlayer, std::int16_t(1));
@@ -545,7 +545,7 @@ void TestPresentation::soundSwitch() {
     click(b.Image6);
     f->startGame({"Anna", "Béla"});
     f->roll(2, 3);
-    QCOMPARE(state().players[1].field, std::int16_t(5));
+    QCOMPARE(state().players[1].field, 5);
     QVERIFY(f->platform.sounds.isEmpty());
     // Neither a new game nor a reset touches the switch.
     emit b.mnu_player_num->aboutToShow();
@@ -576,7 +576,7 @@ void TestPresentation::switchingOffDuringAMove() {
     board().lepes_timer_Timer();
     board().mnu_Hangok->trigger(); // off, two steps into the walk
     f->runSteps();
-    QCOMPARE(state().players[1].field, std::int16_t(7));
+    QCOMPARE(state().players[1].field, 7);
     QCOMPARE(f->platform.sounds.count(f->platform.folder + "/Step.wav"), 2);
     QCOMPARE(f->platform.sounds.count(f->platform.folder + "/Kocka.wav"), 16);
     QVERIFY(!f->platform.sounds.contains(f->platform.folder + "/Lucky.wav"));

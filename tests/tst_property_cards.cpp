@@ -192,7 +192,7 @@ void TestPropertyCards::buying() {
     if (!cashOverPrice) return;
 
     card->cmd_Megvesz->click();
-    QCOMPARE(record(field).Owner, std::int16_t(2));
+    QCOMPARE(record(field).Owner, 2);
     QCOMPARE(board().lb_Birtokos[field]->text(), QString("2"));
     QCOMPARE(state().players[2].cash, cashOverPrice);
     QCOMPARE(card->lb_Vagyon->text(), FormatCash(cashOverPrice));
@@ -272,7 +272,7 @@ void TestPropertyCards::buildingToAHotel() {
         QVERIFY(b->isEnabled());
 
     QTest::keyClick(&card, Qt::Key_2); // the fifth house on Dunakorzó is the hotel
-    QCOMPARE(record(39).Houses, std::int16_t(5));
+    QCOMPARE(record(39).Houses, 5);
     QCOMPARE(state().players[1].cash, 13000);
     QCOMPARE(card.lb_Vagyon->text(), QString(" 13 000,-Ft"));
     QCOMPARE(card.lb_HazDb->text(), QString("Szálloda"));
@@ -282,7 +282,7 @@ void TestPropertyCards::buildingToAHotel() {
 
     // Vörösmarty tér has its hotel already: a press only marks it.
     card.cmd_Telek[0]->click();
-    QCOMPARE(record(37).Houses, std::int16_t(5));
+    QCOMPARE(record(37).Houses, 5);
     QCOMPARE(state().players[1].cash, 13000);
     QVERIFY(!card.cmd_Telek[0]->isEnabled());
     QCOMPARE(card.lb_HazDb->text(), QString("Szálloda"));
@@ -306,7 +306,7 @@ void TestPropertyCards::buildingWithExactCash() {
     frm_Telek card(board());
     QVERIFY(card.cmd_Telek[1]->isEnabled());
     card.cmd_Telek[0]->click(); // a house on Nagykőrösi út, not the shown street
-    QCOMPARE(record(6).Houses, std::int16_t(1));
+    QCOMPARE(record(6).Houses, 1);
     QCOMPARE(card.lb_szomszed[0]->text(), QString("1"));
     QCOMPARE(card.lb_HazDb->text(), QString("0 db. ház"));
     QCOMPARE(state().players[1].cash, (cashInPrices - 1) * price);
@@ -552,7 +552,7 @@ void TestPropertyCards::throughTheSeam() {
         QVERIFY(!card.isVisible());
     }
     QCOMPARE(f->platform.modalsRun, QStringList{"frm_Telek"});
-    QCOMPARE(record(26).Owner, std::int16_t(2));
+    QCOMPARE(record(26).Owner, 2);
     QCOMPARE(state().players[2].cash, 15000 - 2600);
     QCOMPARE(state().InfoField, std::int16_t(-1));
 

@@ -238,7 +238,7 @@ void TestSaves::firstSaveIntoSlot3() {
 
     QVERIFY(platform().messages.isEmpty());
     QCOMPARE(state().tablePath, WorkingTable);
-    QCOMPARE(state().saveSlot, std::int16_t(0));
+    QCOMPARE(state().saveSlot, 0);
     QCOMPARE(bytesOf(Table), table);
     QCOMPARE(bytesOf("SaveTab2.dat"), table);
 
@@ -632,14 +632,14 @@ void TestSaves::loadDialogChoice() {
 void TestSaves::loadDialogCancel() {
     f->saveInto(1, QStringLiteral("Kettő"));
     f->loadFrom(1);
-    QCOMPARE(state().saveSlot, std::int16_t(2));
+    QCOMPARE(state().saveSlot, 2);
     const QStringList before = picture();
     // The close box leaves the loaded slot as it was.
     platform().scripts["frm_FileBetolt"] = [](QDialog& d) {
         static_cast<frm_FileBetolt&>(d).Option1[1]->click();
     };
     board().mnu_betolt_Click();
-    QCOMPARE(state().saveSlot, std::int16_t(2));
+    QCOMPARE(state().saveSlot, 2);
     // "Mégsem" forgets it.
     platform().scripts["frm_FileBetolt"] = [](QDialog& d) {
         auto& w = static_cast<frm_FileBetolt&>(d);
@@ -648,7 +648,7 @@ void TestSaves::loadDialogCancel() {
         QVERIFY(!w.isVisible());
     };
     board().mnu_betolt_Click();
-    QCOMPARE(state().saveSlot, std::int16_t(0));
+    QCOMPARE(state().saveSlot, 0);
     QCOMPARE(picture(), before);
     QCOMPARE(state().tablePath, WorkingTable);
 }
@@ -659,7 +659,7 @@ void TestSaves::roundTrip() {
     f->roll(4, 6);
     f->roll(2, 3);
     f->roll(2, 2);
-    QCOMPARE(state().currentPlayer, std::int16_t(1));
+    QCOMPARE(state().currentPlayer, 1);
     QVERIFY(isTrue(state().doubleRolled));
     jail(3);
     own(1, 2, 0, false, Table);
@@ -689,7 +689,7 @@ void TestSaves::roundTrip() {
     f->loadFrom(3);
     QVERIFY(platform().messages.isEmpty());
     QCOMPARE(picture(), saved);
-    QCOMPARE(state().saveSlot, std::int16_t(4));
+    QCOMPARE(state().saveSlot, 4);
     QCOMPARE(state().tablePath, WorkingTable);
     QCOMPARE(state().SoundOn, soundOn);
     // The field name comes back in its status colour.
@@ -697,8 +697,8 @@ void TestSaves::roundTrip() {
     QCOMPARE(board().lb_TelekNeve->palette().color(QPalette::WindowText), QColor(0x0000FF));
     // The loaded game plays on: the same player rolls again after his double.
     f->roll(1, 1);
-    QCOMPARE(state().currentPlayer, std::int16_t(1));
-    QCOMPARE(state().doubleCount, std::int16_t(2));
+    QCOMPARE(state().currentPlayer, 1);
+    QCOMPARE(state().doubleCount, 2);
 }
 
 void TestSaves::savedGameNeverChanges() {
@@ -764,7 +764,7 @@ void TestSaves::loadByPlayerCount() {
     f->startGame(n == 4 ? QStringList{"W", "X"} : QStringList{"W", "X", "Y", "Z"});
     board().setOwnerMark(39, 2);
     f->loadFrom(0);
-    QCOMPARE(state().playerCount, std::int16_t(n));
+    QCOMPARE(state().playerCount, n);
     for (int p = 1; p <= MaxPlayers; ++p) {
         QCOMPARE(board().lb_vagyon[p][0]->isVisibleTo(&board()), p <= n);
         QCOMPARE(board().lb_vagyon[p][1]->isVisibleTo(&board()), p <= n);
@@ -844,7 +844,7 @@ void TestSaves::loadRefused() {
     QCOMPARE(platform().lastMessage().text, "A 2. játszmát nem sikerült betölteni:\n" + reason +
                                                 "\n\nA tábla úgy marad, ahogy volt.");
     QCOMPARE(picture(), before);
-    QCOMPARE(state().saveSlot, std::int16_t(3));
+    QCOMPARE(state().saveSlot, 3);
     QCOMPARE(state().tablePath, QString("SaveTab.dat"));
 }
 
@@ -907,7 +907,7 @@ void TestSaves::finishedGameStaysOver() {
     f->loadFrom(0);
     QVERIFY(platform().messages.isEmpty());
     QVERIFY(!board().Command1->isEnabled());
-    QCOMPARE(state().currentPlayer, std::int16_t(2));
+    QCOMPARE(state().currentPlayer, 2);
     const Step place = walkFromStart(1, 12);
     QCOMPARE(state().players[1].tokenLeft, place.left);
     QCOMPARE(state().players[1].tokenTop, place.top);
@@ -937,7 +937,7 @@ void TestSaves::tokenBesideItsFieldComesBack() {
     board().Command1_Click();
     f->runDice();
     f->runSteps();
-    QCOMPARE(state().players[3].field, std::int16_t(12));
+    QCOMPARE(state().players[3].field, 12);
     QVERIFY(board().centralWidget()->rect().contains(board().Player[3]->geometry()));
 }
 
@@ -1032,7 +1032,7 @@ void TestSaves::saveFaults() {
     f->roll(4, 6);
     own(6, 3, 0, false, state().tablePath); // bought after the save, in the table in use
     QCOMPARE(state().tablePath, WorkingTable);
-    QCOMPARE(state().saveSlot, std::int16_t(1));
+    QCOMPARE(state().saveSlot, 1);
     QStringList files;
     QList<QByteArray> contents;
     for (int k = 0; k < 3; ++k)
@@ -1080,7 +1080,7 @@ void TestSaves::saveFaults() {
         QByteArray play = contents[2 * k + 1];
         f->loadFrom(k);
         QVERIFY(platform().messages.isEmpty());
-        QCOMPARE(state().saveSlot, std::int16_t(k + 1));
+        QCOMPARE(state().saveSlot, k + 1);
         QCOMPARE(state().currentPlayer, i16At(play, 0));
         for (int p = 1; p <= 3; ++p)
             QCOMPARE(state().players[p].cash, i32At(play, 323 + 4 * (p - 1)));
@@ -1269,7 +1269,7 @@ void TestSaves::nothingToSave() {
     f->loadFrom(0);
     QVERIFY(platform().messages.isEmpty());
     QVERIFY(!board().playName()->isVisible());
-    QCOMPARE(state().playerCount, std::int16_t(3));
+    QCOMPARE(state().playerCount, 3);
     QCOMPARE(board().lb_vagyon[3][0]->text(), QString("Cili"));
     QVERIFY(board().Command1->isEnabled());
     QVERIFY(!board().mnu_player_num->menuAction()->isEnabled());
@@ -1313,7 +1313,7 @@ void TestSaves::notWhileTheTokenWalks() {
     // The move ends as it would have.
     f->runDice();
     f->runSteps();
-    QCOMPARE(state().players[1].field, std::int16_t(5));
+    QCOMPARE(state().players[1].field, 5);
 }
 
 QTEST_MAIN(TestSaves)

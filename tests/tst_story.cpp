@@ -25,6 +25,8 @@
 
 using namespace zv;
 
+Q_DECLARE_METATYPE(zv::GameEvent)
+
 class TestStory : public QObject {
     Q_OBJECT
 private slots:
@@ -67,90 +69,64 @@ void TestStory::cleanup() {
 }
 
 void TestStory::lines_data() {
-    using K = GameEvent::Kind;
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("player");
-    QTest::addColumn<int>("other");
-    QTest::addColumn<int>("field");
-    QTest::addColumn<qint64>("amount");
-    QTest::addColumn<int>("number");
-    QTest::addColumn<int>("cause");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<GameEvent>("event");
     QTest::addColumn<QString>("line"); // empty: no line
-    const auto row = [](const char* name, K kind, int player, int other, int field, qint64 amount,
-                        int number, int cause, const QString& text, const QString& line) {
-        QTest::newRow(name) << int(kind) << player << other << field << amount << number << cause
-                            << text << line;
+    const auto row = [](const char* name, const GameEvent& e, const QString& line) {
+        QTest::newRow(name) << e << line;
     };
-    row("dice", K::DiceRolled, 1, 5, 0, 0, 3, 0, {}, "Anna dobott: 3 + 5");
-    row("a double", K::DiceRolled, 2, 4, 0, 0, 4, 0, {}, "Béla dobott: 4 + 4 (dupla)");
-    row("the walk's end", K::Landed, 1, 0, 30, 0, 0, 0, {}, "Anna ide lépett: IRÁNY A BÖRTÖN");
-    row("a purchase", K::PropertyBought, 1, 0, 1, 1200, 0, 0, {},
+    row("dice", ev::DiceRolled{1, 3, 5}, "Anna dobott: 3 + 5");
+    row("a double", ev::DiceRolled{2, 4, 4}, "Béla dobott: 4 + 4 (dupla)");
+    row("the walk's end", ev::Landed{1, 30}, "Anna ide lépett: IRÁNY A BÖRTÖN");
+    row("a purchase", ev::PropertyBought{1, 1, 1200},
         "Anna megvette: " + statusName(1).trimmed() + ", 1 200 Ft");
-    row("rent", K::RentPaid, 2, 1, 1, 120, 0, 0, {},
+    row("rent", ev::RentPaid{2, 1, 1, 120},
         "Béla fizetett Annának 120 Ft bérleti díjat (" + statusName(1).trimmed() + ")");
-    row("rent to a computer", K::RentPaid, 1, 3, 5, 2500, 0, 0, {},
+    row("rent to a computer", ev::RentPaid{1, 3, 5, 2500},
         "Anna fizetett Gép 3-nak 2 500 Ft bérleti díjat (" + statusName(5).trimmed() + ")");
-    row("no rent on a mortgage", K::RentWaived, 2, 1, 1, 0, 0, 0, {},
+    row("no rent on a mortgage", ev::RentWaived{2, 1, 1},
         statusName(1).trimmed() + " jelzálogban van: Béla nem fizet bérleti díjat");
-    row("tax", K::CashChanged, 2, 0, 0, -2000, 0, int(CashCause::Tax), {},
-        "Béla adót fizetett: 2 000 Ft");
-    row("START", K::CashChanged, 1, 0, 0, 2000, 0, int(CashCause::StartBonus), {},
+    row("tax", ev::CashChanged{2, -2000, CashCause::Tax}, "Béla adót fizetett: 2 000 Ft");
+    row("START", ev::CashChanged{1, 2000, CashCause::StartBonus},
         "Anna kapott a STARTnál: 2 000 Ft");
-    row("a card's money", K::CashChanged, 2, 0, 0, -300, 0, int(CashCause::CardOthers), {},
+    row("a card's money", ev::CashChanged{2, -300, CashCause::CardOthers},
         "Béla fizetett a kártya miatt: 300 Ft");
-    row("a rent's cash is told once", K::CashChanged, 1, 0, 0, 120, 0, int(CashCause::Rent), {},
-        {});
-    row("a Lucky card", K::CardDrawn, 1, 1, 0, 0, 7, 0, "Nyertél 500 Ft-ot.",
+    row("a rent's cash is told once", ev::CashChanged{1, 120, CashCause::Rent}, {});
+    row("a Lucky card", ev::CardDrawn{1, true, 7, "Nyertél 500 Ft-ot."},
         "Anna Szerencse-kártyát húzott: „Nyertél 500 Ft-ot.”");
-    row("a Surprise card", K::CardDrawn, 2, 2, 0, 0, 3, 0, "Menj a börtönbe!",
+    row("a Surprise card", ev::CardDrawn{2, false, 3, "Menj a börtönbe!"},
         "Béla Meglepetés-kártyát húzott: „Menj a börtönbe!”");
-    row("to jail", K::SentToJail, 1, 0, 0, 0, 0, int(JailCause::Field), {}, "Anna börtönbe került.");
-    row("three doubles", K::SentToJail, 2, 0, 0, 0, 0, int(JailCause::ThreeDoubles), {},
+    row("to jail", ev::SentToJail{1, JailCause::Field}, "Anna börtönbe került.");
+    row("three doubles", ev::SentToJail{2, JailCause::ThreeDoubles},
         "Béla harmadszor dobott duplát, börtönbe került.");
-    row("out for 500", K::JailTurn, 1, 0, 0, 0, JailPaid, 0, {},
+    row("out for 500", ev::JailTurn{1, JailPaid},
         "Anna kifizette az 500 Ft-ot, és kiszabadult a börtönből.");
-    row("out with a card", K::JailTurn, 1, 0, 0, 0, JailUsedCard, 0, {},
+    row("out with a card", ev::JailTurn{1, JailUsedCard},
         "Anna szabadulókártyával kiszabadult a börtönből.");
-    row("staying", K::JailTurn, 2, 0, 0, 0, JailStays, 0, {}, "Béla a börtönben marad.");
-    row("a house", K::HouseBuilt, 1, 0, 1, 0, 2, 0, {},
+    row("staying", ev::JailTurn{2, JailStays}, "Béla a börtönben marad.");
+    row("a house", ev::HouseBuilt{1, 1, 2, 500},
         "Anna házat épített: " + statusName(1).trimmed() + " (2 ház)");
-    row("a hotel", K::HouseBuilt, 1, 0, 1, 0, 5, 0, {},
+    row("a hotel", ev::HouseBuilt{1, 1, 5, 500},
         "Anna szállodát épített: " + statusName(1).trimmed());
-    row("a house sold", K::HouseSold, 1, 0, 1, 0, 1, 0, {},
+    row("a house sold", ev::HouseSold{1, 1, 1, 500},
         "Anna eladott egy házat: " + statusName(1).trimmed() + " (1 ház maradt)");
-    row("a mortgage", K::Mortgaged, 2, 0, 5, 0, 0, 0, {},
-        "Béla jelzálogba adta: " + statusName(5).trimmed());
-    row("a redemption", K::Redeemed, 2, 0, 5, 0, 0, 0, {},
+    row("a mortgage", ev::Mortgaged{2, 5}, "Béla jelzálogba adta: " + statusName(5).trimmed());
+    row("a redemption", ev::Redeemed{2, 5},
         "Béla kiváltotta a jelzálogot: " + statusName(5).trimmed());
-    row("a trade", K::PropertySold, 1, 2, 1, 1500, 0, 0, {},
+    row("a trade", ev::PropertySold{1, 2, 1, 1500},
         "Anna eladta Bélának: " + statusName(1).trimmed() + ", 1 500 Ft");
-    row("a sale to the bank", K::PropertySold, 2, 0, 5, 1000, 0, 0, {},
+    row("a sale to the bank", ev::PropertySold{2, 0, 5, 1000},
         "Béla eladta a banknak: " + statusName(5).trimmed() + ", 1 000 Ft");
-    row("a bankruptcy", K::Bankrupt, 2, 0, 0, 0, 0, 0, {},
-        "Béla csődbe ment; a telkei visszakerülnek a bankhoz.");
-    row("the winner", K::GameOver, 1, 0, 0, 0, 0, 0, {}, "Anna nyerte a játékot!");
-    row("a step is no story", K::TokenStepped, 1, 0, 3, 0, 0, 0, {}, {});
+    row("a bankruptcy", ev::Bankrupt{2}, "Béla csődbe ment; a telkei visszakerülnek a bankhoz.");
+    row("the winner", ev::GameOver{1}, "Anna nyerte a játékot!");
+    row("a step is no story", ev::TokenStepped{1, 3}, {});
 }
 
 void TestStory::lines() {
-    QFETCH(int, kind);
-    QFETCH(int, player);
-    QFETCH(int, other);
-    QFETCH(int, field);
-    QFETCH(qint64, amount);
-    QFETCH(int, number);
-    QFETCH(int, cause);
-    QFETCH(QString, text);
+    QFETCH(GameEvent, event);
     QFETCH(QString, line);
     f->startGame({"Anna", "Béla", "Gép 3"});
     const std::size_t before = story().lines().size();
-    GameEvent e(static_cast<GameEvent::Kind>(kind), player, other, field);
-    e.amount = amount;
-    e.number = number;
-    e.cause = cause;
-    e.text = text;
-    story().gameEvent(board().game(), e);
+    story().gameEvent(board().game(), event);
     if (line.isEmpty()) {
         QCOMPARE(story().lines().size(), before);
         return;
@@ -189,7 +165,7 @@ void TestStory::aScriptedGame() {
     QVERIFY(board().mnu_Naplo->isChecked());
     f->roll(1, 3); // Anna: the income tax
     f->roll(2, 3); // Béla: the southern railway, not bought
-    const PerPlayer<std::int32_t> afterRoundOne = state().PlayerCash;
+    const PerPlayer<std::int32_t> afterRoundOne{0, state().players[1].cash, state().players[2].cash};
     f->roll(1, 4); // Anna again: round 2
     const QString anna9 = statusName(9).trimmed();
     QCOMPARE(shownLines(), (QStringList{
@@ -357,7 +333,7 @@ void TestStory::gameOverWindowOpensTheChart() {
     f->startGame({"Anna", "Béla"});
     f->roll(1, 3);
     f->roll(2, 3);
-    story().gameEvent(board().game(), GameEvent(GameEvent::Kind::Bankrupt, 2));
+    story().gameEvent(board().game(), ev::Bankrupt{2});
     const WealthChart chart = frm_Statisztika::chartOf(story());
     QCOMPARE(chart.players[1].bankrupt, std::optional<QPointF>(QPointF(2, 0)));
     QCOMPARE(chart.players[1].worth.last(), QPointF(2, 0));

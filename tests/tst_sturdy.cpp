@@ -204,7 +204,7 @@ void TestSturdy::hostileBuying() {
     if (!buyable) return;
     card->cmd_Megvesz->click();
     QCOMPARE(state().players[1].cash, cash - price);
-    QCOMPARE(record(fieldNo).Owner, std::int16_t(1));
+    QCOMPARE(record(fieldNo).Owner, 1);
 }
 
 void TestSturdy::hostileBuilding_data() {
@@ -259,7 +259,7 @@ void TestSturdy::repairCardOnHostileHouses() {
     board().Command1_Click();
     f->runDice();
     f->runSteps();
-    QCOMPARE(state().players[1].field, std::int16_t(36));
+    QCOMPARE(state().players[1].field, 36);
     QCOMPARE(state().players[1].cash, 15000 - 400 * units);
 }
 
@@ -330,7 +330,7 @@ void TestSturdy::failedReads() {
     // no longer can be. The player is told, and nothing changes.
     QFETCH(QString, action);
     own(6, 1, action == "house sale" ? 2 : 0);
-    if (action == "redemption") change(6, [](TelekRecord& r) { r.Mortgaged = True; });
+    if (action == "redemption") change(6, [](TelekRecord& r) { r.Mortgaged = true; });
     if (action == "building") own(8, 1), own(9, 1);
     const QByteArray before = BoardFixture::fileBytes(Table);
     const auto readsFail = [] {
@@ -400,7 +400,7 @@ void TestSturdy::notAnOrdinaryFile() {
     f->roll(2, 3);
     QCOMPARE(f->platform.modalsRun, QStringList{"frm_vasut"});
     QCOMPARE(state().players[1].cash, 15000);
-    QCOMPARE(state().currentPlayer, std::int16_t(2));
+    QCOMPARE(state().currentPlayer, 2);
     // Buying writes nothing into it.
     TelekRecord r;
     QVERIFY(!TelekTable::write(Table, 5, r));

@@ -4,6 +4,7 @@
 #include "engine/board.h"
 #include "engine/money.h"
 #include "engine/telek_table.h"
+#include "engine/turn_rules.h"
 #include "fixture.h"
 #include "program/app_setup.h"
 #include "table_kit.h"
@@ -56,8 +57,6 @@ private slots:
     void rendbenStartsTheGame();
     void rollKeys();
     void exitAsks();
-    void aktPlayerChange_data();
-    void aktPlayerChange();
     void telekNeve_data();
     void telekNeve();
     void cashAndOwnerMarks();
@@ -92,11 +91,10 @@ void TestTabla::startUp() {
     QVERIFY(b.lb_PlayNeve->text().isEmpty());
     QVERIFY(b.lb_Vagyon->text().isEmpty());
     QVERIFY(b.lb_TelekNeve->text().isEmpty());
-    QCOMPARE(s.InfoField, std::int16_t(-1));
-    QCOMPARE(s.SoundOn, True);
-    QCOMPARE(s.ManualDice, False);
-    QCOMPARE(s.currentPlayer, std::int16_t(0));
-    QCOMPARE(s.playerCount, std::int16_t(0));
+    QVERIFY(b.game().soundOn());
+    QVERIFY(!b.game().manualDice());
+    QCOMPARE(s.currentPlayer, 0);
+    QCOMPARE(s.playerCount, 0);
     QVERIFY(s.tablePath.isEmpty());
     for (int k = 1; k <= 4; ++k) {
         QCOMPARE(s.players[k].cash, 15000);
@@ -146,7 +144,7 @@ void TestTabla::hungarianButtons() {
 void TestTabla::newGameAnsweredNo() {
     f->startGame({"Anna", "Béla"});
     own(5, 2);
-    f->board->setOwnerMark(5, 2);
+    f->board->game().showOwnerMarks();
     const QByteArray before = BoardFixture::fileBytes();
 
     f->platform.answers.enqueue(Answer::No);
@@ -159,17 +157,16 @@ void TestTabla::newGameAnsweredNo() {
     QCOMPARE(m.icon, Icon::Question);
     QCOMPARE(BoardFixture::fileBytes(), before);
     QCOMPARE(f->board->lb_Birtokos[5]->text(), QString("2"));
-    QCOMPARE(f->state.playerCount, std::int16_t(2));
+    QCOMPARE(f->state.playerCount, 2);
     QVERIFY(f->board->Command1->isEnabled());
 }
 
 void TestTabla::newGameAnsweredYes() {
     // A game that has been played on: owners, marks, a saved slot, jail visits.
     f->startGame({"Anna", "Béla", "Cili"});
-    for (int n : {1, 5, 12}) {
+    for (int n : {1, 5, 12})
         own(n, 3, n == 1 ? 2 : 0, n == 12);
-        f->board->setOwnerMark(n, 3);
-    }
+    f->board->game().showOwnerMarks();
     f->state.saveSlot = 4;
     f->state.tablePath = "SaveTab3.dat";
     f->state.doubleCount = 2;
@@ -177,7 +174,7 @@ void TestTabla::newGameAnsweredYes() {
 
     f->platform.answers.enqueue(Answer::Yes);
     QVERIFY(f->activateBoard());
-    QTest::keyClick(f->board.get(), Qt::Key_F2);
+    QTest::keyClick(f->board, Qt::Key_F2);
 
     QCOMPARE(f->platform.messages.size(), 1);
     for (int n = 1; n <= 39; ++n) {
@@ -186,11 +183,11 @@ void TestTabla::newGameAnsweredYes() {
         if (f->board->lb_Birtokos[n]) QVERIFY(f->board->lb_Birtokos[n]->text().isEmpty());
     }
     QCOMPARE(TelekTable::read("SaveTab.dat", 1)->Value, 600);
-    QCOMPARE(f->state.saveSlot, std::int16_t(0));
+    QCOMPARE(f->state.saveSlot, 0);
     QCOMPARE(f->state.tablePath, QString("SaveTab.dat"));
-    QCOMPARE(f->state.playerCount, std::int16_t(0));
-    QCOMPARE(f->state.doubleCount, std::int16_t(0));
-    QCOMPARE(f->state.players[2].jailVisits, std::int16_t(0));
+    QCOMPARE(f->state.playerCount, 0);
+    QCOMPARE(f->state.doubleCount, 0);
+    QCOMPARE(f->state.players[2].jailVisits, 0);
     QVERIFY(!f->board->Command1->isEnabled());
     QVERIFY(f->board->mnu_player_num->menuAction()->isEnabled());
     for (int k = 1; k <= 4; ++k)
@@ -201,46 +198,46 @@ void TestTabla::playersMenuResets() {
     GameState& s = f->state;
     Tabla& b = *f->board;
     f->startGame({"Anna", "Béla", "Cili", "Dani"});
+    // Player 2's roll hands the turn to player 3, who stands on field 17
+    // ("SZERENCSE").
+    s.currentPlayer = 2;
+    s.players[3].field = 17;
+    f->roll(1, 2);
+    QCOMPARE(b.lb_TelekNeve->text(), QString("SZERENCSE"));
     s.currentPlayer = 3;
-    b.setAktPlayer(0, "3");
-    b.setAktPlayer(1, "2");
     s.doubleCount = 2;
     s.doubleRolled = true;
-    s.CardFreeCard = 1;
     s.players[3].field = 17;
-    b.placeToken(3, 1000, 2000);
+    s.players[3].tokenLeft = 1000;
+    s.players[3].tokenTop = 2000;
     s.players[2].cash = -300;
     s.players[4].inJail = true;
     s.players[4].jailRounds = 2;
     s.players[1].freeCards = 1;
     s.players[1].jailVisits = 1;
     s.currentPlayer = 3;
-    b.TelekNeve_rutin(); // field 17: "SZERENCSE"
-    QCOMPARE(b.lb_TelekNeve->text(), QString("SZERENCSE"));
     s.saveSlot = 2;
-    s.InfoField = 6;
     s.dice1 = 4;
     s.tablePath = "SaveTab1.dat";
 
     // Opening the menu is enough; no item needs to be chosen.
     emit b.mnu_player_num->aboutToShow();
 
-    QCOMPARE(s.currentPlayer, std::int16_t(1));
-    QCOMPARE(s.playerCount, std::int16_t(0));
+    QCOMPARE(s.currentPlayer, 1);
+    QCOMPARE(s.playerCount, 0);
     QVERIFY(b.lb_akt_player[0]->text().isEmpty());
     QCOMPARE(b.lb_akt_player[1]->text(), QString("0"));
     QVERIFY(b.lb_PlayNeve->text().isEmpty());
     QVERIFY(b.lb_Vagyon->text().isEmpty());
     QVERIFY(b.lb_TelekNeve->text().isEmpty());
     QVERIFY(!b.Command1->isEnabled());
-    QCOMPARE(s.doubleCount, std::int16_t(0));
-    QCOMPARE(s.doubleRolled, False);
-    QCOMPARE(s.CardFreeCard, std::int16_t(0));
+    QCOMPARE(s.doubleCount, 0);
+    QCOMPARE(s.doubleRolled, false);
     for (int k = 1; k <= 4; ++k) {
-        QCOMPARE(s.players[k].field, std::int16_t(0));
+        QCOMPARE(s.players[k].field, 0);
         QCOMPARE(s.players[k].tokenLeft, startSpotLeft(k));
         QCOMPARE(s.players[k].tokenTop, 7650.0);
-        QCOMPARE(s.players[k].onBoard, False);
+        QCOMPARE(s.players[k].onBoard, false);
         QVERIFY(!b.Player[k]->isVisible());
         QVERIFY(!b.lb_vagyon[k][1]->isVisible());
         QCOMPARE(b.lb_vagyon[k][1]->text(), QString(" 15 000,-Ft"));
@@ -251,9 +248,8 @@ void TestTabla::playersMenuResets() {
                  0);
     }
     // What the reset leaves alone.
-    QCOMPARE(s.saveSlot, std::int16_t(2));
-    QCOMPARE(s.InfoField, std::int16_t(6));
-    QCOMPARE(s.dice1, std::int16_t(4));
+    QCOMPARE(s.saveSlot, 2);
+    QCOMPARE(s.dice1, 4);
     QCOMPARE(s.tablePath, QString("SaveTab1.dat"));
     QVERIFY(b.cmd_Zalog->isEnabled());
 }
@@ -275,15 +271,15 @@ void TestTabla::choosePlayers() {
     const double lefts[] = {0, 7440, 7620, 7770, 7920};
     for (int k = 1; k <= 4; ++k) {
         QCOMPARE(b.Player[k]->isVisible(), k <= players);
-        QCOMPARE(f->state.players[k].onBoard, logical(k <= players));
-        QCOMPARE(f->state.players[k].active, logical(k <= players));
+        QCOMPARE(f->state.players[k].onBoard, k <= players);
+        QCOMPARE(f->state.players[k].active, k <= players);
         QCOMPARE(b.lb_vagyon[k][0]->isVisible(), k <= players);
         QCOMPARE(b.lb_vagyon[k][1]->isVisible(), k <= players);
         QCOMPARE(b.lb_vagyon[k][1]->text(), QString(" 15 000,-Ft"));
         QCOMPARE(f->state.players[k].tokenLeft, lefts[k]);
         QCOMPARE(b.Player[k]->pos(), tokenPixels(lefts[k], 7650));
     }
-    QCOMPARE(f->state.playerCount, std::int16_t(players));
+    QCOMPARE(f->state.playerCount, players);
     QVERIFY(!b.Command1->isEnabled());
 
     // The names dialog opens beside the board, without blocking it.
@@ -370,7 +366,7 @@ void TestTabla::rendbenStartsTheGame() {
     QVERIFY(b.Command1->isEnabled());
     QCOMPARE(b.focusWidget(), b.Command1);
     QCOMPARE(s.tablePath, QString("SaveTab.dat"));
-    QCOMPARE(s.currentPlayer, std::int16_t(1));
+    QCOMPARE(s.currentPlayer, 1);
     QVERIFY(!b.playName()->isVisible());
     // The player number and cash wait for the first roll.
     QVERIFY(b.lb_akt_player[0]->text().isEmpty());
@@ -381,7 +377,7 @@ void TestTabla::rollKeys() {
     Tabla& b = *f->board;
     // No game: the keys do nothing.
     QTest::keyClick(&b, Qt::Key_Space);
-    QCOMPARE(f->state.currentPlayer, std::int16_t(0));
+    QCOMPARE(f->state.currentPlayer, 0);
 
     f->startGame({"Anna", "Béla"});
     QSignalSpy zalog(b.cmd_Zalog, &QPushButton::clicked);
@@ -389,17 +385,19 @@ void TestTabla::rollKeys() {
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
         f->state.players[1].active = false;
         QTest::keyClick(b.cmd_Zalog, key);
-        QCOMPARE(f->state.players[1].active, True); // the press ran
+        QCOMPARE(f->state.players[1].active, true); // the press ran
     }
     QCOMPARE(zalog.count(), 0); // the board took the keys first
 
     // While the roll button is disabled (the dice roll, the token walks)
     // the keys are not the board's.
-    b.game().setRollEnabled(false);
-    QVERIFY(!b.Command1->isEnabled());
+    QVERIFY(b.Timer1.isActive()); // the last press's roll
     f->state.players[1].active = false;
+    f->platform.randoms << 0.0 << 0.0; // the dice of the tick
+    b.Timer1_Timer();
+    QVERIFY(!b.Command1->isEnabled());
     QTest::keyClick(&b, Qt::Key_Space);
-    QCOMPARE(f->state.players[1].active, False);
+    QCOMPARE(f->state.players[1].active, false);
     b.stopMove(); // the roll the keys started is not this test's
 }
 
@@ -414,7 +412,7 @@ void TestTabla::exitAsks() {
     QCOMPARE(m.icon, Icon::Question);
     QCOMPARE(f->platform.exits, 0);
     QVERIFY(f->board->Command1->isEnabled());
-    QCOMPARE(f->state.playerCount, std::int16_t(2));
+    QCOMPARE(f->state.playerCount, 2);
 
     // A close asked for by the desktop goes the same way.
     f->platform.answers.enqueue(Answer::No);
@@ -425,43 +423,6 @@ void TestTabla::exitAsks() {
     f->platform.answers.enqueue(Answer::Yes);
     f->board->mnu_end->trigger();
     QCOMPARE(f->platform.exits, 1);
-}
-
-void TestTabla::aktPlayerChange_data() {
-    QTest::addColumn<int>("currentPlayer");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("cash");
-    QTest::newRow("player 2") << 2 << "2"
-                              << "Béla"
-                              << " 2 200,-Ft";
-    QTest::newRow("shown 3, current 2") << 2 << "3"
-                                        << "Cili"
-                                        << " 2 200,-Ft";
-    QTest::newRow("empty, current 0") << 0 << ""
-                                      << ""
-                                      << "";
-    QTest::newRow("empty, current 1") << 1 << ""
-                                      << ""
-                                      << "-  500,-Ft";
-    QTest::newRow("not a player") << 4 << "7"
-                                  << ""
-                                  << " 15 000,-Ft";
-}
-
-void TestTabla::aktPlayerChange() {
-    QFETCH(int, currentPlayer);
-    QFETCH(QString, shown);
-    QFETCH(QString, name);
-    QFETCH(QString, cash);
-    Tabla& b = *f->board;
-    f->startGame({"Anna", "Béla", "Cili", "Dani"});
-    f->state.PlayerCash = {0, -500, 2200, 9000, 15000};
-    b.setAktPlayer(0, "4"); // a change to start from
-    f->state.currentPlayer = std::int16_t(currentPlayer);
-    b.setAktPlayer(0, shown);
-    QCOMPARE(b.lb_PlayNeve->text(), name);
-    QCOMPARE(b.lb_Vagyon->text(), cash);
 }
 
 void TestTabla::telekNeve_data() {
@@ -479,10 +440,11 @@ void TestTabla::telekNeve() {
     QFETCH(int, pos);
     QFETCH(QString, text);
     QFETCH(QColor, color);
+    // The status area names the field of the player whose turn it is now.
     f->startGame({"Anna", "Béla"});
-    f->state.currentPlayer = 2;
-    f->state.players[2].field = std::int16_t(pos);
-    f->board->TelekNeve_rutin();
+    f->state.players[2].field = pos;
+    f->roll(1, 2); // Anna's roll: the turn passes to Béla
+    QCOMPARE(f->state.currentPlayer, 2);
     QCOMPARE(f->board->lb_TelekNeve->text(), text);
     QCOMPARE(textColor(f->board->lb_TelekNeve), color);
 }
@@ -491,23 +453,26 @@ void TestTabla::cashAndOwnerMarks() {
     Tabla& b = *f->board;
     f->startGame({"Anna", "Béla", "Cili"});
     f->state.currentPlayer = 3;
-    f->state.PlayerCash = {0, 1, 15000, -2500, 0};
-    b.RefreshCashLabels();
+    for (int k = 1; k <= MaxPlayers; ++k)
+        f->state.players[k].cash = std::array{0, 1, 15000, -2500, 0}[k];
+    b.game().refreshCash();
     QCOMPARE(b.lb_Vagyon->text(), QString("- 2 500,-Ft"));
     QCOMPARE(b.lb_vagyon[1][1]->text(), QString("  1,-Ft"));
     QCOMPARE(b.lb_vagyon[3][1]->text(), QString("- 2 500,-Ft"));
     QCOMPARE(b.lb_vagyon[4][1]->text(), QString("  ,-Ft"));
 
     // Owner marks: the owner's number, yellow or black by the field.
-    b.setOwnerMark(1, 2);
-    b.setOwnerMark(6, 3);
-    b.setOwnerMark(35, 1);
+    own(1, 2);
+    own(6, 3);
+    own(35, 1);
+    b.game().showOwnerMarks();
     QCOMPARE(b.lb_Birtokos[1]->text(), QString("2"));
     QCOMPARE(textColor(b.lb_Birtokos[1]), QColor(0xFFFF00));
     QCOMPARE(textColor(b.lb_Birtokos[6]), QColor(Qt::black));
     QCOMPARE(textColor(b.lb_Birtokos[35]), QColor(0xFFFF00));
     QVERIFY(!b.lb_Birtokos[2] && !b.lb_Birtokos[10] && !b.lb_Birtokos[0]);
-    b.setOwnerMark(6, 0);
+    own(6, 0);
+    b.game().showOwnerMarks();
     QVERIFY(b.lb_Birtokos[6]->text().isEmpty());
     // Field colours can be changed and put back.
     b.setFieldColor(8, Qt::white);
@@ -522,21 +487,21 @@ void TestTabla::switches() {
     QVERIFY(f->activateBoard());
     QTest::keyClick(&b, Qt::Key_F5);
     QVERIFY(!b.mnu_Hangok->isChecked());
-    QCOMPARE(f->state.SoundOn, False);
+    QCOMPARE(b.game().soundOn(), false);
     QVERIFY(b.Image6->loadedPath().endsWith("/hki.bmp"));
     QTest::keyClick(&b, Qt::Key_F5);
     QVERIFY(b.mnu_Hangok->isChecked());
-    QCOMPARE(f->state.SoundOn, True);
+    QCOMPARE(b.game().soundOn(), true);
     QVERIFY(b.Image6->loadedPath().endsWith("/hbe.bmp"));
     QTest::mouseClick(b.Image6, Qt::LeftButton);
-    QCOMPARE(f->state.SoundOn, False);
+    QCOMPARE(b.game().soundOn(), false);
     QVERIFY(!b.mnu_Hangok->isChecked());
 
     b.mnu_KeziDobas->trigger();
     QVERIFY(b.mnu_KeziDobas->isChecked());
-    QCOMPARE(f->state.ManualDice, True);
+    QCOMPARE(b.game().manualDice(), true);
     b.mnu_KeziDobas->trigger();
-    QCOMPARE(f->state.ManualDice, False);
+    QCOMPARE(b.game().manualDice(), false);
 }
 
 QTEST_MAIN(TestTabla)

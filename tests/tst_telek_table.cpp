@@ -88,8 +88,8 @@ void TestTelekTable::recordLayout() {
     QCOMPARE(back.trimmedName(), QString("Móra park"));
     QCOMPARE(back.Value, 2200);
     QCOMPARE(back.Mortgaged, std::int16_t(-1));
-    QCOMPARE(back.Owner, std::int16_t(3));
-    QCOMPARE(back.Houses, std::int16_t(5));
+    QCOMPARE(back.Owner, 3);
+    QCOMPARE(back.Houses, 5);
     QCOMPARE(back.HousePrice, 1500);
     QCOMPARE(back.Rent[5], -7700);
     QCOMPARE(back.Spare, std::int16_t(9));
@@ -228,9 +228,9 @@ void TestTelekTable::deliveredTable() {
     for (int n = 1; n <= 39; ++n) {
         const TelekRecord r = *TelekTable::read(path, n);
         QCOMPARE(r.trimmedName(), statusName(n));
-        QCOMPARE(r.Owner, std::int16_t(0));
+        QCOMPARE(r.Owner, 0);
         QCOMPARE(r.Mortgaged, std::int16_t(0));
-        QCOMPARE(r.Houses, std::int16_t(0));
+        QCOMPARE(r.Houses, 0);
         QCOMPARE(r.Value > 0, field(n).ownable);
         if (isStreet(n)) {
             QVERIFY2(r.Value >= lastStreetPrice, qPrintable(statusName(n)));

@@ -118,18 +118,18 @@ void TestTurn::walkThroughStart() {
     f->runDice();
     for (int step = 0; step < 5; ++step)
         board().lepes_timer_Timer();
-    QCOMPARE(state().players[2].field, std::int16_t(0));
+    QCOMPARE(state().players[2].field, 0);
     QCOMPARE(state().players[2].tokenLeft, 7620.0);
     QCOMPARE(state().players[2].tokenTop, 7650.0);
     QCOMPARE(state().players[2].cash, 17000);
     f->runSteps();
-    QCOMPARE(state().players[2].field, std::int16_t(4));
+    QCOMPARE(state().players[2].field, 4);
     QCOMPARE(state().players[2].cash, 15000); // the income tax took the bonus back
     QCOMPARE(soundName(f->platform.sounds.last()), QString("Ado.wav"));
     QCOMPARE(f->platform.sounds.count(f->platform.folder + "/Step.wav"), 9);
     QCOMPARE(f->platform.sounds.count(f->platform.folder + "/Kocka.wav"), 16);
     // The turn has passed on.
-    QCOMPARE(state().currentPlayer, std::int16_t(3));
+    QCOMPARE(state().currentPlayer, 3);
     QCOMPARE(board().lb_akt_player[0]->text(), QString("3"));
     QCOMPARE(board().lb_PlayNeve->text(), QString("Cili"));
     QCOMPARE(board().lb_Vagyon->text(), QString(" 15 000,-Ft"));
@@ -140,7 +140,7 @@ void TestTurn::walkThroughStart() {
 void TestTurn::landingOnStart() {
     turnOf(1, 33);
     f->roll(3, 4);
-    QCOMPARE(state().players[1].field, std::int16_t(0));
+    QCOMPARE(state().players[1].field, 0);
     QCOMPARE(state().players[1].cash, 19000);
     QCOMPARE(board().lb_vagyon[1][1]->text(), QString(" 19 000,-Ft"));
     QCOMPARE(state().players[1].tokenLeft, 7440.0);
@@ -174,7 +174,7 @@ void TestTurn::tokenPlaces() {
         state().players[k].field = 0;
         for (int step = 0; step < fieldNo; ++step)
             board().game().step();
-        QCOMPARE(state().players[k].field, std::int16_t(fieldNo));
+        QCOMPARE(state().players[k].field, fieldNo);
         QCOMPARE(state().players[k].tokenLeft, left + further[k]);
         QCOMPARE(state().players[k].tokenTop, top);
         QCOMPARE(board().Player[k]->pos(),
@@ -188,7 +188,7 @@ void TestTurn::incomeTaxIntoDebt() {
     f->roll(1, 3);
     QCOMPARE(state().players[1].cash, -500);
     QCOMPARE(board().lb_vagyon[1][1]->text(), QString("-  500,-Ft"));
-    QCOMPARE(state().currentPlayer, std::int16_t(2));
+    QCOMPARE(state().currentPlayer, 2);
     // In debt, the player's next press opens the mortgage window before
     // anything else; with the debt paid there, the dice roll.
     own(6, 1);
@@ -207,27 +207,27 @@ void TestTurn::incomeTaxIntoDebt() {
     QVERIFY(board().Timer1.isActive());
     f->runDice();
     f->runSteps();
-    QCOMPARE(state().players[1].field, std::int16_t(7));
+    QCOMPARE(state().players[1].field, 7);
 }
 
 void TestTurn::doubleRollsAgain() {
     turnOf(1, 0);
     f->roll(3, 3);
-    QCOMPARE(state().players[1].field, std::int16_t(6));
+    QCOMPARE(state().players[1].field, 6);
     QCOMPARE(f->platform.modalsRun, QStringList{"frm_Telek"});
-    QCOMPARE(state().currentPlayer, std::int16_t(1));
-    QCOMPARE(state().doubleRolled, True);
-    QCOMPARE(state().doubleCount, std::int16_t(1));
+    QCOMPARE(state().currentPlayer, 1);
+    QCOMPARE(state().doubleRolled, true);
+    QCOMPARE(state().doubleCount, 1);
     QCOMPARE(board().lb_akt_player[1]->text(), QString("1"));
     QVERIFY(board().Command1->isEnabled());
     f->roll(4, 4);
-    QCOMPARE(state().doubleCount, std::int16_t(2));
-    QCOMPARE(state().currentPlayer, std::int16_t(1));
+    QCOMPARE(state().doubleCount, 2);
+    QCOMPARE(state().currentPlayer, 1);
     f->roll(2, 5);
-    QCOMPARE(state().players[1].field, std::int16_t(21));
-    QCOMPARE(state().currentPlayer, std::int16_t(2));
-    QCOMPARE(state().doubleCount, std::int16_t(0));
-    QCOMPARE(state().doubleRolled, False);
+    QCOMPARE(state().players[1].field, 21);
+    QCOMPARE(state().currentPlayer, 2);
+    QCOMPARE(state().doubleCount, 0);
+    QCOMPARE(state().doubleRolled, false);
     QCOMPARE(board().lb_akt_player[1]->text(), QString("0"));
     QCOMPARE(board().lb_TelekNeve->text(), QString("STARTMEZŐ"));
 }
@@ -249,14 +249,14 @@ void TestTurn::threeDoublesToJail() {
         sounds << soundName(s);
     QCOMPARE(sounds.mid(sounds.size() - 2), (QStringList{"Step.wav", "borton.wav"}));
     // Caught at the first step: the token did not move on, it went to jail.
-    QCOMPARE(state().players[1].field, std::int16_t(10));
+    QCOMPARE(state().players[1].field, 10);
     QCOMPARE(state().players[1].tokenLeft, 58.0);
     QCOMPARE(state().players[1].tokenTop, 7650.0);
-    QCOMPARE(state().players[1].inJail, True);
-    QCOMPARE(state().players[1].jailRounds, std::int16_t(3));
-    QCOMPARE(state().players[1].jailVisits, std::int16_t(1));
-    QCOMPARE(state().doubleRolled, False);
-    QCOMPARE(state().currentPlayer, std::int16_t(2));
+    QCOMPARE(state().players[1].inJail, true);
+    QCOMPARE(state().players[1].jailRounds, 3);
+    QCOMPARE(state().players[1].jailVisits, 1);
+    QCOMPARE(state().doubleRolled, false);
+    QCOMPARE(state().currentPlayer, 2);
     QCOMPARE(board().lb_akt_player[0]->text(), QString("2"));
     QCOMPARE(board().lb_akt_player[1]->text(), QString("0"));
     QCOMPARE(board().lb_PlayNeve->text(), QString("Béla"));
@@ -274,12 +274,12 @@ void TestTurn::goToJailAfterADouble() {
     QCOMPARE(m.buttons, Buttons::Ok);
     QCOMPARE(m.icon, Icon::Stop);
     QCOMPARE(soundName(f->platform.sounds.last()), QString("borton.wav"));
-    QCOMPARE(state().players[1].field, std::int16_t(10));
+    QCOMPARE(state().players[1].field, 10);
     QCOMPARE(state().players[1].tokenLeft, 58.0);
-    QCOMPARE(state().players[1].jailVisits, std::int16_t(1));
-    QCOMPARE(state().players[1].inJail, True);
-    QCOMPARE(state().currentPlayer, std::int16_t(2));
-    QCOMPARE(state().doubleCount, std::int16_t(0));
+    QCOMPARE(state().players[1].jailVisits, 1);
+    QCOMPARE(state().players[1].inJail, true);
+    QCOMPARE(state().currentPlayer, 2);
+    QCOMPARE(state().doubleCount, 0);
 }
 
 void TestTurn::diceTimer() {
@@ -306,9 +306,9 @@ void TestTurn::diceTimer() {
     QCOMPARE(intervals,
              (QList<int>{20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160}));
     QCOMPARE(board().game().diceTicks(), std::int16_t(15));
-    QCOMPARE(state().dice1, std::int16_t(2));
-    QCOMPARE(state().dice2, std::int16_t(6));
-    QCOMPARE(state().stepsLeft, std::int16_t(8));
+    QCOMPARE(state().dice1, 2);
+    QCOMPARE(state().dice2, 6);
+    QCOMPARE(state().stepsLeft, 8);
     QVERIFY(board().dobokocka_1->loadedPath().endsWith("dobokocka2.bmp"));
     QVERIFY(board().dobokocka_2->loadedPath().endsWith("dobokocka6.bmp"));
     QVERIFY(!board().lepes_timer.isActive());
@@ -317,10 +317,10 @@ void TestTurn::diceTimer() {
     QVERIFY(board().lepes_timer.isActive());
     QCOMPARE(board().lepes_timer.interval(), 300);
     QVERIFY(board().dk_keret->isVisible());
-    QCOMPARE(state().doubleRolled, False);
+    QCOMPARE(state().doubleRolled, false);
     QCOMPARE(f->platform.randoms.size(), 0);
     f->runSteps();
-    QCOMPARE(state().players[1].field, std::int16_t(8));
+    QCOMPARE(state().players[1].field, 8);
 }
 
 void TestTurn::cardWalks_data() {
@@ -360,9 +360,9 @@ void TestTurn::cardWalks() {
     f->runDice();
     f->runSteps();
     QCOMPARE(f->platform.modalsRun, windows);
-    QCOMPARE(state().players[1].field, std::int16_t(to));
+    QCOMPARE(state().players[1].field, to);
     QCOMPARE(state().players[1].cash, cash);
-    QCOMPARE(state().players[1].freeCards, std::int16_t(card == 7 ? 1 : 0));
+    QCOMPARE(state().players[1].freeCards, card == 7 ? 1 : 0);
     if (to == 0) QCOMPARE(state().players[1].tokenLeft, 7440.0);
     QVERIFY(f->platform.sounds.contains(f->platform.folder + "/Lucky.wav"));
     QCOMPARE(f->platform.unscriptedRandom, 0);
@@ -376,13 +376,13 @@ void TestTurn::luckyJailCard() {
     f->runDice();
     f->runSteps();
     QVERIFY(f->platform.messages.isEmpty());
-    QCOMPARE(state().players[1].field, std::int16_t(10));
+    QCOMPARE(state().players[1].field, 10);
     QCOMPARE(state().players[1].tokenLeft, 51.0); // the visiting place, not the jail spot
     QCOMPARE(state().players[1].cash, 15000);
-    QCOMPARE(state().players[1].inJail, True);
-    QCOMPARE(state().players[1].jailRounds, std::int16_t(3));
-    QCOMPARE(state().players[1].jailVisits, std::int16_t(1));
-    QCOMPARE(state().currentPlayer, std::int16_t(2));
+    QCOMPARE(state().players[1].inJail, true);
+    QCOMPARE(state().players[1].jailRounds, 3);
+    QCOMPARE(state().players[1].jailVisits, 1);
+    QCOMPARE(state().currentPlayer, 2);
 }
 
 void TestTurn::luckyBirthdayInThreePlayerGame() {
@@ -393,8 +393,8 @@ void TestTurn::luckyBirthdayInThreePlayerGame() {
     f->runDice();
     f->runSteps();
     QCOMPARE(state().PlayerCash, (PerPlayer<std::int32_t>{0, 14900, 15200, 14900, 14900}));
-    QCOMPARE(state().luckyCard, std::int16_t(1));
-    QCOMPARE(state().surpriseCard, std::int16_t(0));
+    QCOMPARE(state().luckyCard, 1);
+    QCOMPARE(state().surpriseCard, 0);
     QCOMPARE(board().lb_vagyon[1][1]->text(), QString(" 14 900,-Ft"));
     QCOMPARE(luckyEffect(1, 2).cash, 100);
     QCOMPARE(luckyEffect(1, 4).cash, 300);
@@ -459,7 +459,7 @@ void TestTurn::missingCardFiles() {
     f->runSteps();
     QCOMPARE(shown, QString("Szerencse-kártya|A Lucky.txt fájlt Nem találom... "));
     QCOMPARE(state().players[1].cash, 15200); // card 0: 200 Ft
-    QCOMPARE(state().players[1].field, std::int16_t(33));
+    QCOMPARE(state().players[1].field, 33);
 
     // The Surprise deck applies the index it has, 0: three fields back,
     // walked forward round the board, no START bonus and no tax on field 4.
@@ -469,7 +469,7 @@ void TestTurn::missingCardFiles() {
     f->runDice();
     f->runSteps();
     QCOMPARE(shown, QString("Meglepetés-kártya|A Surprise.txt fájlt Nem találom... "));
-    QCOMPARE(state().players[2].field, std::int16_t(4));
+    QCOMPARE(state().players[2].field, 4);
     QCOMPARE(state().players[2].cash, 15000);
     QCOMPARE(f->platform.unscriptedRandom, 0);
 }
@@ -495,8 +495,8 @@ void TestTurn::cardWindow() {
         frmTip card(board());
         QCOMPARE(card.DeckKind, std::int16_t(2));
         QCOMPARE(card.CurrentTip, 15);
-        QCOMPARE(state().surpriseCard, std::int16_t(15));
-        QCOMPARE(state().luckyCard, std::int16_t(0));
+        QCOMPARE(state().surpriseCard, 15);
+        QCOMPARE(state().luckyCard, 0);
         QVERIFY(card.lblTipText->text().startsWith("Lépj előre a Dóm térre!"));
     }
     // A long card wraps inside the card, and a short file reads what it has.
@@ -533,8 +533,8 @@ void TestTurn::jailRounds() {
     for (int turn = 0; turn < 3; ++turn) {
         state().currentPlayer = 1;
         board().Command1_Click();
-        QCOMPARE(state().players[1].jailRounds, std::int16_t(expectedRounds[turn]));
-        QCOMPARE(state().currentPlayer, std::int16_t(2));
+        QCOMPARE(state().players[1].jailRounds, expectedRounds[turn]);
+        QCOMPARE(state().currentPlayer, 2);
         QCOMPARE(board().lb_akt_player[0]->text(), QString("2"));
         QCOMPARE(board().lb_PlayNeve->text(), QString("Béla"));
         QVERIFY(!board().Timer1.isActive());
@@ -548,12 +548,12 @@ void TestTurn::jailRounds() {
     state().currentPlayer = 1;
     f->queueRoll(2, 3);
     board().Command1_Click();
-    QCOMPARE(state().players[1].inJail, False);
+    QCOMPARE(state().players[1].inJail, false);
     QVERIFY(board().Timer1.isActive());
     QCOMPARE(f->platform.modalsRun.size(), 3);
     f->runDice();
     f->runSteps();
-    QCOMPARE(state().players[1].field, std::int16_t(15));
+    QCOMPARE(state().players[1].field, 15);
 }
 
 void TestTurn::jailWayOut_data() {
@@ -593,17 +593,17 @@ void TestTurn::jailWayOut() {
     board().Command1_Click();
     const bool freed = button.startsWith("cmd_");
     QCOMPARE(state().players[1].cash, cashAfter);
-    QCOMPARE(state().players[1].freeCards, std::int16_t(button == "cmd_kartya" ? 0 : cards));
+    QCOMPARE(state().players[1].freeCards, button == "cmd_kartya" ? 0 : cards);
     QCOMPARE(state().players[1].inJail, logical(!freed));
-    QCOMPARE(state().players[1].jailRounds, std::int16_t(freed ? 0 : 1));
-    QCOMPARE(state().currentPlayer, std::int16_t(freed ? 1 : 2));
+    QCOMPARE(state().players[1].jailRounds, freed ? 0 : 1);
+    QCOMPARE(state().currentPlayer, freed ? 1 : 2);
     QCOMPARE(board().lb_Vagyon->text(), FormatCash(state().players[state().currentPlayer].cash));
     QVERIFY(!board().Timer1.isActive());
     QVERIFY(board().Command1->isEnabled());
     if (!freed) return;
     // The freed player rolls with the next press, in the same turn.
     f->roll(1, 2);
-    QCOMPARE(state().players[1].field, std::int16_t(13));
+    QCOMPARE(state().players[1].field, 13);
 }
 
 void TestTurn::jailCaptionsUnderTheMouse() {
@@ -653,9 +653,9 @@ void TestTurn::nextPlayer() {
     std::int16_t player = static_cast<std::int16_t>(num);
     board().game().nextPlayer(player);
     QCOMPARE(player, std::int16_t(next));
-    QCOMPARE(state().currentPlayer, std::int16_t(next));
-    QCOMPARE(state().doubleRolled, False);
-    QCOMPARE(state().doubleCount, std::int16_t(0));
+    QCOMPARE(state().currentPlayer, next);
+    QCOMPARE(state().doubleRolled, false);
+    QCOMPARE(state().doubleCount, 0);
     QCOMPARE(board().lb_Vagyon->text(), QString(" 1 234,-Ft"));
     QCOMPARE(board().lb_TelekNeve->text(), QString("SZERENCSE"));
 }
@@ -705,15 +705,15 @@ void TestTurn::manualDice() {
     board().Command1_Click();
     board().Timer1_Timer();
     QCOMPARE(opened, 1);
-    QCOMPARE(state().dice1, std::int16_t(3));
-    QCOMPARE(state().dice2, std::int16_t(6));
-    QCOMPARE(state().stepsLeft, std::int16_t(9));
+    QCOMPARE(state().dice1, 3);
+    QCOMPARE(state().dice2, 6);
+    QCOMPARE(state().stepsLeft, 9);
     QCOMPARE(board().game().diceTicks(), std::int16_t(15));
     QVERIFY(board().dobokocka_1->loadedPath().endsWith("dobokocka3.bmp"));
     board().Timer1_Timer(); // the next tick is the last
     QVERIFY(board().lepes_timer.isActive());
     f->runSteps();
-    QCOMPARE(state().players[1].field, std::int16_t(9));
+    QCOMPARE(state().players[1].field, 9);
     QCOMPARE(f->platform.messages.size(), 1);
 }
 
@@ -756,8 +756,8 @@ void TestTurn::ticksWaitForModalWindows() {
         !b.Timer1.isActive() && !b.lepes_timer.isActive() && b.Command1->isEnabled(), 10000);
     QCOMPARE(dialogs, 1);
     QCOMPARE(cards, 1);
-    QCOMPARE(s.players[1].field, std::int16_t(9));
-    QCOMPARE(s.currentPlayer, std::int16_t(2));
+    QCOMPARE(s.players[1].field, 9);
+    QCOMPARE(s.currentPlayer, 2);
 }
 
 void TestTurn::fullGame() {

@@ -88,7 +88,9 @@ public:
     void propertyVisit(Game& g, const PropertyVisit& v) override {
         time([&] { return (m_player.propertyVisit(g, v), 0); });
     }
-    int jailChoice(Game& g) override { return time([&] { return m_player.jailChoice(g); }); }
+    JailChoiceValue jailChoice(Game& g) override {
+        return time([&] { return m_player.jailChoice(g); });
+    }
     void raiseCash(Game& g) override { time([&] { return (m_player.raiseCash(g), 0); }); }
     void trade(Game& g) override { time([&] { return (m_player.trade(g), 0); }); }
     bool giveUp(Game& g) override { return time([&] { return m_player.giveUp(g); }); }
@@ -108,8 +110,8 @@ private:
 class TurnCounter : public GameListener {
 public:
     long turns = 0;
-    void gameEvent(Game&, const GameEvent& e) override {
-        if (e.kind == GameEvent::Kind::TurnPassed) ++turns;
+    void gameEvent(const Game&, const GameEvent& e) override {
+        if (std::holds_alternative<ev::TurnPassed>(e)) ++turns;
     }
 };
 
@@ -132,9 +134,9 @@ void playGame(const std::vector<TelekRecord>& table, const QByteArray& lucky,
     TurnCounter counter;
     game.game().addListener(&counter);
     const int heroSeat = static_cast<int>(g % MaxPlayers) + 1;
-    PerPlayer<std::int16_t> seats{};
+    PerPlayer<SeatValue> seats{};
     for (int k = 1; k <= MaxPlayers; ++k)
-        seats[k] = static_cast<std::int16_t>(k == heroSeat ? match.hero : match.others);
+        seats[k] = static_cast<SeatValue>(k == heroSeat ? match.hero : match.others);
     game.start({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")},
                seats);
     // With --verbose every decision is timed.

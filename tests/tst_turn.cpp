@@ -86,11 +86,12 @@ private:
     // Puts a token on a field where walking from START would have put it.
     void putOn(int player, int fieldNo) {
         const Step place = walkFromStart(player, fieldNo);
-        board().placeToken(player, place.left, place.top);
-        state().players[player].field = static_cast<std::int16_t>(fieldNo);
+        state().players[player].tokenLeft = place.left;
+        state().players[player].tokenTop = place.top;
+        state().players[player].field = fieldNo;
     }
     void turnOf(int player, int fieldNo) {
-        state().currentPlayer = static_cast<std::int16_t>(player);
+        state().currentPlayer = player;
         putOn(player, fieldNo);
     }
     std::unique_ptr<BoardFixture> f;
@@ -168,19 +169,24 @@ void TestTurn::tokenPlaces() {
     QFETCH(double, left);
     QFETCH(double, top);
     const double further[] = {0, 0, 180, 330, 480};
+    // Step by step from START, as the game walks a token.
     for (int k = 1; k <= 4; ++k) {
-        state().currentPlayer = static_cast<std::int16_t>(k);
-        board().placeToken(k, startSpotLeft(k), SpotTop);
-        state().players[k].field = 0;
+        Step at{0, startSpotLeft(k), SpotTop, false};
         for (int step = 0; step < fieldNo; ++step)
-            board().game().step();
-        QCOMPARE(state().players[k].field, fieldNo);
-        QCOMPARE(state().players[k].tokenLeft, left + further[k]);
-        QCOMPARE(state().players[k].tokenTop, top);
-        QCOMPARE(board().Player[k]->pos(),
-                 QPoint(twipsToPixels(left + further[k]), twipsToPixels(top)));
+            at = stepFrom(k, at.field, at.left, at.top);
+        QCOMPARE(at.field, fieldNo);
+        QCOMPARE(at.left, left + further[k]);
+        QCOMPARE(at.top, top);
+        QCOMPARE(walkFromStart(k, fieldNo).left, at.left);
+        QCOMPARE(walkFromStart(k, fieldNo).top, at.top);
     }
+    // The board puts a token where the game says, in pixels.
+    turnOf(1, 0);
+    f->roll(2, 3);
+    const Step five = walkFromStart(1, 5);
+    QCOMPARE(board().Player[1]->pos(), QPoint(twipsToPixels(five.left), twipsToPixels(five.top)));
 }
+
 
 void TestTurn::incomeTaxIntoDebt() {
     turnOf(1, 0);
@@ -300,12 +306,13 @@ void TestTurn::diceTimer() {
             QVERIFY(!board().Command1->isEnabled());
             QVERIFY(!board().dk_keret->isVisible());
             QTest::keyClick(&board(), Qt::Key_Space);
-            QCOMPARE(board().game().diceTicks(), std::int16_t(1));
+            QVERIFY(!board().Command1->isEnabled()); // no second roll began
         }
     }
+    // Fifteen pairs shown, at a slowing pace; the tick after them is the last.
     QCOMPARE(intervals,
              (QList<int>{20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160}));
-    QCOMPARE(board().game().diceTicks(), std::int16_t(15));
+    QVERIFY(board().Timer1.isActive());
     QCOMPARE(state().dice1, 2);
     QCOMPARE(state().dice2, 6);
     QCOMPARE(state().stepsLeft, 8);
@@ -392,7 +399,8 @@ void TestTurn::luckyBirthdayInThreePlayerGame() {
     board().Command1_Click();
     f->runDice();
     f->runSteps();
-    QCOMPARE(state().PlayerCash, (PerPlayer<std::int32_t>{0, 14900, 15200, 14900, 14900}));
+    for (int k = 1; k <= MaxPlayers; ++k)
+        QCOMPARE(state().players[k].cash, (std::array{0, 14900, 15200, 14900, 14900}[k]));
     QCOMPARE(state().luckyCard, 1);
     QCOMPARE(state().surpriseCard, 0);
     QCOMPARE(board().lb_vagyon[1][1]->text(), QString(" 14 900,-Ft"));
@@ -475,30 +483,41 @@ void TestTurn::missingCardFiles() {
 }
 
 void TestTurn::cardWindow() {
-    // The first line is never shown; Lucky.txt selects the Lucky deck only
-    // when written exactly so.
-    state().CardFile = "Lucky.txt";
-    f->queueCard(1);
-    {
-        frmTip card(board());
+    // The card window shows the card the game drew, from the deck of the
+    // field: its title, and the card's line of the file, whose first line
+    // is never shown.
+    QStringList seen;
+    QStringList texts;
+    f->platform.scripts["frmTip"] = [&](QDialog& w) {
+        auto& card = static_cast<frmTip&>(w);
         QCOMPARE(card.windowTitle(), QString("Zorvanta"));
-        QCOMPARE(card.lblTitle->text(), QString("Szerencse-kártya"));
-        QCOMPARE(card.Tips[0], QString("Szerencse-kártyák"));
-        QCOMPARE(card.lblTipText->text(), card.Tips[1]);
-        QVERIFY(card.lblTipText->text().startsWith("Születésnapod van"));
         QVERIFY(card.cmdOK->isDefault());
-    }
-    state().CardFile = "lucky.txt";
-    f->queueCard(15);
-    f->queueCard(15); // the same card may come twice in a row
-    for (int draw = 0; draw < 2; ++draw) {
-        frmTip card(board());
-        QCOMPARE(card.DeckKind, std::int16_t(2));
-        QCOMPARE(card.CurrentTip, 15);
-        QCOMPARE(state().surpriseCard, 15);
-        QCOMPARE(state().luckyCard, 0);
-        QVERIFY(card.lblTipText->text().startsWith("Lépj előre a Dóm térre!"));
-    }
+        QCOMPARE(card.lblTipText->text(), card.Tips[card.CurrentTip]);
+        seen << QStringLiteral("%1|%2|%3|%4")
+                    .arg(card.lblTitle->text())
+                    .arg(card.DeckKind)
+                    .arg(card.CurrentTip)
+                    .arg(card.Tips[0]);
+        texts << card.lblTipText->text();
+        card.cmdOK->click();
+    };
+    const auto throwFrom = [&](int player, int fieldNo, int card) {
+        turnOf(player, fieldNo);
+        state().doubleCount = 0;
+        f->roll(1, 1, card);
+    };
+    throwFrom(1, 15, 1); // field 17, a Lucky field
+    // The same card may come twice in a row: off to Dóm tér.
+    throwFrom(2, 20, 15);
+    throwFrom(2, 34, 15);
+    QCOMPARE(seen, (QStringList{"Szerencse-kártya|1|1|Szerencse-kártyák",
+                                "Meglepetés-kártya|2|15|Meglepetés-kártyák",
+                                "Meglepetés-kártya|2|15|Meglepetés-kártyák"}));
+    QVERIFY(texts[0].startsWith("Születésnapod van"));
+    QVERIFY(texts[1].startsWith("Lépj előre a Dóm térre!"));
+    QCOMPARE(state().surpriseCard, 15);
+    QCOMPARE(state().luckyCard, 0);
+
     // A long card wraps inside the card, and a short file reads what it has.
     QTemporaryDir folder;
     QFile file(folder.filePath("Lucky.txt"));
@@ -506,18 +525,21 @@ void TestTurn::cardWindow() {
     file.write("Title\r\nCard one\rCard two\nCard \xF6t\r\n");
     file.close();
     f->platform.folder = folder.path();
-    state().CardFile = "Lucky.txt";
-    f->queueCard(4);
-    frmTip card(board());
-    QCOMPARE(card.Tips[1], QString("Card one"));
-    QCOMPARE(card.Tips[2], QString("Card two"));
-    QCOMPARE(card.Tips[3], QString("Card öt"));
-    QVERIFY(card.lblTipText->text().isEmpty());
+    f->platform.scripts["frmTip"] = [&](QDialog& w) {
+        auto& card = static_cast<frmTip&>(w);
+        QCOMPARE(card.Tips[1], QString("Card one"));
+        QCOMPARE(card.Tips[2], QString("Card two"));
+        QCOMPARE(card.Tips[3], QString("Card öt"));
+        QVERIFY(card.lblTipText->text().isEmpty());
+        card.cmdOK->click();
+    };
+    throwFrom(3, 15, 4);
+    QCOMPARE(f->platform.modalsRun.count("frmTip"), 4);
 }
 
 void TestTurn::jailRounds() {
     turnOf(1, 10);
-    board().placeToken(1, jailSpotLeft(1), SpotTop);
+    state().players[1].tokenLeft = jailSpotLeft(1);
     state().players[1].inJail = true;
     state().players[1].jailRounds = 3;
     state().players[1].cash = 400; // nothing to pay with: only staying
@@ -538,7 +560,6 @@ void TestTurn::jailRounds() {
         QCOMPARE(board().lb_akt_player[0]->text(), QString("2"));
         QCOMPARE(board().lb_PlayNeve->text(), QString("Béla"));
         QVERIFY(!board().Timer1.isActive());
-        board().setAktPlayer(0, "1");
     }
     QCOMPARE(seen, (QStringList{
                        "Sajnos még maradnod kell|3|kört a börtönben.|&Kimaradsz még  3  körből",
@@ -576,8 +597,7 @@ void TestTurn::jailWayOut() {
     state().players[1].inJail = true;
     state().players[1].jailRounds = 2;
     state().players[1].cash = cash;
-    state().players[1].freeCards = static_cast<std::int16_t>(cards);
-    state().JailChoice = 1; // an earlier choice frees nobody
+    state().players[1].freeCards = cards;
     f->platform.scripts["frm_borton"] = [&](QDialog& w) {
         auto& jail = static_cast<frm_borton&>(w);
         QCOMPARE(jail.cmd_fizet->isEnabled(), cash >= 500);
@@ -594,7 +614,7 @@ void TestTurn::jailWayOut() {
     const bool freed = button.startsWith("cmd_");
     QCOMPARE(state().players[1].cash, cashAfter);
     QCOMPARE(state().players[1].freeCards, button == "cmd_kartya" ? 0 : cards);
-    QCOMPARE(state().players[1].inJail, logical(!freed));
+    QCOMPARE(state().players[1].inJail, !freed);
     QCOMPARE(state().players[1].jailRounds, freed ? 0 : 1);
     QCOMPARE(state().currentPlayer, freed ? 1 : 2);
     QCOMPARE(board().lb_Vagyon->text(), FormatCash(state().players[state().currentPlayer].cash));
@@ -645,14 +665,15 @@ void TestTurn::nextPlayer() {
     QFETCH(int, num);
     QFETCH(int, next);
     for (int k = 1; k <= 4; ++k)
-        board().showToken(k, shown.contains(k));
+        state().players[k].onBoard = shown.contains(k);
+    QCOMPARE(zv::nextPlayer(state(), num), next);
+    if (num == 0 || num == next || !shown.contains(num)) return;
+    // At the end of a move the turn passes so: the doubles are forgotten,
+    // and the status area shows the next player's cash and field.
     state().players[next].cash = 1234;
     state().players[next].field = 17;
-    state().doubleRolled = true;
-    state().doubleCount = 2;
-    std::int16_t player = static_cast<std::int16_t>(num);
-    board().game().nextPlayer(player);
-    QCOMPARE(player, std::int16_t(next));
+    turnOf(num, 0);
+    f->roll(1, 2);
     QCOMPARE(state().currentPlayer, next);
     QCOMPARE(state().doubleRolled, false);
     QCOMPARE(state().doubleCount, 0);
@@ -661,9 +682,8 @@ void TestTurn::nextPlayer() {
 }
 
 void TestTurn::manualDice() {
-    state().ManualDice = True;
+    board().mnu_KeziDobas->trigger();
     turnOf(1, 0);
-    board().setAktPlayer(0, "1");
     int opened = 0;
     f->platform.scripts["frm_HandPlay"] = [&](QDialog& w) {
         ++opened;
@@ -708,7 +728,6 @@ void TestTurn::manualDice() {
     QCOMPARE(state().dice1, 3);
     QCOMPARE(state().dice2, 6);
     QCOMPARE(state().stepsLeft, 9);
-    QCOMPARE(board().game().diceTicks(), std::int16_t(15));
     QVERIFY(board().dobokocka_1->loadedPath().endsWith("dobokocka3.bmp"));
     board().Timer1_Timer(); // the next tick is the last
     QVERIFY(board().lepes_timer.isActive());
@@ -720,18 +739,17 @@ void TestTurn::manualDice() {
 void TestTurn::ticksWaitForModalWindows() {
     // With Qt's own modal loops and real timers: ticks that arrive while a
     // window opened by a tick is open are not the game's.
-    GameState s;
     QtPlatform qt;
-    Tabla b(s, qt);
+    GameAssembly game(qt);
+    GameState& s = game.state();
+    Tabla& b = game.board();
     b.show();
-    s.playerCount = 2;
+    game.game().choosePlayers(2);
     s.currentPlayer = 1;
     s.tablePath = Table;
-    s.ManualDice = True;
-    for (int k = 1; k <= 2; ++k) {
+    b.mnu_KeziDobas->trigger();
+    for (int k = 1; k <= 2; ++k)
         s.players[k].name = k == 1 ? "Anna" : "Béla";
-        b.showToken(k, true);
-    }
     b.Slider1->setValue(1);
     b.Slider2->setValue(1);
     b.Timer1.setInterval(1);

@@ -135,7 +135,7 @@ private:
     // A point of a control of the board, in the window's coordinates.
     QPoint at(QWidget* w, QPoint inside = QPoint(-1, -1)) {
         if (inside.x() < 0) inside = w->rect().center();
-        return w->mapTo(f->board.get(), inside);
+        return w->mapTo(f->board, inside);
     }
     void hover(QWidget* w, QPoint inside = QPoint(-1, -1)) {
         // From outside the board, so every move is a move onto the control.
@@ -152,8 +152,10 @@ private:
     // Puts a token on a field where walking from START would have put it.
     void putOn(int player, int fieldNo) {
         const Step place = walkFromStart(player, fieldNo);
-        board().placeToken(player, place.left, place.top);
-        state().players[player].field = static_cast<std::int16_t>(fieldNo);
+        state().players[player].tokenLeft = place.left;
+        state().players[player].tokenTop = place.top;
+        state().players[player].field = fieldNo;
+        board().placeTokens();
     }
     // Opens player k's information window by a click on the token and
     // returns what it showed.
@@ -214,7 +216,7 @@ void TestPresentation::hoverFollowsTheTable() {
     QCOMPARE(hoverField(3), QString("3 - Török udvar ZÁLOGBAN"));
     // The owner mark in the field's corner is part of the field.
     hold({3, 1, 2, false});
-    board().setOwnerMark(3, 1);
+    board().game().showOwnerMarks();
     QLabel* mark = board().lb_Birtokos[3];
     FieldWidget* field = board().telek_mezo[2];
     hover(field, field->mapFrom(mark->parentWidget(), mark->geometry().center()));
@@ -235,7 +237,6 @@ void TestPresentation::noGameYet() {
     board().telek_mezo_Click(0);
     board().telek_mezo_Click(38);
     QVERIFY(f->platform.modalsRun.isEmpty());
-    QCOMPARE(state().InfoField, std::int16_t(-1));
     // Players chosen, names not yet confirmed: still no table in use, and
     // a card with nothing on it is not shown.
     f->choosePlayers({"Anna", "Béla"});
@@ -300,7 +301,6 @@ void TestPresentation::clicksThatOpenNothing() {
     click(board().telek_mezo[field - 1]);
     QVERIFY(f->platform.modalsRun.isEmpty());
     QVERIFY(f->platform.messages.isEmpty());
-    QCOMPARE(state().InfoField, std::int16_t(-1));
 }
 
 void TestPresentation::streetClickShowsTheCard() {
@@ -308,13 +308,14 @@ void TestPresentation::streetClickShowsTheCard() {
     hold({9, 2, 3, false});
     const QByteArray table = BoardFixture::fileBytes();
     struct Seen {
-        int infoField = 0, shown = 0;
+        bool info = false;
+        int shown = 0;
         QString name, line, houses;
         bool building = true, mortgage = true;
     } seen;
     f->platform.scripts["frm_Telek"] = [&](QDialog& d) {
         auto& card = static_cast<frm_Telek&>(d);
-        seen.infoField = state().InfoField;
+        seen.info = card.informationMode();
         seen.shown = card.ShownField;
         seen.name = card.lb_TelekNeve->text();
         seen.line = card.lb_fizetendo->text();
@@ -326,23 +327,21 @@ void TestPresentation::streetClickShowsTheCard() {
     };
     click(board().telek_mezo[8]);
     QCOMPARE(f->platform.modalsRun, QStringList{"frm_Telek"});
-    QCOMPARE(seen.infoField, 9);
+    QVERIFY(seen.info);
     QCOMPARE(seen.shown, 9);
     QCOMPARE(seen.name, QString("Kisfaludy út"));
     QCOMPARE(seen.line, QString(" I N F O R M Á C I Ó !"));
     QCOMPARE(seen.houses, QString("3 db. ház"));
     QVERIFY(!seen.building);
     QVERIFY(!seen.mortgage);
-    QCOMPARE(state().InfoField, std::int16_t(-1));
     // An opponent's street shown for information costs nothing.
     QCOMPARE(state().players[1].cash, 15000);
     QCOMPARE(state().players[2].cash, 15000);
     QCOMPARE(BoardFixture::fileBytes(), table);
-    // Closed by its close box, the card leaves InfoField at -1 as well.
+    // Closed by its close box as well.
     f->platform.scripts.remove("frm_Telek");
     click(board().telek_mezo[36]);
     QCOMPARE(f->platform.modalsRun.size(), 2);
-    QCOMPARE(state().InfoField, std::int16_t(-1));
 }
 
 void TestPresentation::tokenAboveAField() {
@@ -352,9 +351,13 @@ void TestPresentation::tokenAboveAField() {
     FieldWidget* field = board().telek_mezo[0];
     QVERIFY(field->geometry().contains(token->geometry()));
     // A click on the token is the token's ...
+    int shown = 0;
+    f->platform.scripts["frm_play_info"] = [&](QDialog& d) {
+        shown = static_cast<frm_play_info&>(d).player();
+    };
     click(token);
     QCOMPARE(f->platform.modalsRun, QStringList{"frm_play_info"});
-    QCOMPARE(state().InfoPlayer, std::int16_t(1));
+    QCOMPARE(shown, 1);
     // ... and one beside it on the same field is the field's.
     const QRect t = token->geometry().translated(-field->pos());
     const QPoint beside(t.left() > field->width() / 2 ? 4 : field->width() - 4,
@@ -464,7 +467,6 @@ void TestPresentation::playerInfoWindow() {
     QCOMPARE(seen.jail, QString(" még egyszer sem!"));
     QCOMPARE(seen.place, QString("0. mező  - STARTMEZŐ"));
     QCOMPARE(seen.player, QString("Ember"));
-    QCOMPARE(state().InfoPlayer, std::int16_t(2));
 
     // Another player, somewhere on the board, with a past.
     putOn(4, 12);
@@ -493,8 +495,7 @@ void TestPresentation::playerInfoWithoutAGame() {
     QCOMPARE(state().currentPlayer, 0);
     board().Player_Click(1);
     QVERIFY(f->platform.modalsRun.isEmpty());
-    QCOMPARE(state().InfoPlayer, std::int16_t(1));
-    frm_play_info window(board());
+    frm_play_info window(board(), 1);
     QVERIFY(!window.loaded());
     QVERIFY(window.Label1->text().isEmpty());
 }
@@ -526,19 +527,19 @@ void TestPresentation::soundSwitch() {
     QVERIFY(f->activateBoard());
     // F5 twice: on again, with the "on" picture.
     QTest::keyClick(&b, Qt::Key_F5);
-    QCOMPARE(state().SoundOn, False);
+    QVERIFY(!board().game().soundOn());
     QVERIFY(!b.mnu_Hangok->isChecked());
     QCOMPARE(b.Image6->loadedPath(), folder + "/hki.bmp");
     QTest::keyClick(&b, Qt::Key_F5);
-    QCOMPARE(state().SoundOn, True);
+    QVERIFY(board().game().soundOn());
     QVERIFY(b.mnu_Hangok->isChecked());
     QCOMPARE(b.Image6->loadedPath(), folder + "/hbe.bmp");
     // The menu item, and a click on the speaker.
     b.mnu_Hangok->trigger();
-    QCOMPARE(state().SoundOn, False);
+    QVERIFY(!board().game().soundOn());
     QCOMPARE(b.Image6->loadedPath(), folder + "/hki.bmp");
     click(b.Image6);
-    QCOMPARE(state().SoundOn, True);
+    QVERIFY(board().game().soundOn());
     QVERIFY(b.mnu_Hangok->isChecked());
     QCOMPARE(b.Image6->loadedPath(), folder + "/hbe.bmp");
     // Sounds off: a whole roll asks for none.
@@ -549,7 +550,7 @@ void TestPresentation::soundSwitch() {
     QVERIFY(f->platform.sounds.isEmpty());
     // Neither a new game nor a reset touches the switch.
     emit b.mnu_player_num->aboutToShow();
-    QCOMPARE(state().SoundOn, False);
+    QVERIFY(!board().game().soundOn());
     QVERIFY(!b.mnu_Hangok->isChecked());
 }
 
@@ -558,11 +559,11 @@ void TestPresentation::soundSwitchWithoutPictures() {
     f->platform.folder = empty.path();
     Tabla& b = board();
     b.mnu_Hangok->trigger();
-    QCOMPARE(state().SoundOn, False);
+    QVERIFY(!board().game().soundOn());
     QVERIFY(!b.mnu_Hangok->isChecked());
     QVERIFY(!b.Image6->hasLoadedPicture()); // the picture stays as it was
     b.mnu_Hangok->trigger();
-    QCOMPARE(state().SoundOn, True);
+    QVERIFY(board().game().soundOn());
     QVERIFY(b.mnu_Hangok->isChecked());
 }
 
@@ -846,13 +847,12 @@ void TestPresentation::missingOrBrokenSoundIsSilent() {
     // The game goes on without its sound files: the test program's own
     // folder has none.
     QVERIFY(!QFile::exists(qt.programFolder() + "/Kocka.wav"));
-    GameState s;
-    Tabla b(s, qt);
-    s.playerCount = 2;
+    GameAssembly game(qt);
+    GameState& s = game.state();
+    Tabla& b = game.board();
+    game.game().choosePlayers(2);
     s.currentPlayer = 1;
     s.tablePath = Table;
-    for (int k = 1; k <= 2; ++k)
-        b.showToken(k, true);
     b.Command1->setEnabled(true);
     b.Timer1.setInterval(1);
     b.Slider1->setValue(1);

@@ -210,6 +210,9 @@ public:
 
     QColor fieldColor(int fieldNo) const override;
     void setFieldColor(int fieldNo, const QColor& color) override;
+    // Every token where the game puts it, shown as the game says; the board
+    // places them so whenever its scale changes.
+    void placeTokens();
     // A window opened from the board stops the timers until it closes.
     void pauseMove(bool paused);
     QString dicePath(int face) const;

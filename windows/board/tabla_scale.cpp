@@ -84,9 +84,17 @@ void Tabla::rescale() {
     }
     // The tokens stand where the game puts them, the roll button's dice
     // grow with it.
-    for (int k = 1; k <= MaxPlayers; ++k)
-        if (Player[k]) Player[k]->move(boardPixels(m_state.players[k].tokenLeft), boardPixels(m_state.players[k].tokenTop));
+    placeTokens();
     Command1->setIconSize(QSize(int(std::lround(76 * f)), int(std::lround(60 * f))));
+}
+
+void Tabla::placeTokens() {
+    for (int k = 1; k <= MaxPlayers; ++k) {
+        if (!Player[k]) continue;
+        const PlayerState& p = m_state.players[k];
+        Player[k]->move(boardPixels(p.tokenLeft), boardPixels(p.tokenTop));
+        if (Player[k]->isVisibleTo(this) != p.onBoard) Player[k]->setVisible(p.onBoard);
+    }
 }
 
 void Tabla::scaleWindow(QWidget* window) {

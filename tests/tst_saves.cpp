@@ -143,11 +143,16 @@ private:
 
     void putOn(int player, int fieldNo) {
         const Step place = walkFromStart(player, fieldNo);
-        board().placeToken(player, place.left, place.top);
-        state().players[player].field = static_cast<std::int16_t>(fieldNo);
+        placeToken(player, place.left, place.top);
+        state().players[player].field = fieldNo;
+    }
+    void placeToken(int player, double left, double top) {
+        state().players[player].tokenLeft = left;
+        state().players[player].tokenTop = top;
+        board().placeTokens();
     }
     void jail(int player) {
-        board().placeToken(player, jailSpotLeft(player), SpotTop);
+        placeToken(player, jailSpotLeft(player), SpotTop);
         state().players[player].field = JailField;
         state().players[player].inJail = true;
         state().players[player].jailRounds = 2;
@@ -226,13 +231,17 @@ void TestSaves::cleanup() {
 void TestSaves::firstSaveIntoSlot3() {
     const QByteArray table = bytesOf(Table);
     QCOMPARE(table.size(), 2535);
-    jail(2);
+    // Anna and Béla each take a roll that costs nothing: the turn, and the
+    // status area, are Cili's.
     state().players[3].cash = -2500;
+    f->roll(1, 2);
+    f->roll(2, 3);
+    QCOMPARE(state().currentPlayer, 3);
+    putOn(1, 0);
+    putOn(2, 0);
+    jail(2);
     state().players[1].freeCards = 1;
-    state().currentPlayer = 3;
     state().players[3].jailVisits = 4;
-    board().setAktPlayer(0, QStringLiteral("3"));
-    board().TelekNeve_rutin();
 
     f->saveInto(2, QStringLiteral("Vasárnapi parti"));
 
@@ -311,12 +320,12 @@ void TestSaves::tokenPlacesKeepFourDecimals() {
     const Step walked = walkTo(player, JailField, jailSpotLeft(player), SpotTop, fieldNo);
     const double top = walked.top;
     QCOMPARE(walked.left, left);
-    state().players[player].field = static_cast<std::int16_t>(fieldNo);
+    state().players[player].field = fieldNo;
     state().players[player].inJail = fieldNo == JailField;
-    board().placeToken(player, left, top);
+    placeToken(player, left, top);
     f->saveInto(0, QStringLiteral("Börtön"));
     QCOMPARE(i64At(bytesOf("SavePlay0.dat"), 88 + 8 * (player - 1)), stored);
-    board().placeToken(player, 4000, 4000);
+    placeToken(player, 4000, 4000);
     f->loadFrom(0);
     QCOMPARE(state().players[player].tokenLeft, left);
     QCOMPARE(state().players[player].tokenTop, top);
@@ -654,36 +663,35 @@ void TestSaves::loadDialogCancel() {
 }
 
 void TestSaves::roundTrip() {
-    // A few turns: a tax, a railway's card, a double and the roll after it.
-    f->roll(1, 3);
+    // A few turns: a Surprise card, a railway's card, a double and the roll
+    // after it.
+    f->roll(3, 4, 1); // "MEGLEPETÉS", a card that only pays
     f->roll(4, 6);
     f->roll(2, 3);
     f->roll(2, 2);
     QCOMPARE(state().currentPlayer, 1);
-    QVERIFY(isTrue(state().doubleRolled));
+    QVERIFY(state().doubleRolled);
     jail(3);
     own(1, 2, 0, false, Table);
     own(39, 3, 5, false, Table);
     own(12, 1, 0, false, Table);
-    board().setOwnerMark(1, 2);
-    board().setOwnerMark(39, 3);
-    board().setOwnerMark(12, 1);
+    board().game().showOwnerMarks();
     state().players[2].freeCards = 2;
-    putOn(1, 7);
-    board().TelekNeve_rutin(); // "MEGLEPETÉS"
     f->saveInto(3, QStringLiteral("Négy"));
     QVERIFY(platform().messages.isEmpty());
     const QStringList saved = picture();
-    const auto soundOn = state().SoundOn;
+    const bool soundOn = board().game().soundOn();
 
     // Play on, and change what a load must put back.
     f->roll(1, 2);
     f->roll(3, 3);
     state().players[2].cash = 77;
     state().players[3].active = false;
-    board().showToken(3, false);
+    state().players[3].onBoard = false;
     state().players[1].name = "Valaki más";
-    board().clearOwnerMarks();
+    own(12, 0, 0, false, state().tablePath);
+    board().placeTokens();
+    board().game().showOwnerMarks();
     QVERIFY(picture() != saved);
 
     f->loadFrom(3);
@@ -691,7 +699,7 @@ void TestSaves::roundTrip() {
     QCOMPARE(picture(), saved);
     QCOMPARE(state().saveSlot, 4);
     QCOMPARE(state().tablePath, WorkingTable);
-    QCOMPARE(state().SoundOn, soundOn);
+    QCOMPARE(board().game().soundOn(), soundOn);
     // The field name comes back in its status colour.
     QCOMPARE(board().lb_TelekNeve->text().trimmed(), QString("MEGLEPETÉS"));
     QCOMPARE(board().lb_TelekNeve->palette().color(QPalette::WindowText), QColor(0x0000FF));
@@ -756,13 +764,14 @@ void TestSaves::loadByPlayerCount() {
     board().mnu_UjParti_Click();
     f->startGame(names);
     own(3, n, 0, false, Table);
-    board().setOwnerMark(3, n);
+    board().game().showOwnerMarks();
     f->saveInto(0, QStringLiteral("Játszma"));
     // Another game, with another number of players and another owner.
     platform().answers.enqueue(Answer::Yes);
     board().mnu_UjParti_Click();
     f->startGame(n == 4 ? QStringList{"W", "X"} : QStringList{"W", "X", "Y", "Z"});
-    board().setOwnerMark(39, 2);
+    own(39, 2, 0, false, Table);
+    board().game().showOwnerMarks();
     f->loadFrom(0);
     QCOMPARE(state().playerCount, n);
     for (int p = 1; p <= MaxPlayers; ++p) {
@@ -834,7 +843,8 @@ void TestSaves::loadRefused() {
     board().mnu_UjParti_Click();
     f->startGame({"W", "X", "Y", "Z"});
     f->roll(2, 3);
-    board().setOwnerMark(5, 1);
+    own(5, 1, 0, false, Table);
+    board().game().showOwnerMarks();
     state().saveSlot = 3;
     const QStringList before = picture();
     platform().messages.clear();
@@ -854,23 +864,23 @@ void TestSaves::loadMendsHandEditedValues_data() {
     QTest::addColumn<QString>("expected"); // a line of picture()
     QTest::newRow("jail rounds 9") << 46 + 2 * 2 << 9
                                    << "player 2: Béla cash 15000 at 0 jail 0/3 visits 0 cards 0 "
-                                      "active -1";
+                                      "active 1";
     QTest::newRow("in jail 5") << 36 + 2 << 5
-                               << "player 2: Béla cash 15000 at 0 jail -1/0 visits 0 cards 0 "
-                                  "active -1";
+                               << "player 2: Béla cash 15000 at 0 jail 1/0 visits 0 cards 0 "
+                                  "active 1";
     QTest::newRow("cards -3") << 26 + 2 << -3
                               << "player 2: Béla cash 15000 at 0 jail 0/0 visits 0 cards 0 "
-                                 "active -1";
+                                 "active 1";
     QTest::newRow("visits -1") << 339 + 2 << -1
                                << "player 2: Béla cash 15000 at 0 jail 0/0 visits 0 cards 0 "
-                                  "active -1";
+                                  "active 1";
     QTest::newRow("active 1") << 10 + 2 << 1
                               << "player 2: Béla cash 15000 at 0 jail 0/0 visits 0 cards 0 "
-                                 "active -1";
+                                 "active 1";
     QTest::newRow("player 4 of 3 active")
         << 10 + 6 << -1 << "token 4: 0 (7920.0000, 7650.0000) hidden";
     QTest::newRow("double count 7") << 44 << 7 << "turn 1 of 3, double 0 x3";
-    QTest::newRow("double rolled 1") << 34 << 1 << "turn 1 of 3, double -1 x0";
+    QTest::newRow("double rolled 1") << 34 << 1 << "turn 1 of 3, double 1 x0";
     QTest::newRow("player 1 to roll, out of the game") << 10 << 0 << "turn 2 of 3, double 0 x0";
 }
 
@@ -893,7 +903,8 @@ void TestSaves::finishedGameStaysOver() {
     board().mnu_UjParti_Click();
     f->startGame({"Anna", "Béla"});
     state().players[2].active = false;
-    board().showToken(2, false);
+    state().players[2].onBoard = false;
+    board().placeTokens();
     state().currentPlayer = 2;
     board().Command1->setEnabled(false);
     f->saveInto(0, QStringLiteral("Vége"));
@@ -924,7 +935,7 @@ void TestSaves::tokenBesideItsFieldComesBack() {
     const Step place = walkFromStart(3, 9);
     const double left = place.left, top = place.top;
     state().players[3].field = 9;
-    board().placeToken(3, left - 721, top);
+    placeToken(3, left - 721, top);
     f->saveInto(0, QStringLiteral("Mellé"));
     platform().messages.clear();
     f->loadFrom(0);

@@ -186,7 +186,7 @@ int main(int argc, char** argv) {
     }
     // The help window on each of its pages, and with a page that is missing.
     {
-        frm_Help help(*f.board, f.board.get());
+        frm_Help help(*f.board, f.board);
         for (int tab = 0; tab < help.SSTab1->count(); ++tab) {
             help.SSTab1->choose(tab);
             shoot(help, QStringLiteral("help-%1").arg(tab));

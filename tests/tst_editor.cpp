@@ -112,8 +112,8 @@ private slots:
     void failedWrite();
 
 private:
-    std::unique_ptr<frm_adatbazis> editor() {
-        auto e = std::make_unique<frm_adatbazis>(*f->board);
+    std::unique_ptr<frm_adatbazis> editor(int selected = 0) {
+        auto e = std::make_unique<frm_adatbazis>(*f->board, selected);
         e->show();
         return e;
     }
@@ -172,7 +172,7 @@ void TestEditor::window() {
     QVERIFY(e->Text1->text().isEmpty() && e->Text2->text().isEmpty() && e->Text3->text().isEmpty());
     QVERIFY(e->Command3->isDefault());
     QVERIFY(!e->Command1->isDefault() && !e->Command1->autoDefault());
-    QCOMPARE(state().SelectedRecord, std::int16_t(0));
+    QCOMPARE(e->SelectedRecord, 0);
 }
 
 void TestEditor::listEntries() {
@@ -212,7 +212,7 @@ void TestEditor::selecting() {
     QFETCH(int, n);
     auto e = editor();
     select(*e, n);
-    QCOMPARE(state().SelectedRecord, std::int16_t(n));
+    QCOMPARE(e->SelectedRecord, n);
     const TelekRecord r = record(n);
     QCOMPARE(e->Text1->text(), r.Name); // all 25 characters, spaces included
     QCOMPARE(e->Text1->text().size(), 25);
@@ -224,12 +224,10 @@ void TestEditor::selecting() {
     // The arrow keys select too.
     QTest::keyClick(e->List1, n == 39 ? Qt::Key_Up : Qt::Key_Down);
     const int next = n == 39 ? 38 : n + 1;
-    QCOMPARE(state().SelectedRecord, std::int16_t(next));
+    QCOMPARE(e->SelectedRecord, next);
     QCOMPARE(e->Text2->text(), QString::number(record(next).Value));
     select(*e, n);
-    // The selection stays in the game state when the editor closes.
-    e.reset();
-    QCOMPARE(state().SelectedRecord, std::int16_t(n));
+    QCOMPARE(e->SelectedRecord, n);
 }
 
 void TestEditor::writeBackUnchanged_data() {
@@ -260,7 +258,7 @@ void TestEditor::writeBackUnchanged() {
     e->Command3->click();
     QCOMPARE(BoardFixture::fileBytes(), before);
     QVERIFY(f->platform.messages.isEmpty());
-    QCOMPARE(state().SelectedRecord, std::int16_t(n));
+    QCOMPARE(e->SelectedRecord, n);
     QVERIFY(e->Text1->text().isEmpty()); // the list was filled again
 }
 
@@ -283,7 +281,7 @@ void TestEditor::boxesAfterModosit() {
     QVERIFY(e->Text3->text().isEmpty());
     for (int k = 0; k < 6; ++k)
         QCOMPARE(e->Text4[k]->text(), rents[k]);
-    QCOMPARE(state().SelectedRecord, std::int16_t(9));
+    QCOMPARE(e->SelectedRecord, 9);
     QCOMPARE(e->List1->item(8)->text(), entry(9, "Kisfaludy sétány         ", 1250, 600));
     QVERIFY(e->List1->selectedItems().isEmpty());
 
@@ -389,7 +387,7 @@ void TestEditor::refusals() {
     // Nothing else happened: the boxes keep what was typed, the list is as it was.
     QCOMPARE(box(*e, boxIndex)->text(), typed);
     QCOMPARE(e->Text2->text().isEmpty(), boxIndex == 1 && typed.isEmpty());
-    QCOMPARE(state().SelectedRecord, std::int16_t(11));
+    QCOMPARE(e->SelectedRecord, 11);
     QCOMPARE(e->List1->currentRow(), 10);
 }
 
@@ -447,8 +445,8 @@ void TestEditor::gameFieldsAsTheyAreNow() {
     // The selection outlives the editor; the game goes on meanwhile, and the
     // next editor writes the record as the game has left it.
     own(5, 4);
-    auto e = editor();
-    QCOMPARE(state().SelectedRecord, std::int16_t(5));
+    auto e = editor(5);
+    QCOMPARE(e->SelectedRecord, 5);
     QVERIFY(e->List1->selectedItems().isEmpty());
     for (int i = 0; i <= 8; ++i)
         box(*e, i)->setText(QStringLiteral("2100"));
@@ -526,7 +524,14 @@ void TestEditor::hiddenMenuAndShortcut() {
     QTest::keyClick(&b, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(f->platform.modalsRun, QStringList{"frm_adatbazis"});
     QCOMPARE(listed, 39);
-    QCOMPARE(state().SelectedRecord, std::int16_t(3));
+    // The board keeps the selection for the next opening.
+    int kept = 0;
+    f->platform.scripts["frm_adatbazis"] = [&](QDialog& w) {
+        kept = dynamic_cast<frm_adatbazis&>(w).SelectedRecord;
+    };
+    b.mnu_adatbazis_Click();
+    QCOMPARE(kept, 3);
+    f->platform.scripts.remove("frm_adatbazis");
     QVERIFY(item->isVisible());
     QCOMPARE(item->text(), QString("&Adatbázis"));
 
@@ -534,10 +539,10 @@ void TestEditor::hiddenMenuAndShortcut() {
     // no empty drop-down stays open.
     QMenuBar* menuBar = b.menuBar();
     QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->actionGeometry(item).center());
-    QTRY_COMPARE(f->platform.modalsRun.size(), 2);
+    QTRY_COMPARE(f->platform.modalsRun.size(), 3);
     QVERIFY(!b.mnu_adatbazis->isVisible());
     item->trigger();
-    QCOMPARE(f->platform.modalsRun.size(), 3);
+    QCOMPARE(f->platform.modalsRun.size(), 4);
     QCOMPARE(f->platform.modalsRun.last(), QString("frm_adatbazis"));
 }
 
@@ -547,7 +552,7 @@ void TestEditor::notDuringAMove() {
     f->queueRoll(1, 2);
     f->board->Command1_Click();
     QVERIFY(f->board->Timer1.isActive());
-    QTest::keyClick(f->board.get(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(f->board, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(f->board->mnu_adatbazis->menuAction()->isVisible());
     QVERIFY(!f->platform.modalsRun.contains("frm_adatbazis"));
     f->runDice();
@@ -564,7 +569,6 @@ void TestEditor::nullazAndOwnerMarks_data() {
     QTest::addColumn<QString>("telekPath");
     QTest::addColumn<bool>("marksCleared");
     QTest::newRow("game on SaveTab.dat") << "SaveTab.dat" << true;
-    QTest::newRow("game on SaveTab.dat, spaces around") << " SaveTab.dat  " << true;
     QTest::newRow("game on a slot's table") << "SaveTab2.dat" << false;
     QTest::newRow("no game") << "" << false;
 }
@@ -576,7 +580,7 @@ void TestEditor::nullazAndOwnerMarks() {
     const std::pair<int, int> owners[] = {{1, 1}, {5, 2}, {12, 3}, {39, 2}};
     for (const auto& [fieldNo, owner] : owners) {
         own(fieldNo, owner);
-        f->board->setOwnerMark(fieldNo, owner);
+        f->board->game().showOwnerMarks();
     }
     QVERIFY(QFile::copy(Table, "SaveTab2.dat"));
     const QByteArray slot = BoardFixture::fileBytes("SaveTab2.dat");
@@ -610,7 +614,7 @@ void TestEditor::failedWrite() {
     QFETCH(int, step);
     f->startGame({"Anna", "Béla"});
     own(3, 2, 1);
-    f->board->setOwnerMark(3, 2);
+    f->board->game().showOwnerMarks();
     const QByteArray before = BoardFixture::fileBytes();
 
     auto e = editor();

@@ -101,7 +101,7 @@ QString TestHelp::folderWithout(const QList<int>& missing) {
 }
 
 void TestHelp::window() {
-    frm_Help help(*f->board, f->board.get());
+    frm_Help help(*f->board, f->board);
     QCOMPARE(help.objectName(), QStringLiteral("frm_Help"));
     QCOMPARE(help.windowTitle(), QStringLiteral("Help"));
     QVERIFY(!help.windowIcon().isNull());
@@ -120,7 +120,7 @@ void TestHelp::window() {
 }
 
 void TestHelp::tabsInTwoRows() {
-    frm_Help help(*f->board, f->board.get());
+    frm_Help help(*f->board, f->board);
     help.show();
     const QStringList captions = {"Általá&nos", "&Telkek", "&Vasutak", "&Börtön",
                                   "&Közművek",  "&Eladás", "&Zálog",   "&Szerző"};
@@ -142,7 +142,7 @@ void TestHelp::tabsInTwoRows() {
 }
 
 void TestHelp::firstPageAtOpening() {
-    frm_Help help(*f->board, f->board.get());
+    frm_Help help(*f->board, f->board);
     QCOMPARE(help.SSTab1->current(), 0);
     const QString expected = pageText(QStringLiteral(ZV_PROGRAM_DIR), 0);
     QVERIFY(expected.startsWith(QStringLiteral("A játék menete\n")));
@@ -177,7 +177,7 @@ void TestHelp::choosingATab() {
     QFETCH(int, tab);
     QFETCH(QString, heading);
     QFETCH(QString, saying);
-    frm_Help help(*f->board, f->board.get());
+    frm_Help help(*f->board, f->board);
     help.show();
     clickTab(help, tab);
     QCOMPARE(help.SSTab1->current(), tab);
@@ -209,7 +209,7 @@ void TestHelp::accessKeys_data() {
 void TestHelp::accessKeys() {
     QFETCH(int, key);
     QFETCH(int, tab);
-    frm_Help help(*f->board, f->board.get());
+    frm_Help help(*f->board, f->board);
     help.show();
     help.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&help));
@@ -220,7 +220,7 @@ void TestHelp::accessKeys() {
 }
 
 void TestHelp::zalogAndBack() {
-    frm_Help help(*f->board, f->board.get());
+    frm_Help help(*f->board, f->board);
     help.show();
     clickTab(help, 6);
     QCOMPARE(help.SSTab1->caption(6), QStringLiteral("&Zálog"));
@@ -261,7 +261,7 @@ void TestHelp::pageThatCannotBeLoaded() {
         QVERIFY(QDir(dir).mkdir(QStringLiteral("help-3.rtf")));
     }
     f->platform.folder = dir;
-    frm_Help help(*f->board, f->board.get());
+    frm_Help help(*f->board, f->board);
     help.show();
     clickTab(help, 2);
     const QString railways = help.RTBox->toPlainText();
@@ -280,7 +280,7 @@ void TestHelp::pageThatCannotBeLoaded() {
 
 void TestHelp::firstPageMissing() {
     f->platform.folder = folderWithout({0});
-    frm_Help help(*f->board, f->board.get());
+    frm_Help help(*f->board, f->board);
     QCOMPARE(help.RTBox->toPlainText(), QString());
     QCOMPARE(help.Label2->text(), NotFound);
     clickTab(help, 1);
@@ -289,7 +289,7 @@ void TestHelp::firstPageMissing() {
 }
 
 void TestHelp::printing() {
-    frm_Help help(*f->board, f->board.get());
+    frm_Help help(*f->board, f->board);
     help.show();
     clickTab(help, 2);
     help.mnu_Print->trigger();
@@ -331,9 +331,9 @@ void TestHelp::f1OnTheBoard() {
         page = static_cast<frm_Help&>(window).RTBox->toPlainText();
     };
     QVERIFY(f->activateBoard());
-    QTest::keyClick(f->board.get(), Qt::Key_F1);
+    QTest::keyClick(f->board, Qt::Key_F1);
     QCOMPARE(f->platform.modalsRun, QStringList{QStringLiteral("frm_Help")});
-    QCOMPARE(parent, f->board.get());
+    QCOMPARE(parent, f->board);
     QCOMPARE(page, pageText(QStringLiteral(ZV_PROGRAM_DIR), 0));
 }
 
@@ -345,8 +345,6 @@ void TestHelp::leirasMenuItem() {
 
 void TestHelp::f1InTheStreetCard() {
     f->startGame({QStringLiteral("Anna"), QStringLiteral("Béla")});
-    f->state.currentPlayer = 1;
-    f->state.players[1].field = 1;
     QWidget* card = nullptr;
     QWidget* parent = nullptr;
     bool overTheCard = false;
@@ -363,7 +361,7 @@ void TestHelp::f1InTheStreetCard() {
         overTheCard = cardStillOpen && window.windowHandle() &&
                       window.windowHandle()->transientParent() == card->windowHandle();
     };
-    f->board->game().visitProperty();
+    f->roll(1, 2); // Anna's move ends on a street
     QCOMPARE(f->platform.modalsRun,
              (QStringList{QStringLiteral("frm_Telek"), QStringLiteral("frm_Help")}));
     // The help stands over the card that asked for it.
@@ -385,7 +383,7 @@ void TestHelp::realPrinterFailsQuietly() {
     platform.printText(QStringLiteral("Vasutak\nDéli Pu."), QSizeF(11910, 16790),
                        QStringLiteral("Times New Roman"), 12);
     for (const QWidget* w : QApplication::topLevelWidgets())
-        QVERIFY2(!w->isVisible() || w == f->board.get(), qPrintable(w->objectName()));
+        QVERIFY2(!w->isVisible() || w == f->board, qPrintable(w->objectName()));
     QCOMPARE(QDir().entryList(QDir::Files), filesBefore);
 }
 

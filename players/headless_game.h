@@ -27,7 +27,9 @@ public:
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
     Game& game() { return m_game; }
-    const GameState& state() const { return m_state; }
+    // The state the game plays on; only the game changes it. A test sets a
+    // position up here before the game goes on from it.
+    GameState& state() { return m_state; }
     Seats& seats() { return m_seats; }
     MemoryStore& table() { return m_store; }
 

@@ -7,6 +7,7 @@
 #include "engine/board.h"
 #include "engine/game.h"
 #include "engine/telek_table.h"
+#include "engine/turn_rules.h"
 #include "players/headless_game.h"
 #include "players/simple_player.h"
 #include "players/thinking_player.h"
@@ -37,6 +38,28 @@ std::unique_ptr<Decisions> playerOf(int seat) {
     if (seat == SeatBeginner) return std::make_unique<SimplePlayer>();
     return std::make_unique<ThinkingPlayer>(seat == SeatMaster ? masterStyle() : advancedStyle());
 }
+
+// The player under test at its landing; everything else of the move is
+// answered as a person who does nothing would.
+class Steered : public Decisions {
+public:
+    Decisions* player = nullptr;
+    std::function<void()> atVisit;
+
+    std::pair<int, int> manualDice(Game&) override { return {1, 1}; }
+    void cardDrawn(Game&, const DrawnCard&) override {}
+    void propertyVisit(Game& game, const PropertyVisit& visit) override {
+        if (atVisit) atVisit();
+        player->propertyVisit(game, visit);
+    }
+    JailChoiceValue jailChoice(Game&) override { return JailStays; }
+    void raiseCash(Game&) override {}
+    void trade(Game&) override {}
+    bool giveUp(Game&) override { return true; }
+    void notice(Game&, const Notice&) override {}
+    void bankrupt(Game&) override {}
+    void gameOver(Game&) override {}
+};
 
 } // namespace
 
@@ -69,29 +92,45 @@ private:
     // `cash`.
     void setUp(int seat, const Holdings& holdings, int cash, int players = 2,
                int others = SeatAdvanced) {
-        const auto other = static_cast<std::int16_t>(others);
-        PerPlayer<std::int16_t> seats{0, static_cast<std::int16_t>(seat), other, other, 0};
+        const auto other = static_cast<SeatValue>(others);
+        PerPlayer<SeatValue> seats{SeatPerson, static_cast<SeatValue>(seat), other, other,
+                                   SeatPerson};
         m_game->start(QStringList{"Egy", "Kettő", "Három"}.mid(0, players), seats);
         for (const Holding& h : holdings) {
             TelekRecord r = *m_game->table().read(h.field);
-            r.Owner = static_cast<std::int16_t>(h.owner);
-            r.Houses = static_cast<std::int16_t>(h.houses);
-            r.Mortgaged = logical(h.mortgaged);
+            r.Owner = h.owner;
+            r.Houses = h.houses;
+            r.Mortgaged = h.mortgaged;
             QVERIFY(m_game->table().write(h.field, r));
         }
         m_game->state().players[1].cash = cash;
         m_game->state().currentPlayer = 1;
         m_player = playerOf(seat);
     }
-    // Player 1's token onto a field, the rent settled: the card's visit.
-    PropertyVisit landOn(int fieldNo) {
-        m_game->state().players[1].field = static_cast<std::int16_t>(fieldNo);
-        return m_game->game().arriveAtProperty();
+    // Player 1's move ends on a field, its dice typed in (a double one from
+    // two fields back), and the card of that landing is the player's, with
+    // the cash as it was before the move.
+    void landOn(int fieldNo) {
+        GameState& s = m_game->state();
+        const int from = (fieldNo + FieldCount - 2) % FieldCount;
+        s.players[1].field = from;
+        s.players[1].tokenLeft = walkFromStart(1, from).left;
+        s.players[1].tokenTop = walkFromStart(1, from).top;
+        const std::int32_t cash = s.players[1].cash;
+        m_steered.player = m_player.get();
+        m_steered.atVisit = [&s, cash] { s.players[1].cash = cash; };
+        m_game->seats().setSeat(1, m_steered);
+        m_game->game().setManualDice(true);
+        m_game->press();
+        m_game->game().setManualDice(false);
+        m_game->seats().clearSeat(1);
+        QCOMPARE(s.players[1].field, fieldNo);
     }
     TelekRecord at(int fieldNo) { return *m_game->table().read(fieldNo); }
 
     std::unique_ptr<HeadlessGame> m_game;
     std::unique_ptr<Decisions> m_player;
+    Steered m_steered;
 };
 
 void TestPlayers::init() {
@@ -134,7 +173,7 @@ void TestPlayers::buying() {
     QFETCH(int, field);
     QFETCH(bool, bought);
     setUp(seat, holdings, cash);
-    m_player->propertyVisit(m_game->game(), landOn(field));
+    landOn(field);
     QCOMPARE(at(field).Owner, bought ? 1 : 0);
 }
 
@@ -167,9 +206,9 @@ void TestPlayers::building() {
     QFETCH(bool, railwayMortgaged);
     QFETCH(int, cashAfter);
     setUp(seat, holdings, cash);
-    m_player->propertyVisit(m_game->game(), landOn(1));
+    landOn(1);
     QCOMPARE((QList<int>{at(1).Houses, at(3).Houses}), houses);
-    QCOMPARE(at(5).Mortgaged != 0, railwayMortgaged);
+    QCOMPARE(at(5).Mortgaged, railwayMortgaged);
     QCOMPARE(m_game->state().players[1].cash, cashAfter);
 }
 
@@ -207,7 +246,7 @@ void TestPlayers::jail() {
             holdings << Holding{f, 2, 5};
     }
     setUp(seat, holdings, cash);
-    m_game->state().players[1].freeCards = static_cast<std::int16_t>(cards);
+    m_game->state().players[1].freeCards = cards;
     QCOMPARE(m_player->jailChoice(m_game->game()), choice);
 }
 
@@ -231,7 +270,7 @@ void TestPlayers::debt() {
     setUp(seat, Holdings{{1, 1, 2}, {3, 1, 2}, {5, 1}}, -500);
     m_player->raiseCash(m_game->game());
     QCOMPARE((QList<int>{at(1).Houses, at(3).Houses}), houses);
-    QCOMPARE(at(5).Mortgaged != 0, railwayMortgaged);
+    QCOMPARE(at(5).Mortgaged, railwayMortgaged);
     QCOMPARE(m_game->state().players[1].cash, cashAfter);
 }
 
@@ -274,7 +313,7 @@ void TestPlayers::offers() {
     QFETCH(int, price);
     QFETCH(bool, accepted);
     setUp(seat, holdings, 15000);
-    const Deal deal{2, {{field, seller, buyer, price}}};
+    const Deal deal{2, {{field, seller, buyer, double(price)}}};
     QCOMPARE(m_player->acceptsDeal(m_game->game(), 1, deal), accepted);
 }
 
@@ -315,7 +354,7 @@ void TestPlayers::blocking() {
     QFETCH(int, bought);
     setUp(seat, Holdings{{6, 2}, {8, 2}, {9, 3}}, 15000, 3);
     GameState& s = m_game->state();
-    s.players[2].seat = static_cast<std::int16_t>(holder);
+    s.players[2].seat = static_cast<SeatValue>(holder);
     if (holder != SeatPerson) m_game->seats().setSeat(2, m_game->computer(holder));
     m_game->seats().setSeat(3, m_game->computer(SeatAdvanced));
     s.players[2].cash = s.players[3].cash = 15000;
@@ -334,7 +373,7 @@ void TestPlayers::blocking() {
     QCOMPARE(s.players[5 - seller].cash, 15000);
     // And what it bought it hands on at no price.
     Deal deal{5 - seller, {}};
-    for (int f : mine) deal.sales.push_back({f, 1, 5 - seller, 25000});
+    for (int f : mine) deal.sales.push_back({f, 1, 5 - seller, 25000.0});
     QVERIFY(!m_player->acceptsDeal(m_game->game(), 1, deal));
 }
 
@@ -384,8 +423,7 @@ void TestPlayers::deadlock() {
     if (!givenBack) return;
     QCOMPARE(m_game->state().players[1].cash, 15000 + at(37).Value);
     // Landing on it again, it does not buy back the street it gave up.
-    const PropertyVisit visit = landOn(37);
-    m_player->propertyVisit(m_game->game(), visit);
+    landOn(37);
     QCOMPARE(at(37).Owner, 0);
 }
 

@@ -1,6 +1,8 @@
 #include "fixture.h"
 
 #include "table_kit.h"
+#include "engine/board.h"
+#include "engine/turn_rules.h"
 #include "windows/board/play_name.h"
 #include "windows/saves/frm_filebetolt.h"
 #include "windows/saves/frm_filement.h"
@@ -156,6 +158,20 @@ void BoardFixture::loadFrom(int row) {
     };
     board->mnu_betolt_Click();
     platform.scripts.remove(QStringLiteral("frm_FileBetolt"));
+}
+
+void BoardFixture::moveTo(int player, int fieldNo, int first, int second) {
+    PlayerState& p = state.players[player];
+    const int from = (fieldNo - first - second + FieldCount) % FieldCount;
+    const Step place = walkFromStart(player, from);
+    p.field = from;
+    p.tokenLeft = place.left;
+    p.tokenTop = place.top;
+    if (from > fieldNo) p.cash -= StartBonus;
+    state.currentPlayer = player;
+    state.doubleCount = 0;
+    board->placeTokens();
+    roll(first, second);
 }
 
 void BoardFixture::roll(int first, int second, int card) {

@@ -9,12 +9,15 @@
 #include "windows/cards/frm_elektro.h"
 #include "windows/cards/frm_telek.h"
 #include "windows/cards/frm_vasut.h"
+#include "windows/assets/asset_list.h"
+#include "windows/assets/frm_zalog.h"
 #include "windows/common/board_widgets.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace zv;
@@ -71,9 +74,31 @@ private slots:
     void throughTheSeam();
 
 private:
-    void land(int player, int fieldNo) {
-        f->state.currentPlayer = static_cast<std::int16_t>(player);
-        f->state.players[player].field = static_cast<std::int16_t>(fieldNo);
+    // Player's move ends on `fieldNo` (the dice `first` + `second`), and
+    // `atCard` runs while the card of that landing is open.
+    template <typename Card>
+    void land(int player, int fieldNo, const std::function<void(Card&)>& atCard, int first = 1,
+              int second = 2) {
+        bool opened = false;
+        QString name = QStringLiteral("frm_elektro");
+        if constexpr (std::is_same_v<Card, frm_Telek>) name = QStringLiteral("frm_Telek");
+        if constexpr (std::is_same_v<Card, frm_vasut>) name = QStringLiteral("frm_vasut");
+        f->platform.scripts[name] = [&](QDialog& d) {
+            opened = true;
+            atCard(static_cast<Card&>(d));
+        };
+        f->moveTo(player, fieldNo, first, second);
+        QVERIFY(opened);
+    }
+    // The card of a street opened for information, as a click on it opens it.
+    void inform(int fieldNo, const std::function<void(frm_Telek&)>& atCard) {
+        bool opened = false;
+        f->platform.scripts["frm_Telek"] = [&](QDialog& d) {
+            opened = true;
+            atCard(static_cast<frm_Telek&>(d));
+        };
+        board().telek_mezo_Click(fieldNo - 1);
+        QVERIFY(opened);
     }
     Tabla& board() { return *f->board; }
     GameState& state() { return f->state; }
@@ -132,35 +157,38 @@ void TestPropertyCards::streetRent() {
     QFETCH(QString, line);
     for (const Holding& h : holdings)
         own(h.field, h.owner, h.houses, h.mortgaged);
-    land(1, field);
-    state().InfoField = static_cast<std::int16_t>(infoField);
-    const QByteArray tableBefore = BoardFixture::fileBytes();
-
-    frm_Telek card(board());
+    board().game().showOwnerMarks();
     const int shown = infoField < 0 ? field : infoField;
-    QCOMPARE(card.ShownField, shown);
-    QCOMPARE(card.lb_fizetendo->text(), line);
+    const auto atCard = [&](frm_Telek& card) {
+        QCOMPARE(card.ShownField, shown);
+        QCOMPARE(card.lb_fizetendo->text(), line);
+        QCOMPARE(card.lb_Vagyon->text(), FormatCash(15000 - paid));
+        // The row for the street's houses is highlighted, whatever is paid.
+        const int houses = record(shown).Houses;
+        for (int k = 0; k < 6; ++k) {
+            QCOMPARE(background(card.lb_berlet[k]) == QColor(0xC0FFFF), k == houses);
+            QCOMPARE(card.lb_berlet[k]->text(), FormatCash(record(shown).Rent[k]));
+        }
+        QCOMPARE(textColor(card.lb_berlet[houses]), QColor(Qt::black));
+    };
+    const QByteArray tableBefore = BoardFixture::fileBytes();
+    if (infoField < 0)
+        land<frm_Telek>(1, field, atCard);
+    else
+        inform(infoField, atCard);
     QCOMPARE(state().players[1].cash, 15000 - paid);
     QCOMPARE(state().players[2].cash + state().players[3].cash, 30000 + paid);
-    QCOMPARE(card.lb_Vagyon->text(), FormatCash(15000 - paid));
     QCOMPARE(BoardFixture::fileBytes(), tableBefore); // rent writes nothing
-    // The row for the street's houses is highlighted, whatever is paid.
-    const int houses = record(shown).Houses;
-    for (int k = 0; k < 6; ++k) {
-        QCOMPARE(background(card.lb_berlet[k]) == QColor(0xC0FFFF), k == houses);
-        QCOMPARE(card.lb_berlet[k]->text(), FormatCash(record(shown).Rent[k]));
-    }
-    QCOMPARE(textColor(card.lb_berlet[houses]), QColor(Qt::black));
 }
 
 void TestPropertyCards::paymentLineText() {
     state().players[1].name = QStringLiteral("  ödön ");
     state().players[2].name = QStringLiteral("Béla");
     own(5, 2);
-    land(1, 5);
-    frm_vasut card(board());
-    QCOMPARE(card.lb_fizetendo->text(), QString("ÖDÖN fizet   250,-Ft-ot BÉLA tulajdonosnak"));
-    QCOMPARE(card.lb_PlayerNeve->text(), QString("ödön"));
+    land<frm_vasut>(1, 5, [](frm_vasut& card) {
+        QCOMPARE(card.lb_fizetendo->text(), QString("ÖDÖN fizet   250,-Ft-ot BÉLA tulajdonosnak"));
+        QCOMPARE(card.lb_PlayerNeve->text(), QString("ödön"));
+    });
 }
 
 void TestPropertyCards::buying_data() {
@@ -178,37 +206,35 @@ void TestPropertyCards::buying() {
     QFETCH(int, field);
     QFETCH(int, cashOverPrice);
     const int price = record(field).Value;
-    land(2, field);
     state().players[2].cash = price + cashOverPrice;
-    std::unique_ptr<CardWindow> card;
+    const auto atCard = [&](CardWindow& card) {
+        QCOMPARE(card.cmd_Megvesz->isEnabled(), cashOverPrice > 0);
+        QCOMPARE(card.lb_Tulajdonos->text(), QString("ELADÓ"));
+        if (!cashOverPrice) return;
+        card.cmd_Megvesz->click();
+        QCOMPARE(record(field).Owner, 2);
+        QCOMPARE(board().lb_Birtokos[field]->text(), QString("2"));
+        QCOMPARE(state().players[2].cash, cashOverPrice);
+        QCOMPARE(card.lb_Vagyon->text(), FormatCash(cashOverPrice));
+        QCOMPARE(card.lb_Tulajdonos->text(), QString("Béla"));
+        QVERIFY(!card.cmd_Megvesz->isEnabled());
+    };
     if (field == 3)
-        card = std::make_unique<frm_Telek>(board());
+        land<frm_Telek>(2, field, atCard);
     else if (field == 15)
-        card = std::make_unique<frm_vasut>(board());
+        land<frm_vasut>(2, field, atCard);
     else
-        card = std::make_unique<frm_elektro>(board());
-    QCOMPARE(card->cmd_Megvesz->isEnabled(), cashOverPrice > 0);
-    QCOMPARE(card->lb_Tulajdonos->text(), QString("ELADÓ"));
-    if (!cashOverPrice) return;
-
-    card->cmd_Megvesz->click();
-    QCOMPARE(record(field).Owner, 2);
-    QCOMPARE(board().lb_Birtokos[field]->text(), QString("2"));
-    QCOMPARE(state().players[2].cash, cashOverPrice);
-    QCOMPARE(card->lb_Vagyon->text(), FormatCash(cashOverPrice));
-    QCOMPARE(card->lb_Tulajdonos->text(), QString("Béla"));
-    QVERIFY(!card->cmd_Megvesz->isEnabled());
+        land<frm_elektro>(2, field, atCard);
+    QCOMPARE(record(field).Owner, cashOverPrice ? 2 : 0);
 }
 
 void TestPropertyCards::informationMode() {
     own(13, 1);
     own(11, 1);
     own(14, 1);
-    land(1, 0);
-    state().InfoField = 13;
+    board().game().showOwnerMarks();
     const QByteArray before = BoardFixture::fileBytes();
-    {
-        frm_Telek card(board());
+    inform(13, [&](frm_Telek& card) {
         QVERIFY(card.informationMode());
         QCOMPARE(card.lb_TelekNeve->text(), QString("Színház tér"));
         QCOMPARE(card.lb_fizetendo->text(), QString(" I N F O R M Á C I Ó !"));
@@ -220,42 +246,40 @@ void TestPropertyCards::informationMode() {
         card.cmd_Telek_Click(0); // even a press that got through builds nothing
         QCOMPARE(BoardFixture::fileBytes(), before);
         QCOMPARE(state().players[1].cash, 15000);
-    }
+    });
     // An unowned street with cash enough: buying is offered, and refused.
-    state().InfoField = 16;
-    frm_Telek card(board());
-    QVERIFY(card.cmd_Megvesz->isEnabled());
-    card.cmd_Megvesz->click();
-    const auto& m = f->platform.lastMessage();
-    QCOMPARE(m.title, QString(" INFORMÁCIÓ !"));
-    QCOMPARE(m.text, QString("Információ kérés esetén a telek\nnem vásárolható meg.\n\n"
-                             "Majd ha belépsz a mezőbe és lesz elég pénzed\n"
-                             "és még eladó lesz és még..., akkor meg veheted."));
-    QCOMPARE(m.buttons, Buttons::Ok);
-    QCOMPARE(m.icon, Icon::Stop);
-    QVERIFY(!card.cmd_Megvesz->isEnabled());
+    inform(16, [&](frm_Telek& card) {
+        QVERIFY(card.cmd_Megvesz->isEnabled());
+        card.cmd_Megvesz->click();
+        const auto& m = f->platform.lastMessage();
+        QCOMPARE(m.title, QString(" INFORMÁCIÓ !"));
+        QCOMPARE(m.text, QString("Információ kérés esetén a telek\nnem vásárolható meg.\n\n"
+                                 "Majd ha belépsz a mezőbe és lesz elég pénzed\n"
+                                 "és még eladó lesz és még..., akkor meg veheted."));
+        QCOMPARE(m.buttons, Buttons::Ok);
+        QCOMPARE(m.icon, Icon::Stop);
+        QVERIFY(!card.cmd_Megvesz->isEnabled());
+        card.cmd_Vissza->click();
+    });
     QCOMPARE(BoardFixture::fileBytes(), before);
     QCOMPARE(state().players[1].cash, 15000);
     QVERIFY(board().lb_Birtokos[16]->text().isEmpty());
-    card.show();
-    card.cmd_Vissza->click();
-    QCOMPARE(state().InfoField, std::int16_t(-1));
 }
 
 void TestPropertyCards::groupOfTwo() {
     own(37, 1);
     own(39, 1);
-    land(1, 37);
-    frm_Telek card(board());
-    QCOMPARE(card.cmd_Telek[0]->text(), QString("&1   Vörösmarty tér"));
-    QCOMPARE(card.cmd_Telek[1]->text(), QString("&2   Dunakorzó"));
-    QVERIFY(!card.cmd_Telek[2]->isVisibleTo(&card));
-    QVERIFY(!card.lb_szomszed[2]->isVisibleTo(&card));
-    QCOMPARE(card.GroupFields, (std::array<std::int16_t, 3>{37, 39, 0}));
-    QVERIFY(card.GroupOwned);
-    QVERIFY(card.cmd_Telek[2]->isEnabled()); // enabled, hidden, and it does nothing
     const QByteArray before = BoardFixture::fileBytes();
-    QTest::keyClick(&card, Qt::Key_3);
+    land<frm_Telek>(1, 37, [&](frm_Telek& card) {
+        QCOMPARE(card.cmd_Telek[0]->text(), QString("&1   Vörösmarty tér"));
+        QCOMPARE(card.cmd_Telek[1]->text(), QString("&2   Dunakorzó"));
+        QVERIFY(!card.cmd_Telek[2]->isVisibleTo(&card));
+        QVERIFY(!card.lb_szomszed[2]->isVisibleTo(&card));
+        QCOMPARE(card.GroupFields, (std::array<std::int16_t, 3>{37, 39, 0}));
+        QVERIFY(card.GroupOwned);
+        QVERIFY(card.cmd_Telek[2]->isEnabled()); // enabled, hidden, and it does nothing
+        QTest::keyClick(&card, Qt::Key_3);
+    });
     QCOMPARE(BoardFixture::fileBytes(), before);
     QCOMPARE(state().players[1].cash, 15000);
 }
@@ -263,29 +287,29 @@ void TestPropertyCards::groupOfTwo() {
 void TestPropertyCards::buildingToAHotel() {
     own(37, 1, 5);
     own(39, 1, 4);
-    land(1, 39);
-    frm_Telek card(board());
-    QCOMPARE(card.lb_HazDb->text(), QString("4 db. ház"));
-    QCOMPARE(card.lb_szomszed[0]->text(), QString("Szálloda"));
-    QCOMPARE(card.lb_szomszed[1]->text(), QString("4"));
-    for (QPushButton* b : card.cmd_Telek)
-        QVERIFY(b->isEnabled());
+    land<frm_Telek>(1, 39, [&](frm_Telek& card) {
+        QCOMPARE(card.lb_HazDb->text(), QString("4 db. ház"));
+        QCOMPARE(card.lb_szomszed[0]->text(), QString("Szálloda"));
+        QCOMPARE(card.lb_szomszed[1]->text(), QString("4"));
+        for (QPushButton* b : card.cmd_Telek)
+            QVERIFY(b->isEnabled());
 
-    QTest::keyClick(&card, Qt::Key_2); // the fifth house on Dunakorzó is the hotel
-    QCOMPARE(record(39).Houses, 5);
-    QCOMPARE(state().players[1].cash, 13000);
-    QCOMPARE(card.lb_Vagyon->text(), QString(" 13 000,-Ft"));
-    QCOMPARE(card.lb_HazDb->text(), QString("Szálloda"));
-    QCOMPARE(card.lb_szomszed[1]->text(), QString("Szálloda"));
-    QVERIFY(!card.cmd_Telek[1]->isEnabled());
-    QVERIFY(card.cmd_Telek[0]->isEnabled());
+        QTest::keyClick(&card, Qt::Key_2); // the fifth house on Dunakorzó is the hotel
+        QCOMPARE(record(39).Houses, 5);
+        QCOMPARE(state().players[1].cash, 13000);
+        QCOMPARE(card.lb_Vagyon->text(), QString(" 13 000,-Ft"));
+        QCOMPARE(card.lb_HazDb->text(), QString("Szálloda"));
+        QCOMPARE(card.lb_szomszed[1]->text(), QString("Szálloda"));
+        QVERIFY(!card.cmd_Telek[1]->isEnabled());
+        QVERIFY(card.cmd_Telek[0]->isEnabled());
 
-    // Vörösmarty tér has its hotel already: a press only marks it.
-    card.cmd_Telek[0]->click();
-    QCOMPARE(record(37).Houses, 5);
-    QCOMPARE(state().players[1].cash, 13000);
-    QVERIFY(!card.cmd_Telek[0]->isEnabled());
-    QCOMPARE(card.lb_HazDb->text(), QString("Szálloda"));
+        // Vörösmarty tér has its hotel already: a press only marks it.
+        card.cmd_Telek[0]->click();
+        QCOMPARE(record(37).Houses, 5);
+        QCOMPARE(state().players[1].cash, 13000);
+        QVERIFY(!card.cmd_Telek[0]->isEnabled());
+        QCOMPARE(card.lb_HazDb->text(), QString("Szálloda"));
+    });
 }
 
 void TestPropertyCards::buildingWithExactCash_data() {
@@ -300,18 +324,18 @@ void TestPropertyCards::buildingWithExactCash() {
     QFETCH(bool, enabledAfter);
     for (int fieldNo : {6, 8, 9})
         own(fieldNo, 1);
-    land(1, 8);
     const int price = record(8).HousePrice;
     state().players[1].cash = cashInPrices * price;
-    frm_Telek card(board());
-    QVERIFY(card.cmd_Telek[1]->isEnabled());
-    card.cmd_Telek[0]->click(); // a house on Nagykőrösi út, not the shown street
-    QCOMPARE(record(6).Houses, 1);
-    QCOMPARE(card.lb_szomszed[0]->text(), QString("1"));
-    QCOMPARE(card.lb_HazDb->text(), QString("0 db. ház"));
-    QCOMPARE(state().players[1].cash, (cashInPrices - 1) * price);
-    for (QPushButton* b : card.cmd_Telek)
-        QCOMPARE(b->isEnabled(), enabledAfter);
+    land<frm_Telek>(1, 8, [&](frm_Telek& card) {
+        QVERIFY(card.cmd_Telek[1]->isEnabled());
+        card.cmd_Telek[0]->click(); // a house on Nagykőrösi út, not the shown street
+        QCOMPARE(record(6).Houses, 1);
+        QCOMPARE(card.lb_szomszed[0]->text(), QString("1"));
+        QCOMPARE(card.lb_HazDb->text(), QString("0 db. ház"));
+        QCOMPARE(state().players[1].cash, (cashInPrices - 1) * price);
+        for (QPushButton* b : card.cmd_Telek)
+            QCOMPARE(b->isEnabled(), enabledAfter);
+    });
 }
 
 void TestPropertyCards::buildingNotAllowed_data() {
@@ -330,48 +354,69 @@ void TestPropertyCards::buildingNotAllowed() {
     QFETCH(int, cash);
     for (const Holding& h : holdings)
         own(h.field, h.owner, h.houses, h.mortgaged);
-    land(1, 16);
     state().players[1].cash = cash;
-    frm_Telek card(board());
-    for (QPushButton* b : card.cmd_Telek)
-        QVERIFY(!b->isEnabled());
-    card.cmd_Zalog->click(); // nor after the mortgage window
-    for (QPushButton* b : card.cmd_Telek)
-        QVERIFY(!b->isEnabled());
+    land<frm_Telek>(1, 16, [&](frm_Telek& card) {
+        for (QPushButton* b : card.cmd_Telek)
+            QVERIFY(!b->isEnabled());
+        card.cmd_Zalog->click(); // nor after the mortgage window
+        for (QPushButton* b : card.cmd_Telek)
+            QVERIFY(!b->isEnabled());
+    });
 }
 
 void TestPropertyCards::mortgageButtonRechecks() {
     own(21, 1, 5);
     own(23, 1);
     own(24, 1);
-    land(1, 23);
+    own(5, 1);
+    board().game().showOwnerMarks();
     state().players[1].cash = 1000; // a house costs 1500 here
-    frm_Telek card(board());
-    QVERIFY(card.cmd_Zalog->isEnabled());
-    for (QPushButton* b : card.cmd_Telek)
-        QVERIFY(!b->isEnabled());
+    // The mortgage window raises money with a mortgage, or spends it on a
+    // redemption, as each opening's script does.
+    QList<std::function<void(frm_Zalog&)>> inTheMortgageWindow;
+    f->platform.scripts["frm_Zalog"] = [&](QDialog& d) {
+        if (!inTheMortgageWindow.isEmpty()) inTheMortgageWindow.takeFirst()(static_cast<frm_Zalog&>(d));
+    };
+    const auto mortgage = [](int fieldNo) {
+        return [fieldNo](frm_Zalog& w) {
+            for (int row = 1; row <= w.ListView1->rows(); ++row)
+                if (w.ListView1->row(row).value(0) == QString::number(fieldNo))
+                    w.ListView1->clickRow(row);
+            w.cmd_Zalogba->click();
+        };
+    };
+    land<frm_Telek>(1, 23, [&](frm_Telek& card) {
+        QVERIFY(card.cmd_Zalog->isEnabled());
+        for (QPushButton* b : card.cmd_Telek)
+            QVERIFY(!b->isEnabled());
 
-    // The mortgage window raised money: building opens again, the hotel's
-    // button too, and the board shows the cash as it is now.
-    state().players[1].cash = 4000;
-    state().players[2].cash = 777;
-    card.cmd_Zalog->click();
-    for (QPushButton* b : card.cmd_Telek)
-        QVERIFY(b->isEnabled());
-    QCOMPARE(card.lb_Vagyon->text(), QString(" 4 000,-Ft"));
-    QCOMPARE(board().lb_Vagyon->text(), QString(" 4 000,-Ft"));
-    QCOMPARE(board().lb_vagyon[2][1]->text(), QString("  777,-Ft"));
-    card.cmd_Telek[0]->click();
-    QCOMPARE(card.lb_szomszed[0]->text(), QString("Szálloda"));
-    QVERIFY(!card.cmd_Telek[0]->isEnabled());
-    card.cmd_Zalog->click();
-    QVERIFY(card.cmd_Telek[0]->isEnabled());
+        // The mortgage window raised money: building opens again, the
+        // hotel's button too, and the board shows the cash as it is now.
+        inTheMortgageWindow << mortgage(5);
+        card.cmd_Zalog->click();
+        QCOMPARE(state().players[1].cash, 2000);
+        for (QPushButton* b : card.cmd_Telek)
+            QVERIFY(b->isEnabled());
+        QCOMPARE(card.lb_Vagyon->text(), QString(" 2 000,-Ft"));
+        QCOMPARE(board().lb_Vagyon->text(), QString(" 2 000,-Ft"));
+        QCOMPARE(board().lb_vagyon[1][1]->text(), QString(" 2 000,-Ft"));
+        card.cmd_Telek[0]->click();
+        QCOMPARE(card.lb_szomszed[0]->text(), QString("Szálloda"));
+        QVERIFY(!card.cmd_Telek[0]->isEnabled());
+        card.cmd_Zalog->click();
+        QVERIFY(card.cmd_Telek[0]->isEnabled());
 
-    // A redemption took the cash below the house price.
-    state().players[1].cash = 1499;
-    card.cmd_Zalog->click();
-    for (QPushButton* b : card.cmd_Telek)
-        QVERIFY(!b->isEnabled());
+        // A redemption took the cash below the house price.
+        inTheMortgageWindow << [](frm_Zalog& w) {
+            w.op_Zalogbol->click();
+            w.ListView2->clickRow(1);
+            w.cmd_Kivalt->click();
+        };
+        card.cmd_Zalog->click();
+        QCOMPARE(state().players[1].cash, 900);
+        for (QPushButton* b : card.cmd_Telek)
+            QVERIFY(!b->isEnabled());
+    });
 }
 
 void TestPropertyCards::railwayRent_data() {
@@ -402,31 +447,32 @@ void TestPropertyCards::railwayRent() {
     QFETCH(QString, line);
     for (const Holding& h : holdings)
         own(h.field, h.owner, h.houses, h.mortgaged);
-    land(1, 15);
-    frm_vasut card(board());
-    QCOMPARE(card.lb_TelekNeve->text(), QString("Nyugati Pu."));
-    QCOMPARE(card.lb_fizetendo->text(), line);
+    land<frm_vasut>(1, 15, [&](frm_vasut& card) {
+        QCOMPARE(card.lb_TelekNeve->text(), QString("Nyugati Pu."));
+        QCOMPARE(card.lb_fizetendo->text(), line);
+        const QLabel* const list[] = {card.lb_DeliPu, card.lb_NyugatiPu, card.lb_EszakiPu,
+                                      card.lb_KeletiPu};
+        const int fields[] = {5, 15, 25, 35};
+        for (int i = 0; i < 4; ++i) {
+            const int owner = record(fields[i]).Owner;
+            QCOMPARE(list[i]->text(), owner ? state().players[owner].name : QString("ELADÓ"));
+            QCOMPARE(textColor(list[i]), QColor(0x00FF00));
+        }
+    });
     QCOMPARE(state().players[1].cash, 15000 - paid);
     QCOMPARE(state().players[2].cash + state().players[3].cash, 30000 + paid);
-    const QLabel* const list[] = {card.lb_DeliPu, card.lb_NyugatiPu, card.lb_EszakiPu,
-                                  card.lb_KeletiPu};
-    const int fields[] = {5, 15, 25, 35};
-    for (int i = 0; i < 4; ++i) {
-        const int owner = record(fields[i]).Owner;
-        QCOMPARE(list[i]->text(), owner ? state().players[owner].name : QString("ELADÓ"));
-        QCOMPARE(textColor(list[i]), QColor(0x00FF00));
-    }
 }
 
 void TestPropertyCards::railwayPurchaseList() {
     own(5, 2);
-    land(3, 25);
-    frm_vasut card(board());
-    QCOMPARE(card.lb_EszakiPu->text(), QString("ELADÓ"));
-    card.cmd_Megvesz->click();
-    QCOMPARE(card.lb_EszakiPu->text(), QString("Cili"));
-    QCOMPARE(card.lb_DeliPu->text(), QString("Béla"));
-    QCOMPARE(card.lb_fizetendo->text(), QString());
+    board().game().showOwnerMarks();
+    land<frm_vasut>(3, 25, [&](frm_vasut& card) {
+        QCOMPARE(card.lb_EszakiPu->text(), QString("ELADÓ"));
+        card.cmd_Megvesz->click();
+        QCOMPARE(card.lb_EszakiPu->text(), QString("Cili"));
+        QCOMPARE(card.lb_DeliPu->text(), QString("Béla"));
+        QCOMPARE(card.lb_fizetendo->text(), QString());
+    });
     QCOMPARE(board().lb_Birtokos[25]->text(), QString("3"));
     QCOMPARE(textColor(board().lb_Birtokos[25]), QColor(0xFFFF00));
 }
@@ -455,25 +501,24 @@ void TestPropertyCards::utilityRent() {
     QFETCH(QString, line);
     for (const Holding& h : holdings)
         own(h.field, h.owner, h.houses, h.mortgaged);
-    land(1, field);
-    state().dice1 = 6;
-    state().dice2 = 5;
-    frm_elektro card(board());
-    QCOMPARE(card.lb_fizetendo->text(), line);
+    land<frm_elektro>(
+        1, field,
+        [&](frm_elektro& card) {
+            QCOMPARE(card.lb_fizetendo->text(), line);
+            QCOMPARE(card.lb_berlet[0]->text(), QString("A dobott érték 100 szorosa"));
+            for (auto [label, fieldNo] :
+                 {std::pair{card.lb_DeliPu, 12}, std::pair{card.lb_NyugatiPu, 28}}) {
+                const int owner = record(fieldNo).Owner;
+                QCOMPARE(label->text(), owner ? state().players[owner].name : QString("ELADÓ"));
+            }
+        },
+        6, 5);
     QCOMPARE(state().players[1].cash, 15000 - paid);
     QCOMPARE(state().players[2].cash, 15000 + paid);
-    QCOMPARE(card.lb_berlet[0]->text(), QString("A dobott érték 100 szorosa"));
-    for (auto [label, fieldNo] :
-         {std::pair{card.lb_DeliPu, 12}, std::pair{card.lb_NyugatiPu, 28}}) {
-        const int owner = record(fieldNo).Owner;
-        QCOMPARE(label->text(), owner ? state().players[owner].name : QString("ELADÓ"));
-    }
 }
 
 void TestPropertyCards::utilityAnimations() {
-    land(1, 12);
-    {
-        frm_elektro card(board());
+    land<frm_elektro>(1, 12, [](frm_elektro& card) {
         QVERIFY(card.Image1->loadedPath().endsWith("Elektro.jpg"));
         QVERIFY(card.Image2->isVisibleTo(&card) && !card.Image3->isVisibleTo(&card));
         QVERIFY(card.Timer3.isActive() && !card.Timer4.isActive());
@@ -487,80 +532,70 @@ void TestPropertyCards::utilityAnimations() {
         }
         QCOMPARE(shown,
                  (QStringList{"izzo1.jpg", "izzo1.jpg", "izzo3.jpg", "izzo0.jpg", "izzo1.jpg"}));
-    }
-    land(1, 28);
-    frm_elektro card(board());
-    QVERIFY(card.Image1->loadedPath().endsWith("vizmü.jpg"));
-    QVERIFY(!card.Image2->isVisibleTo(&card) && card.Image3->isVisibleTo(&card));
-    QVERIFY(!card.Timer3.isActive() && card.Timer4.isActive());
-    QCOMPARE(card.Timer4.interval(), 200);
-    QStringList shown;
-    for (int tick = 0; tick < 4; ++tick) {
-        card.Timer4_Timer();
-        shown << card.Image3->loadedPath();
-    }
-    QCOMPARE(shown, (QStringList{"csepp1.jpg", "csepp2.jpg", "csepp0.jpg", "csepp1.jpg"}));
+    });
+    land<frm_elektro>(1, 28, [](frm_elektro& card) {
+        QVERIFY(card.Image1->loadedPath().endsWith("vizmü.jpg"));
+        QVERIFY(!card.Image2->isVisibleTo(&card) && card.Image3->isVisibleTo(&card));
+        QVERIFY(!card.Timer3.isActive() && card.Timer4.isActive());
+        QCOMPARE(card.Timer4.interval(), 200);
+        QStringList shown;
+        for (int tick = 0; tick < 4; ++tick) {
+            card.Timer4_Timer();
+            shown << card.Image3->loadedPath();
+        }
+        QCOMPARE(shown, (QStringList{"csepp1.jpg", "csepp2.jpg", "csepp0.jpg", "csepp1.jpg"}));
+    });
 }
 
 void TestPropertyCards::paymentLineBlinks() {
-    land(1, 1);
-    frm_Telek card(board());
-    QVERIFY(card.Timer1.isActive() && card.Timer2.isActive());
-    QCOMPARE(card.Timer1.interval(), 500);
-    card.Timer1_Timer();
-    QCOMPARE(textColor(card.lb_fizetendo), QColor(Qt::black));
-    QVERIFY(!card.Timer1.isActive() && card.Timer2.isActive());
-    card.Timer2_Timer();
-    QCOMPARE(textColor(card.lb_fizetendo), QColor(0xFFFF00));
-    QVERIFY(card.Timer1.isActive() && !card.Timer2.isActive());
+    land<frm_Telek>(1, 1, [](frm_Telek& card) {
+        QVERIFY(card.Timer1.isActive() && card.Timer2.isActive());
+        QCOMPARE(card.Timer1.interval(), 500);
+        card.Timer1_Timer();
+        QCOMPARE(textColor(card.lb_fizetendo), QColor(Qt::black));
+        QVERIFY(!card.Timer1.isActive() && card.Timer2.isActive());
+        card.Timer2_Timer();
+        QCOMPARE(textColor(card.lb_fizetendo), QColor(0xFFFF00));
+        QVERIFY(card.Timer1.isActive() && !card.Timer2.isActive());
+    });
 }
 
 void TestPropertyCards::cardColours() {
     // A yellow-text group: yellow on the field's colour, the highlighted row
     // black on light cyan.
-    land(1, 21);
-    {
-        frm_Telek card(board());
+    land<frm_Telek>(1, 21, [](frm_Telek& card) {
         QCOMPARE(card.palette().color(QPalette::Window), QColor(0xC00000));
         for (QLabel* l : {card.lb_TelekNeve, card.lb_Tulajdonos, card.lb_fizetendo, card.Label1[13],
                           card.lb_szomszed[2], card.lb_berlet[5]})
             QCOMPARE(textColor(l), QColor(0xFFFF00));
         QCOMPARE(background(card.Label1[4]), QColor(0xC00000));
         QCOMPARE(textColor(card.lb_berlet[0]), QColor(Qt::black));
-    }
+    });
     // A black-text group, on whatever colour its field has on the board now.
     board().setFieldColor(11, QColor(0xFFFFFF));
-    land(1, 11);
-    frm_Telek card(board());
-    QCOMPARE(card.palette().color(QPalette::Window), QColor(0xFFFFFF));
-    QCOMPARE(textColor(card.lb_TelekNeve), QColor(Qt::black));
-    QCOMPARE(textColor(card.Label1[12]), QColor(Qt::black));
+    land<frm_Telek>(1, 11, [](frm_Telek& card) {
+        QCOMPARE(card.palette().color(QPalette::Window), QColor(0xFFFFFF));
+        QCOMPARE(textColor(card.lb_TelekNeve), QColor(Qt::black));
+        QCOMPARE(textColor(card.Label1[12]), QColor(Qt::black));
+    });
 }
 
 void TestPropertyCards::throughTheSeam() {
     // Opened modally through the seam, scripted as a player would use it.
-    land(2, 26);
-    f->platform.scripts["frm_Telek"] = [](QDialog& window) {
-        auto& card = static_cast<frm_Telek&>(window);
+    land<frm_Telek>(2, 26, [](frm_Telek& card) {
         QVERIFY(card.isVisible());
         card.cmd_Megvesz->click();
         card.cmd_Vissza->click();
-    };
-    {
-        frm_Telek card(board());
-        f->platform.runModal(card);
         QVERIFY(!card.isVisible());
-    }
+    });
     QCOMPARE(f->platform.modalsRun, QStringList{"frm_Telek"});
     QCOMPARE(record(26).Owner, 2);
     QCOMPARE(state().players[2].cash, 15000 - 2600);
-    QCOMPARE(state().InfoField, std::int16_t(-1));
 
     // An unscripted card is closed as its close box would close it.
-    state().InfoField = 27;
-    frm_Telek info(board());
-    f->platform.runModal(info);
-    QCOMPARE(state().InfoField, std::int16_t(-1));
+    f->platform.scripts.remove("frm_Telek");
+    board().telek_mezo_Click(26);
+    QCOMPARE(f->platform.modalsRun, (QStringList{"frm_Telek", "frm_Telek"}));
 }
 
 QTEST_MAIN(TestPropertyCards)

@@ -145,7 +145,7 @@ void TestAssets::mortgageAmounts() {
     if (enabled) action->click();
     QCOMPARE(state().players[1].cash, cashAfter);
     QCOMPARE(window.lb_Vagyon->text(), FormatCash(cashAfter));
-    QCOMPARE(record(8).Mortgaged, logical(mortgaged != enabled));
+    QCOMPARE(record(8).Mortgaged, mortgaged != enabled);
     QCOMPARE(list->rows(), enabled ? 0 : 1); // the property has left the list
     QVERIFY(!action->isEnabled());
 }
@@ -365,17 +365,20 @@ void TestAssets::mortgageFromTheBoardAndTheCard() {
     QCOMPARE(state().players[1].cash, 400);
     QCOMPARE(board().lb_vagyon[1][1]->text(), FormatCash(400));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(board().Command1));
-    // From the street card: with the money raised, building is possible.
-    state().players[1].field = 3;
-    state().players[1].cash = 100;
-    state().InfoField = -1;
-    frm_Telek card(board());
-    QVERIFY(!card.cmd_Telek[0]->isEnabled());
+    // From the street card of a landing: with the money raised, building is
+    // possible.
     own(1, 1); // unmortgaged again, to mortgage it from the card
-    card.cmd_Zalog->click();
-    QCOMPARE(state().players[1].cash, 400);
-    QCOMPARE(card.lb_Vagyon->text(), FormatCash(400));
-    card.cmd_Zalog->setEnabled(true);
+    state().players[1].cash = 100;
+    f->platform.scripts["frm_Telek"] = [&](QDialog& d) {
+        auto& card = static_cast<frm_Telek&>(d);
+        QVERIFY(!card.cmd_Telek[0]->isEnabled());
+        card.cmd_Zalog->click();
+        QCOMPARE(state().players[1].cash, 400);
+        QCOMPARE(card.lb_Vagyon->text(), FormatCash(400));
+    };
+    f->moveTo(1, 3);
+    f->platform.scripts.remove("frm_Telek");
+    board().cmd_Zalog->setEnabled(true);
     // With the game over the focus stays where it was.
     board().Command1->setEnabled(false);
     board().cmd_Zalog->click();
@@ -472,7 +475,8 @@ void TestAssets::tradeOptions() {
     QVERIFY(!window.Op_PlayerVevo[3]->isEnabled());
     // A bankrupt player keeps his name and is still offered.
     state().players[2].active = false;
-    board().showToken(2, false);
+    state().players[2].onBoard = false;
+    board().placeTokens();
     frm_AdVet again(board());
     QVERIFY(again.Op_PlayerElado[2]->isVisibleTo(&again));
     QVERIFY(again.Op_PlayerVevo[2]->isVisibleTo(&again));
@@ -541,7 +545,7 @@ void TestAssets::tradeBlinking() {
 void TestAssets::bankSaleOfAMortgagedStreet() {
     own(6, 2, 2, true);
     setPrices(6, 6000, 1000);
-    board().setOwnerMark(6, 2);
+    board().game().showOwnerMarks();
     frm_AdVet window(board());
     window.Op_PlayerElado[2]->click();
     window.ListView1->clickRow(1);
@@ -579,7 +583,7 @@ void TestAssets::buyerGetsItAsItStands() {
 }
 
 void TestAssets::bankruptcyWindow() {
-    board().setAktPlayer(0, "2");
+    f->roll(1, 2); // Anna's roll: Béla's turn, his name in the status area
     frm_csod window(board());
     window.show();
     QCOMPARE(window.windowTitle(), QString("Csődeljárás vége..."));
@@ -641,7 +645,7 @@ void TestAssets::gameOverWindow() {
                                             "\n"
                                             "Remélem azért nem bízod el magad..."));
     window.cmd_end->click();
-    QVERIFY(!board().Command1->isEnabled());
+    QVERIFY(!window.isVisible());
     // Nothing owned: the pattern written for 0.
     own(24, 0);
     own(5, 0);
@@ -668,11 +672,15 @@ void TestAssets::debtLoop() {
     QFETCH(QString, answers);
     QFETCH(QStringList, windows);
     QFETCH(bool, bankrupt);
-    state().players[1].cash = -300;
     // Anna threw a double on her last roll and ended it in debt.
-    state().doubleRolled = true;
-    state().doubleCount = 1;
-    board().setAktPlayer(1, QStringLiteral("1"));
+    f->roll(1, 3); // the income tax
+    state().currentPlayer = 1;
+    f->queueRoll(3, 3); // on to the jail, visiting
+    board().Command1_Click();
+    f->runDice();
+    f->runSteps();
+    QCOMPARE(board().lb_akt_player[1]->text(), QString("1"));
+    state().players[1].cash = -300;
     if (bankrupt)
         f->platform.scripts["frm_csod"] = [](QDialog& w) {
             static_cast<frm_csod&>(w).cmd_csod->click();
@@ -694,8 +702,8 @@ void TestAssets::debtLoop() {
         QCOMPARE(m.icon, Icon::Question);
     }
     QCOMPARE(board().Timer1.isActive(), !bankrupt);
-    QCOMPARE(state().players[1].active, logical(!bankrupt));
-    QCOMPARE(state().players[1].onBoard, logical(!bankrupt));
+    QCOMPARE(state().players[1].active, !bankrupt);
+    QCOMPARE(state().players[1].onBoard, !bankrupt);
     QCOMPARE(board().Player[1]->isVisible(), !bankrupt);
     if (!bankrupt) {
         board().stopMove(); // the dice were to roll: that is all this test asks
@@ -717,12 +725,12 @@ void TestAssets::debtLoop() {
 void TestAssets::lastButOneGoesBankrupt() {
     // Cili went bankrupt before; Anna now, so Béla wins.
     state().players[3].active = false;
-    board().showToken(3, false);
+    state().players[3].onBoard = false;
+    board().placeTokens();
     own(39, 1, 2);
     own(5, 1, 0, true);
     own(37, 2, 1);
-    for (int n : {39, 5, 37})
-        board().setOwnerMark(n, record(n).Owner);
+    board().game().showOwnerMarks();
     const QByteArray before = BoardFixture::fileBytes(Table);
     state().players[1].cash = -1;
     f->platform.answers.enqueue(Answer::Yes);
@@ -786,13 +794,14 @@ void TestAssets::keypadKeys() {
     // Keypad 1, 2, 3 build like their main-row twins.
     own(1, 1);
     own(3, 1);
-    state().players[1].field = 1;
-    frm_Telek card(board());
-    card.show();
-    QTest::keyClick(&card, Qt::Key_2, Qt::KeypadModifier);
-    QCOMPARE(record(3).Houses, 1);
-    QTest::keyClick(&card, Qt::Key_1, Qt::KeypadModifier);
-    QCOMPARE(record(1).Houses, 1);
+    f->platform.scripts["frm_Telek"] = [](QDialog& card) {
+        QTest::keyClick(&card, Qt::Key_2, Qt::KeypadModifier);
+        QCOMPARE(record(3).Houses, 1);
+        QTest::keyClick(&card, Qt::Key_1, Qt::KeypadModifier);
+        QCOMPARE(record(1).Houses, 1);
+    };
+    f->moveTo(1, 1);
+    QCOMPARE(record(1).Houses + record(3).Houses, 2);
 }
 
 void TestAssets::namesAsTyped() {

@@ -2,6 +2,7 @@
 
 #include "table_kit.h"
 #include "engine/board.h"
+#include "engine/money.h"
 #include "engine/turn_rules.h"
 #include "windows/board/play_name.h"
 #include "windows/saves/frm_filebetolt.h"
@@ -160,18 +161,18 @@ void BoardFixture::loadFrom(int row) {
     platform.scripts.remove(QStringLiteral("frm_FileBetolt"));
 }
 
-void BoardFixture::moveTo(int player, int fieldNo, int first, int second) {
+void BoardFixture::moveTo(int player, int fieldNo, int first, int second, int card) {
     PlayerState& p = state.players[player];
     const int from = (fieldNo - first - second + FieldCount) % FieldCount;
     const Step place = walkFromStart(player, from);
     p.field = from;
     p.tokenLeft = place.left;
     p.tokenTop = place.top;
-    if (from > fieldNo) p.cash -= StartBonus;
+    if (from > fieldNo) addCash(p.cash, -StartBonus);
     state.currentPlayer = player;
     state.doubleCount = 0;
     board->placeTokens();
-    roll(first, second);
+    roll(first, second, card);
 }
 
 void BoardFixture::roll(int first, int second, int card) {

@@ -67,7 +67,7 @@ public:
     // pays, so the bonus is taken from his cash beforehand), and the roll
     // runs to the end of its landing, its windows scripted as the test set
     // them.
-    void moveTo(int player, int fieldNo, int first = 1, int second = 2);
+    void moveTo(int player, int fieldNo, int first = 1, int second = 2, int card = 0);
     // Saves into slot `row` through the save dialog, typing `name` first
     // unless it is null; loads slot `row` through the load dialog.
     void saveInto(int row, const QString& name = QString());

@@ -7,6 +7,7 @@
 #include "engine/file_io.h"
 #include "engine/money.h"
 #include "engine/telek_table.h"
+#include "engine/turn_rules.h"
 #include "fixture.h"
 #include "program/app_setup.h"
 #include "table_kit.h"
@@ -80,14 +81,26 @@ private slots:
 
 private:
     void land(int player, int fieldNo) {
-        f->state.currentPlayer = static_cast<std::int16_t>(player);
-        f->state.players[player].field = static_cast<std::int16_t>(fieldNo);
+        f->state.currentPlayer = player;
+        f->state.players[player].field = fieldNo;
     }
-    std::unique_ptr<CardWindow> openCard(int fieldNo) {
-        if (field(fieldNo).kind == FieldKind::Railway) return std::make_unique<frm_vasut>(board());
-        if (field(fieldNo).kind == FieldKind::Utility)
-            return std::make_unique<frm_elektro>(board());
-        return std::make_unique<frm_Telek>(board());
+    // Player's move ends on `fieldNo`; `atCard` runs while the card of that
+    // landing is open.
+    template <typename Card = CardWindow>
+    void landWith(int player, int fieldNo,
+                  const std::function<void(std::type_identity_t<Card>&)>& atCard) {
+        const FieldKind kind = field(fieldNo).kind;
+        const QString name = kind == FieldKind::Railway   ? QStringLiteral("frm_vasut")
+                             : kind == FieldKind::Utility ? QStringLiteral("frm_elektro")
+                                                          : QStringLiteral("frm_Telek");
+        bool opened = false;
+        f->platform.scripts[name] = [&](QDialog& d) {
+            opened = true;
+            atCard(dynamic_cast<Card&>(d));
+        };
+        f->moveTo(player, fieldNo);
+        f->platform.scripts.remove(name);
+        QVERIFY(opened);
     }
     Tabla& board() { return *f->board; }
     GameState& state() { return f->state; }
@@ -121,11 +134,13 @@ void TestSturdy::cashNeverWraps() {
     QCOMPARE(FormatCash(Min), QString("-2147 483 648,-Ft"));
     QCOMPARE(FormatCash(std::int64_t(Max) * 2), QString("4294 967 294,-Ft"));
 
-    // START on a walk pays, held at the limit.
+    // START on a walk pays, held at the limit: a move from 38 onto Piac tér.
     state().players[1].cash = Max - 100;
-    state().currentPlayer = 1;
-    state().players[1].field = 39;
-    board().game().step();
+    land(1, 38);
+    state().players[1].tokenLeft = walkFromStart(1, 38).left;
+    state().players[1].tokenTop = walkFromStart(1, 38).top;
+    f->roll(1, 2);
+    QCOMPARE(state().players[1].field, 1);
     QCOMPARE(state().players[1].cash, Max);
 }
 
@@ -170,11 +185,17 @@ void TestSturdy::hostileRent() {
     });
     for (int other : alsoOwned)
         own(other, 2);
-    state().players[1].cash = payerCash;
-    state().players[2].cash = ownerCash;
-    land(1, fieldNo);
-    const auto card = openCard(fieldNo);
-    QCOMPARE(card->lb_fizetendo->text(), line);
+    // The cash once the token stands on the field, before the landing: a
+    // player in debt could not have rolled.
+    bool set = false;
+    f->afterTick = [&] {
+        if (set || state().players[1].field != fieldNo) return;
+        set = true;
+        state().players[1].cash = payerCash;
+        state().players[2].cash = ownerCash;
+    };
+    landWith(1, fieldNo, [&](CardWindow& card) { QCOMPARE(card.lb_fizetendo->text(), line); });
+    f->afterTick = nullptr;
     QCOMPARE(state().players[1].cash, payerAfter);
     QCOMPARE(state().players[2].cash, ownerAfter);
 }
@@ -198,11 +219,11 @@ void TestSturdy::hostileBuying() {
     QFETCH(bool, buyable);
     change(fieldNo, [&](TelekRecord& r) { r.Value = price; });
     state().players[1].cash = cash;
-    land(1, fieldNo);
-    const auto card = openCard(fieldNo);
-    QCOMPARE(card->cmd_Megvesz->isEnabled(), buyable);
+    landWith(1, fieldNo, [&](CardWindow& card) {
+        QCOMPARE(card.cmd_Megvesz->isEnabled(), buyable);
+        if (buyable) card.cmd_Megvesz->click();
+    });
     if (!buyable) return;
-    card->cmd_Megvesz->click();
     QCOMPARE(state().players[1].cash, cash - price);
     QCOMPARE(record(fieldNo).Owner, 1);
 }
@@ -229,15 +250,15 @@ void TestSturdy::hostileBuilding() {
             r.HousePrice = housePrice;
         });
     state().players[1].cash = cash;
-    land(1, 37);
-    frm_Telek card(board());
-    QCOMPARE(card.cmd_Telek[0]->isEnabled(), !cashAfterEachHouse.isEmpty());
-    for (int after : cashAfterEachHouse) {
-        QVERIFY(card.cmd_Telek[1]->isEnabled());
-        card.cmd_Telek[1]->click();
-        QCOMPARE(state().players[1].cash, after);
-    }
-    QVERIFY(!card.cmd_Telek[0]->isEnabled() && !card.cmd_Telek[1]->isEnabled());
+    landWith<frm_Telek>(1, 37, [&](frm_Telek& card) {
+        QCOMPARE(card.cmd_Telek[0]->isEnabled(), !cashAfterEachHouse.isEmpty());
+        for (int after : cashAfterEachHouse) {
+            QVERIFY(card.cmd_Telek[1]->isEnabled());
+            card.cmd_Telek[1]->click();
+            QCOMPARE(state().players[1].cash, after);
+        }
+        QVERIFY(!card.cmd_Telek[0]->isEnabled() && !card.cmd_Telek[1]->isEnabled());
+    });
     QCOMPARE(int(record(39).Houses), int(cashAfterEachHouse.size()));
 }
 
@@ -253,7 +274,8 @@ void TestSturdy::repairCardOnHostileHouses() {
     QCOMPARE(surpriseEffect(12, 36, 100000000).cash, Min); // held, not wrapped
     state().currentPlayer = 1;
     state().players[1].field = 31;
-    board().placeToken(1, 7440, 1260);
+    state().players[1].tokenLeft = 7440;
+    state().players[1].tokenTop = 1260;
     f->queueRoll(2, 3);
     f->queueCard(12);
     board().Command1_Click();
@@ -269,11 +291,12 @@ void TestSturdy::readOnlyTable() {
     const QByteArray before = BoardFixture::fileBytes(Table);
     if (::geteuid() != 0) QFile::setPermissions(Table, QFile::ReadOwner);
     WritesFail readOnly(Table);
-    land(2, 39);
-    frm_Telek card(board());
-    QCOMPARE(card.lb_TelekNeve->text(), QString("Dunakorzó"));
-    QVERIFY(card.cmd_Megvesz->isEnabled());
-    card.cmd_Megvesz->click();
+    landWith<frm_Telek>(2, 39, [&](frm_Telek& card) {
+        QCOMPARE(card.lb_TelekNeve->text(), QString("Dunakorzó"));
+        QVERIFY(card.cmd_Megvesz->isEnabled());
+        card.cmd_Megvesz->click();
+        QCOMPARE(card.lb_Tulajdonos->text(), QString("ELADÓ"));
+    });
     QCOMPARE(f->platform.messages.size(), 1);
     QCOMPARE(f->platform.lastMessage().title, QString(" Fájlhiba "));
     QCOMPARE(f->platform.lastMessage().text,
@@ -281,7 +304,6 @@ void TestSturdy::readOnlyTable() {
                      "Ez a lépés ezért elmaradt, a játék megy tovább."));
     QCOMPARE(state().players[2].cash, 15000);
     QCOMPARE(board().lb_Birtokos[39]->text(), QString());
-    QCOMPARE(card.lb_Tulajdonos->text(), QString("ELADÓ"));
     QCOMPARE(BoardFixture::fileBytes(Table), before);
 }
 
@@ -304,17 +326,17 @@ void TestSturdy::failedWrites() {
             own(n, 1);
     const QByteArray before = BoardFixture::fileBytes(Table);
     WritesFail fails(Table, fileio::Op(step));
-    land(1, 3);
-    frm_Telek card(board());
-    (building ? card.cmd_Telek[0] : card.cmd_Megvesz)->click();
+    landWith<frm_Telek>(1, 3, [&](frm_Telek& card) {
+        (building ? card.cmd_Telek[0] : card.cmd_Megvesz)->click();
+        QCOMPARE(card.lb_Vagyon->text(), FormatCash(15000));
+        QCOMPARE(card.lb_szomszed[0]->text(), QString("0"));
+    });
     QCOMPARE(f->platform.messages.size(), 1);
     QVERIFY(f->platform.lastMessage().text.contains("SaveTab.dat"));
     // Nothing of the step happened: no money, no mark, no house, the table
     // as it was.
     QCOMPARE(state().players[1].cash, 15000);
-    QCOMPARE(card.lb_Vagyon->text(), FormatCash(15000));
     QCOMPARE(board().lb_Birtokos[3]->text(), QString());
-    QCOMPARE(card.lb_szomszed[0]->text(), QString("0"));
     QCOMPARE(BoardFixture::fileBytes(Table), before);
 }
 
@@ -358,10 +380,11 @@ void TestSturdy::failedReads() {
         readsFail();
         (action == "sale to a player" ? window.cmd_Eladas : window.cmd_bank)->click();
     } else {
-        land(1, action == "building" ? 6 : 3);
-        frm_Telek card(board());
-        readsFail();
-        (action == "building" ? card.cmd_Telek[0] : card.cmd_Megvesz)->click();
+        landWith<frm_Telek>(1, action == "building" ? 6 : 3, [&](frm_Telek& card) {
+            readsFail();
+            (action == "building" ? card.cmd_Telek[0] : card.cmd_Megvesz)->click();
+            fileio::setFaultHook({});
+        });
     }
     fileio::setFaultHook({});
     QCOMPARE(f->platform.messages.size(), 1);
@@ -396,7 +419,8 @@ void TestSturdy::notAnOrdinaryFile() {
     // A landing on a railway opens the card, which shows nothing and sells
     // nothing, and the turn goes on.
     land(1, 0);
-    board().placeToken(1, startSpotLeft(1), SpotTop);
+    state().players[1].tokenLeft = startSpotLeft(1);
+    state().players[1].tokenTop = SpotTop;
     f->roll(2, 3);
     QCOMPARE(f->platform.modalsRun, QStringList{"frm_vasut"});
     QCOMPARE(state().players[1].cash, 15000);
@@ -417,10 +441,10 @@ void TestSturdy::oversizedTable() {
     file.close();
     QCOMPARE(TelekTable::count(Table), 39);
     QCOMPARE(TelekTable::readAll(Table).size(), std::size_t(39));
-    land(1, 25);
-    frm_vasut card(board());
+    landWith<frm_vasut>(1, 25, [](frm_vasut& card) {
+        QCOMPARE(card.lb_NyugatiPu->text(), QString("Béla"));
+    });
     QCOMPARE(state().players[1].cash, 15000 - record(25).Rent[2]);
-    QCOMPARE(card.lb_NyugatiPu->text(), QString("Béla"));
 }
 
 void TestSturdy::newGameWithABadTable_data() {
@@ -478,12 +502,14 @@ void TestSturdy::hugeCardFile() {
         deck.write(QByteArray(200000, 'a' + line % 26) + "\r\n");
     deck.close();
     f->platform.folder = folder.path();
-    state().CardFile = "Lucky.txt";
-    f->queueCard(1);
-    frmTip card(board());
-    QCOMPARE(card.Tips[0].size(), 1000);
-    QCOMPARE(card.Tips[1], QString()); // past the bound
-    QCOMPARE(card.lblTipText->text(), QString());
+    f->platform.scripts["frmTip"] = [](QDialog& w) {
+        auto& card = static_cast<frmTip&>(w);
+        QCOMPARE(card.Tips[0].size(), 1000);
+        QCOMPARE(card.Tips[1], QString()); // past the bound
+        QCOMPARE(card.lblTipText->text(), QString());
+    };
+    f->moveTo(1, 17, 1, 2, 1); // a Lucky field
+    QCOMPARE(f->platform.modalsRun.count("frmTip"), 1);
 }
 
 QTEST_MAIN(TestSturdy)

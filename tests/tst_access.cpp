@@ -6,6 +6,8 @@
 
 #include "engine/board.h"
 #include "fixture.h"
+#include "windows/assets/frm_play_info.h"
+#include "windows/cards/frm_telek.h"
 #include "table_kit.h"
 #include "windows/board/play_name.h"
 #include "windows/cards/card_window.h"
@@ -193,7 +195,9 @@ void TestAccess::keyboardAlone() {
     // A street's card: Tab onto the first field, the arrows to the third,
     // Enter.
     int shownField = 0;
-    platform().scripts["frm_Telek"] = [&](QDialog&) { shownField = state().InfoField; };
+    platform().scripts["frm_Telek"] = [&](QDialog& d) {
+        shownField = static_cast<frm_Telek&>(d).ShownField;
+    };
     board().telek_mezo[0]->setFocus(Qt::TabFocusReason);
     QTest::keyClick(board().telek_mezo[0], Qt::Key_Right);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
@@ -210,7 +214,9 @@ void TestAccess::keyboardAlone() {
 
     // A player's information: Tab onto his name in the list, Enter.
     int shownPlayer = 0;
-    platform().scripts["frm_play_info"] = [&](QDialog&) { shownPlayer = state().InfoPlayer; };
+    platform().scripts["frm_play_info"] = [&](QDialog& d) {
+        shownPlayer = static_cast<frm_play_info&>(d).player();
+    };
     QCOMPARE(board().lb_vagyon[2][0]->focusPolicy(), Qt::TabFocus);
     board().lb_vagyon[2][0]->setFocus(Qt::TabFocusReason);
     QTest::keyClick(board().lb_vagyon[2][0], Qt::Key_Return);

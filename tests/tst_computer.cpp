@@ -43,6 +43,13 @@ private slots:
 private:
     Tabla& board() { return *f->board; }
     GameState& state() { return f->state; }
+    // Who plays each seat, players 1 to 4.
+    QList<int> seats() {
+        QList<int> who;
+        for (int p = 1; p <= MaxPlayers; ++p)
+            who << state().players[p].seat;
+        return who;
+    }
     ScriptedPlatform& platform() { return f->platform; }
     // A new game through the names dialog; `seats` ticks "Gép" and picks
     // the strength of each row (0 leaves the row a person's).
@@ -90,8 +97,7 @@ void TestComputer::namesDialogSeats() {
     QTest::mouseClick(dialog.Command1, Qt::LeftButton);
     QVERIFY(platform().messages.isEmpty());
     QCOMPARE(state().players[2].name, QString("Gép 2"));
-    QCOMPARE(state().PlayerSeat, (PerPlayer<std::int16_t>{0, SeatPerson, SeatAdvanced, SeatMaster,
-                                                          SeatPerson}));
+    QCOMPARE(seats(), (QList<int>{SeatPerson, SeatAdvanced, SeatMaster, SeatPerson}));
     // Anna rolls first: the computers wait for their turns.
     QVERIFY(board().Command1->isEnabled());
     QVERIFY(!board().computerTimer.isActive());
@@ -188,8 +194,7 @@ void TestComputer::savedWithItsComputers() {
     startGame({"X", "Y"}, {SeatPerson, SeatPerson});
     QCOMPARE(state().players[2].seat, SeatPerson);
     f->loadFrom(1);
-    QCOMPARE(state().PlayerSeat, (PerPlayer<std::int16_t>{0, SeatPerson, SeatAdvanced, SeatMaster,
-                                                          SeatPerson}));
+    QCOMPARE(seats(), (QList<int>{SeatPerson, SeatAdvanced, SeatMaster, SeatPerson}));
     QCOMPARE(state().currentPlayer, 2);
     QVERIFY(board().computerTimer.isActive());
     f->computerRoll(2, 3); // onto "Déli Pu.", a railway
@@ -204,7 +209,7 @@ void TestComputer::savedWithItsComputers() {
     file.write(old);
     file.close();
     f->loadFrom(1);
-    QCOMPARE(state().PlayerSeat, (PerPlayer<std::int16_t>{}));
+    QCOMPARE(seats(), (QList<int>{0, 0, 0, 0}));
     QVERIFY(!board().computerTimer.isActive());
     QVERIFY(board().Command1->isEnabled());
 }

@@ -207,7 +207,7 @@ bool sameRecord(const TelekRecord& a, const TelekRecord& b) {
 // A record past the end of the table.
 bool blank(const TelekRecord& r) {
     return r.Name == QString(TelekNameLength, QLatin1Char(' ')) && r.Value == 0 &&
-           r.Mortgaged == 0 && r.Owner == 0 && r.Houses == 0 && r.HousePrice == 0 &&
+           !r.Mortgaged && r.Owner == 0 && r.Houses == 0 && r.HousePrice == 0 &&
            r.Rent == std::array<std::int32_t, 6>{} && r.Spare == 0;
 }
 
@@ -215,7 +215,11 @@ bool blank(const TelekRecord& r) {
 // the name exactly where code page 1250 keeps each of its bytes.
 void checkWrittenBack(const QByteArray& before, const QByteArray& after) {
     ZV_CHECK(after.size() == TelekRecordLength);
-    ZV_CHECK(after.mid(TelekNameLength) == before.mid(TelekNameLength));
+    // The mortgage mark comes back as the game's own -1, or 0.
+    QByteArray numbers = before.mid(TelekNameLength);
+    const bool mortgaged = numbers[4] != 0 || numbers[5] != 0;
+    numbers.replace(4, 2, mortgaged ? QByteArray("\xFF\xFF", 2) : QByteArray(2, '\0'));
+    ZV_CHECK(after.mid(TelekNameLength) == numbers);
     bool kept = true;
     for (int i = 0; i < TelekNameLength; ++i)
         kept = kept && keptByte[static_cast<unsigned char>(before[i])];
@@ -337,7 +341,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ZV_CHECK(after.mid(35, 28) == before.mid(35, 28));
         ZV_CHECK(after.mid(63, 2) == QByteArray(2, 0)); // spare
         const TelekRecord r = decodeTelek(after);
-        ZV_CHECK(r.Owner == 0 && r.Mortgaged == 0 && r.Houses == 0 && r.Spare == 0);
+        ZV_CHECK(r.Owner == 0 && !r.Mortgaged && r.Houses == 0 && r.Spare == 0);
     }
     for (int p = 0; p <= 1; ++p)
         ZV_CHECK(houseUnits(copyPath, p) == 0);

@@ -32,7 +32,8 @@ const QString Table = QStringLiteral("SaveTab.dat");
 
 } // namespace
 
-Robot::Robot(BoardFixture& fixture, unsigned seed) : f(fixture), m_random(seed) {
+Robot::Robot(BoardFixture& fixture, unsigned seed)
+    : f(fixture), m_random(seed), m_checks(fixture.board->game()) {
     f.platform.moreRandom = [this] {
         return std::uniform_real_distribution<double>(0, 1)(m_random);
     };
@@ -82,6 +83,7 @@ bool Robot::checkAgain() {
 }
 
 void Robot::reckonFromTheGame() {
+    m_checks.countFromHere();
     for (int k = 1; k <= MaxPlayers; ++k)
         expected[k] = f.state.players[k].cash;
 }
@@ -242,12 +244,12 @@ void Robot::installScripts() {
         check(window.Cmd_OK->isEnabled(),
               QStringLiteral("\"OK\" stays disabled with two good dice"));
         window.Cmd_OK->click();
-        check(s.dice1 == first && s.dice2 == second,
-              QStringLiteral("typed %1 and %2, the dice are %3 and %4")
+        check(window.dice() == std::pair{first, second},
+              QStringLiteral("typed %1 and %2, the dialog gives %3 and %4")
                   .arg(first)
                   .arg(second)
-                  .arg(s.dice1)
-                  .arg(s.dice2));
+                  .arg(window.dice().first)
+                  .arg(window.dice().second));
         ++manualRolls;
     };
     seam.scripts.standing(QStringLiteral("frm_csod")) = [this](QDialog& w) {
@@ -295,10 +297,7 @@ bool Robot::press() {
     ++presses;
     board.Command1_Click();
     if (!s.players[p].onBoard) {
-        check(s.players[p].active == false, QStringLiteral("a bankrupt player still in the game"));
-        for (const TelekRecord& r : TelekTable::readAll(s.tablePath))
-            check(r.Owner != p,
-                  QStringLiteral("bankrupt player %1 still owns %2").arg(p).arg(r.trimmedName()));
+        check(!s.players[p].active, QStringLiteral("a bankrupt player still in the game"));
     } else if (jailTurn) {
         ++jailTurns;
     } else if (board.Timer1.isActive()) {
@@ -342,14 +341,11 @@ void Robot::checkBoard(bool afterJailTurn) {
         if (k <= m_players && !afterJailTurn && !over())
             check(board.lb_vagyon[k][1]->text() == FormatCash(s.players[k].cash),
                   QStringLiteral("the player list shows another cash for player %1").arg(k));
-        // Every token on the board stands on its field.
-        if (s.players[k].onBoard) {
-            const TwipRect r = fieldRect(s.players[k].field);
-            check(s.players[k].tokenLeft >= r.x && s.players[k].tokenLeft < r.x + r.w && s.players[k].tokenTop >= r.y &&
-                      s.players[k].tokenTop < r.y + r.h,
-                  QStringLiteral("token %1 is off field %2").arg(k).arg(s.players[k].field));
-        }
     }
+    // What must hold of any game: the cash the events told, every token on
+    // its field, the owner marks the table's, a bankrupt owning nothing.
+    const QString wrong = m_checks.check();
+    check(wrong.isEmpty(), wrong);
     // After a load the status line holds the saved text, filled with spaces
     // that a left-aligned label does not show.
     // The first roll of a game writes the status line: before it, it is

@@ -6,6 +6,7 @@
 // what the windows showed, and after every press it checks the board
 // against it.
 
+#include "engine/game_checks.h"
 #include "fixture.h"
 
 #include <QString>
@@ -90,6 +91,7 @@ private:
     // A jail turn rewrites the status line only, not the player list.
     bool m_afterJailTurn = false;
     bool m_rolled = false; // a press of this game has written the status line
+    GameChecks m_checks;
 };
 
 } // namespace zv

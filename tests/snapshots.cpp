@@ -75,92 +75,83 @@ int main(int argc, char** argv) {
     const int owned[][2] = {{1, 1},  {3, 1},  {5, 2},  {8, 3},  {12, 2},
                             {15, 1}, {24, 3}, {28, 1}, {32, 2}, {39, 3}};
     for (const auto& [fieldNo, owner] : owned)
-        f.board->setOwnerMark(fieldNo, owner);
+        own(fieldNo, owner);
+    f.board->game().showOwnerMarks();
     shoot(*f.board, QStringLiteral("board-game"));
 
     // The cards, as they open on landing.
     GameState& s = f.state;
+    const auto atLanding = [&](const QString& window, int player, int fieldNo,
+                               const std::function<void(QDialog&)>& look, int first = 1,
+                               int second = 2, int card = 0) {
+        f.platform.scripts[window] = look;
+        f.moveTo(player, fieldNo, first, second, card);
+        f.platform.scripts.remove(window);
+    };
     own(21, 2, 2);
     own(23, 2);
     own(24, 2, 5);
-    s.currentPlayer = 1;
-    s.players[1].field = 24;
-    {
-        frm_Telek card(*f.board);
-        shoot(card, QStringLiteral("card-street-yellow"));
-    }
+    atLanding(QStringLiteral("frm_Telek"), 1, 24,
+              [](QDialog& card) { shoot(card, QStringLiteral("card-street-yellow")); });
     own(16, 1, 1);
     own(18, 1);
     own(19, 1, 3);
-    s.players[1].field = 18;
-    {
-        frm_Telek card(*f.board);
-        card.cmd_Telek[2]->click();
-        shoot(card, QStringLiteral("card-street-black"));
-    }
-    s.InfoField = 9;
-    {
-        frm_Telek card(*f.board);
+    atLanding(QStringLiteral("frm_Telek"), 1, 18, [](QDialog& d) {
+        static_cast<frm_Telek&>(d).cmd_Telek[2]->click();
+        shoot(d, QStringLiteral("card-street-black"));
+    });
+    f.platform.scripts[QStringLiteral("frm_Telek")] = [](QDialog& card) {
         shoot(card, QStringLiteral("card-street-info"));
-    }
+    };
+    f.board->telek_mezo_Click(8);
+    f.platform.scripts.remove(QStringLiteral("frm_Telek"));
     own(5, 3);
     own(25, 3, 0, true);
-    s.players[1].field = 15;
-    {
-        frm_vasut card(*f.board);
-        shoot(card, QStringLiteral("card-railway-free"));
-    }
-    s.players[1].field = 5;
-    {
-        frm_vasut card(*f.board);
-        shoot(card, QStringLiteral("card-railway-rent"));
-    }
+    f.board->game().showOwnerMarks();
+    atLanding(QStringLiteral("frm_vasut"), 1, 15,
+              [](QDialog& card) { shoot(card, QStringLiteral("card-railway-free")); });
+    atLanding(QStringLiteral("frm_vasut"), 1, 5,
+              [](QDialog& card) { shoot(card, QStringLiteral("card-railway-rent")); });
     own(12, 2);
-    s.dice1 = 6;
-    s.dice2 = 5;
-    s.players[1].field = 12;
-    {
-        frm_elektro card(*f.board);
-        card.Timer3_Timer();
-        card.Timer3_Timer();
-        shoot(card, QStringLiteral("card-power"));
-    }
-    s.players[1].field = 28;
-    {
-        frm_elektro card(*f.board);
-        card.Timer4_Timer();
-        shoot(card, QStringLiteral("card-water"));
-    }
+    f.board->game().showOwnerMarks();
+    atLanding(
+        QStringLiteral("frm_elektro"), 1, 12,
+        [](QDialog& d) {
+            auto& card = static_cast<frm_elektro&>(d);
+            card.Timer3_Timer();
+            card.Timer3_Timer();
+            shoot(card, QStringLiteral("card-power"));
+        },
+        6, 5);
+    atLanding(QStringLiteral("frm_elektro"), 1, 28, [](QDialog& d) {
+        static_cast<frm_elektro&>(d).Timer4_Timer();
+        shoot(d, QStringLiteral("card-water"));
+    });
 
-    // Mid-game: tokens on different sides, the dice at rest.
-    f.board->placeToken(1, 951, 60);
-    s.players[1].field = 21;
-    f.board->placeToken(2, 7620, 1950);
+    // The card window with a long card.
+    atLanding(
+        QStringLiteral("frmTip"), 1, 17, [](QDialog& card) { shoot(card, QStringLiteral("card-lucky")); },
+        1, 2, 13);
+    atLanding(
+        QStringLiteral("frmTip"), 1, 22,
+        [](QDialog& card) { shoot(card, QStringLiteral("card-surprise")); }, 1, 2, 12);
+
+    // Mid-game: tokens on different sides, the dice at rest; player 1's
+    // roll has handed the turn on.
+    f.moveTo(1, 21, 3, 3);
+    f.moveTo(1, 23, 1, 1);
+    s.players[2].tokenLeft = 7620;
+    s.players[2].tokenTop = 1950;
     s.players[2].field = 32;
-    f.board->placeToken(3, jailSpotLeft(3), SpotTop);
+    s.players[3].tokenLeft = jailSpotLeft(3);
+    s.players[3].tokenTop = SpotTop;
     s.players[3].field = 10;
-    s.currentPlayer = 2;
-    f.board->setAktPlayer(0, QStringLiteral("2"));
-    f.board->setAktPlayer(1, QStringLiteral("1"));
-    f.board->TelekNeve_rutin();
-    f.board->RefreshCashLabels();
+    f.board->placeTokens();
+    f.board->game().refreshCash();
     f.board->dobokocka_1->load(f.board->dicePath(6));
     f.board->dobokocka_2->load(f.board->dicePath(6));
     shoot(*f.board, QStringLiteral("board-midgame"));
 
-    // The card window with a long card.
-    s.CardFile = QStringLiteral("Lucky.txt");
-    f.queueCard(13);
-    {
-        frmTip card(*f.board);
-        shoot(card, QStringLiteral("card-lucky"));
-    }
-    s.CardFile = QStringLiteral("Surprise.txt");
-    f.queueCard(12);
-    {
-        frmTip card(*f.board);
-        shoot(card, QStringLiteral("card-surprise"));
-    }
     // The jail window: with a way out under the mouse, and with none.
     s.currentPlayer = 3;
     s.players[3].jailRounds = 2;
@@ -229,15 +220,13 @@ int main(int argc, char** argv) {
         f.board->Player_MouseMove(2);
         shootHover(f.board->Player[2], QStringLiteral("hover-token"));
         s.currentPlayer = 2;
-        s.InfoPlayer = 2;
         s.players[2].freeCards = 1;
         s.players[2].jailVisits = 2;
         s.players[2].field = 14;
-        frm_play_info info(*f.board);
+        frm_play_info info(*f.board, 2);
         shoot(info, QStringLiteral("player-info"));
-        s.InfoPlayer = 1;
         s.players[1].field = 0;
-        frm_play_info start(*f.board);
+        frm_play_info start(*f.board, 1);
         shoot(start, QStringLiteral("player-info-start"));
     }
     // The property table editor with a street selected, and the menu bar
@@ -307,8 +296,6 @@ int main(int argc, char** argv) {
         window.close();
     }
     {
-        s.currentPlayer = 3;
-        f.board->setAktPlayer(0, QStringLiteral("3"));
         frm_csod window(*f.board);
         window.show();
         for (int i = 0; i < 5; ++i)

@@ -446,7 +446,7 @@ void SoakGame::betweenPresses() {
         load(false);
     else if (r < 0.02)
         switchSound();
-    else if (r < 0.024 || (r < 0.05 && isTrue(m_f.state.ManualDice)))
+    else if (r < 0.024 || (r < 0.05 && m_f.board->game().manualDice()))
         switchManualDice();
 }
 
@@ -455,7 +455,7 @@ void SoakGame::press() {
     seam.messages.clear();
     seam.sounds.clear();
     seam.modalsRun.clear();
-    const bool soundOn = isTrue(m_f.state.SoundOn);
+    const bool soundOn = m_f.board->game().soundOn();
     const int rolls = m_robot.rolls;
     m_soundSwitchedInMove = false;
     m_abandonedInMove = false;
@@ -580,20 +580,20 @@ void SoakGame::checkAbandoned() {
 
 void SoakGame::switchSound() {
     Tabla& b = *m_f.board;
-    const bool was = isTrue(m_f.state.SoundOn);
+    const bool was = m_f.board->game().soundOn();
     trace(was ? QStringLiteral("sound off") : QStringLiteral("sound on"));
     b.mnu_Hangok->trigger();
-    check(isTrue(m_f.state.SoundOn) == !was && b.mnu_Hangok->isChecked() == !was,
+    check(m_f.board->game().soundOn() == !was && b.mnu_Hangok->isChecked() == !was,
           QStringLiteral("the sound switch did not switch"));
     ++m_totals.soundSwitches;
 }
 
 void SoakGame::switchManualDice() {
     Tabla& b = *m_f.board;
-    const bool was = isTrue(m_f.state.ManualDice);
+    const bool was = m_f.board->game().manualDice();
     trace(was ? QStringLiteral("manual dice off") : QStringLiteral("manual dice on"));
     b.mnu_KeziDobas->trigger();
-    check(isTrue(m_f.state.ManualDice) == !was && b.mnu_KeziDobas->isChecked() == !was,
+    check(m_f.board->game().manualDice() == !was && b.mnu_KeziDobas->isChecked() == !was,
           QStringLiteral("the manual dice switch did not switch"));
     ++m_totals.manualSwitches;
 }

@@ -17,7 +17,7 @@ TelekRecord sample(const QString& name) {
     TelekRecord r;
     r.Name = name;
     r.Value = 2200;
-    r.Mortgaged = -1;
+    r.Mortgaged = true;
     r.Owner = 3;
     r.Houses = 5;
     r.HousePrice = 1500;
@@ -87,12 +87,24 @@ void TestTelekTable::recordLayout() {
     const TelekRecord back = *TelekTable::read("t.dat", 1);
     QCOMPARE(back.trimmedName(), QString("Móra park"));
     QCOMPARE(back.Value, 2200);
-    QCOMPARE(back.Mortgaged, std::int16_t(-1));
+    QCOMPARE(back.Mortgaged, true);
     QCOMPARE(back.Owner, 3);
     QCOMPARE(back.Houses, 5);
     QCOMPARE(back.HousePrice, 1500);
     QCOMPARE(back.Rent[5], -7700);
     QCOMPARE(back.Spare, std::int16_t(9));
+
+    // A hand-edited mark other than -1 is a mortgage all the same, and is
+    // written back as the game writes one; 0 alone is none.
+    for (const char* stored : {"\x01\x00", "\x00\x80", "\x00\x00"}) {
+        QByteArray edited = b;
+        edited.replace(29, 2, QByteArray(stored, 2));
+        const TelekRecord r = decodeTelek(edited);
+        const bool mortgaged = edited.mid(29, 2) != QByteArray(2, '\0');
+        QCOMPARE(r.Mortgaged, mortgaged);
+        QCOMPARE(encodeTelek(r).mid(29, 2),
+                 mortgaged ? QByteArray("\xFF\xFF", 2) : QByteArray(2, '\0'));
+    }
 }
 
 void TestTelekTable::recordPlaces() {
@@ -229,7 +241,7 @@ void TestTelekTable::deliveredTable() {
         const TelekRecord r = *TelekTable::read(path, n);
         QCOMPARE(r.trimmedName(), statusName(n));
         QCOMPARE(r.Owner, 0);
-        QCOMPARE(r.Mortgaged, std::int16_t(0));
+        QCOMPARE(r.Mortgaged, false);
         QCOMPARE(r.Houses, 0);
         QCOMPARE(r.Value > 0, field(n).ownable);
         if (isStreet(n)) {

@@ -138,10 +138,12 @@ void Game::startUp() {
 }
 
 PropertyStore::NewTable Game::newGame() {
+    const PropertyStore::NewTable table = m_table.startNewGame();
+    // A table no game may start on leaves the game on the board as it is.
+    if (table == PropertyStore::NewTable::Linked) return table;
     // Whatever move was under way ends here; it is not the new game's.
     stopMove();
     m_state.SaveSlot = 0;
-    const PropertyStore::NewTable table = m_table.startNewGame();
     clearOwnerMarks();
     reset();
     return table;
@@ -199,12 +201,13 @@ void Game::choosePlayers(int count) {
 PropertyStore::NewTable Game::confirmNames(const PerPlayer<QString>& names,
                                            const PerPlayer<std::int16_t>& seats) {
     GameState& s = m_state;
+    const PropertyStore::NewTable table = m_table.startNewGame();
+    if (table == PropertyStore::NewTable::Linked) return table;
     for (int k = 1; k <= MaxPlayers; ++k) {
         s.PlayerName[k] = names[k];
         const bool seated = k <= s.PlayerCount && seats[k] >= SeatPerson && seats[k] <= SeatStrongest;
         s.PlayerSeat[k] = seated ? seats[k] : std::int16_t(SeatPerson);
     }
-    const PropertyStore::NewTable table = m_table.startNewGame();
     for (int k = 1; k <= MaxPlayers; ++k)
         m_display.listName[k] = s.PlayerName[k].trimmed();
     m_display.assetButtonsEnabled = true;

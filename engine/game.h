@@ -105,7 +105,8 @@ public:
     // answer Yes to "Új játék"; `reset` the state without a game; then the
     // number of players, then their names (as typed; a disabled box's
     // empty), and who plays each seat (a SeatValue; people when not given).
-    // What the table of a new game came to is the caller's to tell.
+    // What the table of a new game came to is the caller's to tell; on a
+    // table that is a link (Linked) neither starts, and nothing changes.
     void startUp();
     PropertyStore::NewTable newGame();
     void reset();

@@ -29,8 +29,10 @@ public:
     virtual bool returnToBank(int owner) = 0;
 
     // The table a new game starts from with its owners, mortgages and
-    // houses cleared; it becomes the table in use.
-    enum class NewTable { Cleared, Unreadable, Unwritable };
+    // houses cleared; it becomes the table in use. Linked: it is a link
+    // (fileio::isLink), which the game never writes through; nothing
+    // changed, and no game may start on it.
+    enum class NewTable { Cleared, Unreadable, Unwritable, Linked };
     virtual NewTable startNewGame() = 0;
     // Its whole records, to tell the players when some are missing.
     virtual int newGameRecords() = 0;

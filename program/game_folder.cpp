@@ -1,5 +1,6 @@
 #include "program/game_folder.h"
 
+#include "engine/save_store.h"
 #include "platform/platform.h"
 
 #include <QDir>
@@ -160,6 +161,24 @@ bool enterGameFolder(Platform& platform, const QString& gameFolder, const QStrin
     }
     qCInfo(lcStart).noquote() << "game folder" << folder.absolutePath();
     return true;
+}
+
+QStringList tidyGameFolder(Platform& platform) {
+    const QStringList stuck = finishInterruptedSaves();
+    if (stuck.isEmpty()) return stuck;
+    qCWarning(lcStart).noquote() << "the clean-up could not deal with" << stuck.join(u' ');
+    platform.messageBox(
+        nullptr, QStringLiteral("Zorvanta"),
+        QStringLiteral("A játék ezeken a neveken tartja a mentéseit, de most olyasmi áll "
+                       "rajtuk, amit nem törölhet el:\n\n") +
+            stuck.join(QLatin1Char('\n')) + QStringLiteral("\n\n(a játék mappájában: ") +
+            QDir::toNativeSeparators(QDir::currentPath()) +
+            QStringLiteral(")\n\nAmíg ott vannak, az érintett játszmákba nem lehet menteni, és "
+                           "ami félbemaradt, nem fejeződhet be. Nézd meg őket, aztán töröld "
+                           "vagy nevezd át őket: a játék a következő indításkor rendet tesz."
+                           "\n\nA játék most elindul."),
+        Buttons::Ok, Icon::Exclamation);
+    return stuck;
 }
 
 } // namespace zv

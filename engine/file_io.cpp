@@ -76,6 +76,31 @@ bool exists(const QString& path) {
     return ::lstat(native(path).constData(), &st) == 0;
 }
 
+Entry entryAt(const QString& path) {
+    struct stat st {};
+    if (::lstat(native(path).constData(), &st) != 0) return Entry::None;
+    if (S_ISLNK(st.st_mode)) return Entry::Link;
+    if (S_ISREG(st.st_mode)) return Entry::File;
+    return S_ISDIR(st.st_mode) ? Entry::Folder : Entry::Other;
+}
+
+bool isLink(const QString& path) {
+    struct stat st {};
+    if (::lstat(native(path).constData(), &st) != 0) return false;
+    return S_ISLNK(st.st_mode) || (S_ISREG(st.st_mode) && st.st_nlink > 1);
+}
+
+bool clear(const QString& path) {
+    const QByteArray name = native(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0) return errno == ENOENT;
+    if (fails(Op::Remove, path)) return false;
+    // A folder goes only when it is empty: what a player keeps in it is not
+    // the game's to delete.
+    if (S_ISDIR(st.st_mode)) return ::rmdir(name.constData()) == 0;
+    return ::unlink(name.constData()) == 0 || errno == ENOENT;
+}
+
 qint64 size(const QString& path) {
     struct stat st {};
     if (::stat(native(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
@@ -111,10 +136,13 @@ std::optional<QByteArray> read(const QString& path, qint64 offset, qint64 length
 
 bool writeAt(const QString& path, qint64 offset, const QByteArray& bytes) {
     if (offset < 0 || fails(Op::Open, path)) return false;
-    Fd fd(::open(native(path).constData(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644));
+    // A link, or a second name of a file elsewhere, is not written through.
+    Fd fd(::open(native(path).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                 0644));
     if (!fd.valid() || !isOrdinary(fd.get())) return false;
     struct stat st {};
     ::fstat(fd.get(), &st);
+    if (st.st_nlink > 1) return false;
     const qint64 oldSize = st.st_size;
     // What the write covers of the old file, to put back if it fails.
     QByteArray before(static_cast<qsizetype>(std::clamp<qint64>(oldSize - offset, 0, bytes.size())),
@@ -132,7 +160,7 @@ bool writeAt(const QString& path, qint64 offset, const QByteArray& bytes) {
     if (!ok) putBack(fd.get());
     const bool closed = !fails(Op::Close, path) && fd.close();
     if (ok && !closed) {
-        Fd again(::open(native(path).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
+        Fd again(::open(native(path).constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (again.valid() && isOrdinary(again.get())) putBack(again.get());
     }
     return ok && closed;
@@ -140,8 +168,10 @@ bool writeAt(const QString& path, qint64 offset, const QByteArray& bytes) {
 
 bool replace(const QString& path, const QByteArray& bytes) {
     const QByteArray target = native(path);
+    // A link at the name is replaced like a file, and what it names is
+    // neither looked at nor touched.
     struct stat old {};
-    const bool existed = ::stat(target.constData(), &old) == 0;
+    const bool existed = ::lstat(target.constData(), &old) == 0 && !S_ISLNK(old.st_mode);
     if (existed && (!S_ISREG(old.st_mode) || ::access(target.constData(), W_OK) != 0)) return false;
     if (fails(Op::Open, path)) return false;
 
@@ -162,10 +192,12 @@ bool replace(const QString& path, const QByteArray& bytes) {
 }
 
 bool writeWhole(const QString& path, const QByteArray& bytes) {
-    if (fails(Op::Open, path)) return false;
-    Fd fd(::open(native(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC,
-                 0644));
-    if (!fd.valid() || !isOrdinary(fd.get())) return false;
+    if (fails(Op::Open, path) || !clear(path)) return false;
+    // Made anew here, or not at all: whatever appeared at the name since is
+    // not opened.
+    Fd fd(::open(native(path).constData(),
+                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
+    if (!fd.valid()) return false;
     bool ok = !fails(Op::Write, path) && writeAll(fd.get(), bytes.constData(), bytes.size(), 0);
     if (ok) ok = !fails(Op::Sync, path) && ::fsync(fd.get()) == 0;
     const bool closed = !fails(Op::Close, path) && fd.close();

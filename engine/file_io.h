@@ -26,6 +26,17 @@ void setFaultHook(FaultHook hook);
 
 // Whether a file of that name exists, of whatever kind.
 bool exists(const QString& path);
+
+// What stands at a name, the name itself looked at: a link is not followed.
+enum class Entry { None, File, Link, Folder, Other };
+Entry entryAt(const QString& path);
+// Whether writing the file in place would also change a file elsewhere: it
+// is a symbolic link, or an ordinary file with another name besides this.
+bool isLink(const QString& path);
+// Removes whatever stands at a name without following it: a file, a link
+// (never what it names), a pipe, an empty folder. True when nothing stands
+// there afterwards.
+bool clear(const QString& path);
 // The length of an ordinary file, or -1 when there is none.
 qint64 size(const QString& path);
 
@@ -36,17 +47,22 @@ std::optional<QByteArray> read(const QString& path, qint64 offset, qint64 length
 
 // Writes `bytes` at `offset`, creating the file when it is missing and
 // filling a gap before `offset` with zero bytes. On any failure the file
-// keeps the length it had.
+// keeps the length it had. A link is never written through (see isLink):
+// the write fails.
 bool writeAt(const QString& path, qint64 offset, const QByteArray& bytes);
 
 // Replaces the whole file: the bytes go to a temporary file in the same
 // folder, are flushed to the disk, the temporary file is renamed over
 // `path` and the folder flushed too. A file the player has made read-only
-// is not replaced.
+// is not replaced; a link at `path` is replaced itself, what it names is
+// never touched.
 bool replace(const QString& path, const QByteArray& bytes);
 
-// Writes the whole file in place, flushed to the disk: for a file no one
-// reads until a later step names it (a save's staged files).
+// Writes a new file of that name, flushed to the disk: for a file no one
+// reads until a later step names it (a save's staged files). Whatever stood
+// at the name goes first (a link itself, never what it names) and the file
+// is created afresh, never through a link. False when the name could not
+// be cleared or the file not written.
 bool writeWhole(const QString& path, const QByteArray& bytes);
 
 // Creates the file with these bytes, flushed to the disk, only when no file

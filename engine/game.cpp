@@ -123,11 +123,13 @@ void Game::startUp() {
 }
 
 PropertyStore::NewTable Game::newGame() {
+    const PropertyStore::NewTable table = m_table.startNewGame();
+    // A table no game may start on leaves the game on the board as it is.
+    if (table == PropertyStore::NewTable::Linked) return table;
     // Whatever move was under way ends here; it is not the new game's.
     stopMove();
     m_state.saveSlot = 0;
     m_state.tablePath = m_table.newGameTable();
-    const PropertyStore::NewTable table = m_table.startNewGame();
     clearOwnerMarks();
     reset();
     return table;
@@ -183,13 +185,14 @@ void Game::choosePlayers(int count) {
 PropertyStore::NewTable Game::confirmNames(const PerPlayer<QString>& names,
                                            const PerPlayer<SeatValue>& seats) {
     GameState& s = m_state;
+    const PropertyStore::NewTable table = m_table.startNewGame();
+    if (table == PropertyStore::NewTable::Linked) return table;
     for (int k = 1; k <= MaxPlayers; ++k) {
         s.players[k].name = names[k];
         const bool seated = k <= s.playerCount && seats[k] >= SeatPerson && seats[k] <= SeatStrongest;
         s.players[k].seat = seated ? seats[k] : SeatPerson;
     }
     s.tablePath = m_table.newGameTable();
-    const PropertyStore::NewTable table = m_table.startNewGame();
     s.phase = Phase::Playing;
     for (int k = 1; k <= MaxPlayers; ++k)
         m_display.listName[k] = s.players[k].name.trimmed();

@@ -102,7 +102,8 @@ public:
     // players menu opens; then the number of players, then their names (as
     // typed; a disabled box's empty), and who plays each seat (people when
     // not given). What the table of a new game came to is the caller's to
-    // tell.
+    // tell; on a table that is a link (Linked) neither starts, and nothing
+    // changes.
     void startUp();
     PropertyStore::NewTable newGame();
     void reset();

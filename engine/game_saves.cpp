@@ -22,12 +22,13 @@ SaveOutcome Game::save(int k, const SaveSlotRecord& directory) {
 
 LoadedGame Game::load(int k) {
     LoadedGame game = readSavedGame(k);
-    if (game.ok() && !startWorkingTable(game.tableBytes)) {
-        game.trouble = FileTrouble::Unwritable;
-        game.file = WorkingTable;
+    if (game.ok()) {
+        game.trouble = startWorkingTable(game.tableBytes);
+        if (!game.ok()) game.file = WorkingTable;
     }
     if (!game.ok()) return game;
-    if (m_story) m_story->restore(game.story);
+    if (m_story && !m_story->restore(game.story) && game.storyTrouble == StoryTrouble::None)
+        game.storyTrouble = StoryTrouble::NotAStory;
     applySavedGame(k, game.record, game.table);
     return game;
 }

@@ -40,6 +40,18 @@ qint64 number(const QByteArray& field, bool* ok) {
     return n;
 }
 
+// A line's text as the file holds it, cut to its first StoryLineChars
+// characters. Only the start is decoded: a character takes at most three
+// bytes of UTF-8 for each place it fills.
+QString storyText(const QByteArray& bytes) {
+    const qsizetype room = 3 * StoryLineChars + 4;
+    QString text = QString::fromUtf8(bytes.left(room));
+    if (bytes.size() <= room && text.size() <= StoryLineChars) return text;
+    text.truncate(StoryLineChars);
+    if (text.back().isHighSurrogate()) text.chop(1);
+    return text + QChar(0x2026); // …
+}
+
 QString oneLine(QString text) {
     for (QChar& c : text)
         if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
@@ -355,10 +367,11 @@ QByteArray GameStory::encode() const {
     return out;
 }
 
-void GameStory::restore(const QByteArray& bytes) {
+bool GameStory::restore(const QByteArray& bytes) {
     clear();
+    if (bytes.isEmpty()) return true;
     const QList<QByteArray> rows = bytes.left(StoryFileLimit).split('\n');
-    if (rows.isEmpty() || !rows.front().startsWith("Zorvanta napló")) return;
+    if (rows.isEmpty() || !rows.front().startsWith("Zorvanta napló")) return false;
     const auto roundOf = [](const QByteArray& f, bool* ok) {
         const qint64 r = number(f, ok);
         if (r < 0 || r > 10000000) *ok = false;
@@ -378,7 +391,7 @@ void GameStory::restore(const QByteArray& bytes) {
             }
         } else if (f[0] == "sor" && f.size() == 3 && m_lines.size() < StoryLineLimit) {
             const int r = roundOf(f[1], &ok);
-            if (ok) m_lines.push_back({r, QString::fromUtf8(f[2])});
+            if (ok) m_lines.push_back({r, storyText(f[2])});
         } else if (f[0] == "vagyon" && f.size() == 2 + 2 * MaxPlayers + 1 &&
                    m_history.size() < StoryLineLimit) {
             WealthPoint w;
@@ -398,6 +411,7 @@ void GameStory::restore(const QByteArray& bytes) {
         }
     }
     tellChanged();
+    return true;
 }
 
 } // namespace zv

@@ -33,6 +33,9 @@ struct WealthPoint {
 // read: a game of thousands of rounds stays far below it.
 constexpr std::size_t StoryLineLimit = 200000;
 constexpr qint64 StoryFileLimit = 16 << 20;
+// The characters kept of one line: the game's own lines are a few dozen,
+// and one line of megabytes would freeze the log that lays it out.
+constexpr qsizetype StoryLineChars = 4000;
 
 class GameStory : public GameListener {
 public:
@@ -52,9 +55,12 @@ public:
     void tell(const QString& text);
 
     // The file a saved game keeps, UTF-8 text; `restore` takes what it can of
-    // one (lines that do not read are left out) and goes on from there.
+    // one (lines that do not read are left out, a line longer than
+    // StoryLineChars is cut to its start) and goes on from there. False,
+    // with an empty story, when the bytes are not a story the game wrote;
+    // no bytes at all are an empty story.
     QByteArray encode() const;
-    void restore(const QByteArray& bytes);
+    bool restore(const QByteArray& bytes);
 
     // "3. kör" and the line: how the log shows a line.
     static QString shown(const StoryLine& line);

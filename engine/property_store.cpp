@@ -1,5 +1,6 @@
 #include "engine/property_store.h"
 
+#include "engine/file_io.h"
 #include "engine/game_state.h"
 
 namespace zv {
@@ -21,6 +22,7 @@ bool FileStore::returnToBank(int owner) {
 }
 
 PropertyStore::NewTable FileStore::startNewGame() {
+    if (fileio::isLink(NewGameTable)) return NewTable::Linked;
     if (TelekTable::clearGameFields(NewGameTable)) return NewTable::Cleared;
     return TelekTable::readable(NewGameTable) ? NewTable::Unwritable : NewTable::Unreadable;
 }

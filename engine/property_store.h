@@ -30,9 +30,10 @@ public:
 
     // The table a new game starts from ("SaveTab.dat" whatever table the
     // last game played on), and that table with its owners, mortgages and
-    // houses cleared.
+    // houses cleared. Linked: it is a link (fileio::isLink), which the game
+    // never writes through; nothing changed, and no game may start on it.
     virtual QString newGameTable() const = 0;
-    enum class NewTable { Cleared, Unreadable, Unwritable };
+    enum class NewTable { Cleared, Unreadable, Unwritable, Linked };
     virtual NewTable startNewGame() = 0;
     // Its whole records, to tell the players when some are missing.
     virtual int newGameRecords() const = 0;

@@ -25,6 +25,13 @@ SaveOutcome trouble(FileTrouble what, const QString& file, bool restored = true)
     return {what, file, restored, {}};
 }
 
+// Something at the name that no file can be renamed over or written to:
+// a folder, a pipe, a device (a link is replaced like a file).
+bool inTheWay(const QString& path) {
+    const fileio::Entry entry = fileio::entryAt(path);
+    return entry == fileio::Entry::Folder || entry == fileio::Entry::Other;
+}
+
 // One of the files a save writes.
 struct Target {
     QString path;   // the slot's file
@@ -61,43 +68,78 @@ bool slotFile(int k, const QString& path) {
            path == SlotDirectory;
 }
 
+// A save's staged files are always made anew as ordinary files: anything
+// else at a staged name (a link, a folder) is not the game's, and is never
+// renamed into a slot.
+bool staged(const QString& path) {
+    return fileio::entryAt(path) == fileio::Entry::File;
+}
+
 // Carries out a committed save's renames; the journal goes once all are
-// done. False when a rename failed: the journal stays for the next try.
-bool rollForward(int k) {
-    const auto journal = fileio::read(journalPath(k), 0, 4096);
-    if (!journal) return false;
-    for (const QByteArray& line : journal->split('\n')) {
+// done. What stands in the way of a rename is added to `stuck` and its
+// staged file to `awaited`, and the journal stays for the next try.
+void rollForward(int k, QStringList& stuck, QStringList& awaited) {
+    const QString journal = journalPath(k);
+    // The game writes its journals as ordinary files; anything else at the
+    // name is no journal, and nothing it names (or links to) is followed.
+    if (fileio::entryAt(journal) != fileio::Entry::File) {
+        if (!fileio::clear(journal)) stuck << journal;
+        return;
+    }
+    const auto lines = fileio::read(journal, 0, 4096);
+    if (!lines) {
+        // Which staged files it waits for cannot be told: the slot's stay.
+        stuck << journal;
+        for (const QString& path :
+             {saveTabPath(k), savePlayPath(k), saveStoryPath(k), SlotDirectory})
+            awaited << stagedPath(path);
+        return;
+    }
+    bool done = true;
+    for (const QByteArray& line : lines->split('\n')) {
         const QString path = QString::fromLatin1(line.trimmed());
         if (path.isEmpty() || !slotFile(k, path)) continue;
-        const QString staged = stagedPath(path);
-        if (fileio::size(staged) >= 0 && !fileio::rename(staged, path)) return false;
+        const QString from = stagedPath(path);
+        if (!staged(from) || fileio::rename(from, path)) continue;
+        stuck << path;
+        awaited << from;
+        done = false;
     }
-    return fileio::remove(journalPath(k)) && fileio::syncFolder(QString());
+    if (!done) return;
+    if (!fileio::remove(journal)) stuck << journal;
+    fileio::syncFolder(QString());
+}
+
+// A name this version's saves may leave behind: a staged file, or the
+// hidden temporary file of a replacement (or of the game folder's seeding
+// and write probe) cut short.
+bool leftover(const QString& name) {
+    static const QRegularExpression names(QStringLiteral(
+        R"(^(Save(Tab|Play|Naplo)\d\.new|SFile\.new|)"
+        R"(\.(Save(Tab|Play)\d\.dat|SaveNaplo\d\.txt|SFile\.dat|JatekTab\.dat|Save\d\.jrn)\.[A-Za-z0-9]{6}|)"
+        R"(\.(seed|probe)-[A-Za-z0-9]{6})$)"));
+    return names.match(name).hasMatch();
 }
 
 } // namespace
 
-bool finishInterruptedSaves() {
-    bool finished = true;
+QStringList finishInterruptedSaves() {
+    QStringList stuck;
+    QStringList awaited;
     // A journal on the disk is a committed save: its renames are done.
     for (int k = 0; k < SlotCount; ++k)
-        if (fileio::exists(journalPath(k))) finished = rollForward(k) && finished;
+        if (fileio::exists(journalPath(k))) rollForward(k, stuck, awaited);
     // Whatever else a save left was not committed: its staged files, and
-    // the temporary files of a replacement cut short.
-    static const QRegularExpression leftover(QStringLiteral(
-        R"(^(Save(Tab|Play|Naplo)\d\.new|SFile\.new|temp\.dat|regi\.dat|SavePlay\d\.tmp|SFile\.tmp|)"
-        R"(\.(Save(Tab|Play)\d?\.dat|SaveNaplo\d\.txt|SFile\.dat|JatekTab\.dat|Save\d\.jrn)\.)"
-        R"([A-Za-z0-9]{6})$)"));
-    const QStringList names = QDir().entryList(QDir::Files | QDir::Hidden | QDir::System);
+    // the temporary files of a replacement cut short. A folder is removed
+    // only when empty: what a player keeps in it is not the game's.
+    const QStringList names =
+        QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& name : names) {
-        if (!leftover.match(name).hasMatch()) continue;
-        // A staged file a journal still waits for stays.
-        bool awaited = false;
-        for (int k = 0; k < SlotCount && !awaited; ++k)
-            awaited = fileio::exists(journalPath(k)) && name.endsWith(QLatin1String(".new"));
-        if (!awaited) fileio::remove(name);
+        if (!leftover(name) || (awaited.contains(name) && staged(name))) continue;
+        if (!fileio::clear(name)) stuck << name;
     }
-    return finished;
+    stuck.removeDuplicates();
+    return stuck;
 }
 
 SaveOutcome storeSavedGame(int k, const QString& tableInUse, const QByteArray& player,
@@ -122,13 +164,16 @@ SaveOutcome storeSavedGame(int k, const QString& tableInUse, const QByteArray& p
     // What the slot's files mean now, to put back should the save fail
     // half-way: a file that cannot be read could not be put back, so the
     // save does not go on. A file the player has made read-only is not
-    // replaced.
+    // replaced. A link is read through, and replaced itself.
     for (Target& t : targets) {
         t.existed = fileio::exists(t.path);
         if (!t.existed) continue;
-        if (!QFileInfo(t.path).isWritable()) return trouble(FileTrouble::Unwritable, t.path);
+        if (inTheWay(t.path)) return trouble(FileTrouble::InTheWay, t.path);
+        const bool link = fileio::entryAt(t.path) == fileio::Entry::Link;
+        if (!link && !QFileInfo(t.path).isWritable())
+            return trouble(FileTrouble::Unwritable, t.path);
         const auto old = fileio::read(t.path, 0, meaningfulLength(t.path));
-        if (!old) return trouble(FileTrouble::Unreadable, t.path);
+        if (!old) return trouble(link ? FileTrouble::InTheWay : FileTrouble::Unreadable, t.path);
         t.old = *old;
     }
 
@@ -140,8 +185,11 @@ SaveOutcome storeSavedGame(int k, const QString& tableInUse, const QByteArray& p
     };
     for (const Target& t : targets) {
         if (!fileio::writeWhole(t.staged, t.bytes)) {
+            // A folder at the staged name is what the player must clear.
+            const bool blocked = fileio::exists(t.staged) && !staged(t.staged);
             removeStaged();
-            return trouble(FileTrouble::Unwritable, t.path);
+            return blocked ? trouble(FileTrouble::InTheWay, t.staged)
+                           : trouble(FileTrouble::Unwritable, t.path);
         }
     }
 
@@ -153,7 +201,8 @@ SaveOutcome storeSavedGame(int k, const QString& tableInUse, const QByteArray& p
         journal += t.path.toLatin1() + '\n';
     if (!fileio::replace(journalPath(k), journal)) {
         removeStaged();
-        return trouble(FileTrouble::Unwritable, journalPath(k));
+        return trouble(inTheWay(journalPath(k)) ? FileTrouble::InTheWay : FileTrouble::Unwritable,
+                       journalPath(k));
     }
 
     // 3. Each staged file is renamed over the old one, the directory last:
@@ -170,7 +219,8 @@ SaveOutcome storeSavedGame(int k, const QString& tableInUse, const QByteArray& p
         }
         removeStaged();
         restored = fileio::remove(journalPath(k)) && restored;
-        return trouble(FileTrouble::Unwritable, targets[i].path, restored);
+        return trouble(inTheWay(targets[i].path) ? FileTrouble::InTheWay : FileTrouble::Unwritable,
+                       targets[i].path, restored);
     }
     fileio::remove(journalPath(k));
     fileio::syncFolder(QString());
@@ -178,13 +228,17 @@ SaveOutcome storeSavedGame(int k, const QString& tableInUse, const QByteArray& p
     // The slot holds the game now; play goes on in a copy, never in the
     // slot's own files.
     SaveOutcome saved;
-    saved.playOn =
-        inUse == WorkingTable || fileio::replace(WorkingTable, *table) ? WorkingTable : inUse;
+    saved.playOn = inUse == WorkingTable || startWorkingTable(*table) == FileTrouble::None
+                       ? WorkingTable
+                       : inUse;
     return saved;
 }
 
-bool startWorkingTable(const QByteArray& tableBytes) {
-    return fileio::replace(WorkingTable, tableBytes);
+FileTrouble startWorkingTable(const QByteArray& tableBytes) {
+    // A link the player put there stays his: the game neither writes
+    // through it nor replaces it.
+    if (fileio::isLink(WorkingTable)) return FileTrouble::Linked;
+    return fileio::replace(WorkingTable, tableBytes) ? FileTrouble::None : FileTrouble::Unwritable;
 }
 
 SaveOutcome deleteSavedGame(int k, const QByteArray& directory) {
@@ -235,9 +289,16 @@ LoadedGame readSavedGame(int k) {
     }
     game.tableBytes = *tableBytes;
     // A slot saved without its story (by an earlier version) loads with an
-    // empty one.
-    if (fileio::exists(saveStoryPath(k)))
-        game.story = wholeFile(saveStoryPath(k), StoryFileLimit).value_or(QByteArray());
+    // empty one; a story that cannot be read does too, and says why.
+    const QString story = saveStoryPath(k);
+    if (fileio::exists(story)) {
+        const qint64 length = fileio::size(story);
+        const auto bytes = wholeFile(story, StoryFileLimit);
+        game.story = bytes.value_or(QByteArray());
+        if (!bytes)
+            game.storyTrouble =
+                length > StoryFileLimit ? StoryTrouble::TooLarge : StoryTrouble::Unreadable;
+    }
     game.table = TelekTable::readAll(table);
     game.file = play;
     game.record = decodeSaveGame(*bytes);

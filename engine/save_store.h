@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace zv {
@@ -26,6 +27,17 @@ enum class FileTrouble {
     Unreadable, // there, but not an ordinary file that can be read whole
     Short,      // shorter than one record
     Unwritable, // could not be written (or renamed into place)
+    InTheWay,   // a folder, a pipe or the like stands at a name the game writes
+    Linked,     // a table the game would play on is a link (fileio::isLink)
+};
+
+// Why a saved game's story was not read (the game then goes on with an
+// empty one).
+enum class StoryTrouble {
+    None,
+    Unreadable, // not an ordinary file that can be read
+    TooLarge,   // longer than StoryFileLimit
+    NotAStory,  // not a story the game wrote
 };
 
 struct SaveOutcome {
@@ -41,15 +53,17 @@ struct SaveOutcome {
 // (not written when it is the slot's table already: the table in use is
 // never written here), `player` its SavePlayK.dat and `directory`
 // "SFile.dat", and `story` SaveNaploK.txt. They are staged beside their
-// files (SaveTabK.new, SavePlayK.new, SaveNaploK.new, SFile.new), flushed
-// to the disk, and committed by the journal SaveK.jrn before they are
-// renamed into place: killed at any moment, the slot is wholly the old save
-// or wholly the new one once finishInterruptedSaves has run. On success
+// files (SaveTabK.new, SavePlayK.new, SaveNaploK.new, SFile.new), each
+// created anew whatever stood at its name, flushed to the disk, and
+// committed by the journal SaveK.jrn before they are renamed into place:
+// killed at any moment, the slot is wholly the old save or wholly the new
+// one once finishInterruptedSaves has run. On success
 // every one of the files is the new one, and the game plays on in the
 // working table (`playOn`; the table in use when
-// the working table could not be written, which loses nothing saved); on
-// failure each is as it was before (see `restored` for the rare case where
-// putting one back failed too), and no staged file is left behind.
+// the working table could not be written or is a link, which loses nothing
+// saved); on failure each is as it was before (see `restored` for the rare
+// case where putting one back failed too), no staged file is left behind,
+// and `file` names the file that failed, or what stood in the way.
 SaveOutcome storeSavedGame(int k, const QString& tableInUse, const QByteArray& player,
                            const QByteArray& directory, const QByteArray& story = {});
 
@@ -69,6 +83,7 @@ struct LoadedGame {
     std::vector<TelekRecord> table; // at most 39 records
     QByteArray tableBytes;          // the slot's table as it is on disk
     QByteArray story;               // SaveNaploK.txt; empty when the slot has none
+    StoryTrouble storyTrouble = StoryTrouble::None; // the slot's story, if any, was not read
     bool ok() const { return trouble == FileTrouble::None && fault == SavedGameFault::None; }
 };
 
@@ -76,12 +91,20 @@ LoadedGame readSavedGame(int k);
 
 // A save cut short by a crash or a power cut is finished (its journal says
 // it was committed) or forgotten (it was not), and what it left in the
-// folder removed. Run at every start, save, load and deletion; false when a
-// committed save could not be finished yet.
-bool finishInterruptedSaves();
+// folder removed: the staged and temporary names of this game's saves
+// (SaveTabK.new, SavePlayK.new, SaveNaploK.new, SFile.new, and the hidden
+// ".NAME.XXXXXX" of a replacement), whatever stands there, a link or a
+// folder included, but a staged file a committed save still waits for. A
+// journal is followed only when it is an ordinary file. Run at every
+// start, save, load and deletion. Returns the names it could not deal
+// with, each once: a folder with something in it at one of those names, a
+// committed save whose renames something stands in the way of (that file
+// is named). Empty when all is done.
+QStringList finishInterruptedSaves();
 
 // Puts a loaded game's table where the game plays on it: the working
-// table, replaced whole. False when it could not be written.
-bool startWorkingTable(const QByteArray& tableBytes);
+// table, replaced whole. Linked when the working table is a link (it is
+// left as it is), Unwritable when it could not be written.
+FileTrouble startWorkingTable(const QByteArray& tableBytes);
 
 } // namespace zv

@@ -15,8 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ZV_CHECK(story.lines().size() <= StoryLineLimit);
     ZV_CHECK(story.history().size() <= StoryLineLimit);
     ZV_CHECK(story.playerCount() >= 0 && story.playerCount() <= MaxPlayers);
-    for (const StoryLine& line : story.lines())
+    for (const StoryLine& line : story.lines()) {
         ZV_CHECK(!GameStory::shown(line).contains(QLatin1Char('\n')));
+        ZV_CHECK(line.text.size() <= StoryLineChars + 1);
+    }
     const QByteArray written = story.encode();
     GameStory again;
     again.restore(written);

@@ -1,5 +1,6 @@
 #include "program/game_folder.h"
 
+#include "engine/save_store.h"
 #include "platform/platform.h"
 
 #include <QDir>
@@ -160,6 +161,31 @@ bool enterGameFolder(Platform& platform, const QString& gameFolder, const QStrin
     }
     qCInfo(lcStart).noquote() << "game folder" << folder.absolutePath();
     return true;
+}
+
+QStringList tidyGameFolder(Platform& platform) {
+    const QStringList stuck = finishInterruptedSaves();
+    if (stuck.isEmpty()) return stuck;
+    qCWarning(lcStart).noquote() << "the clean-up could not deal with" << stuck.join(u' ');
+    // One name or several: the sentence follows.
+    const bool one = stuck.size() == 1;
+    const QString text =
+        (one ? QStringLiteral("A játék ezen a néven tartja a mentéseit, de most olyasmi áll "
+                              "rajta, amit nem törölhet el:")
+             : QStringLiteral("A játék ezeken a neveken tartja a mentéseit, de most olyasmi áll "
+                              "rajtuk, amit nem törölhet el:")) +
+        QStringLiteral("\n\n") + stuck.join(QLatin1Char('\n')) +
+        QStringLiteral("\n\n(a játék mappájában: ") +
+        QDir::toNativeSeparators(QDir::currentPath()) + QStringLiteral(")\n\n") +
+        (one ? QStringLiteral("Amíg ott van, az érintett játszmába nem lehet menteni, és ami "
+                              "félbemaradt, nem fejeződhet be. Nézd meg, aztán töröld vagy "
+                              "nevezd át: a játék a következő indításkor rendet tesz.")
+             : QStringLiteral("Amíg ott vannak, az érintett játszmákba nem lehet menteni, és "
+                              "ami félbemaradt, nem fejeződhet be. Nézd meg őket, aztán töröld "
+                              "vagy nevezd át őket: a játék a következő indításkor rendet tesz.")) +
+        QStringLiteral("\n\nA játék most elindul.");
+    platform.messageBox(nullptr, QStringLiteral("Zorvanta"), text, Buttons::Ok, Icon::Exclamation);
+    return stuck;
 }
 
 } // namespace zv

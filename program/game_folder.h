@@ -6,6 +6,7 @@
 
 #include <QLoggingCategory>
 #include <QString>
+#include <QStringList>
 
 namespace zv {
 
@@ -46,5 +47,11 @@ QString defaultGameFolder();
 // or written, the player is told so through the seam and false comes back
 // with the working directory unchanged.
 bool enterGameFolder(Platform& platform, const QString& gameFolder, const QString& seedFolder);
+
+// In the game folder: a save cut short when the game last ran is finished
+// or forgotten, and what it left removed (finishInterruptedSaves). What
+// could not be dealt with is told once, naming each file; the game starts
+// all the same. Returns those names.
+QStringList tidyGameFolder(Platform& platform);
 
 } // namespace zv

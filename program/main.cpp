@@ -1,4 +1,3 @@
-#include "engine/save_store.h"
 #include "platform/qt_platform.h"
 #include "program/app_setup.h"
 #include "program/game_assembly.h"
@@ -42,7 +41,7 @@ int main(int argc, char** argv) {
     // home folder: it runs in the player's game folder, wherever it starts.
     if (!zv::enterGameFolder(platform, zv::defaultGameFolder(), folders.seed)) return 1;
     // A save cut short when the game last ran is finished or forgotten now.
-    zv::finishInterruptedSaves();
+    zv::tidyGameFolder(platform);
     zv::GameAssembly assembly(platform);
     zv::Tabla& board = assembly.board();
     // The board's size and place, as the player left them last time (Qt's

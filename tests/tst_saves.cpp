@@ -1219,7 +1219,7 @@ void TestSaves::killedSaves() {
         ::waitpid(child, &status, 0);
         interrupted +=
             !QDir().entryList({"*.new", "*.jrn", ".*"}, QDir::Files | QDir::Hidden).isEmpty();
-        QVERIFY(finishInterruptedSaves());
+        QVERIFY(finishInterruptedSaves().isEmpty());
         const int now = slotHolds();
         QVERIFY2(now >= before, qPrintable(QStringLiteral("kill %1: the slot is a mix").arg(kill)));
         finished += now > before;

@@ -15,13 +15,16 @@
 #include "windows/story/frm_statisztika.h"
 #include "windows/story/naplo_panel.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QLineEdit>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace zv;
 
@@ -41,6 +44,7 @@ private slots:
     void savedAndLoaded();
     void slotsWithoutAStory_data();
     void slotsWithoutAStory();
+    void longLineShownAtOnce();
     void statistics_data();
     void statistics();
     void gameOverWindowOpensTheChart();
@@ -246,27 +250,66 @@ void TestStory::savedAndLoaded() {
 
 void TestStory::slotsWithoutAStory_data() {
     QTest::addColumn<QByteArray>("file"); // what SaveNaplo1.txt holds; null: none
-    QTest::newRow("a slot saved before the log") << QByteArray();
-    QTest::newRow("an empty file") << QByteArray("");
+    QTest::addColumn<QString>("shape");   // "file", or what stands there instead
+    QTest::addColumn<QString>("why");     // what the players are told; empty: nothing
+    QTest::newRow("a slot saved before the log") << QByteArray() << "file"
+                                                 << "";
+    QTest::newRow("an empty file") << QByteArray("") << "file"
+                                   << "";
     QTest::newRow("damage") << QByteArray("Zorvanta napló 1\nsor\tx\ty\nvagyon\t1\t2\nkör\t-5\n"
                                           "csőd\t9\t1\njátékos\t0\tX\n\xff\xfe\x00\x01",
-                                          70);
-    QTest::newRow("not a log at all") << QByteArray(3000, '\t');
+                                          70)
+                            << "file"
+                            << "";
+    QTest::newRow("not a log at all") << QByteArray(3000, '\t') << "file"
+                                      << "a SaveNaplo1.txt nem a játék naplója";
+    QByteArray binary(4096, '\0');
+    for (int i = 0; i < binary.size(); ++i)
+        binary[i] = char(i * 7);
+    QTest::newRow("binary") << binary << "file"
+                            << "a SaveNaplo1.txt nem a játék naplója";
+    QTest::newRow("100 MB") << QByteArray() << "100 MB"
+                            << "a SaveNaplo1.txt nagyobb 16 MB-nál";
+    QTest::newRow("a folder") << QByteArray() << "folder"
+                              << "a SaveNaplo1.txt nem nyitható meg";
+    QTest::newRow("a pipe") << QByteArray() << "pipe"
+                            << "a SaveNaplo1.txt nem nyitható meg";
 }
 
 void TestStory::slotsWithoutAStory() {
     QFETCH(QByteArray, file);
+    QFETCH(QString, shape);
+    QFETCH(QString, why);
     f->startGame({"Anna", "Béla"});
     f->roll(1, 3);
     f->saveInto(1, QStringLiteral("Régi"));
     QFile::remove(saveStoryPath(1));
-    if (!file.isNull()) {
-        QFile story(saveStoryPath(1));
-        QVERIFY(story.open(QIODevice::WriteOnly));
-        story.write(file);
+    QFile storyFile(saveStoryPath(1));
+    if (shape == "100 MB") {
+        // Its length is all that counts: a sparse file.
+        QVERIFY(storyFile.open(QIODevice::WriteOnly));
+        QVERIFY(storyFile.resize(100 << 20));
+    } else if (shape == "folder") {
+        QVERIFY(QDir().mkdir(saveStoryPath(1)));
+    } else if (shape == "pipe") {
+        QVERIFY(::mkfifo(QFile::encodeName(saveStoryPath(1)).constData(), 0644) == 0);
+    } else if (!file.isNull()) {
+        QVERIFY(storyFile.open(QIODevice::WriteOnly));
+        storyFile.write(file);
     }
+    storyFile.close();
     f->loadFrom(1);
-    QVERIFY(platform().messages.isEmpty());
+    if (why.isEmpty()) {
+        QVERIFY(platform().messages.isEmpty());
+    } else {
+        // Told once; the game is loaded all the same.
+        QCOMPARE(platform().messages.size(), 1);
+        QCOMPARE(platform().lastMessage().title, QString(" Betöltés "));
+        QCOMPARE(platform().lastMessage().text,
+                 "A napló nem olvasható: " + why + ", a játék üres naplóval megy tovább.");
+        QCOMPARE(state().saveSlot, std::int16_t(2));
+        platform().messages.clear();
+    }
     // An empty log but for the load, and the figures starting at it.
     QCOMPARE(shownLines(), QStringList{"1. kör – Betöltve a 2. helyre mentett játék."});
     QCOMPARE(int(story().history().size()), 1);
@@ -275,6 +318,37 @@ void TestStory::slotsWithoutAStory() {
     // The game goes on and tells its story.
     f->roll(2, 3);
     QVERIFY(shownLines().contains("1. kör – Béla dobott: 2 + 3"));
+}
+
+void TestStory::longLineShownAtOnce() {
+    // A story of one line of ten megabytes, and one after it: the load,
+    // the log panel (F6) and the statistics window (F7) answer at once,
+    // the long line cut to its start.
+    f->startGame({"Anna", "Béla"});
+    f->saveInto(0, QStringLiteral("Hosszú"));
+    QFile file(saveStoryPath(0));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Zorvanta napló\nsor\t1\t");
+    file.write(QByteArray(10 << 20, 'a'));
+    file.write("\nsor\t1\tutána\n");
+    file.close();
+    QElapsedTimer clock;
+    clock.start();
+    f->loadFrom(0);
+    board().mnu_Naplo_Click();
+    NaploPanel* panel = board().naploPanel();
+    QVERIFY(panel->isVisible());
+    panel->grab(); // laid out and painted
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed()) + " ms"));
+    QVERIFY(platform().messages.isEmpty());
+    const QStringList shown = panel->txt_Naplo->toPlainText().split('\n');
+    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown[0], "1. kör – " + QString(StoryLineChars, 'a') + QChar(0x2026));
+    QCOMPARE(shown[1], QString("1. kör – utána"));
+    platform().scripts["frm_Statisztika"] = [](QDialog& d) { d.close(); };
+    clock.restart();
+    board().mnu_Statisztika_Click();
+    QVERIFY(clock.elapsed() < 1000);
 }
 
 void TestStory::statistics_data() {

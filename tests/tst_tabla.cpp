@@ -12,6 +12,7 @@
 #include "windows/common/board_widgets.h"
 
 #include <QApplication>
+#include <QDataStream>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
@@ -34,6 +36,19 @@ QColor textColor(const QLabel* label) {
 
 QPoint tokenPixels(double left, double top) {
     return {twipsToPixels(left), twipsToPixels(top)};
+}
+
+// A place as Qt's settings keep it (QWidget::saveGeometry, version 3): the
+// frame, the window's own rectangle, whether it was maximised, and the
+// width of the screen it was on.
+QByteArray remembered(const QRect& normal, bool maximised, int screenWidth) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_0);
+    const QRect frame = normal.adjusted(-1, -28, 1, 1);
+    out << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << frame << normal << qint32(0)
+        << quint8(maximised ? 1 : 0) << quint8(0) << qint32(screenWidth) << normal;
+    return bytes;
 }
 
 } // namespace
@@ -61,6 +76,8 @@ private slots:
     void telekNeve();
     void cashAndOwnerMarks();
     void switches();
+    void rememberedPlace_data();
+    void rememberedPlace();
 
 private:
     std::unique_ptr<BoardFixture> f;
@@ -502,6 +519,61 @@ void TestTabla::switches() {
     QCOMPARE(b.game().manualDice(), true);
     b.mnu_KeziDobas->trigger();
     QCOMPARE(b.game().manualDice(), false);
+}
+
+void TestTabla::rememberedPlace_data() {
+    QTest::addColumn<QByteArray>("place");
+    QTest::addColumn<bool>("sizeKept");
+    QTest::addColumn<bool>("maximised");
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const int here = area.width();
+    const QSize fits(620, 560);
+    QTest::newRow("where the player left it")
+        << remembered(QRect(area.topLeft() + QPoint(40, 30), fits), false, here) << true << false;
+    QTest::newRow("5000 × 4000") << remembered(QRect(0, 0, 5000, 4000), false, here) << false
+                                 << false;
+    QTest::newRow("100000 × 100000")
+        << remembered(QRect(0, 0, 100000, 100000), false, here) << false << false;
+    QTest::newRow("on a larger screen beside this one")
+        << remembered(QRect(area.right() + 200, 100, 1800, 1000), false, 3840) << false << false;
+    QTest::newRow("maximised on a larger screen beside this one")
+        << remembered(QRect(area.right() + 200, 100, 1800, 1000), true, 3840) << false << true;
+    QTest::newRow("maximised on this one")
+        << remembered(QRect(area.topLeft() + QPoint(10, 40), fits), true, here) << true << true;
+    QTest::newRow("far off above and to the left")
+        << remembered(QRect(-40000, -30000, 700, 560), false, here) << false << false;
+    QTest::newRow("tiny") << remembered(QRect(100, 100, 10, 10), false, here) << false << false;
+    QTest::newRow("not a place at all") << QByteArray("\x01\xd9\xd0\xcb garbage") << false << false;
+    QTest::newRow("none") << QByteArray() << false << false;
+}
+
+void TestTabla::rememberedPlace() {
+    // The board as the program opens it, with the place Qt's settings
+    // remembered: wholly on this screen, never larger than it, its roll
+    // button in reach; maximised when it was.
+    QFETCH(QByteArray, place);
+    QFETCH(bool, sizeKept);
+    QFETCH(bool, maximised);
+    ScriptedPlatform platform;
+    platform.folder = QStringLiteral(ZV_PROGRAM_DIR);
+    GameAssembly game(platform);
+    Tabla& board = game.board();
+    board.placeOnScreen(place);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto where = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    const QRect normal = board.isMaximized() ? board.normalGeometry() : board.geometry();
+    QCOMPARE(board.isMaximized(), maximised);
+    QVERIFY2(area.contains(normal), qPrintable(where(normal)));
+    QVERIFY(normal.width() >= board.minimumSizeHint().width());
+    if (sizeKept) QCOMPARE(normal.size(), QSize(620, 560));
+    if (sizeKept && !maximised) QCOMPARE(normal.topLeft(), area.topLeft() + QPoint(40, 30));
+    board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    QVERIFY2(area.contains(board.frameGeometry()), qPrintable(where(board.frameGeometry())));
+    const QRect roll(board.Command1->mapToGlobal(QPoint(0, 0)), board.Command1->size());
+    QVERIFY2(area.contains(roll), qPrintable(where(roll)));
 }
 
 QTEST_MAIN(TestTabla)

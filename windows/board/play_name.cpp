@@ -136,6 +136,11 @@ void PlayName::Command1_Click() {
     // the game starts all the same.
     Game& game = m_board.game();
     const PropertyStore::NewTable table = game.confirmNames(names, seats);
+    // No game starts on a link; the names stay for another try.
+    if (table == PropertyStore::NewTable::Linked) {
+        tellNewGameRefused(m_board.platform(), this);
+        return;
+    }
     if (table == PropertyStore::NewTable::Unreadable) {
         tellTableIncomplete(m_board.platform(), this, NewGameTable, 0, false);
     } else {

@@ -132,7 +132,9 @@ public:
     int boardPixels(double twips) const;
     // The first start opens the board at about 85 % of the screen's height,
     // never smaller than its own size; a later one where the player left it
-    // (`remembered`, as windowPlace gave it).
+    // (`remembered`, as windowPlace gave it), as far as the screen it lands
+    // on allows: never larger than its free area, never off it, and
+    // maximised again when it was.
     void placeOnScreen(const QByteArray& remembered);
     QByteArray windowPlace() const { return saveGeometry(); }
 
@@ -257,6 +259,8 @@ private:
     // A window opened over the board grows with it: its controls, texts and
     // size by the board's scale, its place kept relative to the board.
     void scaleWindow(QWidget* window);
+    // A remembered size and place brought within the screen they land on.
+    QRect withinScreen(const QRect& wanted) const;
 
     Game& m_game;
     const GameState& m_state;

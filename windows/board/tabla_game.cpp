@@ -47,8 +47,10 @@ void Tabla::mnu_UjParti_Click() {
     if (answer != Answer::Yes) return;
     // A table that could be read but not cleared is told; one missing or
     // unreadable is told when the names are confirmed.
-    if (m_game.newGame() == PropertyStore::NewTable::Unwritable)
+    const PropertyStore::NewTable table = m_game.newGame();
+    if (table == PropertyStore::NewTable::Unwritable)
         tellWriteFailed(m_platform, this, NewGameTable);
+    if (table == PropertyStore::NewTable::Linked) tellNewGameRefused(m_platform, this);
 }
 
 void Tabla::mnu_player_num_Click() {

@@ -62,6 +62,10 @@ QString troubleText(FileTrouble trouble, const QString& file) {
         return name + QStringLiteral(" fájl sérült: rövidebb egy mentésnél.");
     case FileTrouble::Unwritable:
         return name + QStringLiteral(" fájlba nem sikerült írni.");
+    case FileTrouble::InTheWay:
+        return inTheWayText(file);
+    case FileTrouble::Linked:
+        return linkedText(file) + QStringLiteral(" Töröld, és próbáld újra.");
     case FileTrouble::None:
         break;
     }
@@ -108,6 +112,29 @@ void tellLoadFailed(Tabla& board, int k, const LoadedGame& game) {
                                 slotWithArticle(k, true, QStringLiteral("játszmát")) +
                                     QStringLiteral(" nem sikerült betölteni:\n") + why +
                                     QStringLiteral("\n\nA tábla úgy marad, ahogy volt."),
+                                Buttons::Ok, Icon::Exclamation);
+}
+
+// The game goes on without the slot's story: the player is told why.
+void tellStoryUnread(Tabla& board, int k, StoryTrouble trouble) {
+    const QString file = saveStoryPath(k);
+    QString why;
+    switch (trouble) {
+    case StoryTrouble::TooLarge:
+        why = QStringLiteral("a %1 nagyobb 16 MB-nál").arg(file);
+        break;
+    case StoryTrouble::Unreadable:
+        why = QStringLiteral("a %1 nem nyitható meg").arg(file);
+        break;
+    case StoryTrouble::NotAStory:
+        why = QStringLiteral("a %1 nem a játék naplója").arg(file);
+        break;
+    case StoryTrouble::None:
+        return;
+    }
+    board.platform().messageBox(&board, LoadTitle,
+                                QStringLiteral("A napló nem olvasható: ") + why +
+                                    QStringLiteral(", a játék üres naplóval megy tovább."),
                                 Buttons::Ok, Icon::Exclamation);
 }
 
@@ -162,6 +189,7 @@ void Tabla::mnu_betolt_Click() {
     }
     if (m_playName) m_playName->close();
     if (Command1->isEnabled()) Command1->setFocus();
+    tellStoryUnread(*this, k, game.storyTrouble);
     if (static_cast<int>(game.table.size()) < TelekRecordCount)
         tellTableIncomplete(m_platform, this, saveTabPath(k), static_cast<int>(game.table.size()),
                             true);

@@ -6,12 +6,15 @@
 #include "windows/board/tabla.h"
 #include "windows/common/board_widgets.h"
 
+#include <QDataStream>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace zv {
 namespace {
@@ -42,6 +45,34 @@ QFont scaledFont(const QFont& base, double f) {
     else if (base.pixelSize() > 0)
         font.setPixelSize(std::max(1, int(std::lround(base.pixelSize() * f))));
     return font;
+}
+
+// A place as QWidget::saveGeometry keeps it: a version, the frame, the
+// window's own rectangle to return to when not maximised, the screen's
+// number, whether it was maximised or full screen, and in later versions
+// the screen's width and the window's rectangle as it was. Read here
+// rather than by restoreGeometry, which keeps a size larger than the
+// screen and forgets the maximised flag of a place on a screen no longer
+// there.
+struct RememberedPlace {
+    QRect normal;
+    bool maximised = false;
+};
+
+std::optional<RememberedPlace> readPlace(const QByteArray& bytes) {
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 major = 0, minor = 0;
+    in >> magic >> major >> minor;
+    if (magic != 0x1D9D0CB || major < 1 || major > 3) return std::nullopt;
+    QRect frame, normal;
+    qint32 screen = 0;
+    quint8 maximised = 0, fullScreen = 0;
+    in >> frame >> normal >> screen >> maximised >> fullScreen;
+    if (in.status() != QDataStream::Ok || !normal.isValid()) return std::nullopt;
+    // Full screen, which the board never asks for, comes back maximised.
+    return RememberedPlace{normal, maximised != 0 || fullScreen != 0};
 }
 
 } // namespace
@@ -139,7 +170,13 @@ void Tabla::scaleWindow(QWidget* window) {
 }
 
 void Tabla::placeOnScreen(const QByteArray& remembered) {
-    if (!remembered.isEmpty() && restoreGeometry(remembered)) return;
+    if (const std::optional<RememberedPlace> place = readPlace(remembered)) {
+        setGeometry(withinScreen(place->normal));
+        // On the screen the place was brought to, whatever screen it was
+        // maximised on.
+        if (place->maximised) setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    }
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
@@ -149,6 +186,27 @@ void Tabla::placeOnScreen(const QByteArray& remembered) {
     const double f = std::max(1.0, (area.height() * 0.85 - menu) / base.height());
     resize(scaled(base, f) + QSize(0, menu));
     move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+}
+
+QRect Tabla::withinScreen(const QRect& wanted) const {
+    // The screen most of it was on, or the one the window is on now: a
+    // place remembered from a screen no longer there (a laptop undocked)
+    // comes to this one.
+    const QScreen* screen = QGuiApplication::screenAt(wanted.center());
+    if (!screen) screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return wanted;
+    // The frame the window manager draws round the window is not known
+    // before it is first shown: a title bar and a border are allowed for.
+    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+    const QMargins frame(border, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this),
+                         border, border);
+    const QRect room = screen->availableGeometry().marginsRemoved(frame);
+    const QSize size = wanted.size().boundedTo(room.size()).expandedTo(minimumSizeHint());
+    return {QPoint(std::clamp(wanted.x(), room.left(),
+                              std::max(room.left(), room.right() + 1 - size.width())),
+                   std::clamp(wanted.y(), room.top(),
+                              std::max(room.top(), room.bottom() + 1 - size.height()))),
+            size};
 }
 
 } // namespace zv

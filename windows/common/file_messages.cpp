@@ -1,5 +1,7 @@
 #include "windows/common/file_messages.h"
 
+#include "engine/file_io.h"
+#include "engine/telek_table.h"
 #include "platform/platform.h"
 
 namespace zv {
@@ -13,11 +15,39 @@ QString article(const QString& word, bool capital) {
 
 void tellWriteFailed(Platform& platform, QWidget* parent, const QString& file) {
     const QString name = file.trimmed();
+    const QString why =
+        fileio::isLink(name)
+            ? QStringLiteral(": hivatkozás (link), és a játék hivatkozáson át nem ír.")
+            : QStringLiteral(".");
     platform.messageBox(parent, QStringLiteral(" Fájlhiba "),
                         article(name, true) + QLatin1Char(' ') + name +
-                            QStringLiteral(" fájlba nem sikerült írni.\n\n"
-                                           "Ez a lépés ezért elmaradt, a játék megy tovább."),
+                            QStringLiteral(" fájlba nem sikerült írni") + why +
+                            QStringLiteral("\n\nEz a lépés ezért elmaradt, a játék megy tovább."),
                         Buttons::Ok, Icon::Exclamation);
+}
+
+QString linkedText(const QString& file) {
+    const QString name = file.trimmed();
+    return article(name, true) + QLatin1Char(' ') + name +
+           QStringLiteral(" hivatkozás (link), és a játék hivatkozáson át nem ír.");
+}
+
+QString inTheWayText(const QString& file) {
+    const QString name = file.trimmed();
+    QString what;
+    switch (fileio::entryAt(name)) {
+    case fileio::Entry::Folder:
+        what = QStringLiteral(" nevén egy mappa áll.");
+        break;
+    case fileio::Entry::Link:
+        what = QStringLiteral(" hivatkozás (link), amely nem olvasható fájlra mutat.");
+        break;
+    default:
+        what = QStringLiteral(" nevén nem közönséges fájl áll.");
+        break;
+    }
+    return article(name, true) + QLatin1Char(' ') + name + what +
+           QStringLiteral(" Töröld vagy nevezd át, és próbáld újra.");
 }
 
 void tellReadFailed(Platform& platform, QWidget* parent, const QString& file) {
@@ -26,6 +56,15 @@ void tellReadFailed(Platform& platform, QWidget* parent, const QString& file) {
                         article(name, true) + QLatin1Char(' ') + name +
                             QStringLiteral(" fájl nem olvasható.\n\n"
                                            "Ez a lépés ezért elmaradt, a játék megy tovább."),
+                        Buttons::Ok, Icon::Exclamation);
+}
+
+void tellNewGameRefused(Platform& platform, QWidget* parent) {
+    platform.messageBox(parent, QStringLiteral(" Új játék "),
+                        linkedText(NewGameTable) +
+                            QStringLiteral("\n\nAz új játék ezért nem indul el. Tedd a helyére "
+                                           "magát a fájlt, vagy töröld, és indítsd újra a "
+                                           "játékot: akkor a saját táblájával kezd."),
                         Buttons::Ok, Icon::Exclamation);
 }
 

@@ -12,10 +12,18 @@ class Platform;
 // "a" or "az" before a word, as Hungarian wants it.
 QString article(const QString& word, bool capital);
 
-// A file could not be written: the step that needed it did not happen.
+// A file could not be written: the step that needed it did not happen. A
+// link is named as one, as the game never writes through a link.
 void tellWriteFailed(Platform& platform, QWidget* parent, const QString& file);
+// "A SaveTab.dat hivatkozás (link), és a játék hivatkozáson át nem ír."
+QString linkedText(const QString& file);
+// What stands at a name the game needs for a file, and what the player can
+// do about it: "A SaveTab1.new nevén egy mappa áll. Töröld vagy ..."
+QString inTheWayText(const QString& file);
 // A file could not be read: the step that needed it did not happen.
 void tellReadFailed(Platform& platform, QWidget* parent, const QString& file);
+// The property table of a new game is a link: no game starts on it.
+void tellNewGameRefused(Platform& platform, QWidget* parent);
 // The property table of a new game is missing, torn or unreadable.
 void tellTableIncomplete(Platform& platform, QWidget* parent, const QString& file, int records,
                          bool readable);

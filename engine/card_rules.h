@@ -9,8 +9,6 @@
 
 namespace zv {
 
-enum class Deck { Lucky, Surprise };
-
 inline const QString LuckyFile = QStringLiteral("Lucky.txt");
 inline const QString SurpriseFile = QStringLiteral("Surprise.txt");
 constexpr int CardsInDeck = 15;

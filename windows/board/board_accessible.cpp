@@ -69,13 +69,13 @@ private:
         if (!board) return {};
         const GameState& s = board->state();
         QStringList parts;
-        if (field(fieldNo).ownable && !s.tablePath.trimmed().isEmpty()) {
+        if (field(fieldNo).ownable && s.hasTable()) {
             if (const auto r = board->game().table().read(fieldNo)) {
                 if (r->Owner >= 1 && r->Owner <= MaxPlayers)
                     parts << QStringLiteral("tulajdonosa: %1").arg(playerName(s, r->Owner));
                 else
                     parts << QStringLiteral("eladó, ára %1 Ft").arg(r->Value);
-                if (r->Houses == 5)
+                if (r->Houses == HotelHouses)
                     parts << QStringLiteral("szálloda");
                 else if (r->Houses >= 1 && r->Houses <= 4)
                     parts << QStringLiteral("%1 ház").arg(r->Houses);

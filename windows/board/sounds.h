@@ -1,6 +1,7 @@
 #pragma once
 // The game's seven sound effects. Each starts its WAV file from the
-// program's folder and returns at once; the caller checks SoundOn.
+// program's folder and returns at once. The game reports a sound only
+// while sounds are on.
 
 namespace zv {
 

@@ -77,8 +77,12 @@ Outcome Game::canChooseInJail(int player, JailChoiceValue choice) const {
 int Game::groupOwner(int fieldNo) const {
     const auto group = groupOf(fieldNo);
     if (!group) return 0;
-    const auto table = m_table.readAll();
-    return table ? zv::groupOwner(*table, *group) : 0;
+    // The group's records alone, each as the table has it now; a record
+    // that cannot be read is nobody's.
+    return groupOwnerBy(*group, [this](int f) {
+        const auto r = m_table.read(f);
+        return r ? r->Owner : 0;
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -111,11 +115,9 @@ Outcome Game::judgeBuild(int player, int fieldNo, std::optional<TelekRecord>& st
     if (!landed) return Refusal::NotNow;
     const auto group = groupOf(fieldNo);
     if (!group || group->number != landed->number) return Refusal::NotInGroup;
-    const auto table = m_table.readAll();
-    if (!table) return Outcome::ReadFailed;
-    if (zv::groupOwner(*table, *group) != player) return Refusal::GroupNotWhole;
     street = m_table.read(fieldNo);
     if (!street) return Outcome::ReadFailed;
+    if (groupOwner(fieldNo) != player) return Refusal::GroupNotWhole;
     if (street->Houses >= HotelHouses) return Refusal::HotelStands;
     if (!canPayForHouse(*street, m_state.players[player].cash)) return Refusal::NotEnoughCash;
     return Outcome::Done;

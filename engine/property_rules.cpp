@@ -48,8 +48,7 @@ bool groupInOneHand(const std::vector<TelekRecord>& table, const StreetGroup& gr
 }
 
 int groupOwner(const std::vector<TelekRecord>& table, const StreetGroup& group) {
-    const int owner = ownerIn(table, group.fields[0]);
-    return isPlayer(owner) && groupInOneHand(table, group) ? owner : 0;
+    return groupOwnerBy(group, [&](int f) { return ownerIn(table, f); });
 }
 
 bool canBuy(const TelekRecord& property, std::int32_t cash) {

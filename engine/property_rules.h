@@ -1,6 +1,7 @@
 #pragma once
 // Buying and rent: the sums the street, railway and utility cards work out.
 
+#include "engine/game_state.h"
 #include "engine/telek_table.h"
 
 #include <QString>
@@ -27,9 +28,16 @@ std::optional<StreetGroup> groupOf(int fieldNo);
 constexpr std::array<int, 4> RailwayFields{5, 15, 25, 35};
 constexpr std::array<int, 2> UtilityFields{12, 28};
 
-// The owners of a table (record n of field n, at most 39): the one player
-// who holds every street of a group, or 0 when they are in several hands
-// or the bank's.
+// The one player who holds every street of a group, each street's owner as
+// `ownerOf(field)` gives it; 0 when they are in several hands or the bank's.
+template <typename OwnerOf> int groupOwnerBy(const StreetGroup& group, OwnerOf ownerOf) {
+    const int owner = ownerOf(group.fields[0]);
+    if (!isPlayer(owner)) return 0;
+    for (int f : group.fields)
+        if (f != 0 && ownerOf(f) != owner) return 0;
+    return owner;
+}
+// The same in a table (record n of field n, at most 39).
 int groupOwner(const std::vector<TelekRecord>& table, const StreetGroup& group);
 // Whether every street of the group has the same owner, the bank included:
 // what the street card calls a group in one hand (its uses ask for an

@@ -1,9 +1,9 @@
 // The game's start-up for the benchmark: everything the program does until
 // the board is shown and painted once, then it ends.
 
-#include "engine/game_state.h"
 #include "platform/qt_platform.h"
 #include "program/app_setup.h"
+#include "program/game_assembly.h"
 #include "windows/board/tabla.h"
 
 #include <QApplication>
@@ -33,9 +33,9 @@ private:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     zv::setUpApplication(app);
-    zv::GameState state;
     zv::QtPlatform platform;
-    zv::Tabla board(state, platform);
+    zv::GameAssembly game(platform);
+    zv::Tabla& board = game.board();
     FirstPaint paint;
     // The board's surface, under its fields: painted first.
     board.START->parentWidget()->installEventFilter(&paint);

@@ -98,4 +98,22 @@ public:
     virtual bool acceptsDeal(Game&, int /*player*/, const Deal&) { return true; }
 };
 
+// Answers every question the safest way and does nothing of its own:
+// stays in jail, throws no dice of its own (1 and 1), gives up in debt,
+// agrees to no deal. A seat nobody answers for yet.
+class Bystander : public Decisions {
+public:
+    std::pair<int, int> manualDice(Game&) override { return {1, 1}; }
+    void cardDrawn(Game&, const DrawnCard&) override {}
+    void propertyVisit(Game&, const PropertyVisit&) override {}
+    JailChoiceValue jailChoice(Game&) override { return JailStays; }
+    void raiseCash(Game&) override {}
+    void trade(Game&) override {}
+    bool giveUp(Game&) override { return true; }
+    void notice(Game&, const Notice&) override {}
+    void bankrupt(Game&) override {}
+    void gameOver(Game&) override {}
+    bool acceptsDeal(Game&, int, const Deal&) override { return false; }
+};
+
 } // namespace zv

@@ -60,28 +60,13 @@ public:
     }
 
 private:
-    // Before the people are set: every choice the safest there is.
-    class Nobody : public Decisions {
-    public:
-        std::pair<int, int> manualDice(Game&) override { return {1, 1}; }
-        void cardDrawn(Game&, const DrawnCard&) override {}
-        void propertyVisit(Game&, const PropertyVisit&) override {}
-        JailChoiceValue jailChoice(Game&) override { return JailStays; }
-        void raiseCash(Game&) override {}
-        void trade(Game&) override {}
-        bool giveUp(Game&) override { return true; }
-        void notice(Game&, const Notice&) override {}
-        void bankrupt(Game&) override {}
-        void gameOver(Game&) override {}
-        bool acceptsDeal(Game&, int, const Deal&) override { return false; }
-    };
-
     Decisions& current(Game& game) { return seat(game.state(), game.state().currentPlayer); }
 
+    // Before the people are set: every choice the safest there is.
+    Bystander m_nobody;
     Decisions* m_people = &m_nobody;
     std::array<Decisions*, SeatStrongest + 1> m_computer{};
     std::array<Decisions*, MaxPlayers + 1> m_seat{};
-    Nobody m_nobody;
 };
 
 } // namespace zv

@@ -169,6 +169,8 @@ void BoardFixture::moveTo(int player, int fieldNo, int first, int second, int ca
     p.tokenLeft = place.left;
     p.tokenTop = place.top;
     if (from > fieldNo) addCash(p.cash, -StartBonus);
+    p.inJail = false;
+    p.jailRounds = 0;
     state.currentPlayer = player;
     state.doubleCount = 0;
     board->placeTokens();

@@ -62,9 +62,9 @@ public:
     // A whole roll of the current player: queue, press, dice, walk, landing;
     // with `card`, the number of the card its landing draws.
     void roll(int first, int second, int card = 0);
-    // The turn of `player`, whose roll of `first` + `second` ends on
-    // `fieldNo`: his token is put as many fields back (a walk past START
-    // pays, so the bonus is taken from his cash beforehand), and the roll
+    // The turn of `player`, out of jail, whose roll of `first` + `second`
+    // ends on `fieldNo`: his token is put as many fields back (a walk past
+    // START pays, so the bonus is taken from his cash beforehand), and the roll
     // runs to the end of its landing, its windows scripted as the test set
     // them.
     void moveTo(int player, int fieldNo, int first = 1, int second = 2, int card = 0);

@@ -1,5 +1,6 @@
 #include "table_kit.h"
 
+#include "engine/board.h"
 #include "engine/game_state.h"
 
 #include <QTest>
@@ -51,6 +52,19 @@ bool setPrices(int fieldNo, std::int32_t value, std::int32_t housePrice, const Q
             if (housePrice >= 0) r.HousePrice = housePrice;
         },
         table);
+}
+
+SaveGameRecord numberedGame(int g) {
+    SaveGameRecord record;
+    record.PlayerCount = 2;
+    record.CurrentPlayer = 1;
+    for (int p = 1; p <= 2; ++p) {
+        record.PlayerActive[p] = True;
+        record.TokenLeft[p] = startSpotLeft(p);
+        record.TokenTop[p] = SpotTop;
+    }
+    record.PlayerCash[1] = g;
+    return record;
 }
 
 } // namespace zv

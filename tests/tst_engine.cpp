@@ -483,14 +483,7 @@ void TestEngine::refusals() {
         const std::vector<TelekRecord> table = m_store->records();
         const GameState before = m_state;
         const int events = m_story.events;
-        if (action == "buy") outcome = game.buy(actor, field);
-        if (action == "build") outcome = game.build(actor, field);
-        if (action == "sellHouse") outcome = game.sellHouse(actor, field);
-        if (action == "mortgage") outcome = game.mortgage(actor, field);
-        if (action == "redeem") outcome = game.redeem(actor, field);
-        if (action == "sellToPlayer") outcome = game.sellToPlayer(field, actor, buyer, price);
-        if (action == "sellToBank") outcome = game.sellToBank(field, actor);
-        // The question asked beforehand gives the same answer.
+        // The question asked first gives the same answer.
         Outcome asked;
         if (action == "buy") asked = game.canBuy(actor, field);
         if (action == "build") asked = game.canBuild(actor, field);
@@ -499,8 +492,16 @@ void TestEngine::refusals() {
         if (action == "redeem") asked = game.canRedeem(actor, field);
         if (action == "sellToPlayer") asked = game.canSellToPlayer(field, actor, buyer, price);
         if (action == "sellToBank") asked = game.canSellToBank(field, actor);
-        if (outcome.done()) return;
+        if (action == "buy") outcome = game.buy(actor, field);
+        if (action == "build") outcome = game.build(actor, field);
+        if (action == "sellHouse") outcome = game.sellHouse(actor, field);
+        if (action == "mortgage") outcome = game.mortgage(actor, field);
+        if (action == "redeem") outcome = game.redeem(actor, field);
+        if (action == "sellToPlayer") outcome = game.sellToPlayer(field, actor, buyer, price);
+        if (action == "sellToBank") outcome = game.sellToBank(field, actor);
+        QCOMPARE(int(asked.kind), int(outcome.kind));
         QCOMPARE(int(asked.reason), int(outcome.reason));
+        if (outcome.done()) return;
         // A refusal changes nothing and tells nothing.
         QCOMPARE(m_story.events, events);
         for (int k = 1; k <= MaxPlayers; ++k)

@@ -11,6 +11,7 @@
 #include "engine/telek_table.h"
 #include "fixture.h"
 #include "program/game_folder.h"
+#include "table_kit.h"
 #include "windows/board/play_name.h"
 #include "windows/cards/frm_telek.h"
 
@@ -141,15 +142,7 @@ SavedBytes savedGame(int g) {
     SavedBytes b;
     b.table = bytesOf(QStringLiteral(ZV_WORK_DIR "/SaveTab.dat"));
     qToLittleEndian(std::int32_t(1000 + g), b.table.data() + 25);
-    SaveGameRecord record;
-    record.PlayerCount = 2;
-    record.CurrentPlayer = 1;
-    for (int p = 1; p <= 2; ++p) {
-        record.PlayerActive[p] = True;
-        record.TokenLeft[p] = startSpotLeft(p);
-        record.TokenTop[p] = SpotTop;
-    }
-    record.PlayerCash[1] = g;
+    const SaveGameRecord record = numberedGame(g);
     b.play = encodeSaveGame(record);
     SaveSlotRecord directory;
     directory.slot[0] = {QStringLiteral("Mentés %1").arg(g), savePlayPath(0), Time};

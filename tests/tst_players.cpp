@@ -39,26 +39,17 @@ std::unique_ptr<Decisions> playerOf(int seat) {
     return std::make_unique<ThinkingPlayer>(seat == SeatMaster ? masterStyle() : advancedStyle());
 }
 
-// The player under test at its landing; everything else of the move is
-// answered as a person who does nothing would.
-class Steered : public Decisions {
+// The player under test at its landing, its dice 1 and 1; everything else
+// of the move is answered as a bystander would.
+class Steered : public Bystander {
 public:
     Decisions* player = nullptr;
     std::function<void()> atVisit;
 
-    std::pair<int, int> manualDice(Game&) override { return {1, 1}; }
-    void cardDrawn(Game&, const DrawnCard&) override {}
     void propertyVisit(Game& game, const PropertyVisit& visit) override {
         if (atVisit) atVisit();
         player->propertyVisit(game, visit);
     }
-    JailChoiceValue jailChoice(Game&) override { return JailStays; }
-    void raiseCash(Game&) override {}
-    void trade(Game&) override {}
-    bool giveUp(Game&) override { return true; }
-    void notice(Game&, const Notice&) override {}
-    void bankrupt(Game&) override {}
-    void gameOver(Game&) override {}
 };
 
 } // namespace

@@ -1176,15 +1176,7 @@ void TestSaves::killedSaves() {
     const auto save = [&](int g) {
         QByteArray table = delivered;
         qToLittleEndian(std::int32_t(1000 + g), table.data() + 25);
-        SaveGameRecord record;
-        record.PlayerCount = 2;
-        record.CurrentPlayer = 1;
-        for (int p = 1; p <= 2; ++p) {
-            record.PlayerActive[p] = True;
-            record.TokenLeft[p] = startSpotLeft(p);
-            record.TokenTop[p] = SpotTop;
-        }
-        record.PlayerCash[1] = g;
+        const SaveGameRecord record = numberedGame(g);
         SaveSlotRecord directory;
         directory.slot[0] = {QStringLiteral("Mentés %1").arg(g), savePlayPath(0), Time};
         fileio::replace(WorkingTable, table);

@@ -79,10 +79,7 @@ int Game::groupOwner(int fieldNo) const {
     if (!group) return 0;
     // The group's records alone, each as the table has it now; a record
     // that cannot be read is nobody's.
-    return groupOwnerBy(*group, [this](int f) {
-        const auto r = m_table.read(f);
-        return r ? r->Owner : 0;
-    });
+    return groupOwnerBy(*group, [this](int f) { return m_table.ownerOf(f); });
 }
 
 // ---------------------------------------------------------------------------
@@ -115,9 +112,9 @@ Outcome Game::judgeBuild(int player, int fieldNo, std::optional<TelekRecord>& st
     if (!landed) return Refusal::NotNow;
     const auto group = groupOf(fieldNo);
     if (!group || group->number != landed->number) return Refusal::NotInGroup;
+    if (groupOwner(fieldNo) != player) return Refusal::GroupNotWhole;
     street = m_table.read(fieldNo);
     if (!street) return Outcome::ReadFailed;
-    if (groupOwner(fieldNo) != player) return Refusal::GroupNotWhole;
     if (street->Houses >= HotelHouses) return Refusal::HotelStands;
     if (!canPayForHouse(*street, m_state.players[player].cash)) return Refusal::NotEnoughCash;
     return Outcome::Done;

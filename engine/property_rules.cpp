@@ -22,10 +22,20 @@ const std::array<StreetGroup, 8>& streetGroups() {
 }
 
 std::optional<StreetGroup> groupOf(int fieldNo) {
-    if (fieldNo <= 0) return std::nullopt;
-    for (const StreetGroup& g : streetGroups())
-        if (std::find(g.fields.begin(), g.fields.end(), fieldNo) != g.fields.end()) return g;
-    return std::nullopt;
+    // Every rule asks it, at every landing and every house: looked up, not
+    // searched for.
+    static const std::array<std::int8_t, 40> groupAt = [] {
+        std::array<std::int8_t, 40> at{};
+        at.fill(-1);
+        const auto& groups = streetGroups();
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            for (int f : groups[g].fields)
+                if (f > 0) at[static_cast<std::size_t>(f)] = static_cast<std::int8_t>(g);
+        return at;
+    }();
+    if (fieldNo <= 0 || fieldNo >= 40 || groupAt[static_cast<std::size_t>(fieldNo)] < 0)
+        return std::nullopt;
+    return streetGroups()[static_cast<std::size_t>(groupAt[static_cast<std::size_t>(fieldNo)])];
 }
 
 namespace {

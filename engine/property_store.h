@@ -23,6 +23,11 @@ public:
     virtual std::optional<std::vector<TelekRecord>> readAll() const = 0;
     // Record n; nothing for record 0 or a table that cannot be read.
     virtual std::optional<TelekRecord> read(int n) const = 0;
+    // The owner of record n, as `read` has it; 0 when it cannot be read.
+    virtual int ownerOf(int n) const {
+        const auto r = read(n);
+        return r ? r->Owner : 0;
+    }
     // Checked to the end: false when nothing was written.
     virtual bool write(int n, const TelekRecord& record) = 0;
     // Every property of `owner` to the bank: no owner, houses or mortgage.
@@ -67,6 +72,11 @@ public:
 
     std::optional<std::vector<TelekRecord>> readAll() const override { return m_records; }
     std::optional<TelekRecord> read(int n) const override;
+    int ownerOf(int n) const override {
+        return n >= 1 && static_cast<std::size_t>(n) <= m_records.size()
+                   ? m_records[static_cast<std::size_t>(n) - 1].Owner
+                   : 0;
+    }
     bool write(int n, const TelekRecord& record) override;
     bool returnToBank(int owner) override;
     QString newGameTable() const override { return name(); }

@@ -11,6 +11,7 @@
 #include "engine/decisions.h"
 #include "engine/events.h"
 #include "engine/game_state.h"
+#include "engine/property_rules.h"
 #include "engine/property_store.h"
 #include "engine/save_store.h"
 #include "engine/verdict.h"
@@ -237,6 +238,8 @@ private:
     // The rules of the actions (game_rules.cpp): whether `player` may act
     // on `fieldNo` now, and the record as read for it.
     Outcome mayAct(int player) const;
+    // The one owner of a group; nothing when its records cannot be read.
+    std::optional<int> ownerOfGroup(const StreetGroup& group) const;
     Outcome ownProperty(int player, int fieldNo, std::optional<TelekRecord>& record) const;
     Outcome judgeBuy(int player, int fieldNo, std::optional<TelekRecord>& record) const;
     Outcome judgeBuild(int player, int fieldNo, std::optional<TelekRecord>& street) const;

@@ -74,12 +74,21 @@ Outcome Game::canChooseInJail(int player, JailChoiceValue choice) const {
     return Refusal::NotNow;
 }
 
+std::optional<int> Game::ownerOfGroup(const StreetGroup& group) const {
+    // The group's records alone, each as the table has it now.
+    bool read = true;
+    const int owner = groupOwnerBy(group, [&](int f) {
+        const auto o = m_table.ownerOf(f);
+        read = read && o;
+        return o.value_or(0);
+    });
+    if (!read) return std::nullopt;
+    return owner;
+}
+
 int Game::groupOwner(int fieldNo) const {
     const auto group = groupOf(fieldNo);
-    if (!group) return 0;
-    // The group's records alone, each as the table has it now; a record
-    // that cannot be read is nobody's.
-    return groupOwnerBy(*group, [this](int f) { return m_table.ownerOf(f); });
+    return group ? ownerOfGroup(*group).value_or(0) : 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -112,7 +121,9 @@ Outcome Game::judgeBuild(int player, int fieldNo, std::optional<TelekRecord>& st
     if (!landed) return Refusal::NotNow;
     const auto group = groupOf(fieldNo);
     if (!group || group->number != landed->number) return Refusal::NotInGroup;
-    if (groupOwner(fieldNo) != player) return Refusal::GroupNotWhole;
+    const auto owner = ownerOfGroup(*group);
+    if (!owner) return Outcome::ReadFailed;
+    if (*owner != player) return Refusal::GroupNotWhole;
     street = m_table.read(fieldNo);
     if (!street) return Outcome::ReadFailed;
     if (street->Houses >= HotelHouses) return Refusal::HotelStands;

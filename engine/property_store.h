@@ -23,10 +23,11 @@ public:
     virtual std::optional<std::vector<TelekRecord>> readAll() const = 0;
     // Record n; nothing for record 0 or a table that cannot be read.
     virtual std::optional<TelekRecord> read(int n) const = 0;
-    // The owner of record n, as `read` has it; 0 when it cannot be read.
-    virtual int ownerOf(int n) const {
+    // The owner of record n, as `read` has it; nothing when it cannot be
+    // read.
+    virtual std::optional<int> ownerOf(int n) const {
         const auto r = read(n);
-        return r ? r->Owner : 0;
+        return r ? std::optional<int>(r->Owner) : std::nullopt;
     }
     // Checked to the end: false when nothing was written.
     virtual bool write(int n, const TelekRecord& record) = 0;
@@ -72,8 +73,9 @@ public:
 
     std::optional<std::vector<TelekRecord>> readAll() const override { return m_records; }
     std::optional<TelekRecord> read(int n) const override;
-    int ownerOf(int n) const override {
-        return n >= 1 && static_cast<std::size_t>(n) <= m_records.size()
+    std::optional<int> ownerOf(int n) const override {
+        if (n < 1) return std::nullopt;
+        return static_cast<std::size_t>(n) <= m_records.size()
                    ? m_records[static_cast<std::size_t>(n) - 1].Owner
                    : 0;
     }

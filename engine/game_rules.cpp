@@ -57,9 +57,12 @@ Outcome Game::ownProperty(int player, int fieldNo, std::optional<TelekRecord>& r
     if (const Outcome may = mayAct(player); !may.done()) return may;
     if (fieldNo < 1 || fieldNo >= FieldCount || !field(fieldNo).ownable)
         return Refusal::NotOwnable;
+    // The owner first: most fields a player is asked about are not his.
+    const auto owner = m_table.ownerOf(fieldNo);
+    if (!owner) return Outcome::ReadFailed;
+    if (*owner != player) return Refusal::NotOwner;
     record = m_table.read(fieldNo);
     if (!record) return Outcome::ReadFailed;
-    if (record->Owner != player) return Refusal::NotOwner;
     return Outcome::Done;
 }
 
@@ -100,9 +103,11 @@ Outcome Game::judgeBuy(int player, int fieldNo, std::optional<TelekRecord>& reco
         return Refusal::NotOwnable;
     // Only what the move has just ended on, while its card is open.
     if (m_landing == 0 || fieldNo != m_landing) return Refusal::NotNow;
+    const auto owner = m_table.ownerOf(fieldNo);
+    if (!owner) return Outcome::ReadFailed;
+    if (*owner != 0) return Refusal::AlreadyOwned;
     record = m_table.read(fieldNo);
     if (!record) return Outcome::ReadFailed;
-    if (record->Owner != 0) return Refusal::AlreadyOwned;
     if (!zv::canBuy(*record, m_state.players[player].cash)) return Refusal::NotEnoughCash;
     return Outcome::Done;
 }

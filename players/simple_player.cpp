@@ -1,5 +1,6 @@
 #include "players/simple_player.h"
 
+#include "engine/board.h"
 #include "engine/game.h"
 #include "engine/property_rules.h"
 #include "engine/turn_rules.h"
@@ -58,6 +59,33 @@ void SimplePlayer::trade(Game& game) {
     const int me = game.state().currentPlayer;
     for (int f = 1; f < FieldCount && cashOf(game) < 0; ++f)
         if (game.canSellToBank(f, me).done()) game.sellToBank(f, me, me);
+}
+
+std::optional<std::int64_t> SimplePlayer::askingPrice(const std::vector<TelekRecord>& table,
+                                                      int fieldNo, int player) {
+    const auto at = [&](int f) -> const TelekRecord* {
+        return f >= 1 && static_cast<std::size_t>(f) <= table.size()
+                   ? &table[static_cast<std::size_t>(f) - 1]
+                   : nullptr;
+    };
+    const TelekRecord* r = at(fieldNo);
+    if (!r || !field(fieldNo).ownable || r->Owner != player || player == 0) return std::nullopt;
+    if (const auto group = groupOf(fieldNo))
+        for (int f : group->fields)
+            if (const TelekRecord* g = f ? at(f) : nullptr; g && g->Houses > 0) return std::nullopt;
+    return 2 * std::int64_t(std::max(r->Value, 0));
+}
+
+bool SimplePlayer::acceptsDeal(Game& game, int player, const Deal& deal) {
+    if (deal.sales.empty()) return false;
+    const auto table = game.table().readAll();
+    if (!table) return false;
+    for (const Sale& sale : deal.sales) {
+        if (sale.seller != player) return false;
+        const auto asking = askingPrice(*table, sale.field, player);
+        if (!asking || !(sale.price >= double(*asking))) return false;
+    }
+    return true;
 }
 
 bool SimplePlayer::giveUp(Game&) {

@@ -2,10 +2,16 @@
 // The simplest computer player: it buys whatever it lands on when it can
 // pay, builds whenever it can, pays to leave jail when it can, sells in a
 // fixed order when in debt, gives up when nothing is left, and never
-// trades. It needs no window and thinks no further than the rule at hand:
-// the computer player "Kezdő".
+// offers a deal; it sells a property of its own only when offered at least
+// twice its price, and none of a group with houses on it. It needs no
+// window and thinks no further than the rule at hand: the computer player
+// "Kezdő".
 
 #include "engine/decisions.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace zv {
 
@@ -21,8 +27,14 @@ public:
     void notice(Game&, const Notice&) override {}
     void bankrupt(Game&) override {}
     void gameOver(Game&) override {}
-    // It never trades.
-    bool acceptsDeal(Game&, int, const Deal&) override { return false; }
+    // Only sales of its own properties, each at its asking price.
+    bool acceptsDeal(Game& game, int player, const Deal& deal) override;
+
+    // The least `player` sells field `fieldNo` for when playing this way:
+    // twice its price; nothing when it is not the player's, or houses
+    // stand on its group.
+    static std::optional<std::int64_t> askingPrice(const std::vector<TelekRecord>& table,
+                                                   int fieldNo, int player);
 };
 
 } // namespace zv

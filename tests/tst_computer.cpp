@@ -224,7 +224,15 @@ void TestComputer::tradeNeedsConsent_data() {
     // Anna (1) is a person, player 2 the computer at the given strength.
     QTest::newRow("Kezdő never buys") << int(SeatBeginner) << 1 << 2 << "600" << false
                                       << "Gép 2 (gép) nem fogadta el az ajánlatot:\n"
-                                         "a telek és a pénz marad, ahol volt.";
+                                         "a telek és a pénz marad, ahol volt.\n\n"
+                                         "Kezdő gépként nem vásárol ajánlatból, csak a bankból.";
+    QTest::newRow("Kezdő sells at twice the price")
+        << int(SeatBeginner) << 2 << 1 << "1200" << true << "Gép 2 (gép) elfogadta az ajánlatot.";
+    QTest::newRow("and says so below it")
+        << int(SeatBeginner) << 2 << 1 << "1199" << false
+        << "Gép 2 (gép) nem fogadta el az ajánlatot:\na telek és a pénz marad, ahol volt.\n\n"
+           "Kezdő gépként a telkét az ára kétszereséért adja el:\n"
+           "ezért a telekért legalább 1 200 Ft.";
     QTest::newRow("Haladó buys what completes its group")
         << int(SeatAdvanced) << 1 << 2 << "800" << true << "Gép 2 (gép) elfogadta az ajánlatot.";
     QTest::newRow("Haladó will not pay any price")

@@ -1,8 +1,8 @@
 // The computer players' decisions at the engine's decision points, each a
 // table of boards: what each strength buys, builds, chooses in jail, gives
-// up to pay a debt, and accepts of an offer; two thinking players who swap
-// the streets each lacks, and a "Mester" who buys the street another would
-// sell to complete a group.
+// up to pay a debt, and accepts of an offer (a "Kezdő" sells at twice the
+// price); two thinking players who swap the streets each lacks, and a
+// "Mester" who buys the street another would sell to complete a group.
 
 #include "engine/board.h"
 #include "engine/game.h"
@@ -277,6 +277,17 @@ void TestPlayers::offers_data() {
     const Holdings split{{1, 1}, {3, 2}, {6, 1}};
     QTest::newRow("Kezdő takes not even a gift")
         << int(SeatBeginner) << split << 3 << 2 << 1 << 0 << false;
+    // Piac tér costs 600 Ft, Nagykőrösi út 1000 Ft.
+    QTest::newRow("Kezdő sells its street at twice the price")
+        << int(SeatBeginner) << split << 1 << 1 << 2 << 1200 << true;
+    QTest::newRow("and not a forint below it")
+        << int(SeatBeginner) << split << 1 << 1 << 2 << 1199 << false;
+    QTest::newRow("a railway as well")
+        << int(SeatBeginner) << Holdings{{5, 1}} << 5 << 1 << 2 << 4000 << true;
+    QTest::newRow("nothing of a group with houses on it")
+        << int(SeatBeginner) << Holdings{{1, 1, 1}, {3, 1}} << 3 << 1 << 2 << 5000 << false;
+    QTest::newRow("nor what is not its own")
+        << int(SeatBeginner) << split << 3 << 1 << 2 << 5000 << false;
     QTest::newRow("Haladó takes a street that completes its group")
         << int(SeatAdvanced) << split << 3 << 2 << 1 << 800 << true;
     QTest::newRow("but not at any price")

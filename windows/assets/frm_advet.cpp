@@ -7,6 +7,7 @@
 #include "engine/money.h"
 #include "engine/telek_table.h"
 #include "platform/platform.h"
+#include "players/simple_player.h"
 #include "windows/assets/asset_list.h"
 #include "windows/common/board_view.h"
 #include "windows/common/board_widgets.h"
@@ -338,15 +339,31 @@ void frm_AdVet::tellAnswers(int seller, int buyer, const Outcome& outcome) {
         if (!isComputer(m_state, k)) continue;
         const bool yes = !(outcome == Refusal::Declined && outcome.player == k);
         const QString name = m_state.players[k].name.trimmed();
-        m_board.platform().messageBox(
-            this, QStringLiteral("Adás-Vétel"),
-            yes ? QStringLiteral("%1 (gép) elfogadta az ajánlatot.").arg(name)
-                : QStringLiteral("%1 (gép) nem fogadta el az ajánlatot:\n"
-                                 "a telek és a pénz marad, ahol volt.")
-                      .arg(name),
-            Buttons::Ok, yes ? Icon::None : Icon::Exclamation);
+        QString text = yes ? QStringLiteral("%1 (gép) elfogadta az ajánlatot.").arg(name)
+                           : QStringLiteral("%1 (gép) nem fogadta el az ajánlatot:\n"
+                                            "a telek és a pénz marad, ahol volt.")
+                                 .arg(name);
+        if (!yes && m_state.players[k].seat == SeatBeginner) text += beginnerTerms(k == seller);
+        m_board.platform().messageBox(this, QStringLiteral("Adás-Vétel"), text, Buttons::Ok,
+                                      yes ? Icon::None : Icon::Exclamation);
         if (!yes) return;
     }
+}
+
+QString frm_AdVet::beginnerTerms(bool selling) const {
+    // A "Kezdő" buys nothing offered; it sells at twice the price, and
+    // nothing of a group with houses on it.
+    if (!selling)
+        return QStringLiteral("\n\nKezdő gépként nem vásárol ajánlatból, csak a bankból.");
+    const auto table = m_board.game().table().readAll();
+    const auto asking =
+        table ? SimplePlayer::askingPrice(*table, TradeField, TradeSeller) : std::nullopt;
+    if (!asking)
+        return QStringLiteral("\n\nKezdő gépként nem ad el telket abból a színcsoportból,\n"
+                              "amelyen ház áll.");
+    return QStringLiteral("\n\nKezdő gépként a telkét az ára kétszereséért adja el:\n"
+                          "ezért a telekért legalább %1")
+        .arg(FormatCashList(*asking));
 }
 
 void frm_AdVet::tellRefusal(const Outcome& outcome) {

@@ -74,6 +74,8 @@ private:
     // people; a refusal of the game in a message of its own.
     void tellAnswers(int seller, int buyer, const Outcome& outcome);
     void tellRefusal(const Outcome& outcome);
+    // Why a "Kezdő" said no: what it sells, and at what price.
+    QString beginnerTerms(bool selling) const;
     void stopBlinking();
     // The first option of `options` that is selected and enabled, looking
     // at players 1, 2, 3, 4 and stopping at the first hidden one; 0: none.

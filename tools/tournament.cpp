@@ -1,14 +1,20 @@
 // The computer players measured against each other: four-player games on
 // the engine alone, one player of a strength against three of another,
-// the seats rotated from game to game. A game still running at the bound
-// is unfinished, not anybody's win. One line for each match-up:
+// the seats rotated from game to game, on every core. A game is won
+// outright when all the others have gone bankrupt; one still running when
+// the bound's last round ends is won by the richest by worth (cash and
+// properties, as the story counts them), a tie split among the richest.
+// One line for each match-up:
 //
-//   Mester vs 3 × Kezdő: 63.2 % won, 0.4 % unfinished, 10000 games, 12000 games a minute
+//   Mester vs 3 × Kezdő: 87.1 % won (80.2 % outright), 2.3 % at the bound, median 118 rounds, 10000 games, 2400 games a minute
 //
 //   zv_tournament [GAMES] [--seed S] [--bound ROUNDS] [--only HERO:OTHERS] [--verbose]
 //
-// GAMES defaults to 1000 for each match-up, the bound to 1000 rounds.
+// GAMES defaults to 1000 for each match-up, the bound to 200 rounds.
+// --verbose adds the slowest single decision (thread CPU) and, of the
+// games at the bound, how many had no colour group in one hand.
 
+#include "engine/asset_rules.h"
 #include "engine/card_rules.h"
 #include "engine/property_rules.h"
 #include "engine/telek_table.h"
@@ -35,7 +41,7 @@ namespace {
 struct Options {
     long games = 1000;
     std::uint64_t seed = 1;
-    int bound = 1000; // rounds
+    int bound = 200; // rounds
     int onlyHero = 0, onlyOthers = 0;
     bool verbose = false;
 };
@@ -46,9 +52,24 @@ struct Match {
 };
 
 struct Tally {
-    std::atomic<long> won{0}, lost{0}, unfinished{0}, rounds{0}, turns{0};
-    // Unfinished games in which no colour group is in one player's hand.
+    explicit Tally(int bound) : rounds(static_cast<std::size_t>(bound) + 1) {}
+    // Games won, in twelfths of a game: a tie at the bound splits one
+    // among two, three or four.
+    std::atomic<long> wonTwelfths{0};
+    std::atomic<long> outright{0}, atBound{0};
+    // Games by the rounds they lasted.
+    std::vector<std::atomic<long>> rounds;
+    // Games at the bound in which no colour group is in one player's hand.
     std::atomic<long> noGroup{0};
+
+    long medianRounds() const {
+        long total = 0;
+        for (const auto& n : rounds) total += n;
+        long seen = 0;
+        for (std::size_t r = 0; r < rounds.size(); ++r)
+            if ((seen += rounds[r]) * 2 >= total) return long(r);
+        return 0;
+    }
 };
 
 // The slowest single decision of any computer player, in microseconds of
@@ -106,13 +127,20 @@ private:
     Decisions& m_player;
 };
 
-// Counts the turns of a game as they pass.
-class TurnCounter : public GameListener {
+// Counts the rounds of a game as the story does: a round ends when the turn
+// comes back to a player no later in the order.
+class RoundCounter : public GameListener {
 public:
-    long turns = 0;
+    int round = 1;
     void gameEvent(const Game&, const GameEvent& e) override {
-        if (std::holds_alternative<ev::TurnPassed>(e)) ++turns;
+        if (const auto* passed = std::get_if<ev::TurnPassed>(&e)) {
+            if (passed->player <= m_last) ++round;
+            m_last = passed->player;
+        }
     }
+
+private:
+    int m_last = 0;
 };
 
 QByteArray fileBytes(const QString& path) {
@@ -131,7 +159,7 @@ void playGame(const std::vector<TelekRecord>& table, const QByteArray& lucky,
               Tally& tally) {
     const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(g);
     HeadlessGame game(table, lucky, surprise, seed);
-    TurnCounter counter;
+    RoundCounter counter;
     game.game().addListener(&counter);
     const int heroSeat = static_cast<int>(g % MaxPlayers) + 1;
     PerPlayer<SeatValue> seats{};
@@ -146,24 +174,43 @@ void playGame(const std::vector<TelekRecord>& table, const QByteArray& lucky,
             timed.push_back(std::make_unique<Timed>(game.computer(seats[k])));
             game.seats().setSeat(k, *timed.back());
         }
-    const long boundTurns = long(options.bound) * MaxPlayers;
-    while (!game.over() && counter.turns < boundTurns && game.press()) {
+    while (!game.over() && counter.round <= options.bound && game.press()) {
     }
     game.game().removeListener(&counter);
-    if (!game.over()) {
-        ++tally.unfinished;
-        if (const auto records = game.game().table().readAll()) {
-            const Appraisal board(game.game().state(), *records);
-            bool grouped = false;
-            for (const StreetGroup& group : streetGroups())
-                grouped = grouped || board.groupOwner(group) != 0;
-            if (!grouped) ++tally.noGroup;
+    const int rounds = std::min(counter.round, options.bound);
+    tally.rounds[static_cast<std::size_t>(rounds)] += 1;
+    if (game.over()) {
+        if (game.winner() == heroSeat) {
+            tally.wonTwelfths += 12;
+            tally.outright += 1;
         }
-    } else {
-        (game.winner() == heroSeat ? tally.won : tally.lost) += 1;
-        tally.rounds += counter.turns / MaxPlayers;
+        return;
     }
-    tally.turns += counter.turns;
+    tally.atBound += 1;
+    const auto records = game.game().table().readAll();
+    if (!records) return;
+    const GameState& s = game.game().state();
+    std::int64_t richest = 0;
+    int tied = 0;
+    bool heroRichest = false;
+    for (int k = 1; k <= s.playerCount; ++k) {
+        if (!s.players[k].active) continue;
+        const std::int64_t w = playerWorth(s.players[k].cash, *records, k);
+        if (tied == 0 || w > richest) {
+            richest = w;
+            tied = 1;
+            heroRichest = k == heroSeat;
+        } else if (w == richest) {
+            ++tied;
+            heroRichest = heroRichest || k == heroSeat;
+        }
+    }
+    if (heroRichest) tally.wonTwelfths += 12 / tied;
+    const Appraisal board(s, *records);
+    bool grouped = false;
+    for (const StreetGroup& group : streetGroups())
+        grouped = grouped || board.groupOwner(group) != 0;
+    if (!grouped) ++tally.noGroup;
 }
 
 } // namespace
@@ -206,11 +253,15 @@ int main(int argc, char** argv) {
 
     std::vector<Match> matches{{SeatMaster, SeatBeginner},
                                {SeatAdvanced, SeatBeginner},
-                               {SeatMaster, SeatAdvanced}};
+                               {SeatMaster, SeatAdvanced},
+                               {SeatMaster, SeatMaster},
+                               // The control: the scoring is fair when it
+                               // comes out at a quarter.
+                               {SeatBeginner, SeatBeginner}};
     if (options.onlyHero && options.onlyOthers) matches = {{options.onlyHero, options.onlyOthers}};
     const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
     for (const Match& match : matches) {
-        Tally tally;
+        Tally tally(options.bound);
         std::atomic<long> next{0};
         QElapsedTimer clock;
         clock.start();
@@ -224,20 +275,16 @@ int main(int argc, char** argv) {
             t.join();
         const double minutes = std::max(1e-9, double(clock.elapsed()) / 60000.0);
         const double games = double(options.games);
-        std::printf("%s vs 3 × %s: %.1f %% won, %.1f %% unfinished, %ld games, %.0f games a "
-                    "minute\n",
+        std::printf("%s vs 3 × %s: %.1f %% won (%.1f %% outright), %.1f %% at the bound, median "
+                    "%ld rounds, %ld games, %.0f games a minute\n",
                     qPrintable(strengthName(match.hero)), qPrintable(strengthName(match.others)),
-                    100.0 * double(tally.won) / games, 100.0 * double(tally.unfinished) / games,
-                    options.games, games / minutes);
-        if (options.verbose) {
-            const long finished = tally.won + tally.lost;
-            std::printf("  finished %ld (won %ld, lost %ld), %.0f rounds a finished game, %.0f "
-                        "turns a game, slowest decision %.1f ms\n"
-                        "  unfinished with no colour group in one hand: %ld\n",
-                        finished, long(tally.won), long(tally.lost),
-                        finished ? double(tally.rounds) / double(finished) : 0.0,
-                        double(tally.turns) / games, double(slowestMicros.exchange(0)) / 1000.0, long(tally.noGroup));
-        }
+                    100.0 * double(tally.wonTwelfths) / 12.0 / games,
+                    100.0 * double(tally.outright) / games, 100.0 * double(tally.atBound) / games,
+                    tally.medianRounds(), options.games, games / minutes);
+        if (options.verbose)
+            std::printf("  slowest decision %.1f ms; at the bound with no colour group in one "
+                        "hand: %ld\n",
+                        double(slowestMicros.exchange(0)) / 1000.0, long(tally.noGroup));
         std::fflush(stdout);
     }
     return 0;

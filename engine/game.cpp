@@ -205,6 +205,19 @@ PropertyStore::NewTable Game::confirmNames(const PerPlayer<QString>& names,
     return table;
 }
 
+void Game::resume() {
+    stopMove();
+    m_landing = 0;
+    int inGame = 0;
+    for (int k = 1; k <= MaxPlayers; ++k)
+        inGame += k <= m_state.playerCount && m_state.players[k].active;
+    m_state.phase = inGame >= 2 ? Phase::Playing : Phase::Over;
+    m_display.rollEnabled = inGame >= 2;
+    m_display.playersMenuEnabled = false;
+    m_display.assetButtonsEnabled = true;
+    displayChanged();
+}
+
 // ---------------------------------------------------------------------------
 // The board's displays.
 

@@ -112,6 +112,15 @@ public:
     PropertyStore::NewTable confirmNames(const PerPlayer<QString>& names,
                                          const PerPlayer<SeatValue>& seats = {});
 
+    // The state was set up from a game in progress (a copy of another
+    // game's, its table put in place): the game takes it up where it stands,
+    // ready for the current player's press, no move under way and no card
+    // open. A game with fewer than two players left is over.
+    void resume();
+    // A deck's bytes as the game draws from it: as last read, or read now
+    // before the first draw; nothing when there is no such file.
+    std::optional<QByteArray> deck(bool lucky);
+
     // The roll button, and the ticks of the dice timer and the step timer.
     void press();
     void diceTick();

@@ -397,6 +397,12 @@ PropertyVisit Game::arriveAtProperty() {
 // ---------------------------------------------------------------------------
 // Cards.
 
+std::optional<QByteArray> Game::deck(bool lucky) {
+    const QByteArray& read = m_deckBytes[lucky ? 0 : 1];
+    if (!read.isNull()) return read;
+    return m_outside.deck(lucky ? LuckyFile : SurpriseFile);
+}
+
 DrawnCard Game::drawCard(bool lucky) {
     GameState& s = m_state;
     DrawnCard card;

@@ -4,10 +4,21 @@
 
 namespace zv {
 
+namespace {
+
+Style withoutLookahead(Style style) {
+    style.lookaheadGames = 0;
+    return style;
+}
+
+} // namespace
+
 HeadlessGame::HeadlessGame(std::vector<TelekRecord> table, QByteArray lucky, QByteArray surprise,
-                           std::uint64_t seed)
+                           std::uint64_t seed, bool quick)
     : m_store(std::move(table)), m_lucky(std::move(lucky)), m_surprise(std::move(surprise)),
-      m_random(seed), m_seats(m_simple), m_game(m_state, m_store, *this, m_seats) {
+      m_random(seed), m_advanced(quick ? withoutLookahead(advancedStyle()) : advancedStyle()),
+      m_master(quick ? withoutLookahead(masterStyle()) : masterStyle()), m_seats(m_simple),
+      m_game(m_state, m_store, *this, m_seats) {
     m_seats.setComputer(SeatBeginner, m_simple);
     m_seats.setComputer(SeatAdvanced, m_advanced);
     m_seats.setComputer(SeatMaster, m_master);
@@ -51,6 +62,16 @@ void HeadlessGame::start(const QStringList& names, const PerPlayer<SeatValue>& s
     for (int k = 1; k <= names.size() && k <= MaxPlayers; ++k)
         typed[k] = names[k - 1];
     m_game.confirmNames(typed, seats);
+}
+
+void HeadlessGame::resume(const GameState& state, std::vector<TelekRecord> table,
+                          std::uint64_t seed) {
+    m_state = state;
+    m_store = MemoryStore(std::move(table));
+    m_random.seed(seed);
+    m_winner = 0;
+    m_presses = 0;
+    m_game.resume();
 }
 
 bool HeadlessGame::press() {

@@ -20,8 +20,10 @@ public:
     // `table` is the property table the game starts from, `lucky` and
     // `surprise` the card files' bytes; every seat plays as a SimplePlayer
     // until set otherwise.
+    // A game played inside a player's look ahead is `quick`: none of its
+    // players looks ahead in turn.
     HeadlessGame(std::vector<TelekRecord> table, QByteArray lucky, QByteArray surprise,
-                 std::uint64_t seed);
+                 std::uint64_t seed, bool quick = false);
     ~HeadlessGame() override;
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -37,6 +39,9 @@ public:
     // by the computer player of its strength; a person's seat is answered
     // by whoever was set for it, "Kezdő" when nobody was.
     void start(const QStringList& names, const PerPlayer<SeatValue>& seats = {});
+    // A game in progress goes on here from a copy of its state and table,
+    // the dice drawn afresh from `seed`.
+    void resume(const GameState& state, std::vector<TelekRecord> table, std::uint64_t seed);
     // The computer player of a strength.
     Decisions& computer(int seat);
     // One press of the roll button and whatever it starts, to the end of the
@@ -58,8 +63,8 @@ private:
     QByteArray m_lucky, m_surprise;
     std::mt19937_64 m_random;
     SimplePlayer m_simple;
-    ThinkingPlayer m_advanced{advancedStyle()};
-    ThinkingPlayer m_master{masterStyle()};
+    ThinkingPlayer m_advanced;
+    ThinkingPlayer m_master;
     Seats m_seats;
     Game m_game;
     int m_winner = 0;

@@ -53,6 +53,10 @@ struct Style {
     // one who holds the rest of their group, counting this share of the
     // rent that group would cost this player as gained.
     double blockShare = 0;
+    // Games played on from each choice of a decision worth weighing, and
+    // their length in rounds; none: the rules of thumb alone decide.
+    int lookaheadGames = 0;
+    int lookaheadRounds = 24;
 };
 
 Style advancedStyle();

@@ -1019,7 +1019,8 @@ void TestSaves::saveFaults_data() {
     // commits them.
     for (const char* staged : {"SaveTab0.new", "SavePlay0.new", "SFile.new"})
         for (Op op : {Op::Open, Op::Write, Op::Sync, Op::Close})
-            QTest::addRow("%s, step %d", staged, int(op)) << int(op) << QString(staged);
+            QTest::newRow(QByteArray(staged).append(", step ").append(QByteArray::number(int(op))))
+                << int(op) << QString(staged);
     for (Op op : {Op::Open, Op::Write, Op::Sync, Op::Close, Op::Rename})
         QTest::addRow("the journal, step %d", int(op)) << int(op) << QString("Save0.jrn");
     // Putting each in its place.

@@ -20,6 +20,7 @@
 #include "engine/telek_table.h"
 #include "players/appraisal.h"
 #include "players/headless_game.h"
+#include "players/lookahead.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -31,7 +32,6 @@
 #include <memory>
 #include <string>
 #include <thread>
-#include <time.h>
 #include <vector>
 
 using namespace zv;
@@ -82,13 +82,6 @@ public:
     explicit Timed(Decisions& player) : m_player(player) {}
 
 private:
-    // The thread's own CPU time: what a decision costs, whatever else the
-    // machine is doing.
-    static long threadMicros() {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return long(t.tv_sec) * 1000000L + t.tv_nsec / 1000;
-    }
     template <typename F> auto time(F f) {
         const long start = threadMicros();
         auto answer = f();

@@ -6,13 +6,27 @@
 //   Mester vs 3 × Kezdő: 63.2 % won, 0.4 % unfinished, 10000 games, 12000 games a minute
 //
 //   zv_tournament [GAMES] [--seed S] [--bound ROUNDS] [--only HERO:OTHERS] [--verbose]
+//   zv_tournament [GAMES] --digest [--only HERO:OTHERS]
 //
 // GAMES defaults to 1000 for each match-up, the bound to 1000 rounds.
+//
+// --digest plays the same games (four "Kezdő", four "Haladó", "Mester"
+// against three "Haladó" and against three "Kezdő") and prints for each a
+// fingerprint of every event of every game, and the presses made:
+//
+//   Haladó vs 3 × Haladó: digest 5d1c0e6a3b2f4789, 200 games, 135912 presses
+//
+// A change meant to leave every decision as it was (one that only makes the
+// players faster) must leave `zv_tournament 200 --digest` printing the same
+// digests. The presses measure the work: callgrind's instructions for
+// `zv_tournament GAMES --only HERO:OTHERS`, divided by them, are the cost of
+// a press.
 
 #include "engine/card_rules.h"
 #include "engine/property_rules.h"
 #include "engine/telek_table.h"
 #include "players/appraisal.h"
+#include "players/game_digest.h"
 #include "players/headless_game.h"
 
 #include <QCoreApplication>
@@ -38,6 +52,7 @@ struct Options {
     int bound = 1000; // rounds
     int onlyHero = 0, onlyOthers = 0;
     bool verbose = false;
+    bool digest = false;
 };
 
 struct Match {
@@ -49,6 +64,9 @@ struct Tally {
     std::atomic<long> won{0}, lost{0}, unfinished{0}, rounds{0}, turns{0};
     // Unfinished games in which no colour group is in one player's hand.
     std::atomic<long> noGroup{0};
+    std::atomic<long> presses{0};
+    // Each game's fingerprint, in the order of the games.
+    std::vector<std::uint64_t> digests;
 };
 
 // The slowest single decision of any computer player, in microseconds of
@@ -133,6 +151,8 @@ void playGame(const std::vector<TelekRecord>& table, const QByteArray& lucky,
     HeadlessGame game(table, lucky, surprise, seed);
     TurnCounter counter;
     game.game().addListener(&counter);
+    GameDigest digest;
+    if (options.digest) game.game().addListener(&digest);
     const int heroSeat = static_cast<int>(g % MaxPlayers) + 1;
     PerPlayer<SeatValue> seats{};
     for (int k = 1; k <= MaxPlayers; ++k)
@@ -150,6 +170,11 @@ void playGame(const std::vector<TelekRecord>& table, const QByteArray& lucky,
     while (!game.over() && counter.turns < boundTurns && game.press()) {
     }
     game.game().removeListener(&counter);
+    if (options.digest) {
+        game.game().removeListener(&digest);
+        tally.digests[static_cast<std::size_t>(g)] = digest.value();
+    }
+    tally.presses += game.presses();
     if (!game.over()) {
         ++tally.unfinished;
         if (const auto records = game.game().table().readAll()) {
@@ -186,12 +211,13 @@ int main(int argc, char** argv) {
             }
         } else if (!std::strcmp(argv[i], "--verbose")) {
             options.verbose = true;
+        } else if (!std::strcmp(argv[i], "--digest")) {
+            options.digest = true;
         } else if (argv[i][0] != '-') {
             options.games = std::max(1L, std::atol(argv[i]));
         } else {
-            std::fprintf(stderr,
-                         "usage: zv_tournament [GAMES] [--seed S] [--bound ROUNDS] "
-                         "[--only HERO:OTHERS] [--verbose]\n");
+            std::fprintf(stderr, "usage: zv_tournament [GAMES] [--seed S] [--bound ROUNDS] "
+                                 "[--only HERO:OTHERS] [--verbose] [--digest]\n");
             return 2;
         }
     }
@@ -207,10 +233,16 @@ int main(int argc, char** argv) {
     std::vector<Match> matches{{SeatMaster, SeatBeginner},
                                {SeatAdvanced, SeatBeginner},
                                {SeatMaster, SeatAdvanced}};
+    if (options.digest)
+        matches = {{SeatBeginner, SeatBeginner},
+                   {SeatAdvanced, SeatAdvanced},
+                   {SeatMaster, SeatAdvanced},
+                   {SeatMaster, SeatBeginner}};
     if (options.onlyHero && options.onlyOthers) matches = {{options.onlyHero, options.onlyOthers}};
     const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
     for (const Match& match : matches) {
         Tally tally;
+        tally.digests.resize(static_cast<std::size_t>(options.games));
         std::atomic<long> next{0};
         QElapsedTimer clock;
         clock.start();
@@ -222,6 +254,17 @@ int main(int argc, char** argv) {
             });
         for (std::thread& t : threads)
             t.join();
+        if (options.digest) {
+            GameDigest all;
+            for (std::uint64_t d : tally.digests)
+                all.add(static_cast<std::int64_t>(d));
+            std::printf(
+                "%s vs 3 × %s: digest %016llx, %ld games, %ld presses\n",
+                qPrintable(strengthName(match.hero)), qPrintable(strengthName(match.others)),
+                static_cast<unsigned long long>(all.value()), options.games, long(tally.presses));
+            std::fflush(stdout);
+            continue;
+        }
         const double minutes = std::max(1e-9, double(clock.elapsed()) / 60000.0);
         const double games = double(options.games);
         std::printf("%s vs 3 × %s: %.1f %% won, %.1f %% unfinished, %ld games, %.0f games a "

@@ -115,28 +115,45 @@ void TestAppraisal::whatIfsAnswerAsAFreshLook() {
     Appraisal board(state, table);
     std::mt19937 random(static_cast<unsigned>(presses + records));
     const auto below = [&](int n) { return static_cast<int>(random() % unsigned(n)); };
-    for (int step = 0; step < 60; ++step) {
+    const auto setOwner = [&](int f, int owner) {
+        board.setOwner(f, owner);
+        if (f <= records) table[std::size_t(f) - 1].Owner = owner;
+    };
+    for (int step = 0; step < 100; ++step) {
         const int f = 1 + below(FieldCount - 1);
-        switch (below(5)) {
-        case 0: {
-            const int owner = below(6) == 0 ? 7 : below(MaxPlayers + 1);
-            board.setOwner(f, owner);
-            if (f <= records) table[std::size_t(f) - 1].Owner = owner;
+        switch (below(7)) {
+        case 0:
+            setOwner(f, below(6) == 0 ? 7 : below(MaxPlayers + 1));
+            break;
+        case 1: {
+            // A whole group, every railway or both utilities in one hand, as
+            // a deal makes it.
+            const int owner = 1 + below(MaxPlayers);
+            const int which = below(10);
+            if (which == 8)
+                for (int r : RailwayFields)
+                    setOwner(r, owner);
+            else if (which == 9)
+                for (int u : UtilityFields)
+                    setOwner(u, owner);
+            else
+                for (int g : streetGroups()[std::size_t(which % 8)].fields)
+                    if (g) setOwner(g, owner);
             break;
         }
-        case 1: {
+        case 2: {
             const int houses = below(8) - 1;
             board.setHouses(f, houses);
             if (f <= records) table[std::size_t(f) - 1].Houses = houses;
             break;
         }
-        case 2: {
+        case 3: {
             const bool mortgaged = below(2);
             board.setMortgaged(f, mortgaged);
             if (f <= records) table[std::size_t(f) - 1].Mortgaged = mortgaged;
             break;
         }
-        case 3: {
+        case 4: {
             const int p = 1 + below(MaxPlayers);
             const std::int64_t cash = std::int64_t(below(40000)) - 5000;
             board.setCash(p, cash);

@@ -32,26 +32,26 @@ struct FieldFacts {
 
 using FieldTable = std::array<FieldFacts, FieldCount>;
 
-const FieldTable& fieldFacts() {
-    static const FieldTable all = [] {
-        FieldTable a{};
-        for (int f = 0; f < FieldCount; ++f) {
-            FieldFacts& x = a[std::size_t(f)];
-            x.kind = field(f).kind;
-            x.ownable = field(f).ownable;
-            x.probability = landingShare(f) / FieldCount;
-        }
-        const auto& groups = streetGroups();
-        for (std::size_t g = 0; g < groups.size(); ++g)
-            for (int f : groups[g].fields)
-                if (f > 0) {
-                    a[std::size_t(f)].group = int(g);
-                    a[std::size_t(f)].streets = groups[g].fields[2] ? 3 : 2;
-                }
-        return a;
-    }();
-    return all;
+FieldTable readFacts() {
+    FieldTable a{};
+    for (int f = 0; f < FieldCount; ++f) {
+        FieldFacts& x = a[std::size_t(f)];
+        x.kind = field(f).kind;
+        x.ownable = field(f).ownable;
+        x.probability = landingShare(f) / FieldCount;
+    }
+    const auto& groups = streetGroups();
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        for (int f : groups[g].fields)
+            if (f > 0) {
+                a[std::size_t(f)].group = int(g);
+                a[std::size_t(f)].streets = groups[g].fields[2] ? 3 : 2;
+            }
+    return a;
 }
+
+// The board's own table is a constant, so this can be read before main.
+const FieldTable Facts = readFacts();
 
 } // namespace
 
@@ -199,14 +199,14 @@ void Appraisal::hold(int fieldNo, int sign) const {
         std::int64_t(std::max(r.Value, 0)) + std::int64_t(h.houses) * std::max(r.HousePrice, 0);
     if (!h.mortgaged) raised += std::max(r.Value, 0) / 2;
     m_sums.liquidity[o] += sign * raised;
-    const FieldKind kind = fieldFacts()[std::size_t(fieldNo)].kind;
+    const FieldKind kind = Facts[std::size_t(fieldNo)].kind;
     m_sums.railways[o] += sign * (kind == FieldKind::Railway);
     m_sums.utilities[o] += sign * (kind == FieldKind::Utility);
 }
 
 void Appraisal::rentsAround(int fieldNo) const {
     const auto update = [this](int f) { m_sums.rent[std::size_t(f)] = rentNow(f); };
-    switch (const FieldFacts& x = fieldFacts()[std::size_t(fieldNo)]; x.kind) {
+    switch (const FieldFacts& x = Facts[std::size_t(fieldNo)]; x.kind) {
     case FieldKind::Street: {
         const StreetGroup& group = streetGroups()[std::size_t(x.group)];
         m_sums.groupOwners[std::size_t(x.group)] = groupOwner(group);
@@ -244,7 +244,6 @@ void Appraisal::count() const {
     }
     if (s.totalled) return;
     // Each sum adds its fields in board order, whoever it is for.
-    const FieldTable& facts = fieldFacts();
     s.income.fill(0);
     s.exposure.fill(0);
     s.worst.fill(0);
@@ -252,7 +251,7 @@ void Appraisal::count() const {
         const int o = owner(f);
         if (o == 0) continue;
         const double r = s.rent[std::size_t(f)];
-        const double expected = facts[std::size_t(f)].probability * r;
+        const double expected = Facts[std::size_t(f)].probability * r;
         s.income[o] += expected;
         if (!inGame(o)) continue;
         for (int p = 0; p <= MaxPlayers; ++p)
@@ -268,14 +267,13 @@ void Appraisal::countBuilt(const PerPlayer<bool>& wanted) const {
     count();
     if (std::find(wanted.begin(), wanted.end(), true) == wanted.end()) return;
     Sums& s = m_sums;
-    const FieldTable& facts = fieldFacts();
     const std::vector<TelekRecord>& table = *m_board.table;
     const int planned = m_board.planned;
     PerPlayer<double> sum{};
     for (int f = 1; f < FieldCount; ++f) {
         const int o = owner(f);
         if (!wanted[o]) continue;
-        const FieldFacts& x = facts[std::size_t(f)];
+        const FieldFacts& x = Facts[std::size_t(f)];
         double r = s.rent[std::size_t(f)];
         const int houses = m_board.holdings[std::size_t(f)].houses;
         const TelekRecord* rec =
@@ -312,7 +310,7 @@ double Appraisal::rentNow(int fieldNo) const {
     const Holding& h = m_board.holdings[std::size_t(fieldNo)];
     if (o == 0 || h.mortgaged) return 0;
     const TelekRecord& r = (*m_board.table)[std::size_t(fieldNo) - 1];
-    const FieldFacts& x = fieldFacts()[std::size_t(fieldNo)];
+    const FieldFacts& x = Facts[std::size_t(fieldNo)];
     switch (x.kind) {
     case FieldKind::Street: {
         const bool whole = x.group >= 0 && m_sums.groupOwners[std::size_t(x.group)] == o;
@@ -377,7 +375,7 @@ double Appraisal::worstRent(int player) const {
 int Appraisal::forSale() const {
     int n = 0;
     for (int f = 1; f < FieldCount; ++f)
-        n += fieldFacts()[std::size_t(f)].ownable && owner(f) == 0;
+        n += Facts[std::size_t(f)].ownable && owner(f) == 0;
     return n;
 }
 

@@ -1,9 +1,6 @@
 #include "players/appraisal.h"
 
-#include "engine/board.h"
-
 #include <algorithm>
-#include <array>
 
 namespace zv {
 
@@ -23,52 +20,141 @@ namespace {
 // A utility's rent for the average throw of two dice.
 constexpr double AverageThrow = 7.0;
 
-double probability(int fieldNo) {
-    return landingShare(fieldNo) / FieldCount;
+// What the board says of a field, asked for every field at every sum: read
+// once.
+struct FieldFacts {
+    FieldKind kind = FieldKind::Start;
+    bool ownable = false;
+    int group = -1;         // the street's place in streetGroups()
+    int streets = 0;        // in its group
+    double probability = 0; // of a move ending here
+};
+
+using FieldTable = std::array<FieldFacts, FieldCount>;
+
+FieldTable readFacts() {
+    FieldTable a{};
+    for (int f = 0; f < FieldCount; ++f) {
+        FieldFacts& x = a[std::size_t(f)];
+        x.kind = field(f).kind;
+        x.ownable = field(f).ownable;
+        x.probability = landingShare(f) / FieldCount;
+    }
+    const auto& groups = streetGroups();
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        for (int f : groups[g].fields)
+            if (f > 0) {
+                a[std::size_t(f)].group = int(g);
+                a[std::size_t(f)].streets = groups[g].fields[2] ? 3 : 2;
+            }
+    return a;
 }
+
+// The board's own table is a constant, so this can be read before main.
+const FieldTable Facts = readFacts();
 
 } // namespace
 
-Appraisal::Appraisal(const GameState& state, std::vector<TelekRecord> table)
-    : m_state(state), m_table(std::move(table)) {
-    for (int p = 1; p <= MaxPlayers; ++p)
-        m_cash[p] = state.players[p].cash;
+Appraisal::Appraisal(const GameState& state, std::vector<TelekRecord> table) : m_state(state) {
+    // Record n is field n; there are no more fields to hold.
+    if (table.size() >= std::size_t(FieldCount)) table.resize(FieldCount - 1);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const TelekRecord& r = table[i];
+        m_board.holdings[i + 1] = {r.Owner, r.Houses, r.Mortgaged};
+        m_board.owners[i + 1] = static_cast<std::int8_t>(isPlayer(r.Owner) ? r.Owner : 0);
+    }
+    m_board.table = std::make_shared<const std::vector<TelekRecord>>(std::move(table));
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        m_board.cash[p] = state.players[p].cash;
+        m_board.inGame[p] = p <= state.playerCount && state.players[p].active;
+    }
+}
+
+Appraisal::Appraisal(const Appraisal& other)
+    : m_state(other.m_state), m_board(other.m_board), m_sums(other.summed()),
+      m_records(other.m_records) {}
+
+const TelekRecord* Appraisal::tableRecord(int fieldNo) const {
+    const std::vector<TelekRecord>& table = *m_board.table;
+    if (fieldNo < 1 || static_cast<std::size_t>(fieldNo) > table.size()) return nullptr;
+    return &table[static_cast<std::size_t>(fieldNo) - 1];
 }
 
 const TelekRecord* Appraisal::record(int fieldNo) const {
-    if (fieldNo < 1 || static_cast<std::size_t>(fieldNo) > m_table.size()) return nullptr;
-    return &m_table[static_cast<std::size_t>(fieldNo) - 1];
+    const TelekRecord* r = tableRecord(fieldNo);
+    if (!r || !m_board.changed) return r;
+    if (m_records.empty()) {
+        m_records = *m_board.table;
+        for (std::size_t i = 0; i < m_records.size(); ++i) {
+            const Holding& h = m_board.holdings[i + 1];
+            m_records[i].Owner = h.owner;
+            m_records[i].Houses = h.houses;
+            m_records[i].Mortgaged = h.mortgaged;
+        }
+    }
+    return &m_records[static_cast<std::size_t>(fieldNo) - 1];
 }
 
-TelekRecord* Appraisal::change(int fieldNo) {
-    if (fieldNo < 1 || static_cast<std::size_t>(fieldNo) > m_table.size()) return nullptr;
-    m_counted = false;
-    return &m_table[static_cast<std::size_t>(fieldNo) - 1];
+// A what-if on a counted board takes the field out of the counts, changes
+// it, puts it back and works out again the rents it bears on: the rest of
+// the board stays counted.
+Appraisal::Holding* Appraisal::change(int fieldNo) {
+    if (!tableRecord(fieldNo)) return nullptr;
+    m_board.changed = true;
+    if (m_sums.counted) hold(fieldNo, -1);
+    return &m_board.holdings[std::size_t(fieldNo)];
+}
+
+void Appraisal::changed(int fieldNo) {
+    if (m_sums.counted) {
+        hold(fieldNo, 1);
+        rentsAround(fieldNo);
+    }
+    m_sums.totalled = false;
+    m_sums.builtKnown.fill(false);
+    if (!m_records.empty()) {
+        TelekRecord& r = m_records[std::size_t(fieldNo) - 1];
+        const Holding& h = m_board.holdings[std::size_t(fieldNo)];
+        r.Owner = h.owner;
+        r.Houses = h.houses;
+        r.Mortgaged = h.mortgaged;
+    }
 }
 
 void Appraisal::setOwner(int fieldNo, int player) {
-    if (TelekRecord* r = change(fieldNo)) r->Owner = player;
+    if (Holding* h = change(fieldNo)) {
+        h->owner = player;
+        m_board.owners[std::size_t(fieldNo)] =
+            static_cast<std::int8_t>(isPlayer(player) ? player : 0);
+        changed(fieldNo);
+    }
 }
 
 void Appraisal::setHouses(int fieldNo, int houses) {
-    if (TelekRecord* r = change(fieldNo)) r->Houses = houses;
+    if (Holding* h = change(fieldNo)) {
+        h->houses = houses;
+        changed(fieldNo);
+    }
 }
 
 void Appraisal::setMortgaged(int fieldNo, bool mortgaged) {
-    if (TelekRecord* r = change(fieldNo)) r->Mortgaged = mortgaged;
-}
-
-int Appraisal::owner(int fieldNo) const {
-    const TelekRecord* r = record(fieldNo);
-    return r && r->Owner >= 1 && r->Owner <= MaxPlayers ? r->Owner : 0;
+    if (Holding* h = change(fieldNo)) {
+        h->mortgaged = mortgaged;
+        changed(fieldNo);
+    }
 }
 
 void Appraisal::setCash(int player, std::int64_t cash) {
-    m_cash[player] = static_cast<std::int32_t>(std::clamp<std::int64_t>(cash, INT32_MIN, INT32_MAX));
+    m_board.cash[player] =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(cash, INT32_MIN, INT32_MAX));
+    // Only what the player could build on rests on his cash.
+    if (player >= 0 && player <= MaxPlayers) m_sums.builtKnown[player] = false;
 }
 
-bool Appraisal::inGame(int player) const {
-    return player >= 1 && player <= m_state.playerCount && m_state.players[player].active;
+void Appraisal::planHouses(int houses) {
+    if (houses == m_board.planned) return;
+    m_board.planned = houses;
+    m_sums.builtKnown.fill(false);
 }
 
 int Appraisal::opponents(int player) const {
@@ -86,118 +172,216 @@ int Appraisal::heldInGroup(const StreetGroup& group, int player) const {
 }
 
 int Appraisal::groupOwner(const StreetGroup& group) const {
-    return zv::groupOwner(m_table, group);
+    return groupOwnerBy(group, [this](int f) { return owner(f); });
 }
 
 int Appraisal::railways(int player) const {
     count();
-    return player >= 1 && player <= MaxPlayers ? m_railways[player] : 0;
+    return isPlayer(player) ? m_sums.railways[player] : 0;
 }
 
 int Appraisal::utilities(int player) const {
     count();
-    return player >= 1 && player <= MaxPlayers ? m_utilities[player] : 0;
+    return isPlayer(player) ? m_sums.utilities[player] : 0;
+}
+
+std::int64_t Appraisal::liquidity(int player) const {
+    count();
+    return isPlayer(player) ? m_sums.liquidity[player] : 0;
+}
+
+void Appraisal::hold(int fieldNo, int sign) const {
+    const int o = owner(fieldNo);
+    if (o == 0) return;
+    const TelekRecord& r = (*m_board.table)[std::size_t(fieldNo) - 1];
+    const Holding& h = m_board.holdings[std::size_t(fieldNo)];
+    std::int64_t raised =
+        std::int64_t(std::max(r.Value, 0)) + std::int64_t(h.houses) * std::max(r.HousePrice, 0);
+    if (!h.mortgaged) raised += std::max(r.Value, 0) / 2;
+    m_sums.liquidity[o] += sign * raised;
+    const FieldKind kind = Facts[std::size_t(fieldNo)].kind;
+    m_sums.railways[o] += sign * (kind == FieldKind::Railway);
+    m_sums.utilities[o] += sign * (kind == FieldKind::Utility);
+}
+
+void Appraisal::rentsAround(int fieldNo) const {
+    const auto update = [this](int f) { m_sums.rent[std::size_t(f)] = rentNow(f); };
+    switch (const FieldFacts& x = Facts[std::size_t(fieldNo)]; x.kind) {
+    case FieldKind::Street: {
+        const StreetGroup& group = streetGroups()[std::size_t(x.group)];
+        m_sums.groupOwners[std::size_t(x.group)] = groupOwner(group);
+        for (int f : group.fields)
+            if (f) update(f);
+        break;
+    }
+    case FieldKind::Railway:
+        for (int f : RailwayFields)
+            update(f);
+        break;
+    case FieldKind::Utility:
+        for (int f : UtilityFields)
+            update(f);
+        break;
+    default:
+        update(fieldNo);
+    }
 }
 
 void Appraisal::count() const {
-    if (m_counted) return;
-    m_liquidity.fill(0);
-    m_railways.fill(0);
-    m_utilities.fill(0);
-    for (int f = 1; f < FieldCount; ++f) {
-        const TelekRecord* r = record(f);
-        const int o = owner(f);
-        if (!r || o == 0) continue;
-        m_liquidity[o] += std::int64_t(std::max(r->Value, 0)) +
-                          std::int64_t(r->Houses) * std::max(r->HousePrice, 0);
-        if (!r->Mortgaged) m_liquidity[o] += std::max(r->Value, 0) / 2;
-        m_railways[o] += field(f).kind == FieldKind::Railway;
-        m_utilities[o] += field(f).kind == FieldKind::Utility;
+    Sums& s = m_sums;
+    if (!s.counted) {
+        s.liquidity.fill(0);
+        s.railways.fill(0);
+        s.utilities.fill(0);
+        for (int f = 1; f < FieldCount; ++f)
+            hold(f, 1);
+        const auto& groups = streetGroups();
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            s.groupOwners[g] = groupOwner(groups[g]);
+        for (int f = 1; f < FieldCount; ++f)
+            s.rent[std::size_t(f)] = rentNow(f);
+        s.counted = true;
     }
-    m_counted = true;
+    if (s.totalled) return;
+    // Each sum adds its fields in board order, whoever it is for.
+    s.income.fill(0);
+    s.exposure.fill(0);
+    s.worst.fill(0);
+    for (int f = 1; f < FieldCount; ++f) {
+        const int o = owner(f);
+        if (o == 0) continue;
+        const double r = s.rent[std::size_t(f)];
+        const double expected = Facts[std::size_t(f)].probability * r;
+        s.income[o] += expected;
+        if (!inGame(o)) continue;
+        for (int p = 0; p <= MaxPlayers; ++p)
+            if (p != o) {
+                s.exposure[p] += expected;
+                s.worst[p] = std::max(s.worst[p], r);
+            }
+    }
+    s.totalled = true;
+}
+
+void Appraisal::countBuilt(const PerPlayer<bool>& wanted) const {
+    count();
+    if (std::find(wanted.begin(), wanted.end(), true) == wanted.end()) return;
+    Sums& s = m_sums;
+    const std::vector<TelekRecord>& table = *m_board.table;
+    const int planned = m_board.planned;
+    PerPlayer<double> sum{};
+    for (int f = 1; f < FieldCount; ++f) {
+        const int o = owner(f);
+        if (!wanted[o]) continue;
+        const FieldFacts& x = Facts[std::size_t(f)];
+        double r = s.rent[std::size_t(f)];
+        const int houses = m_board.holdings[std::size_t(f)].houses;
+        const TelekRecord* rec =
+            std::size_t(f) <= table.size() ? &table[std::size_t(f) - 1] : nullptr;
+        if (x.kind == FieldKind::Street && x.group >= 0 && rec &&
+            s.groupOwners[std::size_t(x.group)] == o && houses < planned && rec->HousePrice > 0) {
+            // The houses the owner could pay for, spread over the group.
+            const std::int64_t each = std::int64_t(rec->HousePrice) * x.streets;
+            const std::int64_t means =
+                std::max<std::int64_t>(0, m_board.cash[o]) + (o ? s.liquidity[o] : 0);
+            const int affordable =
+                static_cast<int>(std::clamp<std::int64_t>(means / each, 0, planned));
+            r = std::max(r, builtRent(f, std::max<int>(houses, affordable)));
+        }
+        sum[o] += x.probability * r;
+    }
+    for (int p = 0; p <= MaxPlayers; ++p)
+        if (wanted[p]) {
+            s.builtIncome[p] = sum[p];
+            s.builtKnown[p] = true;
+        }
+}
+
+const Appraisal::Sums& Appraisal::summed() const {
+    PerPlayer<bool> wanted{};
+    for (int p = 1; p <= MaxPlayers; ++p)
+        wanted[p] = !m_sums.builtKnown[p];
+    countBuilt(wanted);
+    return m_sums;
+}
+
+double Appraisal::rentNow(int fieldNo) const {
+    const int o = owner(fieldNo);
+    const Holding& h = m_board.holdings[std::size_t(fieldNo)];
+    if (o == 0 || h.mortgaged) return 0;
+    const TelekRecord& r = (*m_board.table)[std::size_t(fieldNo) - 1];
+    const FieldFacts& x = Facts[std::size_t(fieldNo)];
+    switch (x.kind) {
+    case FieldKind::Street: {
+        const bool whole = x.group >= 0 && m_sums.groupOwners[std::size_t(x.group)] == o;
+        if (h.houses == r.Houses) return double(heldRent(streetRent(r, whole)));
+        TelekRecord built = r;
+        built.Houses = h.houses;
+        return double(heldRent(streetRent(built, whole)));
+    }
+    case FieldKind::Railway:
+        return double(heldRent(railwayRent(r, m_sums.railways[o])));
+    case FieldKind::Utility:
+        return AverageThrow * (m_sums.utilities[o] == 2 ? 200 : 100);
+    default:
+        return 0;
+    }
 }
 
 double Appraisal::rent(int fieldNo) const {
-    const TelekRecord* r = record(fieldNo);
-    const int o = owner(fieldNo);
-    if (!r || o == 0 || r->Mortgaged) return 0;
-    switch (field(fieldNo).kind) {
-    case FieldKind::Street: {
-        const auto group = groupOf(fieldNo);
-        return double(heldRent(streetRent(*r, group && groupOwner(*group) == o)));
-    }
-    case FieldKind::Railway: return double(heldRent(railwayRent(*r, railways(o))));
-    case FieldKind::Utility: return AverageThrow * (utilities(o) == 2 ? 200 : 100);
-    default: return 0;
-    }
+    if (fieldNo < 0 || fieldNo >= FieldCount) return 0;
+    count();
+    return m_sums.rent[std::size_t(fieldNo)];
 }
 
 double Appraisal::builtRent(int fieldNo, int houses) const {
-    const TelekRecord* r = record(fieldNo);
+    const TelekRecord* r = tableRecord(fieldNo);
     if (!r || !isStreet(fieldNo)) return 0;
     TelekRecord built = *r;
     built.Houses = std::clamp(houses, 0, HotelHouses);
     return double(heldRent(streetRent(built, true)));
 }
 
+// Player 0 is the bank, whose fields ask no rent; anyone else outside the
+// four owns nothing, and meets every player's rent as the bank would.
 double Appraisal::income(int player, bool built) const {
-    double sum = 0;
-    for (int f = 1; f < FieldCount; ++f) {
-        if (owner(f) != player) continue;
-        double r = rent(f);
-        if (built && isStreet(f)) {
-            const auto group = groupOf(f);
-            const TelekRecord* rec = record(f);
-            if (group && rec && groupOwner(*group) == player && rec->Houses < m_planned &&
-                rec->HousePrice > 0) {
-                // The houses the owner could pay for, spread over the group.
-                const int streets = group->fields[2] ? 3 : 2;
-                const std::int64_t each = std::int64_t(rec->HousePrice) * streets;
-                const std::int64_t means = std::max(0, m_cash[player]) + liquidity(player);
-                const int affordable =
-                    static_cast<int>(std::clamp<std::int64_t>(means / each, 0, m_planned));
-                r = std::max(r, builtRent(f, std::max<int>(rec->Houses, affordable)));
-            }
-        }
-        sum += probability(f) * r;
+    if (player < 0 || player > MaxPlayers) return 0;
+    if (!built) {
+        count();
+        return m_sums.income[player];
     }
-    return sum;
+    if (!m_sums.builtKnown[player]) {
+        PerPlayer<bool> wanted{};
+        wanted[player] = true;
+        // The others are asked for alongside, as a position is weighed.
+        if (player != 0)
+            for (int p = 1; p <= MaxPlayers; ++p)
+                wanted[p] = !m_sums.builtKnown[p];
+        countBuilt(wanted);
+    }
+    return m_sums.builtIncome[player];
 }
 
 double Appraisal::exposure(int player) const {
-    double sum = 0;
-    for (int f = 1; f < FieldCount; ++f) {
-        const int o = owner(f);
-        if (o != 0 && o != player && inGame(o)) sum += probability(f) * rent(f);
-    }
-    return sum;
+    count();
+    return m_sums.exposure[player >= 0 && player <= MaxPlayers ? player : 0];
 }
 
 double Appraisal::worstRent(int player) const {
-    double worst = 0;
-    for (int f = 1; f < FieldCount; ++f) {
-        const int o = owner(f);
-        if (o != 0 && o != player && inGame(o)) worst = std::max(worst, rent(f));
-    }
-    return worst;
-}
-
-std::int64_t Appraisal::liquidity(int player) const {
     count();
-    return player >= 1 && player <= MaxPlayers ? m_liquidity[player] : 0;
+    return m_sums.worst[player >= 0 && player <= MaxPlayers ? player : 0];
 }
 
 int Appraisal::forSale() const {
     int n = 0;
     for (int f = 1; f < FieldCount; ++f)
-        n += field(f).ownable && owner(f) == 0;
+        n += Facts[std::size_t(f)].ownable && owner(f) == 0;
     return n;
 }
 
 double Appraisal::value(int player, double moves) const {
-    const double rents =
-        moves * (income(player, true) * opponents(player) - exposure(player));
-    return double(m_cash[player]) + double(liquidity(player)) + rents;
+    const double rents = moves * (income(player, true) * opponents(player) - exposure(player));
+    return double(cash(player)) + double(liquidity(player)) + rents;
 }
 
 double Appraisal::standing(int player, double moves) const {

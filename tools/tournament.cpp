@@ -9,16 +9,30 @@
 //   Mester vs 3 × Kezdő: 87.1 % won (80.2 % outright), 2.3 % at the bound, median 118 rounds, 10000 games, 2400 games a minute
 //
 //   zv_tournament [GAMES] [--seed S] [--bound ROUNDS] [--only HERO:OTHERS] [--verbose]
+//   zv_tournament [GAMES] --digest [--only HERO:OTHERS]
 //
 // GAMES defaults to 1000 for each match-up, the bound to 200 rounds.
 // --verbose adds the slowest single decision (thread CPU) and, of the
 // games at the bound, how many had no colour group in one hand.
+//
+// --digest plays the same games (four "Kezdő", four "Haladó", "Mester"
+// against three "Haladó" and against three "Kezdő") and prints for each a
+// fingerprint of every event of every game, and the presses made:
+//
+//   Haladó vs 3 × Haladó: digest 5d1c0e6a3b2f4789, 200 games, 135912 presses
+//
+// A change meant to leave every decision as it was (one that only makes the
+// players faster) must leave `zv_tournament 200 --digest` printing the same
+// digests. The presses measure the work: callgrind's instructions for
+// `zv_tournament GAMES --only HERO:OTHERS`, divided by them, are the cost of
+// a press.
 
 #include "engine/asset_rules.h"
 #include "engine/card_rules.h"
 #include "engine/property_rules.h"
 #include "engine/telek_table.h"
 #include "players/appraisal.h"
+#include "players/game_digest.h"
 #include "players/headless_game.h"
 #include "players/lookahead.h"
 
@@ -44,6 +58,7 @@ struct Options {
     int bound = 200; // rounds
     int onlyHero = 0, onlyOthers = 0;
     bool verbose = false;
+    bool digest = false;
 };
 
 struct Match {
@@ -70,6 +85,9 @@ struct Tally {
             if ((seen += rounds[r]) * 2 >= total) return long(r);
         return 0;
     }
+    std::atomic<long> presses{0};
+    // Each game's fingerprint, in the order of the games.
+    std::vector<std::uint64_t> digests;
 };
 
 // The slowest single decision of any computer player, in microseconds of
@@ -154,6 +172,8 @@ void playGame(const std::vector<TelekRecord>& table, const QByteArray& lucky,
     HeadlessGame game(table, lucky, surprise, seed);
     RoundCounter counter;
     game.game().addListener(&counter);
+    GameDigest digest;
+    if (options.digest) game.game().addListener(&digest);
     const int heroSeat = static_cast<int>(g % MaxPlayers) + 1;
     PerPlayer<SeatValue> seats{};
     for (int k = 1; k <= MaxPlayers; ++k)
@@ -170,6 +190,11 @@ void playGame(const std::vector<TelekRecord>& table, const QByteArray& lucky,
     while (!game.over() && counter.round <= options.bound && game.press()) {
     }
     game.game().removeListener(&counter);
+    if (options.digest) {
+        game.game().removeListener(&digest);
+        tally.digests[static_cast<std::size_t>(g)] = digest.value();
+    }
+    tally.presses += game.presses();
     const int rounds = std::min(counter.round, options.bound);
     tally.rounds[static_cast<std::size_t>(rounds)] += 1;
     if (game.over()) {
@@ -226,12 +251,13 @@ int main(int argc, char** argv) {
             }
         } else if (!std::strcmp(argv[i], "--verbose")) {
             options.verbose = true;
+        } else if (!std::strcmp(argv[i], "--digest")) {
+            options.digest = true;
         } else if (argv[i][0] != '-') {
             options.games = std::max(1L, std::atol(argv[i]));
         } else {
-            std::fprintf(stderr,
-                         "usage: zv_tournament [GAMES] [--seed S] [--bound ROUNDS] "
-                         "[--only HERO:OTHERS] [--verbose]\n");
+            std::fprintf(stderr, "usage: zv_tournament [GAMES] [--seed S] [--bound ROUNDS] "
+                                 "[--only HERO:OTHERS] [--verbose] [--digest]\n");
             return 2;
         }
     }
@@ -251,10 +277,16 @@ int main(int argc, char** argv) {
                                // The control: the scoring is fair when it
                                // comes out at a quarter.
                                {SeatBeginner, SeatBeginner}};
+    if (options.digest)
+        matches = {{SeatBeginner, SeatBeginner},
+                   {SeatAdvanced, SeatAdvanced},
+                   {SeatMaster, SeatAdvanced},
+                   {SeatMaster, SeatBeginner}};
     if (options.onlyHero && options.onlyOthers) matches = {{options.onlyHero, options.onlyOthers}};
     const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
     for (const Match& match : matches) {
         Tally tally(options.bound);
+        tally.digests.resize(static_cast<std::size_t>(options.games));
         std::atomic<long> next{0};
         QElapsedTimer clock;
         clock.start();
@@ -266,6 +298,17 @@ int main(int argc, char** argv) {
             });
         for (std::thread& t : threads)
             t.join();
+        if (options.digest) {
+            GameDigest all;
+            for (std::uint64_t d : tally.digests)
+                all.add(static_cast<std::int64_t>(d));
+            std::printf(
+                "%s vs 3 × %s: digest %016llx, %ld games, %ld presses\n",
+                qPrintable(strengthName(match.hero)), qPrintable(strengthName(match.others)),
+                static_cast<unsigned long long>(all.value()), options.games, long(tally.presses));
+            std::fflush(stdout);
+            continue;
+        }
         const double minutes = std::max(1e-9, double(clock.elapsed()) / 60000.0);
         const double games = double(options.games);
         std::printf("%s vs 3 × %s: %.1f %% won (%.1f %% outright), %.1f %% at the bound, median "

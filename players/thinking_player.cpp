@@ -5,6 +5,8 @@
 #include "engine/game.h"
 #include "engine/turn_rules.h"
 #include "players/appraisal.h"
+#include "players/lookahead.h"
+#include "players/simple_player.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,8 +26,10 @@ Style masterStyle() {
     s.jailStayExposure = 150;
     s.readsMinds = true;
     s.dealMargin = 1000;
-    s.handsOutGroups = false;
+    s.groupThreatMoves = 60;
     s.blockShare = 1;
+    s.lookaheadGames = 6;
+    s.lookaheadRounds = 20;
     return s;
 }
 
@@ -64,10 +68,30 @@ int restHeldBy(const Appraisal& board, const StreetGroup& group, int me, int exc
     return other != 0 && board.inGame(other) ? other : 0;
 }
 
-// That player, when he never trades.
-int lockedBy(const Appraisal& board, const StreetGroup& group, int me, int except = 0) {
-    const int other = restHeldBy(board, group, me, except);
-    return other != 0 && board.state().players[other].seat == SeatBeginner ? other : 0;
+bool isBeginner(const Appraisal& board, int player) {
+    return board.state().players[player].seat == SeatBeginner;
+}
+
+// What it costs to make a street earn: its price, and its redemption when
+// it comes mortgaged.
+double costToHold(const TelekRecord& r) {
+    return double(r.Value) + (r.Mortgaged ? redemptionCost(r.Value) : 0.0);
+}
+
+// The houses still to build on `player`'s complete groups before each
+// unmortgaged street has `planned`, at their price: what cash is better
+// kept for than a redemption.
+std::int64_t housesStillPlanned(const Appraisal& board, int player, int planned) {
+    std::int64_t sum = 0;
+    for (const StreetGroup& group : streetGroups()) {
+        if (board.groupOwner(group) != player) continue;
+        for (int f : group.fields) {
+            const TelekRecord* r = f ? board.record(f) : nullptr;
+            if (r && !r->Mortgaged && r->Houses < planned && r->HousePrice > 0)
+                sum += std::int64_t(planned - r->Houses) * r->HousePrice;
+        }
+    }
+    return sum;
 }
 
 } // namespace
@@ -86,17 +110,15 @@ std::int32_t ThinkingPlayer::reserve(const Appraisal& board, int me) const {
 bool ThinkingPlayer::worthBuying(const Appraisal& board, int me, int fieldNo) const {
     const TelekRecord* r = board.record(fieldNo);
     if (!r) return false;
-    const std::int64_t left = std::int64_t(board.cash(me)) - r->Value;
+    // A mortgaged street earns nothing until it is redeemed: that is part
+    // of its price.
+    const double left = double(board.cash(me)) - costToHold(*r);
     if (const auto group = groupOf(fieldNo)) {
-        // Blocking a player who never trades only freezes the game.
-        if (m_style.breaksDeadlocks && board.heldInGroup(*group, me) == 0 &&
-            lockedBy(board, *group, me, fieldNo) != 0)
-            return false;
         // What it completes or blocks is worth the cash.
         for (int f : group->fields)
-            if (f != 0 && f != fieldNo && board.owner(f) != 0) return true;
+            if (f != 0 && f != fieldNo && board.owner(f) != 0) return left >= 0;
     } else if (field(fieldNo).kind == FieldKind::Railway && board.railways(me) > 0) {
-        return true;
+        return left >= 0;
     }
     return left >= reserve(board, me);
 }
@@ -119,14 +141,25 @@ void ThinkingPlayer::build(Game& game, int fieldNo) {
     const int me = currentPlayer(game);
     const auto group = groupOf(fieldNo);
     if (!group) return;
-    for (int round = 0; round < 16; ++round) {
+    for (int round = 0; round < 20; ++round) {
         Appraisal board(game.state(), tableNow(game));
-        // The street with the fewest houses next, the dearest rent first
-        // among equals: three houses a street before any hotel.
+        // A mortgaged street of the group is redeemed before any house goes
+        // up: a house there earns nothing.
+        int mortgaged = 0;
+        for (int f : group->fields)
+            if (f && board.record(f) && board.record(f)->Mortgaged) mortgaged = f;
+        if (mortgaged) {
+            const TelekRecord& r = *board.record(mortgaged);
+            if (cashAfterRedemption(cashOf(game, me), r.Value) >= m_style.reserveFloor &&
+                game.redeem(me, mortgaged).done())
+                continue;
+        }
+        // The unmortgaged street with the fewest houses next, the dearest
+        // rent first among equals: three houses a street before any hotel.
         int next = 0;
         for (int f : group->fields) {
             const TelekRecord* r = f ? board.record(f) : nullptr;
-            if (!r || game.canBuild(me, f) == Refusal::HotelStands || r->HousePrice < 0) continue;
+            if (!r || r->Mortgaged || r->Houses >= HotelHouses || r->HousePrice < 0) continue;
             const TelekRecord* best = next ? board.record(next) : nullptr;
             if (!best || r->Houses < best->Houses ||
                 (r->Houses == best->Houses && r->Rent[3] > best->Rent[3]))
@@ -150,7 +183,12 @@ void ThinkingPlayer::redeem(Game& game) {
     const int me = currentPlayer(game);
     for (int round = 0; round < FieldCount; ++round) {
         const Appraisal board(game.state(), tableNow(game));
-        const std::int32_t keep = reserve(board, me);
+        // Cash the houses still to come will want is not spent on a
+        // redemption, nor what keeps this player from mortgaging again at
+        // the next rent: a redemption undone soon after costs its
+        // surcharge for nothing.
+        const std::int64_t keep = 2 * std::int64_t(reserve(board, me)) +
+                                  housesStillPlanned(board, me, m_style.plannedHouses);
         int best = 0;
         double bestGain = 0;
         for (int f = 1; f < FieldCount; ++f) {
@@ -221,12 +259,23 @@ JailChoiceValue ThinkingPlayer::jailChoice(Game& game) {
     const GameState& s = game.state();
     const int me = s.currentPlayer;
     const Appraisal board(s, tableNow(game));
-    bool leave = board.forSale() >= m_style.jailLeaveForSale ||
-                 board.exposure(me) < m_style.jailStayExposure;
-    if (!leave) return JailStays;
-    if (s.players[me].freeCards > 0) return JailUsedCard;
-    if (s.players[me].cash >= JailFee) return JailPaid;
-    return JailStays;
+    const JailChoiceValue out = s.players[me].freeCards > 0 ? JailUsedCard
+                                : s.players[me].cash >= JailFee ? JailPaid
+                                                                : JailStays;
+    const int forSale = board.forSale();
+    const double exposure = board.exposure(me);
+    const bool leave = forSale >= m_style.jailLeaveForSale || exposure < m_style.jailStayExposure;
+    // Near the line between the two the board is played on from each.
+    const bool close = std::abs(forSale - m_style.jailLeaveForSale) <= 1 &&
+                       std::abs(exposure - m_style.jailStayExposure) <= 0.5 * m_style.jailStayExposure;
+    if (out == JailStays || m_style.lookaheadGames == 0 || !close) return leave ? out : JailStays;
+    const auto now = Lookahead::now(game, false);
+    if (!now) return leave ? out : JailStays;
+    std::vector<Position> choices{*now, *now};
+    choices[0].jail = JailStays;
+    choices[1].jail = out;
+    const Lookahead lookahead({m_style.lookaheadGames, m_style.lookaheadRounds, 30000});
+    return lookahead.best(game, me, choices) == 0 ? JailStays : out;
 }
 
 void ThinkingPlayer::raiseCash(Game& game) {
@@ -264,42 +313,50 @@ bool ThinkingPlayer::giveUp(Game&) {
 }
 
 void ThinkingPlayer::beforeRoll(Game& game) {
+    const GameState& s = game.state();
+    if (!s.doubleRolled && isPlayer(s.currentPlayer)) ++m_memory[s.currentPlayer].turns;
     redeem(game);
     if (m_style.trades) proposeDeals(game);
-    if (m_style.breaksDeadlocks) breakDeadlock(game);
 }
 
-// Every property owned and no group whole: nothing will change hands but
-// by a deal, and a "Kezdő" makes none, so the game would go round for ever.
-// Of the groups whose other streets one "Kezdő" holds, the one it lacks
-// least of (the dearest among equals) goes back to the bank at its price,
-// for whoever lands on it next.
-void ThinkingPlayer::breakDeadlock(Game& game) {
-    const int me = currentPlayer(game);
-    const Appraisal board(game.state(), tableNow(game));
-    if (board.forSale() > 0) return;
-    for (const StreetGroup& group : streetGroups()) {
-        const int o = board.groupOwner(group);
-        if (o != 0 && board.inGame(o)) return;
+std::uint64_t ThinkingPlayer::boardKey(const Appraisal& board) {
+    std::uint64_t key = 0xcbf29ce484222325ULL;
+    for (int f = 1; f < FieldCount; ++f) {
+        const TelekRecord* r = board.record(f);
+        const std::uint64_t v = r ? std::uint64_t(board.owner(f)) * 16 +
+                                        std::uint64_t(std::clamp(r->Houses, 0, 7)) * 2 +
+                                        (r->Mortgaged ? 1 : 0)
+                                  : 255;
+        key = (key ^ v) * 0x100000001b3ULL;
     }
-    const StreetGroup* chosen = nullptr;
-    int chosenHeld = 0;
-    std::int64_t chosenWorth = 0;
-    for (const StreetGroup& group : streetGroups()) {
-        const int held = board.heldInGroup(group, me);
-        if (held == 0 || lockedBy(board, group, me) == 0) continue;
-        std::int64_t sum = 0;
-        for (int f : group.fields)
-            if (f && board.record(f)) sum += board.record(f)->Value;
-        if (!chosen || held < chosenHeld || (held == chosenHeld && sum > chosenWorth)) {
-            chosen = &group;
-            chosenHeld = held;
-            chosenWorth = sum;
-        }
+    return key;
+}
+
+namespace {
+
+std::vector<std::int64_t> dealKey(const Deal& deal) {
+    std::vector<std::int64_t> key;
+    for (const Sale& sale : deal.sales)
+        key.insert(key.end(), {sale.field, sale.seller, sale.buyer, std::llround(sale.price)});
+    return key;
+}
+
+} // namespace
+
+bool ThinkingPlayer::refusedBefore(const Appraisal& board, const Deal& deal) const {
+    const Memory& m = m_memory[std::clamp(deal.proposer, 0, MaxPlayers)];
+    if (m.board != boardKey(board)) return false;
+    return std::find(m.refused.begin(), m.refused.end(), dealKey(deal)) != m.refused.end();
+}
+
+void ThinkingPlayer::remember(const Appraisal& board, const Deal& deal) {
+    Memory& m = m_memory[std::clamp(deal.proposer, 0, MaxPlayers)];
+    const std::uint64_t key = boardKey(board);
+    if (m.board != key) {
+        m.board = key;
+        m.refused.clear();
     }
-    if (!chosen) return;
-    for (int f : chosen->fields)
-        if (f && board.owner(f) == me) game.sellToBank(f, me, me);
+    m.refused.push_back(dealKey(deal));
 }
 
 double ThinkingPlayer::dealGain(const Appraisal& board, int player, const Deal& deal,
@@ -313,7 +370,17 @@ double ThinkingPlayer::dealGain(const Appraisal& board, int player, const Deal& 
         after.setCash(sale.buyer, std::int64_t(after.cash(sale.buyer)) - sale.price);
         after.setCash(sale.seller, std::int64_t(after.cash(sale.seller)) + sale.price);
     }
-    return after.standing(player, style.horizon) - before.standing(player, style.horizon);
+    // A group the deal makes whole in another's hand costs this player the
+    // rent he will pay there once it is built.
+    double threat = 0;
+    for (const StreetGroup& group : streetGroups()) {
+        const int o = after.groupOwner(group);
+        if (o == 0 || o == player || before.groupOwner(group) == o) continue;
+        for (int f : group.fields)
+            if (f) threat += landingShare(f) / FieldCount * after.builtRent(f, style.plannedHouses);
+    }
+    return after.standing(player, style.horizon) - before.standing(player, style.horizon) -
+           threat * style.groupThreatMoves;
 }
 
 bool ThinkingPlayer::acceptsDeal(Game& game, int player, const Deal& deal) {
@@ -321,37 +388,55 @@ bool ThinkingPlayer::acceptsDeal(Game& game, int player, const Deal& deal) {
     for (const Sale& sale : deal.sales)
         if (sale.price < 0 || (sale.buyer == player && sale.price > board.cash(player)))
             return false;
-    if (!m_style.handsOutGroups) {
-        // A group made whole in another's hand is what wins games: not for
-        // sale at any price.
-        Appraisal after = board;
-        for (const Sale& sale : deal.sales) after.setOwner(sale.field, sale.buyer);
-        for (const StreetGroup& group : streetGroups()) {
-            const int o = after.groupOwner(group);
-            if (o != 0 && o != player && board.groupOwner(group) != o) return false;
-        }
-    }
     return dealGain(board, player, deal, m_style) >= m_style.dealMargin;
 }
 
 void ThinkingPlayer::proposeDeals(Game& game) {
     const GameState& s = game.state();
     const int me = s.currentPlayer;
-    const Appraisal board(s, tableNow(game));
-    std::optional<Deal> best;
-    double bestGain = m_style.dealMargin;
+    const std::vector<TelekRecord> table = tableNow(game);
+    const Appraisal board(s, table);
+    Memory& memory = m_memory[me];
+    struct Offer {
+        Deal deal;
+        double gain;
+    };
+    std::vector<Offer> offers;
     // The other is a computer player whose strength is known: its mind is
-    // read as its style has it.
+    // read as its style has it. A person is taken for a "Haladó".
     const auto styleOf = [&](int other) {
         return !m_style.readsMinds                ? m_style
                : s.players[other].seat == SeatMaster ? masterStyle()
                                                    : advancedStyle();
     };
+    // Whom this player may ask now: anyone in the game, a person once a
+    // round.
+    const auto mayAsk = [&](int other) {
+        if (other == 0 || other == me || !board.inGame(other)) return false;
+        return s.players[other].seat != SeatPerson || memory.personAsked[other] != memory.turns;
+    };
+    const auto keep = [&](const Deal& offer, double gain) {
+        if (gain > m_style.dealMargin && !refusedBefore(board, offer)) offers.push_back({offer, gain});
+    };
     // Prices an offer (the other's sales to this player first, a return of
     // this player's last) at what the other accepts, and keeps it when it
-    // beats the best so far; `extra` is what it is worth to this player
+    // leaves this player ahead; `extra` is what it is worth to this player
     // beyond its standing.
     const auto consider = [&](Deal offer, int other, bool swap, double extra) {
+        if (isBeginner(board, other)) {
+            // A "Kezdő" sells at its asking price and buys nothing.
+            double total = 0;
+            for (Sale& sale : offer.sales) {
+                const auto asking = sale.seller == other
+                                        ? SimplePlayer::askingPrice(table, sale.field, other)
+                                        : std::nullopt;
+                if (!asking) return;
+                sale.price = double(*asking);
+                total += sale.price;
+            }
+            if (total <= board.cash(me)) keep(offer, dealGain(board, me, offer, m_style) + extra);
+            return;
+        }
         const Style them = styleOf(other);
         // Cash moves a standing by its amount and by its share of the
         // others' average: both gains are straight in the balance.
@@ -362,7 +447,7 @@ void ThinkingPlayer::proposeDeals(Game& game) {
         // other to accept, in whole hundreds.
         double balance = std::ceil((them.dealMargin - theirs) / slope / 100.0) * 100.0;
         if (balance < 0 && !swap) balance = 0;
-        if (mine - balance * slope <= bestGain) return;
+        if (mine - balance * slope <= m_style.dealMargin) return;
         if (balance >= 0) {
             if (balance > board.cash(me)) return;
             offer.sales.front().price = static_cast<std::int32_t>(balance);
@@ -370,25 +455,19 @@ void ThinkingPlayer::proposeDeals(Game& game) {
             if (-balance > board.cash(other)) return;
             offer.sales.back().price = static_cast<std::int32_t>(-balance);
         }
-        const double checked = dealGain(board, me, offer, m_style) + extra;
-        if (checked > bestGain && dealGain(board, other, offer, them) >= them.dealMargin) {
-            bestGain = checked;
-            best = offer;
-        }
-    };
-    const auto trading = [&](int other) {
-        return other != 0 && isComputer(s, other) && s.players[other].seat != SeatBeginner;
+        if (dealGain(board, other, offer, them) >= them.dealMargin)
+            keep(offer, dealGain(board, me, offer, m_style) + extra);
     };
     for (const StreetGroup& group : streetGroups()) {
-        // A group this player holds some of and one other computer player
-        // the rest.
+        // A group this player holds some of and one other player the rest.
         if (board.heldInGroup(group, me) == 0) continue;
         const int other = restHeldBy(board, group, me);
-        if (!trading(other)) continue;
+        if (!mayAsk(other)) continue;
         Deal deal{me, {}};
         for (int f : group.fields)
             if (f && board.owner(f) == other) deal.sales.push_back({f, other, me, 0});
         consider(deal, other, false, 0);
+        if (isBeginner(board, other)) continue;
         // What this player may give in return: a street that completes a
         // group of the other's, as a swap.
         for (const StreetGroup& theirs : streetGroups()) {
@@ -404,15 +483,45 @@ void ThinkingPlayer::proposeDeals(Game& game) {
             }
         }
     }
-    // A group one player holds all of but what another computer player
-    // holds, and would sell him: bought first, it stays split, as this
-    // player hands out no group.
+    // A whole group a "Kezdő" holds unbuilt, at its asking price.
+    for (const StreetGroup& group : streetGroups()) {
+        const int o = board.groupOwner(group);
+        if (o == 0 || o == me || !isBeginner(board, o) || !mayAsk(o)) continue;
+        Deal deal{me, {}};
+        for (int f : group.fields)
+            if (f) deal.sales.push_back({f, o, me, 0});
+        consider(deal, o, false, 0);
+    }
+    // A group one player holds all of but what another holds, and would
+    // sell him: bought first, it stays split.
     for (const StreetGroup& group : streetGroups()) {
         if (m_style.blockShare <= 0 || board.heldInGroup(group, me) != 0) continue;
         for (int seller = 1; seller <= MaxPlayers; ++seller) {
-            if (board.heldInGroup(group, seller) == 0 || !trading(seller)) continue;
+            if (board.heldInGroup(group, seller) == 0 || !mayAsk(seller)) continue;
             const int holder = restHeldBy(board, group, seller);
-            if (holder == 0 || s.players[holder].seat == SeatBeginner) continue;
+            if (holder == 0 || holder == me || isBeginner(board, holder)) continue;
+            // Only a sale that would happen is worth buying first: one
+            // both sides come out of ahead as this player reads them.
+            Deal sale{holder, {}};
+            for (int f : group.fields)
+                if (f && board.owner(f) == seller) sale.sales.push_back({f, seller, holder, 0});
+            if (isBeginner(board, seller)) {
+                double asking = 0;
+                for (Sale& x : sale.sales) {
+                    const auto price = SimplePlayer::askingPrice(table, x.field, seller);
+                    if (!price) asking = -1;
+                    if (asking >= 0 && price) asking += double(*price);
+                    x.price = price ? double(*price) : 0.0;
+                }
+                if (asking < 0 || asking > board.cash(holder) ||
+                    dealGain(board, holder, sale, styleOf(holder)) < styleOf(holder).dealMargin)
+                    continue;
+            } else {
+                const Style h = styleOf(holder), sl = styleOf(seller);
+                if (dealGain(board, holder, sale, h) + dealGain(board, seller, sale, sl) <
+                    h.dealMargin + sl.dealMargin)
+                    continue;
+            }
             Appraisal now = board;
             now.planHouses(m_style.plannedHouses);
             Appraisal lost = now;
@@ -427,8 +536,42 @@ void ThinkingPlayer::proposeDeals(Game& game) {
             if (threat > 0) consider(deal, seller, false, m_style.blockShare * threat);
         }
     }
+    if (offers.empty()) return;
+    std::stable_sort(offers.begin(), offers.end(),
+                     [](const Offer& a, const Offer& b) { return a.gain > b.gain; });
+    std::optional<Deal> best = offers.front().deal;
+    if (m_style.lookaheadGames > 0 && offers.size() > 1) {
+        // The two best as this player sees them are played on, and the
+        // one that leaves it better is made.
+        best = lookAhead(game, {offers[0].deal, offers[1].deal});
+        if (!best) return;
+    }
     // The other side is asked by the game.
-    if (best) game.makeDeal(*best);
+    int other = 0;
+    for (const Sale& sale : best->sales) other = sale.seller == me ? sale.buyer : sale.seller;
+    if (s.players[other].seat == SeatPerson) memory.personAsked[other] = memory.turns;
+    if (game.makeDeal(*best) == Refusal::Declined) remember(board, *best);
+}
+
+std::optional<Deal> ThinkingPlayer::lookAhead(Game& game, const std::vector<Deal>& offers) {
+    const int me = currentPlayer(game);
+    const auto now = Lookahead::now(game, false);
+    if (!now) return std::nullopt;
+    std::vector<Position> choices;
+    for (const Deal& deal : offers) {
+        Position p = *now;
+        for (const Sale& sale : deal.sales) {
+            p.table[std::size_t(sale.field) - 1].Owner = sale.buyer;
+            const auto moved = std::llround(sale.price);
+            p.state.players[sale.buyer].cash = static_cast<std::int32_t>(
+                std::clamp<std::int64_t>(p.state.players[sale.buyer].cash - moved, INT32_MIN, INT32_MAX));
+            p.state.players[sale.seller].cash = static_cast<std::int32_t>(
+                std::clamp<std::int64_t>(p.state.players[sale.seller].cash + moved, INT32_MIN, INT32_MAX));
+        }
+        choices.push_back(std::move(p));
+    }
+    const Lookahead lookahead({m_style.lookaheadGames, m_style.lookaheadRounds, 30000});
+    return offers[lookahead.best(game, me, choices)];
 }
 
 } // namespace zv

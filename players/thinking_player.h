@@ -1,17 +1,21 @@
 #pragma once
 // The computer players that think ("Haladó", "Mester"): they keep cash
 // against the rents they may meet, value a property by what it completes or
-// blocks, build where it pays most (three houses a street first), choose
-// the jail by the state of the board, raise money where it costs least to
-// lose, trade with the other computer players when both come out ahead, and
-// accept an offer only when it is worth more to them than it costs. "Mester"
-// also buys, first, the street another computer player would sell to the
-// one who holds the rest of its group. Where a "Kezdő", who never trades,
-// holds the rest of their group and nothing is left to buy, they give the
-// group back to the bank rather than let the game stand still.
+// blocks, build where it pays most (three houses a street first, never on a
+// mortgaged street), choose the jail by the state of the board, raise money
+// where it costs least to lose and redeem only what they will not need to
+// mortgage again, and trade: they offer every other player a deal that
+// leaves both ahead as they see it (a "Kezdő" its asking price, a person at
+// most once a round), never offer again what was refused until the board
+// changes, and hand nobody a whole group unless paid what that group will
+// cost them in rent. "Mester" also buys, first, the street another player
+// would sell to the one who holds the rest of its group, and weighs its
+// offers and its jail by playing the game on from each choice.
 
 #include "engine/decisions.h"
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace zv {
@@ -41,15 +45,11 @@ struct Style {
     // Prices a deal by what the other computer player's own strength will
     // accept, not by its own.
     bool readsMinds = false;
-    // When every property is owned and nobody can build, gives a group
-    // whose other streets one player who never trades holds back to the
-    // bank, so that the game can move again; and never buys a street only
-    // to keep such a player from a group.
-    bool breaksDeadlocks = true;
-    // Sells or swaps away a street that completes another player's group,
-    // when the price is right.
-    bool handsOutGroups = true;
-    // Buys from another computer player the streets it would sell to the
+    // Moves of another player's built group counted as its cost when a
+    // deal makes the group whole in his hand: the rent this player would
+    // pay there.
+    double groupThreatMoves = 30;
+    // Buys from another player the streets he would sell to the
     // one who holds the rest of their group, counting this share of the
     // rent that group would cost this player as gained.
     double blockShare = 0;
@@ -90,12 +90,28 @@ private:
     // missed first; `groups` lets it touch complete groups too.
     void raise(Game& game, std::int64_t target, bool groups);
     void proposeDeals(Game& game);
-    void breakDeadlock(Game& game);
+    // Of the offers found, the one that leaves this player better when the
+    // game is played on from each; nothing when the table cannot be read.
+    std::optional<Deal> lookAhead(Game& game, const std::vector<Deal>& offers);
     // How much better off a deal leaves `player` as one of `style` sees it.
     static double dealGain(const Appraisal& board, int player, const Deal& deal,
                            const Style& style);
+    // Offers refused, not made again while the board (owners, houses and
+    // mortgages) stands as it did.
+    bool refusedBefore(const Appraisal& board, const Deal& deal) const;
+    void remember(const Appraisal& board, const Deal& deal);
+    static std::uint64_t boardKey(const Appraisal& board);
 
     Style m_style;
+    // For each seat this player plays: the offers refused on the board as
+    // it stood, and the turn at which a person was last asked.
+    struct Memory {
+        std::uint64_t board = 0;
+        std::vector<std::vector<std::int64_t>> refused;
+        long turns = 0;
+        PerPlayer<long> personAsked{};
+    };
+    PerPlayer<Memory> m_memory{};
 };
 
 } // namespace zv

@@ -88,7 +88,6 @@ std::vector<double> Lookahead::weigh(Game& game, int player,
                                      const std::vector<Position>& choices) const {
     std::vector<double> sums(choices.size(), 0.0);
     if (choices.empty()) return sums;
-    const long start = threadMicros();
     // One game for all the games played on: the quick players of every
     // strength, the people played as a "Haladó" would.
     HeadlessGame played(choices.front().table, game.deck(true).value_or(QByteArray()),
@@ -99,8 +98,9 @@ std::vector<double> Lookahead::weigh(Game& game, int player,
         seed = seed * 31 + std::uint64_t(std::max(0, s.players[k].cash)) * 41 +
                std::uint64_t(s.players[k].field);
     int weighed = 0;
+    long pressed = 0;
     for (int g = 0; g < m_budget.games; ++g) {
-        if (g > 0 && threadMicros() - start > m_budget.micros) break;
+        if (g > 0 && pressed > m_budget.presses) break;
         for (std::size_t c = 0; c < choices.size(); ++c) {
             GameState state = choices[c].state;
             for (int k = 1; k <= MaxPlayers; ++k)
@@ -115,6 +115,7 @@ std::vector<double> Lookahead::weigh(Game& game, int player,
             for (int k = 1; k <= MaxPlayers; ++k)
                 inGame += state.players[k].active;
             played.play(m_budget.rounds * std::max(1, inGame));
+            pressed += played.presses();
             if (jail) played.seats().clearSeat(player);
             const auto table = played.table().readAll();
             sums[c] += table ? score(played.game().state(), *table, player) : 0.0;

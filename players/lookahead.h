@@ -32,9 +32,10 @@ struct Position {
 struct LookaheadBudget {
     int games = 8;   // played on from each choice
     int rounds = 24; // each game's length
-    // Thread CPU, in microseconds, after which no further game is begun:
-    // a decision never keeps the table waiting.
-    long micros = 40000;
+    // Presses played on, all choices together, after which no further
+    // game is begun: a decision never keeps the table waiting, and the
+    // same position is weighed the same on any machine.
+    int presses = 500;
 };
 
 class Lookahead {

@@ -29,7 +29,7 @@ Style masterStyle() {
     s.groupThreatMoves = 60;
     s.blockShare = 1;
     s.lookaheadGames = 6;
-    s.lookaheadRounds = 20;
+    s.lookaheadRounds = 16;
     return s;
 }
 
@@ -274,7 +274,7 @@ JailChoiceValue ThinkingPlayer::jailChoice(Game& game) {
     std::vector<Position> choices{*now, *now};
     choices[0].jail = JailStays;
     choices[1].jail = out;
-    const Lookahead lookahead({m_style.lookaheadGames, m_style.lookaheadRounds, 30000});
+    const Lookahead lookahead({m_style.lookaheadGames, m_style.lookaheadRounds});
     return lookahead.best(game, me, choices) == 0 ? JailStays : out;
 }
 
@@ -570,7 +570,7 @@ std::optional<Deal> ThinkingPlayer::lookAhead(Game& game, const std::vector<Deal
         }
         choices.push_back(std::move(p));
     }
-    const Lookahead lookahead({m_style.lookaheadGames, m_style.lookaheadRounds, 30000});
+    const Lookahead lookahead({m_style.lookaheadGames, m_style.lookaheadRounds});
     return offers[lookahead.best(game, me, choices)];
 }
 

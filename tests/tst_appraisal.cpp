@@ -208,12 +208,12 @@ void TestAppraisal::gamesPlayAsBefore() {
     // Each game's digest and its presses: four of "Haladó" alone, four of
     // "Mester" against three "Haladó", four against three "Kezdő".
     const QStringList before{
-        QStringLiteral("b4a1eeb1d77f1d33 367"),  QStringLiteral("2ff1d365a9e3b9b0 463"),
-        QStringLiteral("dfdd472bfd086381 437"),  QStringLiteral("4284b4a5a50548dc 597"),
-        QStringLiteral("3cd51d18912a93df 522"),  QStringLiteral("f7a3c261dec68780 372"),
-        QStringLiteral("387f39f399088bee 557"),  QStringLiteral("e7c564027646eb36 468"),
-        QStringLiteral("5b8c935533cbc1e 551"),   QStringLiteral("a3f5a1e5529458e5 2000"),
-        QStringLiteral("d88cbf77feda0a6c 2000"), QStringLiteral("639647d895b07f46 2000"),
+        QStringLiteral("13d7be4cabc3158a 836"), QStringLiteral("134cffba1c8aa562 2000"),
+        QStringLiteral("23018542c879bbf6 833"), QStringLiteral("3b02865684339934 2000"),
+        QStringLiteral("b81e6af3755c2d0d 2000"), QStringLiteral("4c266ad74d90ed99 2000"),
+        QStringLiteral("8541665c55fdb0b8 2000"), QStringLiteral("2c8b442b502a806f 1018"),
+        QStringLiteral("9f6b933f3fdc78ac 434"), QStringLiteral("8331ea853645e16d 380"),
+        QStringLiteral("7303d17d050d70fb 594"), QStringLiteral("9b54df8958f98ce 330"),
     };
     QCOMPARE(digests, before);
 }

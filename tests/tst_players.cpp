@@ -74,8 +74,9 @@ private slots:
     void thinkingPlayersSwap();
     void blocking_data();
     void blocking();
-    void deadlock_data();
-    void deadlock();
+    void fromBeginner_data();
+    void fromBeginner();
+    void refusedOfferNotRepeated();
 
 private:
     // A game of `players` (player 1 the one asked, the others "Haladó" unless
@@ -155,6 +156,14 @@ void TestPlayers::buying_data() {
         << int(SeatAdvanced) << (hotels + Holdings{{5, 1}}) << 7000 << 15 << true;
     QTest::newRow("Mester keeps less back")
         << int(SeatMaster) << hotels << 7000 << 6 << true;
+    // "Ady Endre út" (1 000 Ft) given back to the bank mortgaged: its
+    // redemption (550 Ft) is part of its price.
+    const Holdings mortgaged{{6, 1}, {9, 1}, {8, 0, 0, true}};
+    QTest::newRow("Haladó counts the redemption of a mortgaged street")
+        << int(SeatAdvanced) << mortgaged << 1500 << 8 << false;
+    QTest::newRow("Mester as well") << int(SeatMaster) << mortgaged << 1500 << 8 << false;
+    QTest::newRow("and buys it when both are in hand")
+        << int(SeatAdvanced) << mortgaged << 1600 << 8 << true;
 }
 
 void TestPlayers::buying() {
@@ -187,6 +196,15 @@ void TestPlayers::building_data() {
     QTest::newRow("and hotels only with more to spare")
         << int(SeatAdvanced) << Holdings{{1, 1, 3}, {3, 1, 3}} << 1400 << QList<int>{3, 4} << false
         << 900;
+    // A house on a mortgaged street earns nothing: it is redeemed first,
+    // or left bare.
+    const Holdings mortgaged{{1, 1, 0, true}, {3, 1}};
+    QTest::newRow("Haladó redeems its mortgaged street before building")
+        << int(SeatAdvanced) << mortgaged << 3600 << QList<int>{2, 3} << false << 770;
+    QTest::newRow("Mester as well")
+        << int(SeatMaster) << mortgaged << 3600 << QList<int>{2, 3} << false << 770;
+    QTest::newRow("and builds nothing when it cannot redeem it and keep a reserve")
+        << int(SeatAdvanced) << mortgaged << 700 << QList<int>{0, 0} << false << 700;
 }
 
 void TestPlayers::building() {
@@ -199,6 +217,7 @@ void TestPlayers::building() {
     setUp(seat, holdings, cash);
     landOn(1);
     QCOMPARE((QList<int>{at(1).Houses, at(3).Houses}), houses);
+    QVERIFY(!at(1).Mortgaged || at(1).Houses == 0);
     QCOMPARE(at(5).Mortgaged, railwayMortgaged);
     QCOMPARE(m_game->state().players[1].cash, cashAfter);
 }
@@ -300,10 +319,17 @@ void TestPlayers::offers_data() {
         << int(SeatAdvanced) << split << 6 << 1 << 2 << 5000 << true;
     QTest::newRow("Mester asks more for it")
         << int(SeatMaster) << split << 6 << 1 << 2 << 800 << false;
-    QTest::newRow("Haladó sells what completes the other's group for enough")
-        << int(SeatAdvanced) << split << 1 << 1 << 2 << 12000 << true;
-    QTest::newRow("Mester hands out no group at any price")
-        << int(SeatMaster) << split << 1 << 1 << 2 << 12000 << false;
+    // What completes the other's group is sold for the rent it will
+    // cost there: the brown group's, 2 400 Ft for "Haladó"; "Mester"
+    // counts a longer game.
+    QTest::newRow("Haladó sells what completes the other's group for its rent")
+        << int(SeatAdvanced) << split << 1 << 1 << 2 << 2400 << true;
+    QTest::newRow("and not for a hundred less")
+        << int(SeatAdvanced) << split << 1 << 1 << 2 << 2300 << false;
+    QTest::newRow("Mester does not hand it out for that")
+        << int(SeatMaster) << split << 1 << 1 << 2 << 2400 << false;
+    QTest::newRow("only for its longer game's rent")
+        << int(SeatMaster) << split << 1 << 1 << 2 << 4000 << true;
 }
 
 void TestPlayers::offers() {
@@ -320,19 +346,16 @@ void TestPlayers::offers() {
 }
 
 void TestPlayers::thinkingPlayersSwap() {
-    // Each holds two streets of a group and the third of the other's: a swap
-    // completes both against the third player, and the one to roll proposes
-    // it. (Between two players alone, what one wins the other loses: no
-    // deal pleases both.)
-    setUp(SeatAdvanced, Holdings{{6, 1}, {8, 1}, {13, 1}, {9, 2}, {11, 2}, {14, 2}}, 15000, 3);
+    // Each holds two streets of a group and the third of the other's. A
+    // swap would complete both, but each group costs the other more in
+    // rent to come than its own brings in a game of three: neither hands
+    // out a group for a group, nor is paid enough by the other for it.
+    setUp(SeatAdvanced, Holdings{{11, 1}, {14, 1}, {9, 1}, {13, 2}, {6, 2}, {8, 2}}, 15000, 3);
     m_game->seats().setSeat(2, m_game->computer(SeatAdvanced));
     m_player->beforeRoll(m_game->game());
-    QCOMPARE(at(9).Owner, 1);
     QCOMPARE(at(13).Owner, 2);
-    // The cash moved one way only, and no more than the balance.
-    const GameState& s = m_game->state();
-    QCOMPARE(std::int64_t(s.players[1].cash) + s.players[2].cash, std::int64_t(30000));
-    QCOMPARE(s.players[3].cash, 15000);
+    QCOMPARE(at(9).Owner, 1);
+    QCOMPARE(m_game->state().players[1].cash, 15000);
 }
 
 void TestPlayers::blocking_data() {
@@ -340,14 +363,15 @@ void TestPlayers::blocking_data() {
     QTest::addColumn<int>("holder");
     QTest::addColumn<int>("bought");
     // Player 2 holds two streets of the light blue group, player 3 (a
-    // "Haladó") the third, which he would sell him well paid. A "Haladó"
-    // holder would sell his two as readily.
-    QTest::newRow("Mester buys the third street from under a person")
-        << int(SeatMaster) << int(SeatPerson) << 1;
-    QTest::newRow("or whichever comes cheaper") << int(SeatMaster) << int(SeatAdvanced) << 2;
-    QTest::newRow("Haladó does not look so far") << int(SeatAdvanced) << int(SeatPerson) << 0;
-    QTest::newRow("nor Mester when the holder never trades")
-        << int(SeatMaster) << int(SeatBeginner) << 0;
+    // "Haladó") the third. A "Kezdő" sells its two to the "Haladó" at
+    // twice their price, which completes his group; two thinking players
+    // hand each other no group.
+    QTest::newRow("Mester buys first what a Kezdő would sell")
+        << int(SeatMaster) << int(SeatBeginner) << 2;
+    QTest::newRow("Haladó does not look so far") << int(SeatAdvanced) << int(SeatBeginner) << 0;
+    QTest::newRow("nor Mester at a sale that would never be")
+        << int(SeatMaster) << int(SeatAdvanced) << 0;
+    QTest::newRow("nor from under a person") << int(SeatMaster) << int(SeatPerson) << 0;
 }
 
 void TestPlayers::blocking() {
@@ -373,60 +397,64 @@ void TestPlayers::blocking() {
     QVERIFY(s.players[1].cash <= 15000 - value);
     QCOMPARE(std::int64_t(s.players[1].cash) + s.players[seller].cash, std::int64_t(30000));
     QCOMPARE(s.players[5 - seller].cash, 15000);
-    // And what it bought it hands on at no price.
+    // And it does not hand on what it bought at what it paid.
     Deal deal{5 - seller, {}};
-    for (int f : mine) deal.sales.push_back({f, 1, 5 - seller, 25000.0});
+    for (int f : mine)
+        deal.sales.push_back({f, 1, 5 - seller, double(15000 - s.players[1].cash) / mine.size()});
     QVERIFY(!m_player->acceptsDeal(m_game->game(), 1, deal));
 }
 
-void TestPlayers::deadlock_data() {
-    QTest::addColumn<int>("others");
-    QTest::addColumn<Holdings>("changes");
-    QTest::addColumn<bool>("givenBack");
-    // Every property owned by one of the two, no group whole; of four
-    // groups the other lacks one street of, player 1's "Vörösmarty tér" is
-    // the dearest.
-    QTest::newRow("the dearest street a Kezdő lacks goes back to the bank")
-        << int(SeatBeginner) << Holdings{} << true;
-    QTest::newRow("not when the other trades")
-        << int(SeatAdvanced) << Holdings{} << false;
-    QTest::newRow("nor while something is for sale")
-        << int(SeatBeginner) << Holdings{{12, 0}} << false;
-    QTest::newRow("nor while a group is whole")
-        << int(SeatBeginner) << Holdings{{3, 1}} << false;
+void TestPlayers::fromBeginner_data() {
+    QTest::addColumn<int>("seat");
+    QTest::addColumn<int>("cash");
+    QTest::addColumn<bool>("bought");
+    // Player 1 holds two light blue streets, a "Kezdő" the third,
+    // "Szent István körút" (1 200 Ft), which it sells for 2 400 Ft.
+    QTest::newRow("Haladó buys what completes its group at the Kezdő's price")
+        << int(SeatAdvanced) << 15000 << true;
+    QTest::newRow("Mester as well") << int(SeatMaster) << 15000 << true;
+    QTest::newRow("not with less than the price in hand") << int(SeatAdvanced) << 2399 << false;
 }
 
-void TestPlayers::deadlock() {
-    QFETCH(int, others);
-    QFETCH(Holdings, changes);
-    QFETCH(bool, givenBack);
-    Holdings holdings;
-    int next = 1;
-    for (int f = 1; f < FieldCount; ++f)
-        if (field(f).ownable) {
-            holdings.append({f, next});
-            next = 3 - next;
-        }
-    holdings.append({27, 1});
-    holdings.append({37, 1});
-    holdings.append({39, 2});
-    holdings.append(changes);
-    setUp(SeatMaster, holdings, 15000, 2, others);
-    const auto unowned = [&] {
-        QList<int> fields;
-        for (int f = 1; f < FieldCount; ++f)
-            if (field(f).ownable && at(f).Owner == 0) fields.append(f);
-        return fields;
-    };
-    const QList<int> before = unowned();
+void TestPlayers::fromBeginner() {
+    QFETCH(int, seat);
+    QFETCH(int, cash);
+    QFETCH(bool, bought);
+    setUp(seat, Holdings{{6, 1}, {8, 1}, {9, 2}}, cash, 2, SeatBeginner);
+    m_game->seats().setSeat(2, m_game->computer(SeatBeginner));
+    m_game->state().players[2].cash = 15000;
     m_player->beforeRoll(m_game->game());
-    // One street a turn, the rest stays.
-    QCOMPARE(unowned(), givenBack ? before + QList<int>{37} : before);
-    if (!givenBack) return;
-    QCOMPARE(m_game->state().players[1].cash, 15000 + at(37).Value);
-    // Landing on it again, it does not buy back the street it gave up.
-    landOn(37);
-    QCOMPARE(at(37).Owner, 0);
+    QCOMPARE(at(9).Owner, bought ? 1 : 2);
+    QCOMPARE(m_game->state().players[1].cash, bought ? cash - 2400 : cash);
+    QCOMPARE(m_game->state().players[2].cash, bought ? 15000 + 2400 : 15000);
+}
+
+void TestPlayers::refusedOfferNotRepeated() {
+    // Player 2, who sells as a "Kezdő" would, holds the light blue street
+    // player 1 lacks, and refuses every offer all the same.
+    struct Refuser : Bystander {
+        int asked = 0;
+        bool acceptsDeal(Game&, int, const Deal&) override {
+            ++asked;
+            return false;
+        }
+    } person;
+    setUp(SeatAdvanced, Holdings{{6, 1}, {8, 1}, {9, 2}, {39, 2}}, 15000, 2, SeatBeginner);
+    m_game->seats().setSeat(2, person);
+    m_game->state().players[2].cash = 15000;
+    m_player->beforeRoll(m_game->game());
+    QCOMPARE(person.asked, 1);
+    // Turns later, the board as it was: not asked again.
+    for (int turn = 0; turn < 3; ++turn)
+        m_player->beforeRoll(m_game->game());
+    QCOMPARE(person.asked, 1);
+    // Once the board has changed, the offer is new.
+    TelekRecord r = at(39);
+    r.Mortgaged = true;
+    QVERIFY(m_game->table().write(39, r));
+    m_player->beforeRoll(m_game->game());
+    QCOMPARE(person.asked, 2);
+    QCOMPARE(at(9).Owner, 2);
 }
 
 QTEST_MAIN(TestPlayers)

@@ -5,6 +5,7 @@
 // said. Each kind of event is a struct of its own, so a listener reads only
 // the fields that kind has.
 
+#include "engine/decisions.h"
 #include "engine/game_state.h"
 
 #include <QString>
@@ -123,6 +124,11 @@ struct PropertySold {
     int field = 0;
     std::int64_t price = 0; // what the buyer paid
 };
+struct OfferAnswered { // a player answered what another proposed
+    int player = 0;    // who was asked
+    bool accepted = false;
+    Deal deal;
+};
 struct Bankrupt {
     int player = 0;
 };
@@ -132,6 +138,8 @@ struct PropertyReturned { // the bankrupt's property is the bank's again
 };
 struct GameOver {
     int winner = 0;
+    // The last round of a game of set length ended: the richest won.
+    bool lastRound = false;
 };
 struct TurnPassed {
     int player = 0; // whose turn it is now
@@ -172,8 +180,8 @@ using GameEvent =
     std::variant<ev::PlayersChosen, ev::GameStarted, ev::GameLoaded, ev::DiceRolled,
                  ev::TokenStepped, ev::Landed, ev::CashChanged, ev::PropertyBought, ev::RentPaid,
                  ev::RentWaived, ev::CardDrawn, ev::SentToJail, ev::JailTurn, ev::HouseBuilt,
-                 ev::HouseSold, ev::Mortgaged, ev::Redeemed, ev::PropertySold, ev::Bankrupt,
-                 ev::PropertyReturned, ev::GameOver, ev::TurnPassed, ev::FileFailed,
+                 ev::HouseSold, ev::Mortgaged, ev::Redeemed, ev::PropertySold, ev::OfferAnswered,
+                 ev::Bankrupt, ev::PropertyReturned, ev::GameOver, ev::TurnPassed, ev::FileFailed,
                  ev::SoundPlayed, ev::RollStarted, ev::DiceShown, ev::TokenMoved, ev::TokenShown,
                  ev::OwnerMarkChanged, ev::DisplayChanged, ev::TimersChanged>;
 

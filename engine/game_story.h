@@ -74,6 +74,11 @@ public:
 private:
     void started(const Game& game);
     void loaded(const Game& game, int slot);
+    // What an offer would have given: "Anna adná: Török udvar; Gép 2
+    // adná: 800 Ft", the one asked first.
+    QString offered(const Deal& deal, int asked) const;
+    // A game of set length over: the winner, and everyone's worth.
+    void lastRound(const Game& game, int winner);
     // A change of cash that is a line of its own (START, taxes, cards).
     bool cashLine(const ev::CashChanged& e);
     void add(QString text);

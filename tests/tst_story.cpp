@@ -120,6 +120,15 @@ void TestStory::lines_data() {
         "Anna eladta Bélának: " + statusName(1).trimmed() + ", 1 500 Ft");
     row("a sale to the bank", ev::PropertySold{2, 0, 5, 1000},
         "Béla eladta a banknak: " + statusName(5).trimmed() + ", 1 000 Ft");
+    row("an offer accepted", ev::OfferAnswered{1, true, Deal{3, {{3, 1, 3, 800}}}},
+        "Anna elfogadta Gép 3 ajánlatát.");
+    row("an offer declined", ev::OfferAnswered{1, false, Deal{3, {{3, 1, 3, 800}}}},
+        "Anna nem fogadta el Gép 3 ajánlatát (Anna adná: " + statusName(3).trimmed() +
+            "; Gép 3 adná: 800 Ft).");
+    row("a swap declined, its price rounded",
+        ev::OfferAnswered{2, false, Deal{3, {{1, 3, 2, 250.5}, {5, 2, 3, 0}, {6, 2, 3, 0}}}},
+        "Béla nem fogadta el Gép 3 ajánlatát (Béla adná: " + statusName(5).trimmed() + ", " +
+            statusName(6).trimmed() + " és 250 Ft; Gép 3 adná: " + statusName(1).trimmed() + ").");
     row("a bankruptcy", ev::Bankrupt{2}, "Béla csődbe ment; a telkei visszakerülnek a bankhoz.");
     row("the winner", ev::GameOver{1}, "Anna nyerte a játékot!");
     row("a step is no story", ev::TokenStepped{1, 3}, {});

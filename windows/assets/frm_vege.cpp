@@ -17,8 +17,20 @@
 
 namespace zv {
 
+namespace {
+
+// Room for the standings of a game of set length: a row a player.
+constexpr double StandingsRowTwips = 285;
+
+double heightFor(const GameState& s) {
+    return s.lastRoundPlayed() ? 2865 + 4 * StandingsRowTwips - 600 : 2865;
+}
+
+} // namespace
+
 frm_vege::frm_vege(BoardView& board)
-    : EndWindow(board, QStringLiteral("frm_vege"), QStringLiteral("Játék vége."), 5445, 2865) {
+    : EndWindow(board, QStringLiteral("frm_vege"), QStringLiteral("Játék vége."), 5445,
+                heightFor(board.state())) {
     const int w = width();
     Label2 = makeLabel(this, QStringLiteral("Label2"), {0, 8, w, 20},
                        QStringLiteral("A mai játékot"), 10, false, Qt::AlignCenter);
@@ -36,6 +48,13 @@ frm_vege::frm_vege(BoardView& board)
     cmd_Statisztika->setGeometry(w - 104, height() - 38, 96, 30);
     connect(cmd_Statisztika, &QPushButton::clicked, this, [this] { m_board.openStatistics(); });
 
+    if (m_state.lastRoundPlayed())
+        showStandings();
+    else
+        showOneLeft();
+}
+
+void frm_vege::showOneLeft() {
     // Load: the winner is the first player still in the game.
     for (int i = 1; i <= std::min<int>(m_state.playerCount, MaxPlayers) && Winner == 0; ++i)
         if (m_state.players[i].active) Winner = static_cast<std::int16_t>(i);
@@ -49,6 +68,38 @@ frm_vege::frm_vege(BoardView& board)
                     FormatCash(m_state.players[Winner].cash) +
                     QStringLiteral("\nIngatlanokban pedig: \n") + FormatCash4(properties) +
                     QStringLiteral("\n\nRemélem azért nem bízod el magad..."));
+}
+
+void frm_vege::showStandings() {
+    const auto table = m_board.game().table().readAll();
+    if (!table) tellReadFailed(m_board.platform(), m_board.boardWindow(), m_state.tablePath);
+    const std::vector<Standing> ranks =
+        m_board.game().standings(table.value_or(std::vector<TelekRecord>{}));
+    if (ranks.empty()) return;
+    Winner = static_cast<std::int16_t>(ranks.front().player);
+    setName(m_state.players[Winner].name.trimmed(), 1770, 450, QColor(colours::DarkRed));
+    Label1->setGeometry(twipsRect(50, 780, 5325, 330));
+    Label1->setText(
+        QStringLiteral("Nyerte meg %1 kör után, a legnagyobb vagyonnal.").arg(m_state.roundLimit));
+    // Name and worth in two columns; the winner's row in his colour.
+    const double top = 1170;
+    for (std::size_t i = 0; i < ranks.size(); ++i) {
+        const Standing& rank = ranks[i];
+        const double y = top + double(i) * StandingsRowTwips;
+        lb_Nev.push_back(makeLabel(
+            this, QStringLiteral("lb_Nev(%1)").arg(i + 1),
+            twipsRect(600, y, 2500, StandingsRowTwips),
+            QStringLiteral("%1. %2").arg(i + 1).arg(m_state.players[rank.player].name.trimmed()),
+            10, i == 0));
+        lb_Ertek.push_back(makeLabel(this, QStringLiteral("lb_Ertek(%1)").arg(i + 1),
+                                     twipsRect(3100, y, 1750, StandingsRowTwips),
+                                     rank.inGame ? FormatCash(rank.worth).trimmed()
+                                                 : QStringLiteral("csődbe ment"),
+                                     10, i == 0, Qt::AlignRight | Qt::AlignVCenter));
+        if (i == 0)
+            for (QLabel* l : {lb_Nev.back(), lb_Ertek.back()})
+                setTextColor(l, QColor(colours::DarkRed));
+    }
 }
 
 void frm_vege::cmd_end_Click() {

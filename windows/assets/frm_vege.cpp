@@ -14,16 +14,23 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 
 namespace zv {
 
 namespace {
 
-// Room for the standings of a game of set length: a row a player.
+// The standings of a game of set length: a row a player under the result,
+// then the closing words over the buttons.
+constexpr double StandingsTop = 1170;
 constexpr double StandingsRowTwips = 285;
+constexpr double WordsTwips = 330;
+constexpr double ButtonsTwips = 600; // the buttons' band at the bottom
 
 double heightFor(const GameState& s) {
-    return s.lastRoundPlayed() ? 2865 + 4 * StandingsRowTwips - 600 : 2865;
+    if (!s.lastRoundPlayed()) return 2865;
+    const int rows = std::clamp(s.playerCount, 2, MaxPlayers);
+    return std::max(2865.0, StandingsTop + rows * StandingsRowTwips + 90 + WordsTwips + ButtonsTwips);
 }
 
 } // namespace
@@ -82,10 +89,9 @@ void frm_vege::showStandings() {
     Label1->setText(
         QStringLiteral("Nyerte meg %1 kör után, a legnagyobb vagyonnal.").arg(m_state.roundLimit));
     // Name and worth in two columns; the winner's row in his colour.
-    const double top = 1170;
     for (std::size_t i = 0; i < ranks.size(); ++i) {
         const Standing& rank = ranks[i];
-        const double y = top + double(i) * StandingsRowTwips;
+        const double y = StandingsTop + double(i) * StandingsRowTwips;
         lb_Nev.push_back(makeLabel(
             this, QStringLiteral("lb_Nev(%1)").arg(i + 1),
             twipsRect(600, y, 2500, StandingsRowTwips),
@@ -100,6 +106,11 @@ void frm_vege::showStandings() {
             for (QLabel* l : {lb_Nev.back(), lb_Ertek.back()})
                 setTextColor(l, QColor(colours::DarkRed));
     }
+    Label3 = makeLabel(this, QStringLiteral("Label3"),
+                       twipsRect(50, height() * double(TwipsPerPixel) - ButtonsTwips - WordsTwips,
+                                 5325, WordsTwips),
+                       QStringLiteral("Remélem azért nem bízod el magad..."), 10, false,
+                       Qt::AlignCenter);
 }
 
 void frm_vege::cmd_end_Click() {

@@ -21,9 +21,11 @@ public:
     QPushButton* cmd_end = nullptr;
     QPushButton* cmd_Statisztika = nullptr;
     std::int16_t Winner = 0;
-    // After the last round: each player, richest first, and his worth.
+    // After the last round: each player, richest first, and his worth, and
+    // the closing words on a line of their own.
     std::vector<QLabel*> lb_Nev;
     std::vector<QLabel*> lb_Ertek;
+    QLabel* Label3 = nullptr;
 
     void cmd_end_Click();
 

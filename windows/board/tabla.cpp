@@ -244,7 +244,7 @@ void Tabla::buildCentre(BoardSurface* surface) {
         setTextColor(l, QColor(colours::PanelText));
 
     // The round of a game of set length, under the trade button.
-    lb_Kor = makeLabel(surface, QStringLiteral("lb_Kor"), twipsRect(5250, 2060, 1780, 360), {}, 10,
+    lb_Kor = makeLabel(surface, QStringLiteral("lb_Kor"), twipsRect(5020, 2060, 1780, 360), {}, 10,
                        true, Qt::AlignCenter);
     setTextColor(lb_Kor, QColor(colours::PanelText));
     lb_Kor->hide();

@@ -5,7 +5,6 @@
 // said. Each kind of event is a struct of its own, so a listener reads only
 // the fields that kind has.
 
-#include "engine/decisions.h"
 #include "engine/game_state.h"
 
 #include <QString>
@@ -124,11 +123,6 @@ struct PropertySold {
     int field = 0;
     std::int64_t price = 0; // what the buyer paid
 };
-struct OfferAnswered { // a player answered what another proposed
-    int player = 0;    // who was asked
-    bool accepted = false;
-    Deal deal;
-};
 struct Bankrupt {
     int player = 0;
 };
@@ -180,8 +174,8 @@ using GameEvent =
     std::variant<ev::PlayersChosen, ev::GameStarted, ev::GameLoaded, ev::DiceRolled,
                  ev::TokenStepped, ev::Landed, ev::CashChanged, ev::PropertyBought, ev::RentPaid,
                  ev::RentWaived, ev::CardDrawn, ev::SentToJail, ev::JailTurn, ev::HouseBuilt,
-                 ev::HouseSold, ev::Mortgaged, ev::Redeemed, ev::PropertySold, ev::OfferAnswered,
-                 ev::Bankrupt, ev::PropertyReturned, ev::GameOver, ev::TurnPassed, ev::FileFailed,
+                 ev::HouseSold, ev::Mortgaged, ev::Redeemed, ev::PropertySold, ev::Bankrupt,
+                 ev::PropertyReturned, ev::GameOver, ev::TurnPassed, ev::FileFailed,
                  ev::SoundPlayed, ev::RollStarted, ev::DiceShown, ev::TokenMoved, ev::TokenShown,
                  ev::OwnerMarkChanged, ev::DisplayChanged, ev::TimersChanged>;
 

@@ -245,6 +245,8 @@ private:
     PropertyVisit arriveAtProperty();
     DrawnCard drawCard(bool lucky);
     void showTurn();
+    // The dice timer's pace a quick roll found, given back.
+    void giveBackDicePace();
     void startToken(); // Start_rutin
     void sound(Sound which);
     void displayChanged();

@@ -109,11 +109,7 @@ Outcome Game::consent(const Deal& deal) {
         // People who want no offers from the computer are not asked.
         if (!m_computerOffers && isComputer(m_state, deal.proposer) && !isComputer(m_state, p))
             return false;
-        const bool accepted = m_decisions->acceptsDeal(*this, p, deal);
-        // What one player put to another is told, whatever the answer; the
-        // people's own deals at the table are told by their sales.
-        if (deal.proposer != 0) report(ev::OfferAnswered{p, accepted, deal});
-        return accepted;
+        return m_decisions->acceptsDeal(*this, p, deal);
     };
     for (const Sale& sale : deal.sales)
         if (!ask(sale.buyer)) return Outcome(Refusal::Declined, sale.buyer);

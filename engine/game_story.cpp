@@ -207,6 +207,16 @@ bool GameStory::cashLine(const ev::CashChanged& e) {
     }
 }
 
+void GameStory::offerAnswered(const Deal& deal, int asked, bool accepted) {
+    const QString who = name(asked), from = name(deal.proposer);
+    if (accepted)
+        add(QStringLiteral("%1 elfogadta %2 ajánlatát.").arg(who, from));
+    else
+        add(QStringLiteral("%1 nem fogadta el %2 ajánlatát (%3).")
+                .arg(who, from, offered(deal, asked)));
+    tellChanged();
+}
+
 QString GameStory::offered(const Deal& deal, int asked) const {
     QStringList sides;
     for (const DealSide& side : dealSides(deal, asked)) {
@@ -346,18 +356,6 @@ void GameStory::gameEvent(const Game& game, const GameEvent& event) {
                         .arg(name(e.seller),
                              e.buyer == 0 ? QStringLiteral("a banknak") : dative(name(e.buyer)),
                              fieldName(e.field), amount(e.price)));
-                return true;
-            },
-            [&](const ev::OfferAnswered& e) {
-                // Offers put to people; what computers answer one another
-                // shows in what they did.
-                if (isComputer(game.state(), e.player)) return false;
-                const QString who = name(e.player), from = name(e.deal.proposer);
-                if (e.accepted)
-                    add(QStringLiteral("%1 elfogadta %2 ajánlatát.").arg(who, from));
-                else
-                    add(QStringLiteral("%1 nem fogadta el %2 ajánlatát (%3).")
-                            .arg(who, from, offered(e.deal, e.player)));
                 return true;
             },
             [&](const ev::Bankrupt& e) {

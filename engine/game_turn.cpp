@@ -64,7 +64,7 @@ void Game::press() {
     const bool quick = m_quickComputers && isComputer(s, p);
     m_timers.stepInterval = quick ? QuickestMs : m_stepSpeed;
     m_rollDiceSpeed = quick ? QuickestMs : m_diceSpeed;
-    m_foundDiceInterval.reset();
+    giveBackDicePace();
     if (quick) {
         m_foundDiceInterval = m_timers.diceInterval;
         m_timers.diceInterval = QuickestMs;
@@ -186,7 +186,7 @@ void Game::diceTick() {
         }
         report(ev::DiceRolled{s.currentPlayer, s.dice1, s.dice2});
         m_timers.dice = false;
-        if (m_foundDiceInterval) m_timers.diceInterval = *std::exchange(m_foundDiceInterval, {});
+        giveBackDicePace();
         m_display.diceFrameShown = true;
         displayChanged();
         m_timers.steps = true;
@@ -227,7 +227,13 @@ std::pair<int, int> Game::askManualDice() {
     return {first, dieFromRandom(m_outside.random())};
 }
 
+void Game::giveBackDicePace() {
+    if (m_foundDiceInterval) m_timers.diceInterval = *std::exchange(m_foundDiceInterval, {});
+}
+
 void Game::stopMove() {
+    // A quick roll cut short leaves the dice's pace as it found it too.
+    giveBackDicePace();
     if (!m_timers.dice && !m_timers.steps) return;
     m_timers.dice = false;
     m_timers.steps = false;

@@ -27,9 +27,9 @@
 #include "windows/saves/frm_filement.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>

@@ -30,7 +30,8 @@ constexpr double ButtonsTwips = 600; // the buttons' band at the bottom
 double heightFor(const GameState& s) {
     if (!s.lastRoundPlayed()) return 2865;
     const int rows = std::clamp(s.playerCount, 2, MaxPlayers);
-    return std::max(2865.0, StandingsTop + rows * StandingsRowTwips + 90 + WordsTwips + ButtonsTwips);
+    return std::max(2865.0,
+                    StandingsTop + rows * StandingsRowTwips + 90 + WordsTwips + ButtonsTwips);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "windows/assets/frm_zalog.h"
 #include "windows/board/table_decisions.h"
 
+#include "engine/game_story.h"
 #include "platform/platform.h"
 #include "windows/assets/frm_csod.h"
 #include "windows/assets/frm_vege.h"
@@ -77,6 +78,7 @@ bool TableDecisions::acceptsDeal(Game& game, int player, const Deal& deal) {
     if (!game.computerOffers()) return false;
     frm_Ajanlat window(m_board, player, deal);
     m_board.platform().runModal(window);
+    if (GameStory* story = game.story()) story->offerAnswered(deal, player, window.accepted());
     return window.accepted();
 }
 

@@ -479,7 +479,17 @@ void TestRounds::quickComputerTurn() {
     f->runDice();
     QCOMPARE(board().lepes_timer.interval(), 200);
     f->runSteps();
+
+    // A quick roll cut short (a new game, a load) gives the dice's pace back.
+    QVERIFY(board().computerTimer.isActive());
     board().computerTimer.stop();
+    platform().queueDice(1, 2);
+    board().computerTimer_Timer();
+    QCOMPARE(board().Timer1.interval(), 1);
+    board().Timer1_Timer();
+    board().stopMove();
+    QVERIFY(!board().Timer1.isActive());
+    QCOMPARE(board().Timer1.interval(), found);
 
     // Back to "Követhető": the computer's pause is the speed panel's again.
     board().setQuickComputers(false);

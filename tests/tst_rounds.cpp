@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
 
 using namespace zv;
 
@@ -80,6 +81,7 @@ private slots:
     void computerOffer_data();
     void computerOffer();
     void quickComputerTurn();
+    void windowsGrowWithTheBoard();
 
 private:
     Tabla& board() { return *f->board; }
@@ -495,6 +497,43 @@ void TestRounds::quickComputerTurn() {
     board().setQuickComputers(false);
     QVERIFY(board().mnu_Kovetheto->isChecked());
     QVERIFY(!board().game().quickComputers());
+}
+
+void TestRounds::windowsGrowWithTheBoard() {
+    startGame({"Anna", "Gép 2"}, 2, {SeatPerson, SeatMaster});
+    board().computerTimer.stop();
+    QWidget* stage = board().centralWidget();
+    const QSize base = stage->size();
+    const QFont roundFont = board().lb_Kor->font();
+    stage->resize(base * 2);
+    QCOMPARE(board().boardScale(), 2.0);
+    QCOMPARE(board().lb_Kor->font().pointSizeF(), roundFont.pointSizeF() * 2);
+
+    // The offer, its controls and letters twice their size.
+    own(3, 1);
+    frm_Ajanlat offer(board(), 1, Deal{2, {{3, 1, 2, 800}}});
+    const QSize built = offer.size();
+    const QRect button = offer.cmd_Nem->geometry();
+    const qreal points = offer.lb_Ajanlo->font().pointSizeF();
+    offer.show();
+    QVERIFY(qAbs(offer.width() - 2 * built.width()) <= 1);
+    QVERIFY(qAbs(offer.height() - 2 * built.height()) <= 1);
+    QVERIFY(qAbs(offer.cmd_Nem->geometry().left() - 2 * button.left()) <= 1);
+    QCOMPARE(offer.lb_Ajanlo->font().pointSizeF(), points * 2);
+    offer.close();
+
+    // The winner's name runs through the larger game-over window at its
+    // scale, under the window's first line.
+    state().round = 101;
+    frm_vege over(board());
+    over.show();
+    over.Timer1_Timer();
+    QCOMPARE(over.lb_PlayNeve->x(), int(std::lround(twipsToPixels(1670) * 2.0)));
+    QCOMPARE(over.lb_PlayNeve->y(), int(std::lround(twipsToPixels(450) * 2.0)));
+    QVERIFY(over.lb_PlayNeve->y() >= over.Label2->geometry().bottom());
+    over.close();
+    stage->resize(base);
+    state().round = 1;
 }
 
 QTEST_MAIN(TestRounds)

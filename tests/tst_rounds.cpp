@@ -8,6 +8,7 @@
 #include "engine/save_files.h"
 #include "fixture.h"
 #include "table_kit.h"
+#include "windows/assets/frm_csod.h"
 #include "windows/assets/frm_vege.h"
 #include "windows/board/frm_ajanlat.h"
 #include "windows/board/frm_borton.h"
@@ -234,44 +235,54 @@ void TestRounds::lastRoundEndsTheGame_data() {
     QTest::addColumn<QList<int>>("cash");  // players 1 to 3
     QTest::addColumn<QList<int>>("owned"); // field, owner, houses, ...
     QTest::addColumn<int>("bankrupt");     // 0: none
-    QTest::addColumn<bool>("jail");        // the last turn a jail turn
+    QTest::addColumn<QString>("how");      // how Cili's last turn ends
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("worths");
     QTest::addColumn<QString>("result"); // the log's last line
     // Anna, Béla and Cili; Cili's turn ends round 50 of 50. Field 1 is
     // owned mortgaged.
     QTest::newRow("worth, not cash, wins")
-        << QList<int>{20000, 15000, 15000} << QList<int>{39, 2, 1} << 0 << false
+        << QList<int>{20000, 15000, 15000} << QList<int>{39, 2, 1} << 0 << "walk"
         << QStringList{"1. Béla", "2. Anna", "3. Cili"}
         << QStringList{"21 000,-Ft", "20 000,-Ft", "15 000,-Ft"}
         << "Végeredmény: Béla 21 000 Ft, Anna 20 000 Ft, Cili 15 000 Ft.";
     QTest::newRow("a mortgage and houses count at their price")
-        << QList<int>{15000, 15000, 13000} << QList<int>{1, 3, 0, 3, 3, 3} << 0 << false
+        << QList<int>{15000, 15000, 13000} << QList<int>{1, 3, 0, 3, 3, 3} << 0 << "walk"
         << QStringList{"1. Cili", "2. Anna", "3. Béla"}
         << QStringList{"15 900,-Ft", "15 000,-Ft", "15 000,-Ft"}
         << "Végeredmény: Cili 15 900 Ft, Anna 15 000 Ft, Béla 15 000 Ft.";
     QTest::newRow("the same worth: the greater cash")
-        << QList<int>{14200, 15000, 15000} << QList<int>{3, 1, 0} << 0 << false
+        << QList<int>{14200, 15000, 15000} << QList<int>{3, 1, 0} << 0 << "walk"
         << QStringList{"1. Béla", "2. Cili", "3. Anna"}
         << QStringList{"15 000,-Ft", "15 000,-Ft", "15 000,-Ft"}
         << "Végeredmény: Béla 15 000 Ft, Cili 15 000 Ft, Anna 15 000 Ft.";
     QTest::newRow("the bankrupt last, a debt counted")
-        << QList<int>{-500, -300, 14000} << QList<int>{} << 2 << false
+        << QList<int>{-500, -300, 14000} << QList<int>{} << 2 << "walk"
         << QStringList{"1. Cili", "2. Anna", "3. Béla"}
         << QStringList{"14 000,-Ft", "-  500,-Ft", "csődbe ment"}
         << "Végeredmény: Cili 14 000 Ft, Anna -500 Ft, Béla csődbe ment.";
     QTest::newRow("the round ends at a jail turn")
-        << QList<int>{15000, 16000, 15000} << QList<int>{} << 0 << true
+        << QList<int>{15000, 16000, 15000} << QList<int>{} << 0 << "jail"
         << QStringList{"1. Béla", "2. Anna", "3. Cili"}
         << QStringList{"16 000,-Ft", "15 000,-Ft", "15 000,-Ft"}
         << "Végeredmény: Béla 16 000 Ft, Anna 15 000 Ft, Cili 15 000 Ft.";
+    QTest::newRow("the round ends at a third double")
+        << QList<int>{15000, 15000, 17000} << QList<int>{} << 0 << "three doubles"
+        << QStringList{"1. Cili", "2. Anna", "3. Béla"}
+        << QStringList{"17 000,-Ft", "15 000,-Ft", "15 000,-Ft"}
+        << "Végeredmény: Cili 17 000 Ft, Anna 15 000 Ft, Béla 15 000 Ft.";
+    QTest::newRow("the round ends at a bankruptcy")
+        << QList<int>{15000, 16000, -500} << QList<int>{} << 0 << "bankruptcy"
+        << QStringList{"1. Béla", "2. Anna", "3. Cili"}
+        << QStringList{"16 000,-Ft", "15 000,-Ft", "csődbe ment"}
+        << "Végeredmény: Béla 16 000 Ft, Anna 15 000 Ft, Cili csődbe ment.";
 }
 
 void TestRounds::lastRoundEndsTheGame() {
     QFETCH(QList<int>, cash);
     QFETCH(QList<int>, owned);
     QFETCH(int, bankrupt);
-    QFETCH(bool, jail);
+    QFETCH(QString, how);
     QFETCH(QStringList, names);
     QFETCH(QStringList, worths);
     QFETCH(QString, result);
@@ -297,13 +308,24 @@ void TestRounds::lastRoundEndsTheGame() {
         QVERIFY(!w.cmd_Statisztika->isHidden());
         w.cmd_end->click();
     };
-    if (jail) {
+    state().currentPlayer = 3;
+    if (how == "jail") {
         platform().scripts["frm_borton"] = [](QDialog& d) {
             static_cast<frm_borton&>(d).cmd_marad->click();
         };
-        state().currentPlayer = 3;
         state().players[3].inJail = true;
         state().players[3].jailRounds = 2;
+        board().Command1_Click();
+    } else if (how == "three doubles") {
+        state().doubleCount = 2;
+        f->roll(2, 2);
+        QCOMPARE(platform().lastMessage().title, QString(" BÖRTÖN !"));
+    } else if (how == "bankruptcy") {
+        // Nothing to mortgage or sell: Cili gives up.
+        platform().answers.enqueue(Answer::Yes);
+        platform().scripts["frm_csod"] = [](QDialog& d) {
+            static_cast<frm_csod&>(d).cmd_csod->click();
+        };
         board().Command1_Click();
     } else {
         f->moveTo(3, 10, 4, 5); // Cili walks onto the jail's visiting place

@@ -85,6 +85,36 @@ std::optional<std::int32_t> cashAfterSale(std::int32_t cash, double price, bool 
     return roundedCash(after);
 }
 
+std::vector<DealSide> dealSides(const Deal& deal, int first) {
+    PerPlayer<DealSide> side{};
+    PerPlayer<bool> in{};
+    for (const Sale& sale : deal.sales) {
+        const std::int64_t price = roundedCash(sale.price);
+        if (isPlayer(sale.seller)) {
+            in[sale.seller] = true;
+            side[sale.seller].fields.push_back(sale.field);
+            side[sale.seller].pays -= price;
+        }
+        if (isPlayer(sale.buyer)) {
+            in[sale.buyer] = true;
+            side[sale.buyer].pays += price;
+        }
+    }
+    std::vector<DealSide> sides;
+    const auto take = [&](int p) {
+        if (!isPlayer(p) || !in[p]) return;
+        in[p] = false;
+        side[p].player = p;
+        side[p].pays = std::max<std::int64_t>(side[p].pays, 0);
+        sides.push_back(side[p]);
+    };
+    take(first);
+    take(deal.proposer);
+    for (int p = 1; p <= MaxPlayers; ++p)
+        take(p);
+    return sides;
+}
+
 QString listValue(std::int64_t amount) {
     return FormatCashList(amount).rightJustified(12, QLatin1Char(' '));
 }

@@ -4,6 +4,7 @@
 // fraction are worked out in floating point and rounded half to even; no
 // result leaves what cash can hold.
 
+#include "engine/decisions.h"
 #include "engine/telek_table.h"
 
 #include <QString>
@@ -38,6 +39,18 @@ double readPrice(const QString& text);
 // The cash of a buyer (pays the price) or a seller (gets it) after a sale,
 // rounded; nothing when it would leave what cash can hold.
 std::optional<std::int32_t> cashAfterSale(std::int32_t cash, double price, bool buyer);
+
+// What one player gives in a deal: the properties he sells, and the money
+// he pays when he pays more than he gets (each price rounded as the cash
+// it moves).
+struct DealSide {
+    int player = 0;
+    std::vector<int> fields;
+    std::int64_t pays = 0;
+};
+// Every player of a deal but the bank, `first` first, then the one who
+// proposed it, then the others by seat.
+std::vector<DealSide> dealSides(const Deal& deal, int first);
 
 // The value column of the lists: "###,###,##0\ \F\t\." brought to 12
 // characters with spaces in front.

@@ -132,6 +132,8 @@ struct PropertyReturned { // the bankrupt's property is the bank's again
 };
 struct GameOver {
     int winner = 0;
+    // The last round of a game of set length ended: the richest won.
+    bool lastRound = false;
 };
 struct TurnPassed {
     int player = 0; // whose turn it is now

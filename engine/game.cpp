@@ -166,6 +166,9 @@ void Game::reset() {
         s.players[k].seat = SeatPerson;
     }
     s.doubleRolled = false;
+    s.round = 0;
+    s.roundLimit = 0;
+    m_display.round.clear();
     m_display.name.clear();
     displayChanged();
 }
@@ -183,7 +186,7 @@ void Game::choosePlayers(int count) {
 }
 
 PropertyStore::NewTable Game::confirmNames(const PerPlayer<QString>& names,
-                                           const PerPlayer<SeatValue>& seats) {
+                                           const PerPlayer<SeatValue>& seats, int roundLimit) {
     GameState& s = m_state;
     const PropertyStore::NewTable table = m_table.startNewGame();
     if (table == PropertyStore::NewTable::Linked) return table;
@@ -194,6 +197,9 @@ PropertyStore::NewTable Game::confirmNames(const PerPlayer<QString>& names,
     }
     s.tablePath = m_table.newGameTable();
     s.phase = Phase::Playing;
+    s.round = 1;
+    s.roundLimit = offeredRoundLimit(roundLimit);
+    showRound();
     for (int k = 1; k <= MaxPlayers; ++k)
         m_display.listName[k] = s.players[k].name.trimmed();
     m_display.assetButtonsEnabled = true;
@@ -336,6 +342,12 @@ SaveGameRecord Game::savedGameRecord() const {
         r.PlayerJailVisits[p] = i16(player.jailVisits);
         r.PlayerSeat[p] = player.seat;
     }
+    // A game that lasts until one player is left keeps no rounds: its
+    // record is what it was before games had a length.
+    if (s.roundLimit > 0) {
+        r.RoundLimit = i16(s.roundLimit);
+        r.Round = i16(s.round);
+    }
     r.TelekNeve = m_display.fieldName;
     r.Vagyon = m_display.cash;
     r.PlayNeve = m_display.name;
@@ -402,9 +414,16 @@ void Game::applySavedGame(int k, const SaveGameRecord& r, const std::vector<Tele
         m_display.listCash[p] = cashText(s.players[p].cash);
         m_display.listShown[p] = p <= s.playerCount;
     }
+    // A game saved before games had a length has none, and goes on counting
+    // from the round its story has reached.
+    s.roundLimit = offeredRoundLimit(r.RoundLimit);
+    s.round = s.roundLimit > 0 ? std::clamp<int>(r.Round, 1, s.roundLimit + 1)
+                               : std::max(1, m_story ? m_story->round() : 1);
+    showRound();
     // A game saved after it was over stays over.
-    m_display.rollEnabled = inGame >= 2;
-    s.phase = inGame >= 2 ? Phase::Playing : Phase::Over;
+    const bool playing = inGame >= 2 && !s.lastRoundPlayed();
+    m_display.rollEnabled = playing;
+    s.phase = playing ? Phase::Playing : Phase::Over;
 
     s.tablePath = WorkingTable;
     s.saveSlot = k + 1;

@@ -19,6 +19,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace zv {
@@ -43,6 +44,7 @@ struct BoardDisplay {
     bool playersMenuEnabled = true;                   // "&Játékosok"
     bool assetButtonsEnabled = false;                 // "&Zálog" and "&Adás-Vétel"
     bool diceFrameShown = true;                       // dk_keret, hidden while the dice roll
+    QString round; // "12. kör / 100" in a game of set length; empty in any other
 
     QString number() const { return shownPlayer > 0 ? QString::number(shownPlayer) : QString(); }
 };
@@ -65,6 +67,14 @@ public:
     // CardFileBound of them, as they are at this draw; nothing when there
     // is no such file.
     virtual std::optional<QByteArray> deck(const QString& fileName) = 0;
+};
+
+// A player's place at the end of a game of set length.
+struct Standing {
+    int player = 0;
+    std::int32_t cash = 0;
+    std::int64_t worth = 0; // cash and properties (playerWorth)
+    bool inGame = false;    // not bankrupt
 };
 
 // The card files read afresh at every draw from a folder, as the program
@@ -97,20 +107,30 @@ public:
     int stepSpeed() const { return m_stepSpeed; } // ms a step
     void setDiceSpeed(int ms) { m_diceSpeed = ms; }
     void setStepSpeed(int ms) { m_stepSpeed = ms; }
+    // "Gépi lépések": a computer player's roll at the quickest pace, the
+    // dice and the walk both; people's rolls keep the speeds above.
+    bool quickComputers() const { return m_quickComputers; }
+    void setQuickComputers(bool on) { m_quickComputers = on; }
+    // "Gépi ajánlatok": whether a computer player's offer is put to the
+    // people; switched off, every such offer is declined unasked.
+    bool computerOffers() const { return m_computerOffers; }
+    void setComputerOffers(bool on) { m_computerOffers = on; }
 
     // A new game. `startUp` is the board's first opening; `newGame` the
     // answer Yes to "Új játék"; `reset` the state without a game, as the
     // players menu opens; then the number of players, then their names (as
-    // typed; a disabled box's empty), and who plays each seat (people when
-    // not given). What the table of a new game came to is the caller's to
-    // tell; on a table that is a link (Linked) neither starts, and nothing
-    // changes.
+    // typed; a disabled box's empty), who plays each seat (people when
+    // not given), and how many rounds the game lasts (one of RoundLimits,
+    // or 0 until one player is left). What the table of a new game came to
+    // is the caller's to tell; on a table that is a link (Linked) neither
+    // starts, and nothing changes.
     void startUp();
     PropertyStore::NewTable newGame();
     void reset();
     void choosePlayers(int count);
     PropertyStore::NewTable confirmNames(const PerPlayer<QString>& names,
-                                         const PerPlayer<SeatValue>& seats = {});
+                                         const PerPlayer<SeatValue>& seats = {},
+                                         int roundLimit = 0);
 
     // The state was set up from a game in progress (a copy of another
     // game's, its table put in place): the game takes it up where it stands,
@@ -177,6 +197,12 @@ public:
     // Several sales taken together or not at all.
     Outcome makeDeal(const Deal& deal);
 
+    // Every player of the game as a game of set length ranks them at its
+    // end: those still in it first, the greatest worth first, then the
+    // greater cash, then the lower seat; then those who went bankrupt, by
+    // seat. `table` is the property table as it stands.
+    std::vector<Standing> standings(const std::vector<TelekRecord>& table) const;
+
     // Saving and loading. A game can be saved once it is set up and named
     // (or loaded), also after its end. `save` writes slot k's files with
     // `directory` as the slots' directory; the game then plays on its
@@ -217,10 +243,19 @@ private:
     void sendToJail(int player);
     void step(); // Lepes_rutin
     void nextPlayer(int& num); // KovetkezoPlayer
+    // The rounds (game_rounds.cpp). Hands the turn on from `num` and counts
+    // the round it ends; false, the turn left where it is, when it would
+    // end the last round of a game of set length.
+    bool handOn(int& num);
+    // The last round is over: the richest has won.
+    void endAfterLastRound();
+    void showRound();
     void visitProperty();      // TelekForm
     PropertyVisit arriveAtProperty();
     DrawnCard drawCard(bool lucky);
     void showTurn();
+    // The dice timer's pace a quick roll found, given back.
+    void giveBackDicePace();
     void startToken(); // Start_rutin
     void sound(Sound which);
     void displayChanged();
@@ -300,8 +335,15 @@ private:
     bool m_manualDice = false;
     int m_diceSpeed = 10;
     int m_stepSpeed = 200;
+    bool m_quickComputers = false;
+    bool m_computerOffers = true;
     int m_diceTicks = 0;
     int m_diceIntervalMs = 0;
+    // The roll under way: its growth of the dice timer's interval a tick,
+    // and for a computer's quick roll the interval it found, given back
+    // when the dice stop.
+    int m_rollDiceSpeed = 10;
+    std::optional<int> m_foundDiceInterval;
     // The field whose card a landing has open: what may be bought and built
     // on then. 0 at any other moment.
     int m_landing = 0;

@@ -106,6 +106,9 @@ Outcome Game::consent(const Deal& deal) {
         for (int done : asked)
             if (done == p) return true;
         asked.push_back(p);
+        // People who want no offers from the computer are not asked.
+        if (!m_computerOffers && isComputer(m_state, deal.proposer) && !isComputer(m_state, p))
+            return false;
         return m_decisions->acceptsDeal(*this, p, deal);
     };
     for (const Sale& sale : deal.sales)

@@ -40,6 +40,10 @@ QString GameChecks::check() const {
     const GameState& s = m_game.state();
     if (m_game.moving()) return QStringLiteral("a timer still runs after the press");
     if (!m_wrongHouse.isEmpty()) return m_wrongHouse;
+    // A game of set length is played to its last round and no further.
+    if (s.roundLimit > 0 && (s.round < 1 || s.round > s.roundLimit + 1 ||
+                             (s.lastRoundPlayed() && s.phase != Phase::Over)))
+        return QStringLiteral("round %1 of a game of %2 rounds").arg(s.round).arg(s.roundLimit);
     for (int k = 1; k <= MaxPlayers; ++k) {
         const PlayerState& p = s.players[k];
         if (p.cash != m_cash[k])

@@ -4,7 +4,8 @@
 // token on the board stands on its field and every player in the game has
 // one there, the owner marks are the table's owners, nobody who went
 // bankrupt owns anything, a house is built only on a street and never past
-// a hotel, and no timer runs. The engine's soak, the fuzz targets and the robot
+// a hotel, a game of set length is not played past its last round, and no
+// timer runs. The engine's soak, the fuzz targets and the robot
 // that plays through the windows all check a game with it.
 
 #include "engine/events.h"

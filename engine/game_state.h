@@ -20,6 +20,18 @@ constexpr SeatValue SeatStrongest = SeatMaster;
 // "Kezdő", "Haladó", "Mester"; empty for a person.
 QString strengthName(int seat);
 
+// The lengths of a game the players may choose, in rounds, besides the
+// game that goes on until one player is left (0).
+constexpr std::array<int, 3> RoundLimits{50, 100, 200};
+// A length from outside (a hand-edited save) brought to one of those: the
+// shortest at least as long; none for 0, a negative one, or one longer than
+// the longest.
+constexpr int offeredRoundLimit(int rounds) {
+    for (const int limit : RoundLimits)
+        if (rounds > 0 && rounds <= limit) return limit;
+    return 0;
+}
+
 // What a player chooses at a jail turn.
 enum JailChoiceValue : std::int16_t { JailPaid = 1, JailUsedCard = 2, JailStays = 3 };
 
@@ -27,7 +39,7 @@ enum JailChoiceValue : std::int16_t { JailPaid = 1, JailUsedCard = 2, JailStays 
 enum class Phase {
     None,    // no game: the program has just started, or a new one is being set up
     Playing, // the players are named, or a game was loaded, and two or more are in it
-    Over,    // one player is left
+    Over,    // one player is left, or the last round of a game of set length has ended
 };
 
 template <typename T> using PerPlayer = std::array<T, MaxPlayers + 1>;
@@ -64,6 +76,12 @@ struct GameState {
     // after a save or a load; empty until the first game is begun.
     QString tablePath;
     int saveSlot = 0; // the slot last saved into or loaded, 1..5; 0 none
+    // The round under way, from 1 (0 without a game): a round ends when the
+    // turn passes back to a lower or the same seat. The rounds a game lasts,
+    // one of RoundLimits, or 0 until one player is left; once the last has
+    // ended, `round` is one past it.
+    int round = 0;
+    int roundLimit = 0;
     // The number of the card last drawn from each deck, 1..15; 0 none.
     int luckyCard = 0;
     int surpriseCard = 0;
@@ -71,6 +89,7 @@ struct GameState {
 
     bool hasTable() const { return !tablePath.isEmpty(); }
     bool running() const { return phase == Phase::Playing; }
+    bool lastRoundPlayed() const { return roundLimit > 0 && round > roundLimit; }
     bool operator==(const GameState&) const = default;
 };
 

@@ -52,6 +52,11 @@ QString storyText(const QByteArray& bytes) {
     return text + QChar(0x2026); // …
 }
 
+// A worth that may be a debt: "-1 200 Ft".
+QString signedAmount(std::int64_t forints) {
+    return (forints < 0 ? QStringLiteral("-") : QString()) + GameStory::amount(forints);
+}
+
 QString oneLine(QString text) {
     for (QChar& c : text)
         if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
@@ -202,6 +207,48 @@ bool GameStory::cashLine(const ev::CashChanged& e) {
     }
 }
 
+void GameStory::offerAnswered(const Deal& deal, int asked, bool accepted) {
+    const QString who = name(asked), from = name(deal.proposer);
+    if (accepted)
+        add(QStringLiteral("%1 elfogadta %2 ajánlatát.").arg(who, from));
+    else
+        add(QStringLiteral("%1 nem fogadta el %2 ajánlatát (%3).")
+                .arg(who, from, offered(deal, asked)));
+    tellChanged();
+}
+
+QString GameStory::offered(const Deal& deal, int asked) const {
+    QStringList sides;
+    for (const DealSide& side : dealSides(deal, asked)) {
+        QStringList given;
+        for (const int f : side.fields)
+            given << fieldName(f);
+        if (side.pays > 0) given << amount(side.pays);
+        if (given.isEmpty()) continue;
+        const QString last = given.takeLast();
+        const QString all =
+            given.isEmpty()
+                ? last
+                : QStringLiteral("%1 és %2").arg(given.join(QStringLiteral(", ")), last);
+        sides << QStringLiteral("%1 adná: %2").arg(name(side.player), all);
+    }
+    return sides.join(QStringLiteral("; "));
+}
+
+void GameStory::lastRound(const Game& game, int winner) {
+    const GameState& s = game.state();
+    add(QStringLiteral("Letelt a %1 kör: %2 nyerte a játékot a legnagyobb vagyonnal.")
+            .arg(s.roundLimit)
+            .arg(name(winner)));
+    QStringList all;
+    const auto table = game.table().readAll().value_or(std::vector<TelekRecord>{});
+    for (const Standing& rank : game.standings(table))
+        all << (rank.inGame
+                    ? QStringLiteral("%1 %2").arg(name(rank.player), signedAmount(rank.worth))
+                    : QStringLiteral("%1 csődbe ment").arg(name(rank.player)));
+    add(QStringLiteral("Végeredmény: %1.").arg(all.join(QStringLiteral(", "))));
+}
+
 void GameStory::gameEvent(const Game& game, const GameEvent& event) {
     const bool told = std::visit(
         Overloaded{
@@ -318,7 +365,10 @@ void GameStory::gameEvent(const Game& game, const GameEvent& event) {
                 return true;
             },
             [&](const ev::GameOver& e) {
-                add(QStringLiteral("%1 nyerte a játékot!").arg(name(e.winner)));
+                if (e.lastRound)
+                    lastRound(game, e.winner);
+                else
+                    add(QStringLiteral("%1 nyerte a játékot!").arg(name(e.winner)));
                 record(game);
                 return true;
             },

@@ -4,6 +4,7 @@
 // (the statistics window's curves). A saved game keeps both in a text file
 // of its own beside the slot's files.
 
+#include "engine/decisions.h"
 #include "engine/events.h"
 #include "engine/game_state.h"
 
@@ -53,6 +54,10 @@ public:
     void clear();
     // A line from outside the rules: what a computer player decided.
     void tell(const QString& text);
+    // A person's answer to what another player offered him; an accepted
+    // offer's sales are told as they are made. (A declined deal changes
+    // nothing, and the game reports nothing of it.)
+    void offerAnswered(const Deal& deal, int asked, bool accepted);
 
     // The file a saved game keeps, UTF-8 text; `restore` takes what it can of
     // one (lines that do not read are left out, a line longer than
@@ -74,6 +79,11 @@ public:
 private:
     void started(const Game& game);
     void loaded(const Game& game, int slot);
+    // What an offer would have given: "Anna adná: Török udvar; Gép 2
+    // adná: 800 Ft", the one asked first.
+    QString offered(const Deal& deal, int asked) const;
+    // A game of set length over: the winner, and everyone's worth.
+    void lastRound(const Game& game, int winner);
     // A change of cash that is a line of its own (START, taxes, cards).
     bool cashLine(const ev::CashChanged& e);
     void add(QString text);

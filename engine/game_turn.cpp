@@ -10,8 +10,13 @@
 #include "engine/property_rules.h"
 #include "engine/turn_rules.h"
 
+#include <utility>
+
 namespace zv {
 namespace {
+
+// The quickest pace of the speed panel's sliders, in ms.
+constexpr int QuickestMs = 1;
 
 // Marks a timer's tick as running for as long as the handler runs.
 class TickGuard {
@@ -54,9 +59,18 @@ void Game::press() {
     }
     report(ev::RollStarted{p});
     m_timers.dice = true;
-    m_timers.stepInterval = m_stepSpeed;
+    // A computer's quick roll turns and walks at the quickest the speed
+    // panel allows, and leaves the dice timer's pace as it found it.
+    const bool quick = m_quickComputers && isComputer(s, p);
+    m_timers.stepInterval = quick ? QuickestMs : m_stepSpeed;
+    m_rollDiceSpeed = quick ? QuickestMs : m_diceSpeed;
+    giveBackDicePace();
+    if (quick) {
+        m_foundDiceInterval = m_timers.diceInterval;
+        m_timers.diceInterval = QuickestMs;
+    }
     m_diceTicks = 0;
-    m_diceIntervalMs = m_diceSpeed;
+    m_diceIntervalMs = m_rollDiceSpeed;
     timersChanged();
     showNumber(s.currentPlayer);
 }
@@ -113,11 +127,12 @@ void Game::bankruptcy() {
         report(ev::GameOver{winner});
         return;
     }
-    nextPlayer(s.currentPlayer);
+    const bool over = !handOn(s.currentPlayer);
     // The number and the doubles count are the next player's: the bankrupt
     // player's last double is not shown as his.
     showTurn();
     showCurrentCash();
+    if (over) endAfterLastRound();
 }
 
 JailChoiceValue Game::askJailChoice(int p) {
@@ -136,6 +151,7 @@ void Game::jailTurn() {
     --s.players[p].jailRounds;
     const JailChoiceValue choice = askJailChoice(p);
     report(ev::JailTurn{p, choice});
+    bool over = false;
     if (choice == JailPaid || choice == JailUsedCard) {
         if (choice == JailPaid)
             addToCash(p, -JailFee, CashCause::JailFee);
@@ -145,10 +161,11 @@ void Game::jailTurn() {
         s.players[p].inJail = false;
     } else {
         int next = p;
-        nextPlayer(next);
+        over = !handOn(next);
     }
     showNumber(s.currentPlayer);
     showCurrentCash();
+    if (over) endAfterLastRound();
 }
 
 // ---------------------------------------------------------------------------
@@ -169,6 +186,7 @@ void Game::diceTick() {
         }
         report(ev::DiceRolled{s.currentPlayer, s.dice1, s.dice2});
         m_timers.dice = false;
+        giveBackDicePace();
         m_display.diceFrameShown = true;
         displayChanged();
         m_timers.steps = true;
@@ -187,7 +205,7 @@ void Game::diceTick() {
         m_diceTicks = DiceTicksPerRoll;
     } else {
         ++m_diceTicks;
-        m_diceIntervalMs += m_diceSpeed;
+        m_diceIntervalMs += m_rollDiceSpeed;
         m_timers.diceInterval = m_diceIntervalMs;
         timersChanged();
         s.dice1 = dieFromRandom(m_outside.random());
@@ -209,7 +227,13 @@ std::pair<int, int> Game::askManualDice() {
     return {first, dieFromRandom(m_outside.random())};
 }
 
+void Game::giveBackDicePace() {
+    if (m_foundDiceInterval) m_timers.diceInterval = *std::exchange(m_foundDiceInterval, {});
+}
+
 void Game::stopMove() {
+    // A quick roll cut short leaves the dice's pace as it found it too.
+    giveBackDicePace();
     if (!m_timers.dice && !m_timers.steps) return;
     m_timers.dice = false;
     m_timers.steps = false;
@@ -268,12 +292,15 @@ void Game::jailForThreeDoubles() {
     s.players[p].jailRounds = JailRounds;
     ++s.players[p].jailVisits;
     report(ev::SentToJail{p, JailCause::ThreeDoubles});
-    nextPlayer(s.currentPlayer);
+    const bool over = !handOn(s.currentPlayer);
     showTurn();
     s.doubleRolled = false;
     m_timers.steps = false;
     timersChanged();
-    setRollEnabled(true);
+    if (over)
+        endAfterLastRound();
+    else
+        setRollEnabled(true);
 }
 
 void Game::showTurn() {
@@ -318,14 +345,18 @@ void Game::landing() {
     for (int k = 1; k <= MaxPlayers; ++k)
         m_display.listCash[k] = cashText(s.players[k].cash);
     displayChanged();
+    bool over = false;
     if (!s.doubleRolled) {
         int next = p;
-        nextPlayer(next);
+        over = !handOn(next);
     }
     showTurn();
     m_timers.steps = false;
     timersChanged();
-    setRollEnabled(true);
+    if (over)
+        endAfterLastRound();
+    else
+        setRollEnabled(true);
 }
 
 void Game::goToJail() {

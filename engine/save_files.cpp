@@ -80,10 +80,12 @@ QString slotWithArticle(int k, bool capital, const QString& noun) {
 QByteArray encodeSaveGame(const SaveGameRecord& r) {
     RecordWriter w;
     w.i16(r.CurrentPlayer);
-    QByteArray seats(2 * MaxPlayers, '\0');
+    QByteArray seats(MaxPlayers, '\0');
     for (int p = 1; p <= MaxPlayers; ++p)
         seats[p - 1] = static_cast<char>(std::clamp<int>(r.PlayerSeat[p], 0, 255));
     w.raw(seats);
+    w.i16(r.RoundLimit);
+    w.i16(r.Round);
     for (int p = 1; p <= MaxPlayers; ++p)
         w.i16(r.PlayerActive[p]);
     for (int p = 1; p <= MaxPlayers; ++p)
@@ -119,9 +121,11 @@ SaveGameRecord decodeSaveGame(const QByteArray& bytes) {
     RecordReader rd(bytes);
     SaveGameRecord r;
     r.CurrentPlayer = rd.i16();
-    const QByteArray seats = rd.raw(2 * MaxPlayers);
+    const QByteArray seats = rd.raw(MaxPlayers);
     for (int p = 1; p <= MaxPlayers; ++p)
         r.PlayerSeat[p] = static_cast<unsigned char>(seats[p - 1]);
+    r.RoundLimit = rd.i16();
+    r.Round = rd.i16();
     for (int p = 1; p <= MaxPlayers; ++p)
         r.PlayerActive[p] = rd.i16();
     for (int p = 1; p <= MaxPlayers; ++p)
@@ -173,6 +177,8 @@ SavedGameFault mendSavedGame(SaveGameRecord& r) {
         if (!onBoard(r.TokenLeft[p], r.TokenTop[p]) || !placeOfTheGame(r, p)) placeOnField(r, p);
     }
     if (inGame == 0) return SavedGameFault::NobodyInGame;
+    r.RoundLimit = static_cast<std::int16_t>(offeredRoundLimit(r.RoundLimit));
+    r.Round = r.RoundLimit > 0 ? clamped(r.Round, 1, r.RoundLimit + 1) : std::int16_t(0);
     r.PlayerJailRounds[0] = 0;
     r.DoubleRolled = normalLogical(r.DoubleRolled);
     r.DoubleCount = clamped(r.DoubleCount, 0, 3);

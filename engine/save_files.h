@@ -40,10 +40,15 @@ QString slotWithArticle(int k, bool capital, const QString& noun = QStringLitera
 // jail rounds, whose element 0 is stored and always 0.
 struct SaveGameRecord {
     std::int16_t CurrentPlayer = 0;
-    // Who plays each seat (a SeatValue), one byte each at offsets 2 to 5;
-    // offsets 6 to 9 stay 0. Saves made before there were computer players
-    // hold 0 there: every seat a person.
+    // Who plays each seat (a SeatValue), one byte each at offsets 2 to 5.
+    // Saves made before there were computer players hold 0 there: every
+    // seat a person.
     PerPlayer<std::int16_t> PlayerSeat{};
+    // The rounds the game lasts and the round under way, 16 bits each at
+    // offsets 6 and 8; both 0 in a game that lasts until one player is
+    // left, as in every save made before games had a length.
+    std::int16_t RoundLimit = 0;
+    std::int16_t Round = 0;
     PerPlayer<std::int16_t> PlayerActive{};
     PerPlayer<std::int16_t> PlayerPos{};
     PerPlayer<std::int16_t> PlayerFreeCards{};
@@ -78,7 +83,10 @@ enum class SavedGameFault { None, PlayerCount, CurrentPlayer, Position, NobodyIn
 // turn held by a player out of the game passed on. What cannot be mended
 // that way (the player count, the current player, a field number) is a
 // fault, and the record must not be played. A seat of no known strength is
-// a person's.
+// a person's. A length the game does not offer becomes the shortest it
+// offers that is at least as long (none past the longest), its round is
+// brought into 1 .. one past the last, and a game without a length keeps
+// no round.
 SavedGameFault mendSavedGame(SaveGameRecord& record);
 
 // One slot of the directory; each text as stored, 50 characters.

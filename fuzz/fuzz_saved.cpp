@@ -57,11 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ZV_CHECK(record.PlayerCount >= 2 && record.PlayerCount <= MaxPlayers);
     ZV_CHECK(record.CurrentPlayer >= 1 && record.CurrentPlayer <= record.PlayerCount);
     for (int p = 1; p <= MaxPlayers; ++p) {
-        // A seat is a person or a strength the game knows, and the bytes
-        // after the seats are written as 0.
+        // A seat is a person or a strength the game knows.
         ZV_CHECK(record.PlayerSeat[p] >= SeatPerson && record.PlayerSeat[p] <= SeatStrongest);
-        ZV_CHECK(encodeSaveGame(record)[5 + p] == 0);
     }
+    // A length the game offers, and a round within it (one past its last
+    // when the game is over); none in a game that lasts until one is left.
+    ZV_CHECK(record.RoundLimit == offeredRoundLimit(record.RoundLimit));
+    ZV_CHECK(record.RoundLimit > 0 ? record.Round >= 1 && record.Round <= record.RoundLimit + 1
+                                   : record.Round == 0);
 
     // On the board: exactly the record, then a few rolls.
     std::vector<TelekRecord> table = plainTable();
@@ -83,7 +86,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ZV_CHECK(s.players[p].onBoard == isTrue(record.PlayerActive[p]));
         ZV_CHECK(s.players[p].seat == record.PlayerSeat[p]);
     }
+    // The length and the round as read; a game past its last round is over.
+    ZV_CHECK(s.roundLimit == record.RoundLimit);
+    ZV_CHECK(record.RoundLimit == 0 || s.round == record.Round);
+    ZV_CHECK(!(s.running() && s.lastRoundPlayed()));
     ZV_CHECK(g.savedGameRecord().PlayerCash == record.PlayerCash);
+    ZV_CHECK(g.savedGameRecord().RoundLimit == record.RoundLimit &&
+             g.savedGameRecord().Round == record.Round);
     game.countFromHere();
     game.check();
     game.play(6);

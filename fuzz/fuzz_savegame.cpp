@@ -42,8 +42,8 @@ using namespace zv;
 
 namespace {
 
-// Where the record's fields lie: the seats at 2 to 5, then reserved bytes.
-constexpr int ReservedAt = 6, ReservedEnd = 10;
+// Where the record's fields lie: the seats at 2 to 5, the game's length and
+// round at 6 to 9.
 constexpr int JailRoundZeroAt = 46;
 constexpr int TokensAt = 56, TokensEnd = 120;
 constexpr int TextsAt = 120, TextsEnd = 321;
@@ -136,7 +136,8 @@ bool sameRecord(const SaveGameRecord& a, const SaveGameRecord& b, double toleran
            a.TelekNeve == b.TelekNeve && a.Vagyon == b.Vagyon && a.PlayNeve == b.PlayNeve &&
            a.AktPlayer == b.AktPlayer && a.PlayerName == b.PlayerName &&
            a.PlayerCount == b.PlayerCount && a.PlayerCash == b.PlayerCash &&
-           a.PlayerJailVisits == b.PlayerJailVisits && a.PlayerSeat == b.PlayerSeat;
+           a.PlayerJailVisits == b.PlayerJailVisits && a.PlayerSeat == b.PlayerSeat &&
+           a.RoundLimit == b.RoundLimit && a.Round == b.Round;
 }
 
 // The record as the reader sees the bytes: a short one filled with zeros,
@@ -149,7 +150,7 @@ QByteArray filledRecord(const QByteArray& bytes) {
 }
 
 // Decoding and encoding again gives the bytes back: the numbers exactly
-// (the reserved fields as the 0 the game writes, a token's place wherever
+// (the reserved field as the 0 the game writes, a token's place wherever
 // four decimals of a double hold it), the texts as code page 1250 keeps
 // them.
 void checkRecordRoundTrip(const QByteArray& bytes) {
@@ -160,8 +161,7 @@ void checkRecordRoundTrip(const QByteArray& bytes) {
     ZV_CHECK(again.size() == SaveGameRecordLength);
     for (int i = 0; i < SaveGameRecordLength; ++i) {
         const char was = full[i];
-        if ((i >= ReservedAt && i < ReservedEnd) || i == JailRoundZeroAt ||
-            i == JailRoundZeroAt + 1) {
+        if (i == JailRoundZeroAt || i == JailRoundZeroAt + 1) {
             ZV_CHECK(again[i] == 0);
         } else if (i >= TextsAt && i < TextsEnd) {
             ZV_CHECK(again[i] == keptAs[static_cast<unsigned char>(was)]);
@@ -221,6 +221,11 @@ void checkMended(const SaveGameRecord& read) {
     }
     ZV_CHECK(inGame >= 1);
     if (inGame >= 2) ZV_CHECK(isTrue(r.PlayerActive[r.CurrentPlayer]));
+    // A length the game offers, kept when it was one; a round within it, or
+    // none in a game without one.
+    ZV_CHECK(r.RoundLimit == 0 || r.RoundLimit == 50 || r.RoundLimit == 100 || r.RoundLimit == 200);
+    ZV_CHECK(r.RoundLimit == offeredRoundLimit(read.RoundLimit));
+    ZV_CHECK(r.RoundLimit > 0 ? r.Round >= 1 && r.Round <= r.RoundLimit + 1 : r.Round == 0);
 
     // Mending again changes nothing, and the mended record survives a save
     // and a load: exactly, once its places are held to four decimals.

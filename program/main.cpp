@@ -44,12 +44,20 @@ int main(int argc, char** argv) {
     zv::tidyGameFolder(platform);
     zv::GameAssembly assembly(platform);
     zv::Tabla& board = assembly.board();
-    // The board's size and place, as the player left them last time (Qt's
-    // settings, in the user's configuration folder).
+    // The board's size and place, and how the computer players play with
+    // the people, as the player left them last time (Qt's settings, in the
+    // user's configuration folder).
     QSettings settings(QStringLiteral("zorvanta"), QStringLiteral("zorvanta"));
     board.placeOnScreen(settings.value(QStringLiteral("tabla/ablak")).toByteArray());
+    board.setQuickComputers(settings.value(QStringLiteral("tabla/gepi_lepesek")).toString() ==
+                            QStringLiteral("gyors"));
+    board.setComputerOffers(settings.value(QStringLiteral("tabla/gepi_ajanlatok"), true).toBool());
     QObject::connect(&board, &zv::Tabla::leaving, &board, [&] {
         settings.setValue(QStringLiteral("tabla/ablak"), board.windowPlace());
+        settings.setValue(QStringLiteral("tabla/gepi_lepesek"), board.quickComputers()
+                                                                    ? QStringLiteral("gyors")
+                                                                    : QStringLiteral("kovetheto"));
+        settings.setValue(QStringLiteral("tabla/gepi_ajanlatok"), board.computerOffers());
         settings.sync();
     });
     board.show();

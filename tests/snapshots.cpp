@@ -12,6 +12,7 @@
 #include "windows/assets/frm_play_info.h"
 #include "windows/assets/frm_vege.h"
 #include "windows/assets/frm_zalog.h"
+#include "windows/board/frm_ajanlat.h"
 #include "windows/board/frm_borton.h"
 #include "windows/board/frm_handplay.h"
 #include "windows/board/play_name.h"
@@ -27,6 +28,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -308,6 +311,60 @@ int main(int argc, char** argv) {
         frm_vege window(*f.board);
         window.show();
         shoot(window, QStringLiteral("game-over"));
+    }
+    // A computer player's offer to a person: a swap, with money on one side.
+    {
+        s.players[1].active = true;
+        s.players[2].seat = SeatAdvanced;
+        own(1, 2);
+        own(3, 1);
+        const Deal swap{2, {{1, 2, 1, 300}, {3, 1, 2, 0}}};
+        frm_Ajanlat offer(*f.board, 1, swap);
+        offer.show();
+        shoot(offer, QStringLiteral("offer"));
+        s.players[2].seat = SeatPerson;
+    }
+    // The settings menu with the computer players' pace and offers.
+    {
+        f.board->mnu_stup->popup(f.board->mapToGlobal(QPoint(60, 20)));
+        f.board->mnu_GepiLepesek->popup(f.board->mapToGlobal(QPoint(260, 80)));
+        shoot(*f.board->mnu_stup, QStringLiteral("settings-menu"));
+        shoot(*f.board->mnu_GepiLepesek, QStringLiteral("settings-menu-pace"));
+        f.board->mnu_GepiLepesek->hide();
+        f.board->mnu_stup->hide();
+    }
+    // A game of a hundred rounds: the names dialog with its length, the
+    // round on the board after the first, and the game-over window after
+    // the last, which names the richest and lists everyone's worth.
+    {
+        f.platform.answers.enqueue(Answer::Yes);
+        f.board->mnu_UjParti_Click();
+        f.choosePlayers({QStringLiteral("Anna"), QStringLiteral("Béla"), QStringLiteral("Cili"),
+                         QStringLiteral("Dóra")});
+        PlayName& names = *f.board->playName();
+        names.Gep[2]->setChecked(true);
+        names.Erosseg[2]->setCurrentIndex(2);
+        names.JatekHossza->setCurrentIndex(2);
+        shoot(names, QStringLiteral("names-dialog-length"));
+        names.Gep[2]->setChecked(false);
+        names.Command1->click();
+        f.roll(1, 3);
+        f.roll(2, 3);
+        f.roll(2, 4);
+        f.roll(4, 5);
+        shoot(*f.board, QStringLiteral("board-rounds"));
+        const int holdings[][3] = {{39, 2, 3}, {37, 2, 0}, {1, 4, 0}, {3, 4, 2}};
+        for (const auto& [fieldNo, owner, houses] : holdings)
+            own(fieldNo, owner, houses);
+        s.players[1].cash = 18400;
+        s.players[3].cash = 9100;
+        s.round = 100;
+        f.platform.scripts[QStringLiteral("frm_vege")] = [](QDialog& d) {
+            static_cast<frm_vege&>(d).Timer1_Timer();
+            shoot(d, QStringLiteral("game-over-rounds"));
+        };
+        f.moveTo(4, 10, 4, 5);
+        shoot(*f.board, QStringLiteral("board-rounds-over"));
     }
     return 0;
 }

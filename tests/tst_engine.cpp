@@ -325,7 +325,7 @@ void TestEngine::savedSeats_data() {
         << QByteArray("\x07\xFF\x02\x00\x00\x00\x00\x00", 8) << 4 << QList<int>{0, 0, 2, 0};
     QTest::newRow("no seat past the players")
         << QByteArray("\x01\x01\x03\x03\x00\x00\x00\x00", 8) << 3 << QList<int>{1, 1, 3, 0};
-    QTest::newRow("the bytes after the seats are not read")
+    QTest::newRow("a length past the longest is none")
         << QByteArray("\x02\x00\x00\x00\x09\x09\x09\x09", 8) << 2 << QList<int>{2, 0, 0, 0};
 }
 

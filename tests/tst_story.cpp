@@ -38,6 +38,8 @@ private slots:
 
     void lines_data();
     void lines();
+    void offers_data();
+    void offers();
     void dative_data();
     void dative();
     void aScriptedGame();
@@ -136,6 +138,38 @@ void TestStory::lines() {
         return;
     }
     QCOMPARE(story().lines().size(), before + 1);
+    QCOMPARE(story().lines().back().text, line);
+    QCOMPARE(story().lines().back().round, 1);
+}
+
+void TestStory::offers_data() {
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QList<double>>("sales"); // field, seller, buyer, price, ...
+    QTest::addColumn<QString>("line");
+    QTest::newRow("accepted: the sales tell the rest")
+        << 1 << true << QList<double>{3, 1, 3, 800} << "Anna elfogadta Gép 3 ajánlatát.";
+    QTest::newRow("declined: what it would have given")
+        << 1 << false << QList<double>{3, 1, 3, 800}
+        << "Anna nem fogadta el Gép 3 ajánlatát (Anna adná: " + statusName(3).trimmed() +
+               "; Gép 3 adná: 800 Ft).";
+    QTest::newRow("a swap, its price rounded as the cash it moves")
+        << 2 << false << QList<double>{1, 3, 2, 250.5, 5, 2, 3, 0, 6, 2, 3, 0}
+        << "Béla nem fogadta el Gép 3 ajánlatát (Béla adná: " + statusName(5).trimmed() + ", " +
+               statusName(6).trimmed() + " és 250 Ft; Gép 3 adná: " + statusName(1).trimmed() +
+               ").";
+}
+
+void TestStory::offers() {
+    QFETCH(int, asked);
+    QFETCH(bool, accepted);
+    QFETCH(QList<double>, sales);
+    QFETCH(QString, line);
+    f->startGame({"Anna", "Béla", "Gép 3"});
+    Deal deal{3, {}};
+    for (int i = 0; i + 3 < sales.size(); i += 4)
+        deal.sales.push_back({int(sales[i]), int(sales[i + 1]), int(sales[i + 2]), sales[i + 3]});
+    story().offerAnswered(deal, asked, accepted);
     QCOMPARE(story().lines().back().text, line);
     QCOMPARE(story().lines().back().round, 1);
 }

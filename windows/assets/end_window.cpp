@@ -5,6 +5,7 @@
 #include "windows/common/board_widgets.h"
 
 #include <QLabel>
+#include <cmath>
 
 namespace zv {
 
@@ -33,10 +34,14 @@ void EndWindow::setName(const QString& name, double left, double top, const QCol
 }
 
 void EndWindow::Timer1_Timer() {
+    // Over a larger board the window and its name are shown larger; the
+    // name runs in the window's own twips all the same.
+    const double f = windowScale(this);
     m_nameLeft -= 100;
-    const double width = lb_PlayNeve->width() * double(TwipsPerPixel);
+    const double width = lb_PlayNeve->width() * double(TwipsPerPixel) / f;
     if (m_nameLeft < -width) m_nameLeft = 5200;
-    lb_PlayNeve->move(twipsToPixels(m_nameLeft), twipsToPixels(m_nameTop));
+    lb_PlayNeve->move(int(std::lround(twipsToPixels(m_nameLeft) * f)),
+                      int(std::lround(twipsToPixels(m_nameTop) * f)));
 }
 
 void EndWindow::showEvent(QShowEvent* e) {

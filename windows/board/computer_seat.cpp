@@ -55,8 +55,16 @@ int ComputerSeat::pauseMs(int stepSpeed) {
     return std::clamp(800 * std::max(stepSpeed, 1) / DefaultStepMs, 150, 3000);
 }
 
+int ComputerSeat::showMs(const Game& game) {
+    return game.quickComputers() ? QuickShowMs : showMs(game.stepSpeed());
+}
+
+int ComputerSeat::pauseMs(const Game& game) {
+    return game.quickComputers() ? QuickPauseMs : pauseMs(game.stepSpeed());
+}
+
 int ComputerSeat::shownFor(const Game& game) const {
-    return showMs(game.stepSpeed());
+    return showMs(game);
 }
 
 void ComputerSeat::gameEvent(const Game&, const GameEvent& e) {

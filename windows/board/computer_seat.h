@@ -46,6 +46,13 @@ public:
     // eight tenths at the default step speed, in step with the speed panel.
     static int showMs(int stepSpeed);
     static int pauseMs(int stepSpeed);
+    // The same as the game is set: at the quick pace ("Gépi lépések":
+    // "Gyors") a flash and a moment, so that a whole turn takes about a
+    // second.
+    static int showMs(const Game& game);
+    static int pauseMs(const Game& game);
+    static constexpr int QuickShowMs = 250;
+    static constexpr int QuickPauseMs = 100;
 
 private:
     void gameEvent(const Game& game, const GameEvent& event) override;

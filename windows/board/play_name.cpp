@@ -74,6 +74,19 @@ PlayName::PlayName(Tabla& board)
         Gep[k]->setAccessibleName(QString::fromUtf8(captions[k]) + QStringLiteral(" gép"));
         Text1[k]->setAccessibleName(QString::fromUtf8(captions[k]).chopped(1));
     }
+    // The length of the game, in line with the names and "Rendben".
+    auto* length = new QLabel(QStringLiteral("Játék &hossza:"), this);
+    length->setGeometry(twipsRect(120, 1920, 1260, 315));
+    length->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    JatekHossza = new QComboBox(this);
+    JatekHossza->setObjectName(QStringLiteral("JatekHossza"));
+    JatekHossza->addItem(QStringLiteral("Korlátlan"), 0);
+    for (const int rounds : RoundLimits)
+        JatekHossza->addItem(QStringLiteral("%1 kör").arg(rounds), rounds);
+    JatekHossza->setGeometry(twipsRect(1440, 1920, 2160, 315));
+    JatekHossza->setEnabled(false);
+    JatekHossza->setAccessibleName(QStringLiteral("Játék hossza"));
+    length->setBuddy(JatekHossza);
     Command1 = new QPushButton(QStringLiteral("&Rendben"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twipsRect(5520, 1860, 1020, 420));
@@ -98,6 +111,7 @@ void PlayName::Form_Activate() {
         Gep[k]->setEnabled(Text1[k]->isEnabled());
         Erosseg[k]->setEnabled(Text1[k]->isEnabled() && Gep[k]->isChecked());
     }
+    JatekHossza->setEnabled(true);
 }
 
 void PlayName::Gep_Click(int k) {
@@ -135,7 +149,8 @@ void PlayName::Command1_Click() {
     // The players are told when the table cannot give them a proper game;
     // the game starts all the same.
     Game& game = m_board.game();
-    const PropertyStore::NewTable table = game.confirmNames(names, seats);
+    const PropertyStore::NewTable table =
+        game.confirmNames(names, seats, JatekHossza->currentData().toInt());
     // No game starts on a link; the names stay for another try.
     if (table == PropertyStore::NewTable::Linked) {
         tellNewGameRefused(m_board.platform(), this);

@@ -1,7 +1,8 @@
 #pragma once
-// The names dialog of a new game: one box per player, and whether the
-// computer plays that seat and at what strength; checked on "Rendben",
-// which starts the game. It does not block the board window.
+// The names dialog of a new game: one box per player, whether the computer
+// plays that seat and at what strength, and how long the game lasts;
+// checked on "Rendben", which starts the game. It does not block the board
+// window.
 
 #include <QDialog>
 #include <array>
@@ -28,6 +29,9 @@ public:
     // "Gép": the computer plays the seat, at the strength chosen beside it.
     std::array<QCheckBox*, 4> Gep{};
     std::array<QComboBox*, 4> Erosseg{};
+    // "Játék hossza": until one player is left ("Korlátlan"), or 50, 100 or
+    // 200 rounds.
+    QComboBox* JatekHossza = nullptr;
     QPushButton* Command1 = nullptr;
 
     void Form_Activate();

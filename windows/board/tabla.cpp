@@ -243,6 +243,12 @@ void Tabla::buildCentre(BoardSurface* surface) {
     for (QLabel* l : {lb_PlayNeve, lb_Vagyon})
         setTextColor(l, QColor(colours::PanelText));
 
+    // The round of a game of set length, under the trade button.
+    lb_Kor = makeLabel(surface, QStringLiteral("lb_Kor"), twipsRect(5020, 2060, 1780, 360), {}, 10,
+                       true, Qt::AlignCenter);
+    setTextColor(lb_Kor, QColor(colours::PanelText));
+    lb_Kor->hide();
+
     // The roll button, lower right.
     Command1 = new QToolButton(surface);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -316,6 +322,7 @@ void Tabla::buildMenus() {
     connect(mnu_set_sebesseg, &QAction::triggered, this, &Tabla::mnu_set_sebesseg_Click);
     connect(mnu_Hangok, &QAction::triggered, this, &Tabla::mnu_Hangok_Click);
     connect(mnu_KeziDobas, &QAction::triggered, this, &Tabla::mnu_KeziDobas_Click);
+    buildComputerSettings();
     mnu_stup->addSeparator();
     mnu_Naplo = item(mnu_stup, QStringLiteral("mnu_Naplo"), QStringLiteral("&Napló"), Qt::Key_F6);
     mnu_Naplo->setCheckable(true);

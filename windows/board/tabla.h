@@ -84,6 +84,8 @@ public:
     QLabel* lb_PlayNeve = nullptr;
     QLabel* lb_Vagyon = nullptr;
     QLabel* lb_TelekNeve = nullptr;
+    // The round of a game of set length ("12. kör / 100"); hidden in any other.
+    QLabel* lb_Kor = nullptr;
     std::array<std::array<QLabel*, 2>, 5> lb_vagyon{};
     QToolButton* Command1 = nullptr;
     QPushButton* cmd_Zalog = nullptr;
@@ -113,6 +115,10 @@ public:
     QAction* mnu_set_sebesseg = nullptr;
     QAction* mnu_Hangok = nullptr;
     QAction* mnu_KeziDobas = nullptr;
+    QMenu* mnu_GepiLepesek = nullptr;
+    QAction* mnu_Kovetheto = nullptr;
+    QAction* mnu_Gyors = nullptr;
+    QAction* mnu_GepiAjanlatok = nullptr;
     QAction* mnu_Naplo = nullptr;
     QAction* mnu_Statisztika = nullptr;
     QMenu* mnu_player_num = nullptr;
@@ -154,6 +160,16 @@ public:
     // dice switch; each flips its menu item's check mark.
     void mnu_Hangok_Click();
     void mnu_KeziDobas_Click();
+    // "Gépi lépések": a computer's turn at the speed panel's pace
+    // ("Követhető") or at the quickest ("Gyors"); "Gépi ajánlatok": whether
+    // the computer players' offers reach the people.
+    void mnu_GepiLepesek_Click();
+    void mnu_GepiAjanlatok_Click();
+    // The two kept with the board's size and place, as the player left them.
+    bool quickComputers() const;
+    void setQuickComputers(bool quick);
+    bool computerOffers() const;
+    void setComputerOffers(bool on);
     void lepes_timer_Timer();
     // A computer player's turn: the pause is over, and when nothing holds
     // the game (a window open, a move under way) it presses "DOBÁS".
@@ -249,6 +265,7 @@ private:
     void buildMenus();
     // Built by the subsystems that own them.
     void buildSpeedPanel(QWidget* surface);
+    void buildComputerSettings();
     void wireBoardInformation();
     void buildEditorAccess();
     FieldWidget* fieldWidget(int fieldNo) const;

@@ -1,5 +1,6 @@
-// The board's settings: sounds on and off, dice typed by hand, and the speed
-// panel with its two sliders.
+// The board's settings: sounds on and off, dice typed by hand, the speed
+// panel with its two sliders, and how the computer players play with the
+// people: at what pace, and whether they make them offers.
 
 #include "platform/platform.h"
 #include "windows/board/tabla.h"
@@ -7,8 +8,10 @@
 #include "windows/common/palette.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
@@ -70,6 +73,54 @@ void Tabla::mnu_Hangok_Click() {
 
 void Tabla::mnu_KeziDobas_Click() {
     m_game.setManualDice(mnu_KeziDobas->isChecked());
+}
+
+void Tabla::buildComputerSettings() {
+    mnu_GepiLepesek = mnu_stup->addMenu(QStringLiteral("&Gépi lépések"));
+    mnu_GepiLepesek->setObjectName(QStringLiteral("mnu_GepiLepesek"));
+    auto* pace = new QActionGroup(this);
+    const auto choice = [&](const QString& name, const QString& caption) {
+        QAction* action = mnu_GepiLepesek->addAction(caption);
+        action->setObjectName(name);
+        action->setCheckable(true);
+        pace->addAction(action);
+        connect(action, &QAction::triggered, this, &Tabla::mnu_GepiLepesek_Click);
+        return action;
+    };
+    mnu_Kovetheto = choice(QStringLiteral("mnu_Kovetheto"), QStringLiteral("&Követhető"));
+    mnu_Gyors = choice(QStringLiteral("mnu_Gyors"), QStringLiteral("&Gyors"));
+    mnu_Kovetheto->setChecked(true);
+    mnu_GepiAjanlatok = mnu_stup->addAction(QStringLiteral("Gépi &ajánlatok"));
+    mnu_GepiAjanlatok->setObjectName(QStringLiteral("mnu_GepiAjanlatok"));
+    mnu_GepiAjanlatok->setCheckable(true);
+    mnu_GepiAjanlatok->setChecked(true);
+    connect(mnu_GepiAjanlatok, &QAction::triggered, this, &Tabla::mnu_GepiAjanlatok_Click);
+}
+
+void Tabla::mnu_GepiLepesek_Click() {
+    m_game.setQuickComputers(mnu_Gyors->isChecked());
+}
+
+void Tabla::mnu_GepiAjanlatok_Click() {
+    m_game.setComputerOffers(mnu_GepiAjanlatok->isChecked());
+}
+
+bool Tabla::quickComputers() const {
+    return m_game.quickComputers();
+}
+
+void Tabla::setQuickComputers(bool quick) {
+    (quick ? mnu_Gyors : mnu_Kovetheto)->setChecked(true);
+    mnu_GepiLepesek_Click();
+}
+
+bool Tabla::computerOffers() const {
+    return m_game.computerOffers();
+}
+
+void Tabla::setComputerOffers(bool on) {
+    mnu_GepiAjanlatok->setChecked(on);
+    mnu_GepiAjanlatok_Click();
 }
 
 void Tabla::buildSpeedPanel(QWidget* surface) {

@@ -70,7 +70,7 @@ bool Tabla::computerTurn() const {
 void Tabla::scheduleComputer() {
     const bool ready = computerTurn() && m_game.display().rollEnabled && !m_game.moving();
     if (ready && !computerTimer.isActive())
-        computerTimer.start(ComputerSeat::pauseMs(m_game.stepSpeed()));
+        computerTimer.start(ComputerSeat::pauseMs(m_game));
     else if (!ready && computerTimer.isActive())
         computerTimer.stop();
 }
@@ -80,7 +80,7 @@ void Tabla::computerTimer_Timer() {
     // A window open over the board (help, a save, a person's trade) holds
     // the computer until it is closed.
     if (QApplication::activeModalWidget() || m_paused > 0) {
-        computerTimer.start(ComputerSeat::pauseMs(m_game.stepSpeed()));
+        computerTimer.start(ComputerSeat::pauseMs(m_game));
         return;
     }
     m_game.press();
@@ -127,6 +127,8 @@ void Tabla::showDisplay() {
     setTextIfChanged(lb_PlayNeve, d.name);
     setTextIfChanged(lb_Vagyon, d.cash);
     setTextIfChanged(lb_TelekNeve, d.fieldName);
+    setTextIfChanged(lb_Kor, d.round);
+    if (lb_Kor->isVisibleTo(this) == d.round.isEmpty()) lb_Kor->setVisible(!d.round.isEmpty());
     const QColor fieldNameColor = QColor::fromRgb(d.fieldNameColor);
     if (lb_TelekNeve->palette().color(QPalette::WindowText) != fieldNameColor)
         setTextColor(lb_TelekNeve, fieldNameColor);

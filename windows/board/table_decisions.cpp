@@ -2,9 +2,11 @@
 #include "windows/assets/frm_zalog.h"
 #include "windows/board/table_decisions.h"
 
+#include "engine/game_story.h"
 #include "platform/platform.h"
 #include "windows/assets/frm_csod.h"
 #include "windows/assets/frm_vege.h"
+#include "windows/board/frm_ajanlat.h"
 #include "windows/board/frm_borton.h"
 #include "windows/board/frm_handplay.h"
 #include "windows/board/tabla.h"
@@ -68,6 +70,16 @@ void TableDecisions::bankrupt(Game&) {
 void TableDecisions::gameOver(Game&) {
     frm_vege window(m_board);
     m_board.platform().runModal(window);
+}
+
+bool TableDecisions::acceptsDeal(Game& game, int player, const Deal& deal) {
+    if (!isComputer(game.state(), deal.proposer)) return true;
+    // Switched off, no offer of the computer's reaches the people.
+    if (!game.computerOffers()) return false;
+    frm_Ajanlat window(m_board, player, deal);
+    m_board.platform().runModal(window);
+    if (GameStory* story = game.story()) story->offerAnswered(deal, player, window.accepted());
+    return window.accepted();
 }
 
 double PlatformSurroundings::random() {

@@ -25,6 +25,9 @@ public:
     void notice(Game& game, const Notice& notice) override;
     void bankrupt(Game& game) override;
     void gameOver(Game& game) override;
+    // A computer player's offer opens "Ajánlat"; the people's own deals
+    // they agree to by making them.
+    bool acceptsDeal(Game& game, int player, const Deal& deal) override;
 
 private:
     Tabla& m_board;

@@ -99,9 +99,16 @@ std::vector<double> Lookahead::weigh(Game& game, int player,
                std::uint64_t(s.players[k].field);
     int weighed = 0;
     long pressed = 0;
+    std::vector<double> scores(choices.size());
     for (int g = 0; g < m_budget.games; ++g) {
-        if (g > 0 && pressed > m_budget.presses) break;
-        for (std::size_t c = 0; c < choices.size(); ++c) {
+        // A game is weighed for every choice or for none: past the budget
+        // the one begun is dropped.
+        bool whole = true;
+        for (std::size_t c = 0; c < choices.size() && whole; ++c) {
+            if (g > 0 && pressed > m_budget.presses) {
+                whole = false;
+                break;
+            }
             GameState state = choices[c].state;
             for (int k = 1; k <= MaxPlayers; ++k)
                 if (state.players[k].seat == SeatPerson) state.players[k].seat = SeatAdvanced;
@@ -118,8 +125,11 @@ std::vector<double> Lookahead::weigh(Game& game, int player,
             pressed += played.presses();
             if (jail) played.seats().clearSeat(player);
             const auto table = played.table().readAll();
-            sums[c] += table ? score(played.game().state(), *table, player) : 0.0;
+            scores[c] = table ? score(played.game().state(), *table, player) : 0.0;
         }
+        if (!whole) break;
+        for (std::size_t c = 0; c < choices.size(); ++c)
+            sums[c] += scores[c];
         ++weighed;
     }
     for (double& sum : sums)

@@ -33,9 +33,10 @@ struct LookaheadBudget {
     int games = 8;   // played on from each choice
     int rounds = 24; // each game's length
     // Presses played on, all choices together, after which no further
-    // game is begun: a decision never keeps the table waiting, and the
-    // same position is weighed the same on any machine.
-    int presses = 500;
+    // game is begun (one begun for some choices is dropped): a decision
+    // never keeps the table waiting, and the same position is weighed the
+    // same on any machine.
+    int presses = 300;
 };
 
 class Lookahead {

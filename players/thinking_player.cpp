@@ -68,6 +68,13 @@ int restHeldBy(const Appraisal& board, const StreetGroup& group, int me, int exc
     return other != 0 && board.inGame(other) ? other : 0;
 }
 
+// The round as the game counts it, or this player's own count of its turns
+// where the game counts none.
+template <class Memory>
+long roundNow(const GameState& s, const Memory& memory) {
+    return s.round > 0 ? s.round : memory.turns;
+}
+
 bool isBeginner(const Appraisal& board, int player) {
     return board.state().players[player].seat == SeatBeginner;
 }
@@ -410,10 +417,11 @@ void ThinkingPlayer::proposeDeals(Game& game) {
                                                    : advancedStyle();
     };
     // Whom this player may ask now: anyone in the game, a person once a
-    // round.
+    // round and only while the people want offers.
     const auto mayAsk = [&](int other) {
         if (other == 0 || other == me || !board.inGame(other)) return false;
-        return s.players[other].seat != SeatPerson || memory.personAsked[other] != memory.turns;
+        if (s.players[other].seat != SeatPerson) return true;
+        return game.computerOffers() && memory.personAsked[other] != roundNow(s, memory);
     };
     const auto keep = [&](const Deal& offer, double gain) {
         if (gain > m_style.dealMargin && !refusedBefore(board, offer)) offers.push_back({offer, gain});
@@ -549,7 +557,7 @@ void ThinkingPlayer::proposeDeals(Game& game) {
     // The other side is asked by the game.
     int other = 0;
     for (const Sale& sale : best->sales) other = sale.seller == me ? sale.buyer : sale.seller;
-    if (s.players[other].seat == SeatPerson) memory.personAsked[other] = memory.turns;
+    if (s.players[other].seat == SeatPerson) memory.personAsked[other] = roundNow(s, memory);
     if (game.makeDeal(*best) == Refusal::Declined) remember(board, *best);
 }
 

@@ -445,11 +445,33 @@ void ThinkingPlayer::proposeDeals(Game& game) {
             if (total <= board.cash(me)) keep(offer, dealGain(board, me, offer, m_style) + extra);
             return;
         }
-        const Style them = styleOf(other);
         // Cash moves a standing by its amount and by its share of the
         // others' average: both gains are straight in the balance.
         const double slope = 1.0 + 1.0 / std::max(1, board.opponents(me));
         const double mine = dealGain(board, me, offer, m_style) + extra;
+        if (s.players[other].seat == SeatPerson) {
+            // A person judges for himself: he is offered half of what the
+            // deal is worth to this player, never less than the printed
+            // price of what he gives.
+            const double surplus = (mine - m_style.dealMargin) / slope;
+            double printed = 0;
+            for (const Sale& sale : offer.sales)
+                if (sale.seller == other && board.record(sale.field))
+                    printed += board.record(sale.field)->Value;
+            double balance = std::floor(surplus / 2 / 100.0) * 100.0;
+            if (!swap) balance = std::max(balance, printed);
+            if (surplus <= 0 || balance >= surplus) return;
+            if (balance >= 0) {
+                if (balance > board.cash(me)) return;
+                offer.sales.front().price = static_cast<std::int32_t>(balance);
+            } else {
+                if (-balance > board.cash(other)) return;
+                offer.sales.back().price = static_cast<std::int32_t>(-balance);
+            }
+            keep(offer, dealGain(board, me, offer, m_style) + extra);
+            return;
+        }
+        const Style them = styleOf(other);
         const double theirs = dealGain(board, other, offer, them);
         // The least this player can pay (or the most it can ask) for the
         // other to accept, in whole hundreds.

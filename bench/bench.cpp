@@ -2,28 +2,40 @@
 // window, the CPU of one press of the roll button (the board not painted,
 // and painted after every tick), a repaint of the whole board, complete
 // games a minute through the windows without a screen, and complete games a
-// minute of the engine alone. Prints its figures; asserts nothing.
+// minute of the engine alone, a long computer game with the log open, and
+// the load of a long story. Prints its figures; asserts nothing.
 //
-//   zv_bench [ROUNDS] [startup|presses|painted|repaint|resize|games|engine]...
+//   zv_bench [ROUNDS] [startup|presses|painted|repaint|resize|games|engine|long|load]...
 //   (run it through scripts/bench; no part named: all of them)
 
+#include "engine/game_story.h"
+#include "engine/save_files.h"
 #include "engine/telek_table.h"
 #include "fixture.h"
 #include "players/headless_game.h"
 #include "program/app_setup.h"
 #include "robot.h"
+#include "windows/board/play_name.h"
+#include "windows/story/naplo_panel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <random>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -265,6 +277,129 @@ void engineGames(double seconds) {
                 double(presses) / std::max(1, finished + unfinished));
 }
 
+// The memory the process holds now, in MiB.
+double residentMib() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Four computer players on a table without rents, so that nobody goes
+// bankrupt and the game runs on for `rounds` rounds, every turn through the
+// board's timers as on a screen (nothing painted). With `panelOpen`, the
+// log ("Napló") is open all the while.
+struct LongGame {
+    double cpuEarly = 0, cpuLate = 0, mibEarly = 0, mibLate = 0;
+    int lines = 0, roundReached = 0;
+};
+
+LongGame longGame(int rounds, bool panelOpen) {
+    BoardFixture f;
+    f.checkLeftovers = false;
+    for (int n = 1; n <= TelekRecordCount; ++n) {
+        TelekRecord r = *TelekTable::read(NewGameTable, n);
+        for (std::int32_t& rent : r.Rent)
+            rent = 0;
+        TelekTable::write(NewGameTable, n, r);
+    }
+    std::mt19937 random(7);
+    f.platform.moreRandom = [&] { return std::uniform_real_distribution<double>(0, 1)(random); };
+    f.choosePlayers({QString(), QString(), QString(), QString()});
+    PlayName& names = *f.board->playName();
+    for (int k = 0; k < 4; ++k)
+        names.Gep[k]->setChecked(true);
+    QTest::mouseClick(names.Command1, Qt::LeftButton);
+    if (panelOpen) f.board->mnu_Naplo_Click();
+    LongGame out;
+    const int early = std::min(25, rounds);
+    std::vector<double> each;
+    const auto round = [&] { return f.board->story().round(); };
+    while (f.board->computerTimer.isActive() && round() <= rounds) {
+        const int at = round();
+        const double before = cpuSeconds();
+        f.board->computerTimer.stop();
+        f.board->computerTimer_Timer();
+        f.runDice();
+        f.runSteps();
+        const double cpu = cpuSeconds() - before;
+        if (at <= early) out.cpuEarly += cpu;
+        if (at > rounds - early) out.cpuLate += cpu;
+        each.push_back(cpu);
+        if (round() == early + 1 && out.mibEarly == 0) out.mibEarly = residentMib();
+    }
+    out.roundReached = round();
+    out.mibLate = residentMib();
+    out.lines = int(f.board->story().lines().size());
+    // The presses of the first and the last rounds, counted by the turns
+    // the game told.
+    int earlyPresses = 0, latePresses = 0;
+    for (const StoryLine& line : f.board->story().lines())
+        if (line.text.contains(QStringLiteral(" dobott: "))) {
+            if (line.round <= early) ++earlyPresses;
+            if (line.round > rounds - early && line.round <= rounds) ++latePresses;
+        }
+    out.cpuEarly /= std::max(1, earlyPresses);
+    out.cpuLate /= std::max(1, latePresses);
+    return out;
+}
+
+void longGames(int rounds) {
+    std::printf("A computer game of %d rounds, four players, no rents (CPU a press, memory)\n",
+                rounds);
+    std::printf("  %-12s %14s %14s %10s %10s %9s %7s %8s\n", "", "ms, rounds 1-25",
+                "ms, last 25", "MiB at 25", "MiB at end", "end / 25", "rounds", "lines");
+    for (const bool open : {true, false}) {
+        const LongGame g = longGame(rounds, open);
+        std::printf("  %-12s %14.3f %14.3f %10.1f %10.1f %9.2f %7d %8d\n",
+                    open ? "log open" : "log closed", g.cpuEarly * 1e3, g.cpuLate * 1e3,
+                    g.mibEarly, g.mibLate, g.mibLate / std::max(g.mibEarly, 1e-6),
+                    g.roundReached - 1, g.lines);
+    }
+}
+
+// Loading a slot whose story is a few lines against one of `lines` lines,
+// with the log closed and open: the median wall time of a load through the
+// load dialog.
+void storyLoads(int lines) {
+    BoardFixture f;
+    f.checkLeftovers = false;
+    f.startGame({QStringLiteral("Anna"), QStringLiteral("Béla")});
+    f.saveInto(1, QStringLiteral("Rövid"));
+    GameStory& story = f.board->story();
+    const QStringList sayings = {QStringLiteral("Anna dobott: 3 + 4"),
+                                 QStringLiteral("Béla ide lépett: Török udvar"),
+                                 QStringLiteral("Anna fizetett Bélának 1 200 Ft bérleti díjat "
+                                                "(Nagykőrösi út)")};
+    for (int i = 0; i < lines; ++i)
+        story.tell(sayings[i % sayings.size()]);
+    f.saveInto(2, QStringLiteral("Hosszú"));
+    std::printf("Loading a saved game, wall ms (median of 7; the story file %lld and %lld "
+                "bytes)\n",
+                qint64(QFile(saveStoryPath(1)).size()), qint64(QFile(saveStoryPath(2)).size()));
+    std::printf("  %-14s %12s %12s %12s\n", "", "short story", "long story", "long / short");
+    for (const bool open : {false, true}) {
+        if (open != (f.board->naploPanel() && f.board->naploPanel()->isVisible()))
+            f.board->mnu_Naplo_Click();
+        std::vector<double> shortLoads, longLoads;
+        for (int i = 0; i < 8; ++i) {
+            for (const int slot : {1, 2}) {
+                QElapsedTimer clock;
+                clock.start();
+                f.loadFrom(slot);
+                if (open) f.board->naploPanel()->txt_Naplo->grab();
+                const double ms = double(clock.nsecsElapsed()) / 1e6;
+                if (i > 0) (slot == 1 ? shortLoads : longLoads).push_back(ms);
+            }
+        }
+        std::printf("  %-14s %12.1f %12.1f %12.2f\n", open ? "log open" : "log closed",
+                    median(shortLoads), median(longLoads),
+                    median(longLoads) / std::max(median(shortLoads), 1e-6));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -292,5 +427,7 @@ int main(int argc, char** argv) {
     if (wanted("resize")) resizes(40);
     if (wanted("games")) games(20);
     if (wanted("engine")) engineGames(20);
+    if (wanted("long")) longGames(1000);
+    if (wanted("load")) storyLoads(100000);
     return 0;
 }

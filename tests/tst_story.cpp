@@ -256,7 +256,7 @@ void TestStory::savedAndLoaded() {
     f->saveInto(1, QStringLiteral("Napló"));
     QVERIFY(platform().messages.isEmpty());
     QVERIFY(QFile::exists(saveStoryPath(1)));
-    const std::vector<StoryLine> saved = story().lines();
+    const std::vector<StoryLine> saved(story().lines().begin(), story().lines().end());
     const auto savedHistory = story().history();
     f->roll(3, 4);
     f->roll(5, 6);

@@ -6,7 +6,8 @@
 // the load of a long story. Prints its figures; asserts nothing.
 //
 //   zv_bench [ROUNDS] [startup|presses|painted|repaint|resize|games|engine|long|load]...
-//   (run it through scripts/bench; no part named: all of them)
+//   (run it through scripts/bench; no part named: all of them; "longclosed",
+//   the long game with the log closed, only when named)
 
 #include "engine/game_story.h"
 #include "engine/save_files.h"
@@ -346,17 +347,16 @@ LongGame longGame(int rounds, bool panelOpen) {
     return out;
 }
 
-void longGames(int rounds) {
+void longGames(int rounds, bool open) {
     std::printf("A computer game of %d rounds, four players, no rents (CPU a press, memory)\n",
                 rounds);
-    std::printf("  %-12s %14s %14s %10s %10s %9s %7s %8s\n", "", "ms, rounds 1-25",
-                "ms, last 25", "MiB at 25", "MiB at end", "end / 25", "rounds", "lines");
-    for (const bool open : {true, false}) {
+    std::printf("  %-12s %14s %14s %10s %10s %9s %7s %8s\n", "", "ms, rounds 1-25", "ms, last 25",
+                "MiB at 25", "MiB at end", "end / 25", "rounds", "lines");
+    {
         const LongGame g = longGame(rounds, open);
         std::printf("  %-12s %14.3f %14.3f %10.1f %10.1f %9.2f %7d %8d\n",
-                    open ? "log open" : "log closed", g.cpuEarly * 1e3, g.cpuLate * 1e3,
-                    g.mibEarly, g.mibLate, g.mibLate / std::max(g.mibEarly, 1e-6),
-                    g.roundReached - 1, g.lines);
+                    open ? "log open" : "log closed", g.cpuEarly * 1e3, g.cpuLate * 1e3, g.mibEarly,
+                    g.mibLate, g.mibLate / std::max(g.mibEarly, 1e-6), g.roundReached - 1, g.lines);
     }
 }
 
@@ -405,7 +405,7 @@ void storyLoads(int lines) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     setUpApplication(app);
-    // zv_bench [ROUNDS] [startup|presses|painted|repaint|resize|games|engine]...
+    // zv_bench [ROUNDS] [startup|presses|painted|repaint|resize|games|engine|long|load]...
     int rounds = 15;
     QStringList parts;
     for (int i = 1; i < argc; ++i) {
@@ -427,7 +427,9 @@ int main(int argc, char** argv) {
     if (wanted("resize")) resizes(40);
     if (wanted("games")) games(20);
     if (wanted("engine")) engineGames(20);
-    if (wanted("long")) longGames(1000);
+    // Each alone, so that the memory of one game is not counted in the other.
+    if (wanted("long")) longGames(1000, true);
+    if (parts.contains(QLatin1String("longclosed"))) longGames(1000, false);
     if (wanted("load")) storyLoads(100000);
     return 0;
 }

@@ -421,7 +421,8 @@ QByteArray GameStory::encode() const {
 bool GameStory::restore(const QByteArray& bytes) {
     clear();
     if (bytes.isEmpty()) return true;
-    const QByteArrayView all = QByteArrayView(bytes).first(std::min<qsizetype>(bytes.size(), StoryFileLimit));
+    const QByteArrayView all =
+        QByteArrayView(bytes).first(std::min<qsizetype>(bytes.size(), StoryFileLimit));
     if (!all.startsWith(QByteArrayView("Zorvanta napló"))) return false;
     const auto roundOf = [](QByteArrayView f, bool* ok) {
         const qint64 r = number(f, ok);

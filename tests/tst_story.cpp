@@ -418,10 +418,10 @@ void TestStory::longLineShownAtOnce() {
 }
 
 void TestStory::panelFollowsALongStory_data() {
-    QTest::addColumn<int>("saved"); // lines of the story loaded
-    QTest::addColumn<int>("added"); // lines told with the log open
+    QTest::addColumn<int>("saved");   // lines of the story loaded
+    QTest::addColumn<int>("added");   // lines told with the log open
     QTest::addColumn<bool>("hidden"); // the log closed while they are told
-    QTest::addColumn<bool>("older"); // older lines left out of the log
+    QTest::addColumn<bool>("older");  // older lines left out of the log
     const int bound = NaploPanel::ShownLines;
     QTest::newRow("a short story") << 10 << 5 << false << false;
     QTest::newRow("past the log's bound") << 10 << bound + bound / 2 << false << true;

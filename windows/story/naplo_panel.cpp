@@ -64,8 +64,8 @@ void NaploPanel::catchUp() {
     const StoryLines& lines = m_story.lines();
     // A story started anew, or one that ran further ahead than the panel
     // shows: the newest lines, afresh.
-    if (!m_filled || lines.begun() != m_begun || m_next < lines.first() ||
-        m_next > lines.next() || lines.next() - m_next > std::uint64_t(ShownLines)) {
+    if (!m_filled || lines.begun() != m_begun || m_next < lines.first() || m_next > lines.next() ||
+        lines.next() - m_next > std::uint64_t(ShownLines)) {
         refill();
         return;
     }

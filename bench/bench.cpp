@@ -326,6 +326,13 @@ LongGame longGame(int rounds, bool panelOpen) {
         f.runDice();
         f.runSteps();
         const double cpu = cpuSeconds() - before;
+        // What the tests' seam records of every window and sound is the
+        // bench's, not the game's: forgotten, so that the memory is the game's.
+        f.platform.messages.clear();
+        f.platform.modalsRun.clear();
+        f.platform.shownFor.clear();
+        f.platform.shownMs.clear();
+        f.platform.sounds.clear();
         if (at <= early) out.cpuEarly += cpu;
         if (at > rounds - early) out.cpuLate += cpu;
         each.push_back(cpu);

@@ -290,8 +290,8 @@ double residentMib() {
 
 // Four computer players on a table without rents, so that nobody goes
 // bankrupt and the game runs on for `rounds` rounds, every turn through the
-// board's timers as on a screen (nothing painted). With `panelOpen`, the
-// log ("Napló") is open all the while.
+// board's timers, what changed painted after each, as on a screen. With
+// `panelOpen`, the log ("Napló") is open all the while.
 struct LongGame {
     double cpuEarly = 0, cpuLate = 0, mibEarly = 0, mibLate = 0;
     int lines = 0, roundReached = 0;
@@ -325,6 +325,9 @@ LongGame longGame(int rounds, bool panelOpen) {
         f.board->computerTimer_Timer();
         f.runDice();
         f.runSteps();
+        // As on a screen: the windows' queued events delivered, what changed
+        // painted.
+        QCoreApplication::processEvents();
         const double cpu = cpuSeconds() - before;
         // What the tests' seam records of every window and sound is the
         // bench's, not the game's: forgotten, so that the memory is the game's.

@@ -2,10 +2,10 @@
 // window, the CPU of one press of the roll button (the board not painted,
 // and painted after every tick), a repaint of the whole board, complete
 // games a minute through the windows without a screen, and complete games a
-// minute of the engine alone, a long computer game with the log open, and
-// the load of a long story. Prints its figures; asserts nothing.
+// minute of the engine alone, a long computer game with the log open, the
+// load of a long story, and a line told to a story at its limit. Prints its figures; asserts nothing.
 //
-//   zv_bench [ROUNDS] [startup|presses|painted|repaint|resize|games|engine|long|load]...
+//   zv_bench [ROUNDS] [startup|presses|painted|repaint|resize|games|engine|long|load|full]...
 //   (run it through scripts/bench; no part named: all of them; "longclosed",
 //   the long game with the log closed, only when named)
 
@@ -410,12 +410,34 @@ void storyLoads(int lines) {
     }
 }
 
+// The CPU of a line told to a story of a few lines and to one at its limit
+// (StoryLineLimit), the log closed.
+void fullStory() {
+    GameStory story;
+    QByteArray file = "Zorvanta napló 1\nkör\t1\n";
+    const auto perLine = [&](int count) {
+        const double before = cpuSeconds();
+        for (int i = 0; i < count; ++i)
+            story.tell(QStringLiteral("Gép 2 nem cserél (%1. gondolat)").arg(i));
+        return (cpuSeconds() - before) / count;
+    };
+    story.restore(file);
+    const double few = perLine(20000);
+    for (std::size_t i = 0; i < StoryLineLimit; ++i)
+        file += "sor\t1\tAnna dobott: 3 + 4\n";
+    story.restore(file);
+    const double full = perLine(20000);
+    std::printf("A line told to the story, CPU: %.2f us to a short one, %.2f us to one of %zu "
+                "lines (%.1f times)\n",
+                few * 1e6, full * 1e6, StoryLineLimit, full / std::max(few, 1e-12));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     setUpApplication(app);
-    // zv_bench [ROUNDS] [startup|presses|painted|repaint|resize|games|engine|long|load]...
+    // zv_bench [ROUNDS] [startup|presses|painted|repaint|resize|games|engine|long|load|full]...
     int rounds = 15;
     QStringList parts;
     for (int i = 1; i < argc; ++i) {
@@ -441,5 +463,6 @@ int main(int argc, char** argv) {
     if (wanted("long")) longGames(1000, true);
     if (parts.contains(QLatin1String("longclosed"))) longGames(1000, false);
     if (wanted("load")) storyLoads(100000);
+    if (wanted("full")) fullStory();
     return 0;
 }

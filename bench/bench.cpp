@@ -360,13 +360,14 @@ LongGame longGame(int rounds, bool panelOpen) {
 void longGames(int rounds, bool open) {
     std::printf("A computer game of %d rounds, four players, no rents (CPU a press, memory)\n",
                 rounds);
-    std::printf("  %-12s %14s %14s %10s %10s %9s %7s %8s\n", "", "ms, rounds 1-25", "ms, last 25",
-                "MiB at 25", "MiB at end", "end / 25", "rounds", "lines");
+    std::printf("  %-12s %14s %14s %8s %10s %10s %8s %7s %8s\n", "", "ms, rounds 1-25",
+                "ms, last 25", "last/1st", "MiB at 25", "MiB at end", "end/25", "rounds", "lines");
     {
         const LongGame g = longGame(rounds, open);
-        std::printf("  %-12s %14.3f %14.3f %10.1f %10.1f %9.2f %7d %8d\n",
-                    open ? "log open" : "log closed", g.cpuEarly * 1e3, g.cpuLate * 1e3, g.mibEarly,
-                    g.mibLate, g.mibLate / std::max(g.mibEarly, 1e-6), g.roundReached - 1, g.lines);
+        std::printf("  %-12s %14.3f %14.3f %8.2f %10.1f %10.1f %8.2f %7d %8d\n",
+                    open ? "log open" : "log closed", g.cpuEarly * 1e3, g.cpuLate * 1e3,
+                    g.cpuLate / std::max(g.cpuEarly, 1e-12), g.mibEarly, g.mibLate,
+                    g.mibLate / std::max(g.mibEarly, 1e-6), g.roundReached - 1, g.lines);
     }
 }
 

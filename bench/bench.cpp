@@ -2,28 +2,41 @@
 // window, the CPU of one press of the roll button (the board not painted,
 // and painted after every tick), a repaint of the whole board, complete
 // games a minute through the windows without a screen, and complete games a
-// minute of the engine alone. Prints its figures; asserts nothing.
+// minute of the engine alone, a long computer game with the log open, the
+// load of a long story, and a line told to a story at its limit. Prints its figures; asserts nothing.
 //
-//   zv_bench [ROUNDS] [startup|presses|painted|repaint|resize|games|engine]...
-//   (run it through scripts/bench; no part named: all of them)
+//   zv_bench [ROUNDS] [startup|presses|painted|repaint|resize|games|engine|long|load|full]...
+//   (run it through scripts/bench; no part named: all of them; "longclosed",
+//   the long game with the log closed, only when named)
 
+#include "engine/game_story.h"
+#include "engine/save_files.h"
 #include "engine/telek_table.h"
 #include "fixture.h"
 #include "players/headless_game.h"
 #include "program/app_setup.h"
 #include "robot.h"
+#include "windows/board/play_name.h"
+#include "windows/story/naplo_panel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <random>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -265,12 +278,167 @@ void engineGames(double seconds) {
                 double(presses) / std::max(1, finished + unfinished));
 }
 
+// The memory the process holds now, in MiB.
+double residentMib() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Four computer players on a table without rents, so that nobody goes
+// bankrupt and the game runs on for `rounds` rounds, every turn through the
+// board's timers, what changed painted after each, as on a screen. With
+// `panelOpen`, the log ("Napló") is open all the while.
+struct LongGame {
+    double cpuEarly = 0, cpuLate = 0, mibEarly = 0, mibLate = 0;
+    int lines = 0, roundReached = 0;
+};
+
+LongGame longGame(int rounds, bool panelOpen) {
+    BoardFixture f;
+    f.checkLeftovers = false;
+    for (int n = 1; n <= TelekRecordCount; ++n) {
+        TelekRecord r = *TelekTable::read(NewGameTable, n);
+        for (std::int32_t& rent : r.Rent)
+            rent = 0;
+        TelekTable::write(NewGameTable, n, r);
+    }
+    std::mt19937 random(7);
+    f.platform.moreRandom = [&] { return std::uniform_real_distribution<double>(0, 1)(random); };
+    f.choosePlayers({QString(), QString(), QString(), QString()});
+    PlayName& names = *f.board->playName();
+    for (int k = 0; k < 4; ++k)
+        names.Gep[k]->setChecked(true);
+    QTest::mouseClick(names.Command1, Qt::LeftButton);
+    if (panelOpen) f.board->mnu_Naplo_Click();
+    LongGame out;
+    const int early = std::min(25, rounds);
+    std::vector<double> each;
+    const auto round = [&] { return f.board->story().round(); };
+    while (f.board->computerTimer.isActive() && round() <= rounds) {
+        const int at = round();
+        const double before = cpuSeconds();
+        f.board->computerTimer.stop();
+        f.board->computerTimer_Timer();
+        f.runDice();
+        f.runSteps();
+        // As on a screen: the windows' queued events delivered, what changed
+        // painted.
+        QCoreApplication::processEvents();
+        const double cpu = cpuSeconds() - before;
+        // What the tests' seam records of every window and sound is the
+        // bench's, not the game's: forgotten, so that the memory is the game's.
+        f.platform.messages.clear();
+        f.platform.modalsRun.clear();
+        f.platform.shownFor.clear();
+        f.platform.shownMs.clear();
+        f.platform.sounds.clear();
+        if (at <= early) out.cpuEarly += cpu;
+        if (at > rounds - early) out.cpuLate += cpu;
+        each.push_back(cpu);
+        if (round() == early + 1 && out.mibEarly == 0) out.mibEarly = residentMib();
+    }
+    out.roundReached = round();
+    out.mibLate = residentMib();
+    out.lines = int(f.board->story().lines().size());
+    // The presses of the first and the last rounds, counted by the turns
+    // the game told.
+    int earlyPresses = 0, latePresses = 0;
+    for (const StoryLine& line : f.board->story().lines())
+        if (line.text.contains(QStringLiteral(" dobott: "))) {
+            if (line.round <= early) ++earlyPresses;
+            if (line.round > rounds - early && line.round <= rounds) ++latePresses;
+        }
+    out.cpuEarly /= std::max(1, earlyPresses);
+    out.cpuLate /= std::max(1, latePresses);
+    return out;
+}
+
+void longGames(int rounds, bool open) {
+    std::printf("A computer game of %d rounds, four players, no rents (CPU a press, memory)\n",
+                rounds);
+    std::printf("  %-12s %14s %14s %8s %10s %10s %8s %7s %8s\n", "", "ms, rounds 1-25",
+                "ms, last 25", "last/1st", "MiB at 25", "MiB at end", "end/25", "rounds", "lines");
+    {
+        const LongGame g = longGame(rounds, open);
+        std::printf("  %-12s %14.3f %14.3f %8.2f %10.1f %10.1f %8.2f %7d %8d\n",
+                    open ? "log open" : "log closed", g.cpuEarly * 1e3, g.cpuLate * 1e3,
+                    g.cpuLate / std::max(g.cpuEarly, 1e-12), g.mibEarly, g.mibLate,
+                    g.mibLate / std::max(g.mibEarly, 1e-6), g.roundReached - 1, g.lines);
+    }
+}
+
+// Loading a slot whose story is a few lines against one of `lines` lines,
+// with the log closed and open: the median wall time of a load through the
+// load dialog.
+void storyLoads(int lines) {
+    BoardFixture f;
+    f.checkLeftovers = false;
+    f.startGame({QStringLiteral("Anna"), QStringLiteral("Béla")});
+    f.saveInto(1, QStringLiteral("Rövid"));
+    GameStory& story = f.board->story();
+    const QStringList sayings = {QStringLiteral("Anna dobott: 3 + 4"),
+                                 QStringLiteral("Béla ide lépett: Török udvar"),
+                                 QStringLiteral("Anna fizetett Bélának 1 200 Ft bérleti díjat "
+                                                "(Nagykőrösi út)")};
+    for (int i = 0; i < lines; ++i)
+        story.tell(sayings[i % sayings.size()]);
+    f.saveInto(2, QStringLiteral("Hosszú"));
+    std::printf("Loading a saved game, wall ms (median of 7; the story file %lld and %lld "
+                "bytes)\n",
+                qint64(QFile(saveStoryPath(1)).size()), qint64(QFile(saveStoryPath(2)).size()));
+    std::printf("  %-14s %12s %12s %12s\n", "", "short story", "long story", "long / short");
+    for (const bool open : {false, true}) {
+        if (open != (f.board->naploPanel() && f.board->naploPanel()->isVisible()))
+            f.board->mnu_Naplo_Click();
+        std::vector<double> shortLoads, longLoads;
+        for (int i = 0; i < 8; ++i) {
+            for (const int slot : {1, 2}) {
+                QElapsedTimer clock;
+                clock.start();
+                f.loadFrom(slot);
+                if (open) f.board->naploPanel()->txt_Naplo->grab();
+                const double ms = double(clock.nsecsElapsed()) / 1e6;
+                if (i > 0) (slot == 1 ? shortLoads : longLoads).push_back(ms);
+            }
+        }
+        std::printf("  %-14s %12.1f %12.1f %12.2f\n", open ? "log open" : "log closed",
+                    median(shortLoads), median(longLoads),
+                    median(longLoads) / std::max(median(shortLoads), 1e-6));
+    }
+}
+
+// The CPU of a line told to a story of a few lines and to one at its limit
+// (StoryLineLimit), the log closed.
+void fullStory() {
+    GameStory story;
+    QByteArray file = "Zorvanta napló 1\nkör\t1\n";
+    const auto perLine = [&](int count) {
+        const double before = cpuSeconds();
+        for (int i = 0; i < count; ++i)
+            story.tell(QStringLiteral("Gép 2 nem cserél (%1. gondolat)").arg(i));
+        return (cpuSeconds() - before) / count;
+    };
+    story.restore(file);
+    const double few = perLine(20000);
+    for (std::size_t i = 0; i < StoryLineLimit; ++i)
+        file += "sor\t1\tAnna dobott: 3 + 4\n";
+    story.restore(file);
+    const double full = perLine(20000);
+    std::printf("A line told to the story, CPU: %.2f us to a short one, %.2f us to one of %zu "
+                "lines (%.1f times)\n",
+                few * 1e6, full * 1e6, StoryLineLimit, full / std::max(few, 1e-12));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     setUpApplication(app);
-    // zv_bench [ROUNDS] [startup|presses|painted|repaint|resize|games|engine]...
+    // zv_bench [ROUNDS] [startup|presses|painted|repaint|resize|games|engine|long|load|full]...
     int rounds = 15;
     QStringList parts;
     for (int i = 1; i < argc; ++i) {
@@ -292,5 +460,10 @@ int main(int argc, char** argv) {
     if (wanted("resize")) resizes(40);
     if (wanted("games")) games(20);
     if (wanted("engine")) engineGames(20);
+    // Each alone, so that the memory of one game is not counted in the other.
+    if (wanted("long")) longGames(1000, true);
+    if (parts.contains(QLatin1String("longclosed"))) longGames(1000, false);
+    if (wanted("load")) storyLoads(100000);
+    if (wanted("full")) fullStory();
     return 0;
 }

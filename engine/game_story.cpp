@@ -5,8 +5,10 @@
 #include "engine/game.h"
 #include "engine/money.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <algorithm>
+#include <array>
 
 namespace zv {
 namespace {
@@ -34,7 +36,7 @@ const char* digitWord(QChar d) {
     return words[d.digitValue()];
 }
 
-qint64 number(const QByteArray& field, bool* ok) {
+qint64 number(QByteArrayView field, bool* ok) {
     const qint64 n = field.toLongLong(ok);
     if (*ok && (n < -(qint64(1) << 40) || n > (qint64(1) << 40))) *ok = false;
     return n;
@@ -43,9 +45,9 @@ qint64 number(const QByteArray& field, bool* ok) {
 // A line's text as the file holds it, cut to its first StoryLineChars
 // characters. Only the start is decoded: a character takes at most three
 // bytes of UTF-8 for each place it fills.
-QString storyText(const QByteArray& bytes) {
+QString storyText(QByteArrayView bytes) {
     const qsizetype room = 3 * StoryLineChars + 4;
-    QString text = QString::fromUtf8(bytes.left(room));
+    QString text = QString::fromUtf8(bytes.first(std::min(room, bytes.size())));
     if (bytes.size() <= room && text.size() <= StoryLineChars) return text;
     text.truncate(StoryLineChars);
     if (text.back().isHighSurrogate()) text.chop(1);
@@ -128,7 +130,6 @@ void GameStory::tell(const QString& text) {
 }
 
 void GameStory::add(QString text) {
-    if (m_lines.size() >= StoryLineLimit) m_lines.erase(m_lines.begin());
     m_lines.push_back({m_round, oneLine(std::move(text))});
 }
 
@@ -420,29 +421,48 @@ QByteArray GameStory::encode() const {
 bool GameStory::restore(const QByteArray& bytes) {
     clear();
     if (bytes.isEmpty()) return true;
-    const QList<QByteArray> rows = bytes.left(StoryFileLimit).split('\n');
-    if (rows.isEmpty() || !rows.front().startsWith("Zorvanta napló")) return false;
-    const auto roundOf = [](const QByteArray& f, bool* ok) {
+    const QByteArrayView all =
+        QByteArrayView(bytes).first(std::min<qsizetype>(bytes.size(), StoryFileLimit));
+    if (!all.startsWith(QByteArrayView("Zorvanta napló"))) return false;
+    const auto roundOf = [](QByteArrayView f, bool* ok) {
         const qint64 r = number(f, ok);
         if (r < 0 || r > 10000000) *ok = false;
         return static_cast<int>(r);
     };
-    for (const QByteArray& row : rows) {
-        const QList<QByteArray> f = row.split('\t');
+    // A story of a hundred thousand lines loads at once: each row is read
+    // where it lies, its fields views of it, and only a line's text is
+    // copied out of the file.
+    constexpr qsizetype MostFields = 2 + 2 * MaxPlayers + 1;
+    std::array<QByteArrayView, MostFields> f;
+    for (qsizetype start = 0; start <= all.size();) {
+        qsizetype end = all.indexOf('\n', start);
+        if (end < 0) end = all.size();
+        const QByteArrayView row = all.sliced(start, end - start);
+        start = end + 1;
+        qsizetype fields = 0;
+        for (qsizetype from = 0;;) {
+            const qsizetype tab = row.indexOf('\t', from);
+            const qsizetype to = tab < 0 ? row.size() : tab;
+            if (fields < MostFields) f[fields] = row.sliced(from, to - from);
+            ++fields;
+            if (tab < 0 || fields > MostFields) break;
+            from = tab + 1;
+        }
         bool ok = true;
-        if (f[0] == "kör" && f.size() == 2) {
+        if (f[0] == QByteArrayView("kör") && fields == 2) {
             const int r = roundOf(f[1], &ok);
             if (ok) m_round = r;
-        } else if (f[0] == "játékos" && f.size() == 3) {
+        } else if (f[0] == QByteArrayView("játékos") && fields == 3) {
             const qint64 p = number(f[1], &ok);
             if (ok && p >= 1 && p <= MaxPlayers) {
                 m_names[p] = QString::fromUtf8(f[2]).left(64);
                 m_players = std::max<int>(m_players, static_cast<int>(p));
             }
-        } else if (f[0] == "sor" && f.size() == 3 && m_lines.size() < StoryLineLimit) {
+        } else if (f[0] == QByteArrayView("sor") && fields == 3 &&
+                   m_lines.size() < StoryLineLimit) {
             const int r = roundOf(f[1], &ok);
             if (ok) m_lines.push_back({r, storyText(f[2])});
-        } else if (f[0] == "vagyon" && f.size() == 2 + 2 * MaxPlayers + 1 &&
+        } else if (f[0] == QByteArrayView("vagyon") && fields == MostFields &&
                    m_history.size() < StoryLineLimit) {
             WealthPoint w;
             w.round = roundOf(f[1], &ok);
@@ -450,11 +470,11 @@ bool GameStory::restore(const QByteArray& bytes) {
                 w.cash[p] = number(f[2 * p], &ok);
                 if (ok) w.worth[p] = number(f[2 * p + 1], &ok);
             }
-            const qint64 in = ok ? number(f.back(), &ok) : 0;
+            const qint64 in = ok ? number(f[MostFields - 1], &ok) : 0;
             for (int p = 1; p <= MaxPlayers; ++p)
                 w.inGame[p] = (in >> p) & 1;
             if (ok) m_history.push_back(w);
-        } else if (f[0] == "csőd" && f.size() == 3) {
+        } else if (f[0] == QByteArrayView("csőd") && fields == 3) {
             const qint64 p = number(f[1], &ok);
             const int r = ok ? roundOf(f[2], &ok) : 0;
             if (ok && p >= 1 && p <= MaxPlayers) m_bankrupt[p] = r;

@@ -7,6 +7,7 @@
 #include "engine/decisions.h"
 #include "engine/events.h"
 #include "engine/game_state.h"
+#include "engine/story_lines.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,11 +16,6 @@
 #include <vector>
 
 namespace zv {
-
-struct StoryLine {
-    int round = 0;
-    QString text;
-};
 
 // The players' figures at the end of a round (round 0: the start, or the
 // load of a game saved without its story).
@@ -31,7 +27,8 @@ struct WealthPoint {
 };
 
 // Whatever a hand-edited or damaged story file holds, no more than this is
-// read: a game of thousands of rounds stays far below it.
+// read, and a game kept on past it keeps its newest lines this many: a game
+// of thousands of rounds stays far below it.
 constexpr std::size_t StoryLineLimit = 200000;
 constexpr qint64 StoryFileLimit = 16 << 20;
 // The characters kept of one line: the game's own lines are a few dozen,
@@ -40,7 +37,7 @@ constexpr qsizetype StoryLineChars = 4000;
 
 class GameStory : public GameListener {
 public:
-    const std::vector<StoryLine>& lines() const { return m_lines; }
+    const StoryLines& lines() const { return m_lines; }
     const std::vector<WealthPoint>& history() const { return m_history; }
     // The round each player went bankrupt in; 0 for none.
     const PerPlayer<int>& bankruptRound() const { return m_bankrupt; }
@@ -91,7 +88,7 @@ private:
     void tellChanged();
     QString name(int player) const;
 
-    std::vector<StoryLine> m_lines;
+    StoryLines m_lines{StoryLineLimit};
     std::vector<WealthPoint> m_history;
     PerPlayer<int> m_bankrupt{};
     PerPlayer<QString> m_names{};

@@ -25,6 +25,7 @@
 #include "windows/help/frm_help.h"
 #include "windows/saves/frm_filebetolt.h"
 #include "windows/saves/frm_filement.h"
+#include "windows/story/naplo_panel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,8 +37,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSlider>
 #include <QToolTip>
@@ -365,6 +368,17 @@ int main(int argc, char** argv) {
         };
         f.moveTo(4, 10, 4, 5);
         shoot(*f.board, QStringLiteral("board-rounds-over"));
+    }
+    {
+        // The log of a long game, scrolled to its top: the note that older
+        // lines are left out, then the oldest it shows.
+        for (int i = 0; i < NaploPanel::ShownLines + 10; ++i)
+            f.board->story().tell(QStringLiteral("Gép 2 nem cserél (%1. gondolat)").arg(i + 1));
+        f.board->mnu_Naplo_Click();
+        NaploPanel& panel = *f.board->naploPanel();
+        panel.txt_Naplo->verticalScrollBar()->setValue(0);
+        shoot(panel, QStringLiteral("log-long-top"));
+        f.board->mnu_Naplo_Click();
     }
     return 0;
 }

@@ -47,6 +47,10 @@ private slots:
     void slotsWithoutAStory_data();
     void slotsWithoutAStory();
     void longLineShownAtOnce();
+    void panelFollowsALongStory_data();
+    void panelFollowsALongStory();
+    void aLongStorySavedAndLoaded_data();
+    void aLongStorySavedAndLoaded();
     void statistics_data();
     void statistics();
     void gameOverWindowOpensTheChart();
@@ -62,6 +66,34 @@ private:
         for (const StoryLine& line : f->board->story().lines())
             out << GameStory::shown(line);
         return out;
+    }
+    // A story file as the game writes it for Anna and Béla in round 1:
+    // `lines` lines of the log, then the figures of rounds 0 and 1.
+    static QByteArray storyHead() {
+        return "Zorvanta napló 1\nkör\t1\njátékos\t1\tAnna\njátékos\t2\tBéla\n";
+    }
+    static QByteArray storyTail() {
+        return "vagyon\t0\t15000\t15000\t15000\t15000\t0\t0\t0\t0\t6\n"
+               "vagyon\t1\t13000\t14200\t15000\t15000\t0\t0\t0\t0\t6\n";
+    }
+    static QByteArray storyRow(int round, const QString& text) {
+        return "sor\t" + QByteArray::number(round) + '\t' + text.toUtf8() + '\n';
+    }
+    static QString savedLine(int i) { return QStringLiteral("Régi sor %1: Anna dobott").arg(i); }
+    // Slot 1 holds the game just started, its story replaced by one of
+    // `lines` lines, loaded through the load dialog.
+    void loadAStoryOf(int lines) {
+        f->startGame({"Anna", "Béla"});
+        f->saveInto(1, QStringLiteral("Hosszú"));
+        QByteArray bytes = storyHead();
+        for (int i = 0; i < lines; ++i)
+            bytes += storyRow(i / 20, savedLine(i));
+        QFile file(saveStoryPath(1));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(bytes + storyTail()) > 0);
+        file.close();
+        f->loadFrom(1);
+        QVERIFY(platform().messages.isEmpty());
     }
     std::unique_ptr<BoardFixture> f;
 };
@@ -256,7 +288,7 @@ void TestStory::savedAndLoaded() {
     f->saveInto(1, QStringLiteral("Napló"));
     QVERIFY(platform().messages.isEmpty());
     QVERIFY(QFile::exists(saveStoryPath(1)));
-    const std::vector<StoryLine> saved = story().lines();
+    const std::vector<StoryLine> saved(story().lines().begin(), story().lines().end());
     const auto savedHistory = story().history();
     f->roll(3, 4);
     f->roll(5, 6);
@@ -383,6 +415,95 @@ void TestStory::longLineShownAtOnce() {
     clock.restart();
     board().mnu_Statisztika_Click();
     QVERIFY(clock.elapsed() < 1000);
+}
+
+void TestStory::panelFollowsALongStory_data() {
+    QTest::addColumn<int>("saved");   // lines of the story loaded
+    QTest::addColumn<int>("added");   // lines told with the log open
+    QTest::addColumn<bool>("hidden"); // the log closed while they are told
+    QTest::addColumn<bool>("older");  // older lines left out of the log
+    const int bound = NaploPanel::ShownLines;
+    QTest::newRow("a short story") << 10 << 5 << false << false;
+    QTest::newRow("past the log's bound") << 10 << bound + bound / 2 << false << true;
+    QTest::newRow("past the log's bound, closed") << 10 << 3 * bound << true << true;
+    QTest::newRow("a long story opened") << 5000 << 3 << false << true;
+    QTest::newRow("past the story's limit") << int(StoryLineLimit) << bound + 7 << false << true;
+}
+
+void TestStory::panelFollowsALongStory() {
+    QFETCH(int, saved);
+    QFETCH(int, added);
+    QFETCH(bool, hidden);
+    QFETCH(bool, older);
+    loadAStoryOf(saved);
+    board().mnu_Naplo_Click();
+    NaploPanel* panel = board().naploPanel();
+    QVERIFY(panel->isVisible());
+    if (hidden) board().mnu_Naplo_Click();
+    for (int i = 0; i < added; ++i)
+        story().tell(QStringLiteral("Gép %1 gondolata").arg(i));
+    if (hidden) board().mnu_Naplo_Click();
+    f->roll(1, 3); // Anna onto the income tax: the game's own lines
+
+    const auto& lines = story().lines();
+    QCOMPARE(lines.size(), std::min<std::size_t>(StoryLineLimit, saved + 1 + added + 3));
+    QCOMPARE(lines.back().text, QString("Anna adót fizetett: 2 000 Ft"));
+    // The log ends as the story does, with as many of its newest lines as
+    // it shows, in order; its first line says when older ones are left out.
+    const QStringList shown = panel->txt_Naplo->toPlainText().split('\n');
+    QCOMPARE(shown.first() == NaploPanel::olderLinesNote(), older);
+    const int count = int(shown.size()) - (older ? 1 : 0);
+    QVERIFY2(count >= std::min<int>(int(lines.size()), NaploPanel::ShownLines) &&
+                 count <= NaploPanel::ShownLines * 5 / 4,
+             qPrintable(QString::number(count)));
+    if (!older) QCOMPARE(std::size_t(count), lines.size());
+    for (int k = 0; k < count; ++k)
+        QCOMPARE(shown[shown.size() - count + k],
+                 GameStory::shown(lines[lines.size() - std::size_t(count) + std::size_t(k)]));
+}
+
+void TestStory::aLongStorySavedAndLoaded_data() {
+    QTest::addColumn<int>("saved");
+    QTest::addColumn<int>("added");
+    QTest::newRow("a short story") << 30 << 4;
+    QTest::newRow("at the limit, the oldest lines giving way") << int(StoryLineLimit) << 1234;
+}
+
+void TestStory::aLongStorySavedAndLoaded() {
+    QFETCH(int, saved);
+    QFETCH(int, added);
+    loadAStoryOf(saved);
+    QByteArrayList rows; // the log's rows the file is to hold, oldest first
+    for (int i = 0; i < saved; ++i)
+        rows << storyRow(i / 20, savedLine(i));
+    rows << storyRow(1, "Betöltve a 2. helyre mentett játék.");
+    for (int i = 0; i < added; ++i) {
+        const QString text = QStringLiteral("Gép %1 gondolata").arg(i);
+        story().tell(text);
+        rows << storyRow(1, text);
+    }
+    while (rows.size() > qsizetype(StoryLineLimit))
+        rows.removeFirst();
+    // The story keeps the newest lines in order.
+    const auto& lines = story().lines();
+    QCOMPARE(qsizetype(lines.size()), rows.size());
+    QCOMPARE(lines.back().text, QStringLiteral("Gép %1 gondolata").arg(added - 1));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        QCOMPARE(storyRow(lines[i].round, lines[i].text), rows[qsizetype(i)]);
+
+    // Saved, the file holds them as the game has always written them.
+    f->saveInto(2, QStringLiteral("Mentett"));
+    const QByteArray file = BoardFixture::fileBytes(saveStoryPath(2));
+    QCOMPARE(file.size(), (storyHead() + rows.join() + storyTail()).size());
+    QVERIFY(file == storyHead() + rows.join() + storyTail());
+    // Loaded, the same lines and the load's own; saved again, the same
+    // bytes but for that line.
+    f->loadFrom(2);
+    rows << storyRow(1, "Betöltve a 3. helyre mentett játék.");
+    if (rows.size() > qsizetype(StoryLineLimit)) rows.removeFirst();
+    QCOMPARE(qsizetype(story().lines().size()), rows.size());
+    f->saveInto(3, QStringLiteral("Újra"));
+    QVERIFY(BoardFixture::fileBytes(saveStoryPath(3)) == storyHead() + rows.join() + storyTail());
 }
 
 void TestStory::statistics_data() {

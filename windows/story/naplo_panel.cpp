@@ -8,6 +8,9 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -24,6 +27,8 @@ NaploPanel::NaploPanel(BoardView& board, GameStory& story)
     txt_Naplo->setReadOnly(true);
     txt_Naplo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txt_Naplo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Nobody edits the log: nothing to undo, and nothing kept for it.
+    txt_Naplo->setUndoRedoEnabled(false);
     txt_Naplo->setAccessibleName(QStringLiteral("Napló"));
     txt_Naplo->setAccessibleDescription(
         QStringLiteral("A játék eseményei, a legújabb alul, mindegyik a körével."));
@@ -50,29 +55,71 @@ void NaploPanel::placeBeside() {
     move(x, frame.top());
 }
 
+QString NaploPanel::olderLinesNote() {
+    return QStringLiteral("… a korábbi sorok a mentett naplóban");
+}
+
 void NaploPanel::catchUp() {
     if (!isVisible()) return;
-    const auto& lines = m_story.lines();
-    if (lines.size() < m_shownLines) {
-        txt_Naplo->clear();
-        m_shownLines = 0;
+    const StoryLines& lines = m_story.lines();
+    // A story started anew, or one that ran further ahead than the panel
+    // shows: the newest lines, afresh.
+    if (!m_filled || lines.begun() != m_begun || m_next < lines.first() || m_next > lines.next() ||
+        lines.next() - m_next > std::uint64_t(ShownLines)) {
+        refill();
+        return;
     }
-    if (lines.size() == m_shownLines) return;
+    if (m_next == lines.next()) return;
     QScrollBar* bar = txt_Naplo->verticalScrollBar();
     const bool atEnd = bar->value() >= bar->maximum() - 2;
     QStringList added;
-    for (std::size_t i = m_shownLines; i < lines.size(); ++i)
-        added << GameStory::shown(lines[i]);
+    for (; m_next < lines.next(); ++m_next)
+        added << GameStory::shown(lines.numbered(m_next));
     txt_Naplo->appendPlainText(added.join(QLatin1Char('\n')));
-    m_shownLines = lines.size();
+    trim();
     if (atEnd) bar->setValue(bar->maximum());
+}
+
+void NaploPanel::refill() {
+    const StoryLines& lines = m_story.lines();
+    const std::uint64_t from =
+        std::max(lines.first(), lines.next() - std::min<std::uint64_t>(lines.next(), ShownLines));
+    m_noted = from > lines.begun();
+    QStringList shown;
+    if (m_noted) shown << olderLinesNote();
+    for (std::uint64_t n = from; n < lines.next(); ++n)
+        shown << GameStory::shown(lines.numbered(n));
+    txt_Naplo->setPlainText(shown.join(QLatin1Char('\n')));
+    m_begun = lines.begun();
+    m_next = lines.next();
+    m_filled = true;
+    QScrollBar* bar = txt_Naplo->verticalScrollBar();
+    bar->setValue(bar->maximum());
+}
+
+void NaploPanel::trim() {
+    QTextDocument* document = txt_Naplo->document();
+    const int kept = ShownLines + (m_noted ? 1 : 0);
+    if (document->blockCount() <= kept + ShownLines / 4) return;
+    // The oldest lines go at once, a quarter of what is shown, after the
+    // note when there is one; without one yet, the note takes the place of
+    // the first of them.
+    QTextCursor cursor(document->findBlockByNumber(m_noted ? 1 : 0));
+    cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor,
+                        document->blockCount() - kept);
+    if (m_noted) {
+        cursor.removeSelectedText();
+    } else {
+        cursor.insertText(olderLinesNote());
+        cursor.insertBlock();
+        m_noted = true;
+    }
 }
 
 void NaploPanel::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // What happened while it was hidden, all at once.
-    txt_Naplo->clear();
-    m_shownLines = 0;
+    m_filled = false;
     catchUp();
 }
 

@@ -56,7 +56,7 @@ void NaploPanel::placeBeside() {
 }
 
 QString NaploPanel::olderLinesNote() {
-    return QStringLiteral("… a korábbi sorok a mentett naplóban");
+    return QStringLiteral("… a korábbi sorok itt nem látszanak; a játék mentése megőrzi őket");
 }
 
 void NaploPanel::catchUp() {

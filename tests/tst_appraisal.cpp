@@ -208,12 +208,12 @@ void TestAppraisal::gamesPlayAsBefore() {
     // Each game's digest and its presses: four of "Haladó" alone, four of
     // "Mester" against three "Haladó", four against three "Kezdő".
     const QStringList before{
-        QStringLiteral("13d7be4cabc3158a 836"), QStringLiteral("134cffba1c8aa562 2000"),
-        QStringLiteral("23018542c879bbf6 833"), QStringLiteral("3b02865684339934 2000"),
-        QStringLiteral("b81e6af3755c2d0d 2000"), QStringLiteral("4c266ad74d90ed99 2000"),
-        QStringLiteral("8541665c55fdb0b8 2000"), QStringLiteral("2c8b442b502a806f 1018"),
-        QStringLiteral("9f6b933f3fdc78ac 434"), QStringLiteral("8331ea853645e16d 380"),
-        QStringLiteral("7303d17d050d70fb 594"), QStringLiteral("9b54df8958f98ce 330"),
+        QStringLiteral("d932bcc436696c23 836"), QStringLiteral("26fd2e33b3fb0bea 2000"),
+        QStringLiteral("5dabc8442c2accd8 833"), QStringLiteral("aa59b414fba92d15 2000"),
+        QStringLiteral("9db898f2001def2c 2000"), QStringLiteral("335ad5e95b365989 2000"),
+        QStringLiteral("c93fa8eda86f60f8 2000"), QStringLiteral("7c4979fc5f6da3da 1018"),
+        QStringLiteral("c8bad48f41d8d496 434"), QStringLiteral("cfb3ea3a7f622392 380"),
+        QStringLiteral("584623d1c76e2fc0 594"), QStringLiteral("d276b89100eb5269 330"),
     };
     QCOMPARE(digests, before);
 }

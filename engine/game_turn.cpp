@@ -342,9 +342,11 @@ void Game::landing() {
     if (s.players[p].field == GoToJailField) goToJail();
     visitProperty();
     showCurrentCash();
-    for (int k = 1; k <= MaxPlayers; ++k)
-        m_display.listCash[k] = cashText(s.players[k].cash);
-    displayChanged();
+    if (m_shown) {
+        for (int k = 1; k <= MaxPlayers; ++k)
+            m_display.listCash[k] = cashText(s.players[k].cash);
+        displayChanged();
+    }
     bool over = false;
     if (!s.doubleRolled) {
         int next = p;
@@ -529,6 +531,7 @@ void Game::startToken() {
     placeToken(p, startSpotLeft(p), SpotTop);
     s.players[p].field = StartField;
     addToCash(p, StartBonus, CashCause::StartBonus);
+    if (!m_shown) return;
     m_display.listCash[p] = cashText(s.players[p].cash);
     m_display.cash = cashText(s.players[p].cash);
     displayChanged();

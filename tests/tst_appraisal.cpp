@@ -2,7 +2,8 @@
 // players: an appraisal changed by what-ifs answers as one made afresh from
 // the changed board, whatever it worked out before the change; and a few
 // seeded games come out, event by event, as they always have, so that
-// making the players faster cannot change a decision unseen.
+// making the players faster cannot change a decision unseen; a game nobody
+// shows tells the same rules events as one shown, and nothing else.
 
 #include "engine/board.h"
 #include "engine/property_rules.h"
@@ -85,6 +86,8 @@ private slots:
     void whatIfsAnswerAsAFreshLook_data();
     void whatIfsAnswerAsAFreshLook();
     void gamesPlayAsBefore();
+    void unseenGameTellsEveryRule_data();
+    void unseenGameTellsEveryRule();
 };
 
 void TestAppraisal::whatIfsAnswerAsAFreshLook_data() {
@@ -216,6 +219,63 @@ void TestAppraisal::gamesPlayAsBefore() {
         QStringLiteral("584623d1c76e2fc0 594"), QStringLiteral("d276b89100eb5269 330"),
     };
     QCOMPARE(digests, before);
+}
+
+namespace {
+
+// What a listener hears: each rules event as the digest of the game up to
+// it, and how many events were only there to be shown.
+class Heard : public GameListener {
+public:
+    QList<quint64> rules;
+    int shownOnly = 0;
+    void gameEvent(const Game& game, const GameEvent& event) override {
+        if (isDisplayEvent(event)) {
+            ++shownOnly;
+            return;
+        }
+        m_digest.gameEvent(game, event);
+        rules << m_digest.value();
+    }
+
+private:
+    GameDigest m_digest;
+};
+
+} // namespace
+
+void TestAppraisal::unseenGameTellsEveryRule_data() {
+    QTest::addColumn<int>("seat");
+    QTest::addColumn<quint64>("seed");
+    QTest::newRow("Kezdő") << int(SeatBeginner) << quint64(3);
+    QTest::newRow("Haladó") << int(SeatAdvanced) << quint64(5);
+}
+
+void TestAppraisal::unseenGameTellsEveryRule() {
+    // The same game shown and not: the one nobody shows makes nothing that
+    // is only drawn, and tells every rules event in the same order.
+    QFETCH(int, seat);
+    QFETCH(quint64, seed);
+    const auto unseen = newGame(seed);
+    const auto seen = newGame(seed);
+    seen->game().setShown(true);
+    Heard heardUnseen, heardSeen;
+    unseen->game().addListener(&heardUnseen);
+    seen->game().addListener(&heardSeen);
+    const auto s = static_cast<SeatValue>(seat);
+    for (HeadlessGame* game : {unseen.get(), seen.get()}) {
+        game->start({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                     QStringLiteral("D")},
+                    {SeatPerson, s, s, s, s});
+        game->play(300);
+    }
+    unseen->game().removeListener(&heardUnseen);
+    seen->game().removeListener(&heardSeen);
+    QCOMPARE(heardUnseen.shownOnly, 0);
+    QVERIFY(heardSeen.shownOnly > heardSeen.rules.size());
+    QVERIFY(heardSeen.rules.size() > 1000);
+    QCOMPARE(heardUnseen.rules, heardSeen.rules);
+    QCOMPARE(unseen->presses(), seen->presses());
 }
 
 QTEST_MAIN(TestAppraisal)

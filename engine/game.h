@@ -243,6 +243,8 @@ private:
     void jailTurn();
     JailChoiceValue askJailChoice(int player);
     std::pair<int, int> askManualDice();
+    // The faces of one frame of the dice turning.
+    std::pair<int, int> diceFrame();
     void landing();
     void cardHook(bool lucky);
     void cardWalk(int target);
@@ -348,6 +350,7 @@ private:
     bool m_computerOffers = true;
     bool m_shown = true;
     int m_diceTicks = 0;
+    std::uint32_t m_frameBits = 0x2545f491; // never 0
     int m_diceIntervalMs = 0;
     // The roll under way: its growth of the dice timer's interval a tick,
     // and for a computer's quick roll the interval it found, given back

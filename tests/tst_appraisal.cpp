@@ -209,14 +209,16 @@ void TestAppraisal::gamesPlayAsBefore() {
                            QString::number(game->presses());
         }
     // Each game's digest and its presses: four of "Haladó" alone, four of
-    // "Mester" against three "Haladó", four against three "Kezdő".
+    // "Mester" against three "Haladó", four against three "Kezdő". The dice
+    // are drawn apart from the faces they show on their way, so these are
+    // the games of a throw per roll.
     const QStringList before{
-        QStringLiteral("d932bcc436696c23 836"), QStringLiteral("26fd2e33b3fb0bea 2000"),
-        QStringLiteral("5dabc8442c2accd8 833"), QStringLiteral("aa59b414fba92d15 2000"),
-        QStringLiteral("9db898f2001def2c 2000"), QStringLiteral("335ad5e95b365989 2000"),
-        QStringLiteral("c93fa8eda86f60f8 2000"), QStringLiteral("7c4979fc5f6da3da 1018"),
-        QStringLiteral("c8bad48f41d8d496 434"), QStringLiteral("cfb3ea3a7f622392 380"),
-        QStringLiteral("584623d1c76e2fc0 594"), QStringLiteral("d276b89100eb5269 330"),
+        QStringLiteral("f29b927b1eca470a 2000"), QStringLiteral("a4447af930f64f75 2000"),
+        QStringLiteral("4b4e096df2baf04 615"), QStringLiteral("cc307e5e2483843b 2000"),
+        QStringLiteral("b6670469208315d4 512"), QStringLiteral("2ace44eb37406b1d 900"),
+        QStringLiteral("336b5815d0ca401c 725"), QStringLiteral("ff799b4c55bf3199 1314"),
+        QStringLiteral("239e49c481c40399 836"), QStringLiteral("d6ac1df704b65c6f 963"),
+        QStringLiteral("cb9ea5d7b76f613d 442"), QStringLiteral("9318ef8acb06d66d 545"),
     };
     QCOMPARE(digests, before);
 }

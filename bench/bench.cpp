@@ -260,22 +260,42 @@ void engineGames(double seconds) {
     const QStringList names = {QStringLiteral("Anna"), QStringLiteral("Béla"),
                                QStringLiteral("Cili"), QStringLiteral("Dóra")};
     constexpr int Bound = 4000; // presses, a thousand rounds of four
+    // A game stopped at the bound is no finished game, and it costs more
+    // than one: its time is counted apart, so the figure of finished games
+    // is not lowered by the games that never end.
     const double before = cpuSeconds();
     int finished = 0, unfinished = 0;
-    long presses = 0;
+    long finishedPresses = 0, unfinishedPresses = 0;
+    double finishedSeconds = 0, unfinishedSeconds = 0;
     std::uint64_t seed = 1;
     while (cpuSeconds() - before < seconds) {
+        const double start = cpuSeconds();
         HeadlessGame game(table, lucky, surprise, seed++);
         game.start(names);
         game.play(Bound);
-        presses += game.presses();
-        (game.over() ? finished : unfinished) += 1;
+        const double spent = cpuSeconds() - start;
+        if (game.over()) {
+            ++finished;
+            finishedPresses += game.presses();
+            finishedSeconds += spent;
+        } else {
+            ++unfinished;
+            unfinishedPresses += game.presses();
+            unfinishedSeconds += spent;
+        }
     }
-    const double minutes = (cpuSeconds() - before) / 60.0;
-    std::printf("Complete four-player games of the engine alone: %.0f a minute of CPU (%d games "
-                "ended, %d stopped after %d presses; %.0f presses a game)\n",
-                finished / minutes, finished, unfinished, Bound,
-                double(presses) / std::max(1, finished + unfinished));
+    std::printf("Finished four-player games of the engine alone: %.0f a minute of CPU (%d games, "
+                "%.0f presses a game)\n",
+                finishedSeconds > 0 ? finished / (finishedSeconds / 60.0) : 0.0, finished,
+                double(finishedPresses) / std::max(1, finished));
+    std::printf("Games stopped after %d presses: %d, %.0f a minute of CPU (%.1f %% of the CPU "
+                "time)\n",
+                Bound, unfinished,
+                unfinishedSeconds > 0 ? unfinished / (unfinishedSeconds / 60.0) : 0.0,
+                100.0 * unfinishedSeconds / std::max(1e-9, finishedSeconds + unfinishedSeconds));
+    std::printf("Presses of the engine alone: %.0f a second of CPU\n",
+                double(finishedPresses + unfinishedPresses) /
+                    std::max(1e-9, finishedSeconds + unfinishedSeconds));
 }
 
 // The memory the process holds now, in MiB.

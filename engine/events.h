@@ -186,6 +186,20 @@ template <typename... F> struct Overloaded : F... {
 };
 template <typename... F> Overloaded(F...) -> Overloaded<F...>;
 
+// Whether an event only tells the board what to draw or to play (a sound,
+// the dice turning, a token's place, a text); the rules' facts are all in
+// the others, and a game nobody shows makes none of these.
+inline bool isDisplayEvent(const GameEvent& event) {
+    return std::holds_alternative<ev::SoundPlayed>(event) ||
+           std::holds_alternative<ev::RollStarted>(event) ||
+           std::holds_alternative<ev::DiceShown>(event) ||
+           std::holds_alternative<ev::TokenMoved>(event) ||
+           std::holds_alternative<ev::TokenShown>(event) ||
+           std::holds_alternative<ev::OwnerMarkChanged>(event) ||
+           std::holds_alternative<ev::DisplayChanged>(event) ||
+           std::holds_alternative<ev::TimersChanged>(event);
+}
+
 class GameListener {
 public:
     virtual ~GameListener() = default;

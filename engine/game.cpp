@@ -52,6 +52,7 @@ void Game::removeListener(GameListener* listener) {
 }
 
 void Game::report(const GameEvent& event) {
+    if (!m_shown && isDisplayEvent(event)) return;
     // A listener may come or go while it hears an event (a window closing);
     // every listener there when the event began hears it unless it left.
     ++m_reporting;
@@ -72,15 +73,17 @@ QString Game::cashText(std::int64_t amount) {
 }
 
 void Game::displayChanged() {
+    if (!m_shown) return;
     report(ev::DisplayChanged{});
 }
 
 void Game::timersChanged() {
+    if (!m_shown) return;
     report(ev::TimersChanged{});
 }
 
 void Game::sound(Sound which) {
-    if (m_soundOn) report(ev::SoundPlayed{which});
+    if (m_soundOn && m_shown) report(ev::SoundPlayed{which});
 }
 
 void Game::fileFailed(const QString& file, bool writing) {
@@ -227,6 +230,33 @@ void Game::resume() {
 // ---------------------------------------------------------------------------
 // The board's displays.
 
+void Game::setShown(bool shown) {
+    if (m_shown == shown) return;
+    m_shown = shown;
+    if (!shown) return;
+    const GameState& s = m_state;
+    if (s.phase != Phase::None) {
+        if (isPlayer(m_display.shownPlayer)) m_display.name = s.players[m_display.shownPlayer].name;
+        if (isPlayer(s.currentPlayer)) {
+            m_display.cash = cashText(s.players[s.currentPlayer].cash);
+            const int f = s.players[s.currentPlayer].field;
+            m_display.fieldNameColor = field(f).statusColor;
+            m_display.fieldName = statusName(f);
+        }
+        for (int k = 1; k <= MaxPlayers; ++k)
+            m_display.listCash[k] = cashText(s.players[k].cash);
+    }
+    showRound();
+    for (int k = 1; k <= MaxPlayers; ++k) {
+        report(ev::TokenShown{k, s.players[k].onBoard});
+        report(ev::TokenMoved{k});
+    }
+    for (int n = 1; n < FieldCount; ++n)
+        if (field(n).ownable) report(ev::OwnerMarkChanged{n});
+    displayChanged();
+    timersChanged();
+}
+
 void Game::showNumber(int player) {
     if (m_display.shownPlayer == player) return;
     m_display.shownPlayer = player;
@@ -242,6 +272,7 @@ void Game::showDoubles(int count) {
 void Game::numberChanged() {
     // The change handler of either element: the name of the player whose
     // number is shown, the current player's cash.
+    if (!m_shown) return;
     const int shown = m_display.shownPlayer;
     m_display.name = isPlayer(shown) ? m_state.players[shown].name : QString();
     m_display.cash = isPlayer(m_state.currentPlayer)
@@ -252,12 +283,13 @@ void Game::numberChanged() {
 
 void Game::showCurrentCash() {
     const int p = m_state.currentPlayer;
-    if (!isPlayer(p)) return;
+    if (!m_shown || !isPlayer(p)) return;
     m_display.cash = cashText(m_state.players[p].cash);
     displayChanged();
 }
 
 void Game::showFieldName() {
+    if (!m_shown) return;
     const int p = m_state.currentPlayer;
     const int f = isPlayer(p) ? m_state.players[p].field : 0;
     m_display.fieldNameColor = field(f).statusColor;
@@ -266,6 +298,7 @@ void Game::showFieldName() {
 }
 
 void Game::refreshCash() {
+    if (!m_shown) return;
     if (isPlayer(m_state.currentPlayer))
         m_display.cash = cashText(m_state.players[m_state.currentPlayer].cash);
     for (int k = 1; k <= MaxPlayers; ++k)

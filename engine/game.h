@@ -115,6 +115,15 @@ public:
     // people; switched off, every such offer is declined unasked.
     bool computerOffers() const { return m_computerOffers; }
     void setComputerOffers(bool on) { m_computerOffers = on; }
+    // Whether anything shows the game (the board does; a headless game
+    // does not). A game nobody shows plays by the same rules and tells its
+    // listeners every rules event, but makes nothing that is only seen or
+    // heard: no board texts, dice frames, token places or sounds are
+    // reported, and the texts of the status area and the player list are
+    // left unwritten, to be written from the game as it stands once it is
+    // shown again.
+    bool shown() const { return m_shown; }
+    void setShown(bool shown);
 
     // A new game. `startUp` is the board's first opening; `newGame` the
     // answer Yes to "Új játék"; `reset` the state without a game, as the
@@ -234,6 +243,8 @@ private:
     void jailTurn();
     JailChoiceValue askJailChoice(int player);
     std::pair<int, int> askManualDice();
+    // The faces of one frame of the dice turning.
+    std::pair<int, int> diceFrame();
     void landing();
     void cardHook(bool lucky);
     void cardWalk(int target);
@@ -337,7 +348,9 @@ private:
     int m_stepSpeed = 200;
     bool m_quickComputers = false;
     bool m_computerOffers = true;
+    bool m_shown = true;
     int m_diceTicks = 0;
+    std::uint32_t m_frameBits = 0x2545f491; // never 0
     int m_diceIntervalMs = 0;
     // The roll under way: its growth of the dice timer's interval a tick,
     // and for a computer's quick roll the interval it found, given back

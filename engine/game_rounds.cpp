@@ -23,6 +23,7 @@ bool Game::handOn(int& num) {
 }
 
 void Game::showRound() {
+    if (!m_shown) return;
     const GameState& s = m_state;
     const QString text =
         s.roundLimit > 0

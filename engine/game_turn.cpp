@@ -208,11 +208,34 @@ void Game::diceTick() {
         m_diceIntervalMs += m_rollDiceSpeed;
         m_timers.diceInterval = m_diceIntervalMs;
         timersChanged();
-        s.dice1 = dieFromRandom(m_outside.random());
-        s.dice2 = dieFromRandom(m_outside.random());
+        // Nobody sees the dice turn in a game not shown: they stop at once.
+        if (!m_shown) m_diceTicks = DiceTicksPerRoll;
+        if (m_diceTicks == DiceTicksPerRoll) {
+            // The throw: the game's chance is drawn for it alone, so the
+            // same chance plays the same game shown or not.
+            s.dice1 = dieFromRandom(m_outside.random());
+            s.dice2 = dieFromRandom(m_outside.random());
+        } else {
+            const auto [first, second] = diceFrame();
+            s.dice1 = first;
+            s.dice2 = second;
+        }
     }
     report(ev::DiceShown{s.currentPlayer, s.dice1, s.dice2});
     s.stepsLeft = s.dice1 + s.dice2;
+}
+
+std::pair<int, int> Game::diceFrame() {
+    // A xorshift of the game's own: the faces the dice show on their way
+    // take nothing from the chance the game is played with.
+    const auto next = [this] {
+        m_frameBits ^= m_frameBits << 13;
+        m_frameBits ^= m_frameBits >> 17;
+        m_frameBits ^= m_frameBits << 5;
+        return static_cast<int>(m_frameBits % 6) + 1;
+    };
+    const int first = next();
+    return {first, next()};
 }
 
 std::pair<int, int> Game::askManualDice() {
@@ -342,9 +365,11 @@ void Game::landing() {
     if (s.players[p].field == GoToJailField) goToJail();
     visitProperty();
     showCurrentCash();
-    for (int k = 1; k <= MaxPlayers; ++k)
-        m_display.listCash[k] = cashText(s.players[k].cash);
-    displayChanged();
+    if (m_shown) {
+        for (int k = 1; k <= MaxPlayers; ++k)
+            m_display.listCash[k] = cashText(s.players[k].cash);
+        displayChanged();
+    }
     bool over = false;
     if (!s.doubleRolled) {
         int next = p;
@@ -529,6 +554,7 @@ void Game::startToken() {
     placeToken(p, startSpotLeft(p), SpotTop);
     s.players[p].field = StartField;
     addToCash(p, StartBonus, CashCause::StartBonus);
+    if (!m_shown) return;
     m_display.listCash[p] = cashText(s.players[p].cash);
     m_display.cash = cashText(s.players[p].cash);
     displayChanged();

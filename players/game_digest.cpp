@@ -13,6 +13,9 @@ void GameDigest::add(std::int64_t number) {
 }
 
 void GameDigest::gameEvent(const Game& game, const GameEvent& event) {
+    // What is only drawn is left out: a game played the same whether or not
+    // anyone watches it has the same digest.
+    if (isDisplayEvent(event)) return;
     add(static_cast<std::int64_t>(event.index()));
     // What the players chose shows in these; the rest are told by their kind
     // alone, and by the state at the next hand-over.

@@ -1,6 +1,7 @@
 #pragma once
-// A fingerprint of how a game went: every event the game reports, with what
-// it says, and the players and the table at every hand-over of the turn.
+// A fingerprint of how a game went: every event of the rules the game
+// reports, with what it says, and the players and the table at every
+// hand-over of the turn (what is only drawn is left out).
 // Two games with the same seed and the same players come out the same
 // exactly when every decision in them came out the same, so a change meant
 // only to make the players faster is checked by comparing fingerprints.

@@ -22,6 +22,8 @@ HeadlessGame::HeadlessGame(std::vector<TelekRecord> table, QByteArray lucky, QBy
     m_seats.setComputer(SeatBeginner, m_simple);
     m_seats.setComputer(SeatAdvanced, m_advanced);
     m_seats.setComputer(SeatMaster, m_master);
+    // Nobody sees it: the game makes none of what is only shown.
+    m_game.setShown(false);
     m_game.addListener(this);
     m_game.startUp();
 }

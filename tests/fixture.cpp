@@ -115,8 +115,6 @@ void BoardFixture::computerRoll(int first, int second, int card) {
 namespace zv {
 
 void BoardFixture::queueRoll(int first, int second) {
-    for (int i = 0; i < 14; ++i)
-        platform.queueDice(1 + i % 6, 1 + (i + 2) % 6);
     platform.queueDice(first, second);
 }
 

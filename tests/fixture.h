@@ -48,8 +48,8 @@ public:
     // The whole set-up of a game, "Rendben" included.
     void startGame(const QStringList& names);
 
-    // Queues a roll: fourteen pairs the dice show on their way, then the
-    // pair they stop on.
+    // Queues a roll: the pair the dice stop on (the faces they show on
+    // their way are the game's own).
     void queueRoll(int first, int second);
     // Queues the random number that draws card `number` (1..15).
     void queueCard(int number) { platform.randoms.enqueue((number - 0.5) / 15.0); }

@@ -2,7 +2,8 @@
 // players: an appraisal changed by what-ifs answers as one made afresh from
 // the changed board, whatever it worked out before the change; and a few
 // seeded games come out, event by event, as they always have, so that
-// making the players faster cannot change a decision unseen.
+// making the players faster cannot change a decision unseen; a game nobody
+// shows tells the same rules events as one shown, and nothing else.
 
 #include "engine/board.h"
 #include "engine/property_rules.h"
@@ -85,6 +86,8 @@ private slots:
     void whatIfsAnswerAsAFreshLook_data();
     void whatIfsAnswerAsAFreshLook();
     void gamesPlayAsBefore();
+    void unseenGameTellsEveryRule_data();
+    void unseenGameTellsEveryRule();
 };
 
 void TestAppraisal::whatIfsAnswerAsAFreshLook_data() {
@@ -206,16 +209,75 @@ void TestAppraisal::gamesPlayAsBefore() {
                            QString::number(game->presses());
         }
     // Each game's digest and its presses: four of "Haladó" alone, four of
-    // "Mester" against three "Haladó", four against three "Kezdő".
+    // "Mester" against three "Haladó", four against three "Kezdő". The dice
+    // are drawn apart from the faces they show on their way, so these are
+    // the games of a throw per roll.
     const QStringList before{
-        QStringLiteral("13d7be4cabc3158a 836"), QStringLiteral("134cffba1c8aa562 2000"),
-        QStringLiteral("23018542c879bbf6 833"), QStringLiteral("3b02865684339934 2000"),
-        QStringLiteral("b81e6af3755c2d0d 2000"), QStringLiteral("4c266ad74d90ed99 2000"),
-        QStringLiteral("8541665c55fdb0b8 2000"), QStringLiteral("2c8b442b502a806f 1018"),
-        QStringLiteral("9f6b933f3fdc78ac 434"), QStringLiteral("8331ea853645e16d 380"),
-        QStringLiteral("7303d17d050d70fb 594"), QStringLiteral("9b54df8958f98ce 330"),
+        QStringLiteral("f29b927b1eca470a 2000"), QStringLiteral("a4447af930f64f75 2000"),
+        QStringLiteral("4b4e096df2baf04 615"), QStringLiteral("cc307e5e2483843b 2000"),
+        QStringLiteral("b6670469208315d4 512"), QStringLiteral("2ace44eb37406b1d 900"),
+        QStringLiteral("336b5815d0ca401c 725"), QStringLiteral("ff799b4c55bf3199 1314"),
+        QStringLiteral("239e49c481c40399 836"), QStringLiteral("d6ac1df704b65c6f 963"),
+        QStringLiteral("cb9ea5d7b76f613d 442"), QStringLiteral("9318ef8acb06d66d 545"),
     };
     QCOMPARE(digests, before);
+}
+
+namespace {
+
+// What a listener hears: each rules event as the digest of the game up to
+// it, and how many events were only there to be shown.
+class Heard : public GameListener {
+public:
+    QList<quint64> rules;
+    int shownOnly = 0;
+    void gameEvent(const Game& game, const GameEvent& event) override {
+        if (isDisplayEvent(event)) {
+            ++shownOnly;
+            return;
+        }
+        m_digest.gameEvent(game, event);
+        rules << m_digest.value();
+    }
+
+private:
+    GameDigest m_digest;
+};
+
+} // namespace
+
+void TestAppraisal::unseenGameTellsEveryRule_data() {
+    QTest::addColumn<int>("seat");
+    QTest::addColumn<quint64>("seed");
+    QTest::newRow("Kezdő") << int(SeatBeginner) << quint64(3);
+    QTest::newRow("Haladó") << int(SeatAdvanced) << quint64(5);
+}
+
+void TestAppraisal::unseenGameTellsEveryRule() {
+    // The same game shown and not: the one nobody shows makes nothing that
+    // is only drawn, and tells every rules event in the same order.
+    QFETCH(int, seat);
+    QFETCH(quint64, seed);
+    const auto unseen = newGame(seed);
+    const auto seen = newGame(seed);
+    seen->game().setShown(true);
+    Heard heardUnseen, heardSeen;
+    unseen->game().addListener(&heardUnseen);
+    seen->game().addListener(&heardSeen);
+    const auto s = static_cast<SeatValue>(seat);
+    for (HeadlessGame* game : {unseen.get(), seen.get()}) {
+        game->start({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                     QStringLiteral("D")},
+                    {SeatPerson, s, s, s, s});
+        game->play(300);
+    }
+    unseen->game().removeListener(&heardUnseen);
+    seen->game().removeListener(&heardSeen);
+    QCOMPARE(heardUnseen.shownOnly, 0);
+    QVERIFY(heardSeen.shownOnly > heardSeen.rules.size());
+    QVERIFY(heardSeen.rules.size() > 1000);
+    QCOMPARE(heardUnseen.rules, heardSeen.rules);
+    QCOMPARE(unseen->presses(), seen->presses());
 }
 
 QTEST_MAIN(TestAppraisal)

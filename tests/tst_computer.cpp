@@ -1,10 +1,15 @@
 // Computer players at the real board, offscreen: the names dialog's
 // computer seats, a computer's turn that runs by itself and shows what it
 // met, a game saved and loaded with its computers, a trade a computer
-// must agree to, and a game of computers alone played to its end.
+// must agree to, and a game of computers alone played to its end; the same
+// chance plays the same game at the board as in a headless game.
 
 #include "engine/board.h"
 #include "engine/save_files.h"
+#include "engine/telek_table.h"
+#include "engine/turn_rules.h"
+#include "players/game_digest.h"
+#include "players/headless_game.h"
 #include "fixture.h"
 #include "table_kit.h"
 #include "windows/assets/asset_list.h"
@@ -39,6 +44,8 @@ private slots:
     void tradeNeedsConsent_data();
     void tradeNeedsConsent();
     void computersAlonePlayToTheEnd();
+    void sameChanceSameGame_data();
+    void sameChanceSameGame();
 
 private:
     Tabla& board() { return *f->board; }
@@ -311,6 +318,93 @@ void TestComputer::computersAlonePlayToTheEnd() {
     QVERIFY(!board().Command1->isEnabled());
     QVERIFY(platform().modalsRun == QStringList{"frm_vege"});
     QVERIFY(platform().shownFor.contains("frm_csod"));
+}
+
+namespace {
+
+QByteArray programFile(const char* name) {
+    QFile file(QStringLiteral(ZV_PROGRAM_DIR "/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The rules events' digest, and the dice as the board is shown them: how
+// many frames each roll turned through, and whether it stopped on its throw.
+class Watched : public GameDigest {
+public:
+    QList<int> framesARoll;
+    bool stoppedOnThrow = true;
+    void gameEvent(const Game& game, const GameEvent& event) override {
+        GameDigest::gameEvent(game, event);
+        if (std::holds_alternative<ev::RollStarted>(event)) m_frames = 0;
+        if (const auto* shown = std::get_if<ev::DiceShown>(&event)) {
+            ++m_frames;
+            m_last = {shown->first, shown->second};
+        }
+        if (const auto* rolled = std::get_if<ev::DiceRolled>(&event)) {
+            framesARoll << m_frames;
+            stoppedOnThrow = stoppedOnThrow && m_last == std::pair{rolled->first, rolled->second};
+        }
+    }
+
+private:
+    int m_frames = 0;
+    std::pair<int, int> m_last;
+};
+
+} // namespace
+
+void TestComputer::sameChanceSameGame_data() {
+    QTest::addColumn<quint64>("seed");
+    QTest::addColumn<QList<int>>("seats");
+    QTest::newRow("Kezdő") << quint64(11) << QList<int>{SeatBeginner, SeatBeginner, SeatBeginner,
+                                                        SeatBeginner};
+    QTest::newRow("Haladó, Kezdő") << quint64(12)
+                                   << QList<int>{SeatAdvanced, SeatBeginner, SeatAdvanced,
+                                                 SeatBeginner};
+}
+
+void TestComputer::sameChanceSameGame() {
+    // The board's game and a headless one from the same seed: the board
+    // turns the dice through their frames, the headless game throws them at
+    // once, and both play the same game.
+    QFETCH(quint64, seed);
+    QFETCH(QList<int>, seats);
+    constexpr int Presses = 150;
+
+    HeadlessGame headless(TelekTable::readAll(QStringLiteral(ZV_WORK_DIR "/SaveTab.dat")),
+                          programFile("Lucky.txt"), programFile("Surprise.txt"), seed);
+    Watched unseen;
+    headless.game().addListener(&unseen);
+    PerPlayer<SeatValue> seated{};
+    for (int k = 1; k <= MaxPlayers; ++k)
+        seated[k] = static_cast<SeatValue>(seats[k - 1]);
+    headless.start({"", "", "", ""}, seated);
+    headless.play(Presses);
+    headless.game().removeListener(&unseen);
+
+    // The same chance as the headless game's: 53 bits of the same generator.
+    std::mt19937_64 random(seed);
+    platform().moreRandom = [&] { return static_cast<double>(random() >> 11) * 0x1.0p-53; };
+    Watched shown;
+    f->assembly->game().addListener(&shown);
+    startGame({"", "", "", ""}, seats);
+    int presses = 0;
+    for (; board().computerTimer.isActive() && presses < Presses; ++presses) {
+        board().computerTimer.stop();
+        board().computerTimer_Timer();
+        f->runDice();
+        f->runSteps();
+    }
+    board().computerTimer.stop(); // the next computer's press is not this test's
+    f->assembly->game().removeListener(&shown);
+    platform().moreRandom = nullptr;
+
+    QCOMPARE(presses, headless.presses());
+    QVERIFY(shown.framesARoll.size() > 100);
+    QCOMPARE(shown.value(), unseen.value());
+    QCOMPARE(unseen.framesARoll, QList<int>(unseen.framesARoll.size(), 0));
+    QCOMPARE(shown.framesARoll, QList<int>(shown.framesARoll.size(), DiceTicksPerRoll));
+    QVERIFY(shown.stoppedOnThrow);
 }
 
 QTEST_MAIN(TestComputer)

@@ -22,10 +22,8 @@ class Queued : public Surroundings {
 public:
     QQueue<double> randoms;
     void queueRoll(int first, int second) {
-        for (int i = 0; i < DiceTicksPerRoll; ++i) {
-            randoms.enqueue(i + 1 < DiceTicksPerRoll ? 0.0 : (first - 0.5) / 6.0);
-            randoms.enqueue(i + 1 < DiceTicksPerRoll ? 0.5 : (second - 0.5) / 6.0);
-        }
+        randoms.enqueue((first - 0.5) / 6.0);
+        randoms.enqueue((second - 0.5) / 6.0);
     }
     void queueCard(int number) { randoms.enqueue((number - 0.5) / 15.0); }
     double random() override { return randoms.isEmpty() ? 0.0 : randoms.dequeue(); }

@@ -562,10 +562,9 @@ void TestRounds::quickComputerTurn() {
     // A quick roll cut short (a new game, a load) gives the dice's pace back.
     QVERIFY(board().computerTimer.isActive());
     board().computerTimer.stop();
-    platform().queueDice(1, 2);
     board().computerTimer_Timer();
     QCOMPARE(board().Timer1.interval(), 1);
-    board().Timer1_Timer();
+    board().Timer1_Timer(); // a frame of the dice's way: no throw drawn yet
     board().stopMove();
     QVERIFY(!board().Timer1.isActive());
     QCOMPARE(board().Timer1.interval(), found);

@@ -410,7 +410,6 @@ void TestTabla::rollKeys() {
     // the keys are not the board's.
     QVERIFY(b.Timer1.isActive()); // the last press's roll
     f->state.players[1].active = false;
-    f->platform.randoms << 0.0 << 0.0; // the dice of the tick
     b.Timer1_Timer();
     QVERIFY(!b.Command1->isEnabled());
     QTest::keyClick(&b, Qt::Key_Space);

@@ -17,7 +17,7 @@
 //
 // --digest plays the same games (four "Kezdő", four "Haladó", "Mester"
 // against three "Haladó" and against three "Kezdő") and prints for each a
-// fingerprint of every event of every game, and the presses made:
+// fingerprint of every rules event of every game, and the presses made:
 //
 //   Haladó vs 3 × Haladó: digest 5d1c0e6a3b2f4789, 200 games, 135912 presses
 //

@@ -426,6 +426,19 @@ void ThinkingPlayer::proposeDeals(Game& game) {
     const auto keep = [&](const Deal& offer, double gain) {
         if (gain > m_style.dealMargin && !refusedBefore(board, offer)) offers.push_back({offer, gain});
     };
+    // Puts the balance of an offer on its sales: what this player pays on
+    // the first (the other's sale to it), what it asks on the last (its own
+    // sale in return); false when the payer has not the cash.
+    const auto settle = [&](Deal& offer, int other, double balance) {
+        if (balance >= 0) {
+            if (balance > board.cash(me)) return false;
+            offer.sales.front().price = static_cast<std::int32_t>(balance);
+        } else {
+            if (-balance > board.cash(other)) return false;
+            offer.sales.back().price = static_cast<std::int32_t>(-balance);
+        }
+        return true;
+    };
     // Prices an offer (the other's sales to this player first, a return of
     // this player's last) at what the other accepts, and keeps it when it
     // leaves this player ahead; `extra` is what it is worth to this player
@@ -460,14 +473,7 @@ void ThinkingPlayer::proposeDeals(Game& game) {
                     printed += board.record(sale.field)->Value;
             double balance = std::floor(surplus / 2 / 100.0) * 100.0;
             if (!swap) balance = std::max(balance, printed);
-            if (surplus <= 0 || balance >= surplus) return;
-            if (balance >= 0) {
-                if (balance > board.cash(me)) return;
-                offer.sales.front().price = static_cast<std::int32_t>(balance);
-            } else {
-                if (-balance > board.cash(other)) return;
-                offer.sales.back().price = static_cast<std::int32_t>(-balance);
-            }
+            if (surplus <= 0 || balance >= surplus || !settle(offer, other, balance)) return;
             keep(offer, dealGain(board, me, offer, m_style) + extra);
             return;
         }
@@ -477,14 +483,7 @@ void ThinkingPlayer::proposeDeals(Game& game) {
         // other to accept, in whole hundreds.
         double balance = std::ceil((them.dealMargin - theirs) / slope / 100.0) * 100.0;
         if (balance < 0 && !swap) balance = 0;
-        if (mine - balance * slope <= m_style.dealMargin) return;
-        if (balance >= 0) {
-            if (balance > board.cash(me)) return;
-            offer.sales.front().price = static_cast<std::int32_t>(balance);
-        } else {
-            if (-balance > board.cash(other)) return;
-            offer.sales.back().price = static_cast<std::int32_t>(-balance);
-        }
+        if (mine - balance * slope <= m_style.dealMargin || !settle(offer, other, balance)) return;
         if (dealGain(board, other, offer, them) >= them.dealMargin)
             keep(offer, dealGain(board, me, offer, m_style) + extra);
     };

@@ -17,21 +17,6 @@
 namespace zv {
 namespace {
 
-// The light rounded panel of the board's centre, behind what each side gives.
-class OfferPanel : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(colours::PanelEdge), 1));
-        p.setBrush(QColor(colours::PanelFill));
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-    }
-};
-
 // A property's colour, as its field on the board shows it.
 class FieldChip : public QWidget {
 public:
@@ -82,7 +67,7 @@ frm_Ajanlat::frm_Ajanlat(BoardView& board, int asked, const Deal& deal)
 
     // What each side gives, the one asked first: its properties with their
     // colours, and the money it pays.
-    auto* panel = new OfferPanel(this);
+    auto* panel = new RoundedPanel(QColor(colours::PanelFill), this);
     const int panelTop = 64;
     int y = panelTop + 8;
     int index = 0;

@@ -35,20 +35,8 @@
 namespace zv {
 namespace {
 
-// A soft rounded panel behind a group of centre controls.
-class Panel : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(colours::PanelEdge), 1));
-        p.setBrush(QColor(255, 255, 255, 185));
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-    }
-};
+// The soft white of the centre's panels, over the board's picture.
+constexpr QRgb CentrePanelFill = qRgba(255, 255, 255, 185);
 
 // The roll button's dice, drawn when Qt first asks for them at a size (the
 // screen's density decides it), not at every density there is.
@@ -171,7 +159,7 @@ void Tabla::buildBoard(BoardSurface* surface) {
 void Tabla::buildCentre(BoardSurface* surface) {
     // The player list, with the mortgage and trade buttons and the sound
     // switch at its right.
-    auto* listPanel = new Panel(surface);
+    auto* listPanel = new RoundedPanel(QColor::fromRgba(CentrePanelFill), surface);
     listPanel->setGeometry(twipsRect(1050, 1000, 4000, 1320));
     for (int k = 1; k <= MaxPlayers; ++k) {
         const double top = 1070 + (k - 1) * 300;
@@ -227,7 +215,7 @@ void Tabla::buildCentre(BoardSurface* surface) {
                                  twipsRect(6330, 3960, 500, 300), QStringLiteral("0"), 11, true);
 
     // The status area, lower left.
-    auto* statusPanel = new Panel(surface);
+    auto* statusPanel = new RoundedPanel(QColor::fromRgba(CentrePanelFill), surface);
     statusPanel->setGeometry(twipsRect(1050, 4560, 3700, 2330));
     makeLabel(surface, QStringLiteral("lb_AktualisJatekos"), twipsRect(1170, 4660, 2000, 360),
               QStringLiteral("Aktuális játékos:"), 9);

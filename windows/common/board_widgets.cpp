@@ -392,6 +392,14 @@ void PictureBox::mouseMoveEvent(QMouseEvent* e) {
     QWidget::mouseMoveEvent(e);
 }
 
+void RoundedPanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(colours::PanelEdge), 1));
+    p.setBrush(m_fill);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+}
+
 void DiceFrame::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawPixmap(QPointF(0, 0), keptPicture(m_painted, p, size(), Ground::Transparent,

@@ -1,6 +1,6 @@
 #pragma once
-// The painted pieces of the board window: a field, a picture box, the dice
-// frame and the board's surface with its centre picture.
+// The painted pieces of the board window: a field, a picture box, a rounded
+// panel, the dice frame and the board's surface with its centre picture.
 
 #include <QColor>
 #include <QLabel>
@@ -87,6 +87,19 @@ private:
     QString m_path;
     qint64 m_key = 0; // the loaded picture, as Picture::key
     QPixmap m_drawn;  // the drawing, made at the size last painted
+};
+
+// A soft rounded panel behind a group of controls, framed in the centre's
+// panel colour over its own fill.
+class RoundedPanel : public QWidget {
+public:
+    RoundedPanel(QColor fill, QWidget* parent) : QWidget(parent), m_fill(fill) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor m_fill;
 };
 
 // The rounded frame round the dice: a dotted border over a blue cross-hatch.

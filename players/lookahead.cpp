@@ -72,10 +72,8 @@ double score(const GameState& state, const std::vector<TelekRecord>& table, int 
 
 } // namespace
 
-std::optional<Position> Lookahead::now(const Game& game, bool turnEnded) {
-    auto table = game.table().readAll();
-    if (!table) return std::nullopt;
-    Position p{game.state(), std::move(*table), std::nullopt};
+Position Lookahead::now(const Game& game, std::vector<TelekRecord> table, bool turnEnded) {
+    Position p{game.state(), std::move(table), std::nullopt};
     if (turnEnded && !p.state.doubleRolled) {
         p.state.currentPlayer = nextPlayer(p.state, p.state.currentPlayer);
         p.state.doubleCount = 0;

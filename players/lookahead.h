@@ -43,10 +43,10 @@ class Lookahead {
 public:
     explicit Lookahead(LookaheadBudget budget) : m_budget(budget) {}
 
-    // The position as it stands: the game's state and table, with the
-    // current move's end played out — the turn passed on unless a double
-    // lets the player roll again. Nothing when the table cannot be read.
-    static std::optional<Position> now(const Game& game, bool turnEnded);
+    // The position as it stands: the game's state and `table`, the game's
+    // table as the caller has read it, with the current move's end played
+    // out — the turn passed on unless a double lets the player roll again.
+    static Position now(const Game& game, std::vector<TelekRecord> table, bool turnEnded);
 
     // The average score of `player` after each choice, in its order; the
     // games are seeded from the state, so the same position weighs the

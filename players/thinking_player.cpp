@@ -265,7 +265,8 @@ void ThinkingPlayer::raise(Game& game, std::int64_t target, bool groups) {
 JailChoiceValue ThinkingPlayer::jailChoice(Game& game) {
     const GameState& s = game.state();
     const int me = s.currentPlayer;
-    const Appraisal board(s, tableNow(game));
+    std::vector<TelekRecord> table = tableNow(game);
+    const Appraisal board(s, table);
     const JailChoiceValue out = s.players[me].freeCards > 0 ? JailUsedCard
                                 : s.players[me].cash >= JailFee ? JailPaid
                                                                 : JailStays;
@@ -275,10 +276,10 @@ JailChoiceValue ThinkingPlayer::jailChoice(Game& game) {
     // Near the line between the two the board is played on from each.
     const bool close = std::abs(forSale - m_style.jailLeaveForSale) <= 1 &&
                        std::abs(exposure - m_style.jailStayExposure) <= 0.5 * m_style.jailStayExposure;
-    if (out == JailStays || m_style.lookaheadGames == 0 || !close) return leave ? out : JailStays;
-    const auto now = Lookahead::now(game, false);
-    if (!now) return leave ? out : JailStays;
-    std::vector<Position> choices{*now, *now};
+    if (out == JailStays || m_style.lookaheadGames == 0 || !close || table.empty())
+        return leave ? out : JailStays;
+    const Position now = Lookahead::now(game, std::move(table), false);
+    std::vector<Position> choices{now, now};
     choices[0].jail = JailStays;
     choices[1].jail = out;
     const Lookahead lookahead({m_style.lookaheadGames, m_style.lookaheadRounds});
@@ -572,7 +573,7 @@ void ThinkingPlayer::proposeDeals(Game& game) {
     if (m_style.lookaheadGames > 0 && offers.size() > 1) {
         // The two best as this player sees them are played on, and the
         // one that leaves it better is made.
-        best = lookAhead(game, {offers[0].deal, offers[1].deal});
+        best = lookAhead(game, table, {offers[0].deal, offers[1].deal});
         if (!best) return;
     }
     // The other side is asked by the game.
@@ -582,13 +583,14 @@ void ThinkingPlayer::proposeDeals(Game& game) {
     if (game.makeDeal(*best) == Refusal::Declined) remember(board, *best);
 }
 
-std::optional<Deal> ThinkingPlayer::lookAhead(Game& game, const std::vector<Deal>& offers) {
+std::optional<Deal> ThinkingPlayer::lookAhead(Game& game, const std::vector<TelekRecord>& table,
+                                              const std::vector<Deal>& offers) {
     const int me = currentPlayer(game);
-    const auto now = Lookahead::now(game, false);
-    if (!now) return std::nullopt;
+    if (table.empty()) return std::nullopt;
+    const Position now = Lookahead::now(game, table, false);
     std::vector<Position> choices;
     for (const Deal& deal : offers) {
-        Position p = *now;
+        Position p = now;
         for (const Sale& sale : deal.sales) {
             p.table[std::size_t(sale.field) - 1].Owner = sale.buyer;
             const auto moved = std::llround(sale.price);

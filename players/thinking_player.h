@@ -91,8 +91,10 @@ private:
     void raise(Game& game, std::int64_t target, bool groups);
     void proposeDeals(Game& game);
     // Of the offers found, the one that leaves this player better when the
-    // game is played on from each; nothing when the table cannot be read.
-    std::optional<Deal> lookAhead(Game& game, const std::vector<Deal>& offers);
+    // game is played on from each on `table`, the game's table as read for
+    // them; nothing when it could not be read.
+    std::optional<Deal> lookAhead(Game& game, const std::vector<TelekRecord>& table,
+                                  const std::vector<Deal>& offers);
     // How much better off a deal leaves `player` as one of `style` sees it.
     static double dealGain(const Appraisal& board, int player, const Deal& deal,
                            const Style& style);

@@ -22,9 +22,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -33,6 +36,7 @@
 #include <cstdio>
 #include <ctime>
 #include <random>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -59,15 +63,31 @@ double median(std::vector<double> v) {
 
 struct Run {
     double wall = 0, cpu = 0, peakKib = 0;
+    QByteArray output; // what the program printed
 };
 
-// Starts a program and waits for it: its wall time, CPU and peak memory.
-Run runProgram(const char* path) {
+// Starts a program and waits for it: its wall time, CPU, peak memory and
+// what it printed.
+Run runProgram(const char* path, const QStringList& args = {}) {
     Run run;
+    QTemporaryFile out;
+    if (!out.open()) return run;
+    std::vector<QByteArray> held{QByteArray(path)};
+    for (const QString& arg : args)
+        held.push_back(arg.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& arg : held)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out.handle(), STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    char* argv[] = {const_cast<char*>(path), nullptr};
     const auto start = std::chrono::steady_clock::now();
-    if (posix_spawn(&pid, path, nullptr, nullptr, argv, environ) != 0) return run;
+    const int spawned = posix_spawn(&pid, path, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return run;
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
@@ -75,16 +95,73 @@ Run runProgram(const char* path) {
     run.cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
               double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     run.peakKib = double(usage.ru_maxrss);
+    out.seek(0);
+    run.output = out.readAll();
     return run;
 }
 
-void startUp(int rounds) {
+// Sets an environment variable for the programs started, and puts it back.
+class Environment {
+public:
+    void set(const char* name, const QByteArray& value) {
+        m_saved.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+        qputenv(name, value);
+    }
+    ~Environment() {
+        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it)
+            if (it->wasSet)
+                qputenv(it->name, it->value);
+            else
+                qunsetenv(it->name);
+    }
+
+private:
+    struct Saved {
+        const char* name;
+        QByteArray value;
+        bool wasSet;
+    };
+    std::vector<Saved> m_saved;
+};
+
+// The game as a player starts it (its icon, its game folder, the board at
+// the size its settings give: none, so the default) against a bare Qt window
+// of the same size, on a screen of `screen` pixels (offscreen) or on the
+// screen the display has.
+void startUp(int rounds, const char* title, QSize screen) {
+    QTemporaryDir home;
+    Environment env;
+    // A player's own folders, made on the first run as on a player's first
+    // start, and found ready on the others.
+    env.set("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+    env.set("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    if (screen.isValid()) {
+        QFile config(home.filePath(QStringLiteral("screen.json")));
+        if (!config.open(QIODevice::WriteOnly)) return;
+        config.write(QStringLiteral("{\"screens\": [{\"name\": \"bench\", \"x\": 0, \"y\": 0, "
+                                    "\"width\": %1, \"height\": %2, \"logicalDpi\": 96, "
+                                    "\"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                         .arg(screen.width())
+                         .arg(screen.height())
+                         .toUtf8());
+        config.close();
+        env.set("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    }
     std::vector<double> wall[2], cpu[2], peak[2], wallRatio, cpuRatio, peakRatio;
+    QStringList size;
     // Alternating runs, so both see the same machine.
     for (int i = 0; i < rounds + 1; ++i) {
         const Run board = runProgram(ZV_START_BOARD);
-        const Run bare = runProgram(ZV_START_BARE);
-        if (i == 0) continue; // the first pair warms the caches
+        if (i == 0) {
+            // The first pair warms the caches and seeds the game folder.
+            size = QString::fromLocal8Bit(board.output).simplified().split(u' ');
+            if (size.size() != 2) {
+                std::printf("%s: the game did not start\n", title);
+                return;
+            }
+        }
+        const Run bare = runProgram(ZV_START_BARE, size);
+        if (i == 0) continue;
         const Run runs[2] = {board, bare};
         for (int k = 0; k < 2; ++k) {
             wall[k].push_back(runs[k].wall);
@@ -95,14 +172,16 @@ void startUp(int rounds) {
         cpuRatio.push_back(board.cpu / std::max(bare.cpu, 1e-6));
         peakRatio.push_back(board.peakKib / bare.peakKib);
     }
-    std::printf("Start-up to the first paint (medians of %d alternating runs)\n", rounds);
+    std::printf("Start-up to the first paint, %s, window %s x %s (medians of %d alternating "
+                "runs)\n",
+                title, qPrintable(size[0]), qPrintable(size[1]), rounds);
     std::printf("  %-22s %10s %10s %12s\n", "", "wall ms", "CPU ms", "peak MiB");
-    const char* names[2] = {"board", "bare Qt window"};
+    const char* names[2] = {"the game", "bare Qt window"};
     for (int k = 0; k < 2; ++k)
         std::printf("  %-22s %10.1f %10.1f %12.1f\n", names[k], median(wall[k]) * 1e3,
                     median(cpu[k]) * 1e3, median(peak[k]) / 1024);
-    std::printf("  %-22s %10.2f %10.2f %12.2f\n", "board / bare", median(wallRatio),
-                median(cpuRatio), median(peakRatio));
+    std::printf("  %-22s %10.2f %10.2f %12.2f   (target: at most 1.15)\n", "game / bare",
+                median(wallRatio), median(cpuRatio), median(peakRatio));
 }
 
 // Rents ten times the delivered ones, so that games end.
@@ -177,17 +256,41 @@ void presses(int count, bool painted) {
     }
 }
 
+// Every widget of the board painted, as when the window is uncovered: the
+// board's surface with its centre, the 40 fields, the dice, the tokens and
+// the labels (each from its kept picture where it keeps one), against an
+// empty widget of the same size painted the same way.
 void repaint(int count) {
     BoardFixture f;
     f.startGame({QStringLiteral("Anna"), QStringLiteral("Béla"), QStringLiteral("Cili")});
     QCoreApplication::processEvents();
-    std::vector<double> each;
-    for (int i = 0; i < count; ++i) {
+    QWidget* stage = f.board->centralWidget();
+    QWidget empty;
+    empty.resize(stage->size());
+    const auto paintAll = [](QWidget* widget) {
         const double before = cpuSeconds();
-        f.board->repaint();
-        each.push_back(cpuSeconds() - before);
+        const QPixmap painted = widget->grab();
+        const double spent = cpuSeconds() - before;
+        return painted.isNull() ? 0.0 : spent;
+    };
+    PaintCounter paints;
+    stage->grab(); // the kept pictures made once, as at the first paint
+    qApp->installEventFilter(&paints);
+    stage->grab();
+    qApp->removeEventFilter(&paints);
+    int widgets = 0;
+    for (const int n : std::as_const(paints.counts))
+        widgets += n;
+    std::vector<double> board, bare, ratio;
+    for (int i = 0; i < count; ++i) {
+        board.push_back(paintAll(stage));
+        bare.push_back(paintAll(&empty));
+        ratio.push_back(board.back() / std::max(bare.back(), 1e-9));
     }
-    std::printf("Whole-board repaint: %.3f ms CPU median of %d\n", median(each) * 1e3, count);
+    std::printf("Whole-board repaint (%d widgets, %d x %d): %.3f ms CPU median of %d; an empty "
+                "widget of that size %.3f ms; %.1f times\n",
+                widgets, stage->width(), stage->height(), median(board) * 1e3, count,
+                median(bare) * 1e3, median(ratio));
 }
 
 // A player dragging the window's corner: the board grows from its own size
@@ -314,6 +417,7 @@ double residentMib() {
 // `panelOpen`, the log ("Napló") is open all the while.
 struct LongGame {
     double cpuEarly = 0, cpuLate = 0, mibEarly = 0, mibLate = 0;
+    double linesEarly = 0, linesLate = 0; // story lines a press
     int lines = 0, roundReached = 0;
 };
 
@@ -366,28 +470,37 @@ LongGame longGame(int rounds, bool panelOpen) {
     out.lines = int(f.board->story().lines().size());
     // The presses of the first and the last rounds, counted by the turns
     // the game told.
-    int earlyPresses = 0, latePresses = 0;
-    for (const StoryLine& line : f.board->story().lines())
+    int earlyPresses = 0, latePresses = 0, earlyLines = 0, lateLines = 0;
+    for (const StoryLine& line : f.board->story().lines()) {
+        const bool isEarly = line.round <= early;
+        const bool isLate = line.round > rounds - early && line.round <= rounds;
+        earlyLines += isEarly;
+        lateLines += isLate;
         if (line.text.contains(QStringLiteral(" dobott: "))) {
-            if (line.round <= early) ++earlyPresses;
-            if (line.round > rounds - early && line.round <= rounds) ++latePresses;
+            earlyPresses += isEarly;
+            latePresses += isLate;
         }
+    }
     out.cpuEarly /= std::max(1, earlyPresses);
     out.cpuLate /= std::max(1, latePresses);
+    out.linesEarly = double(earlyLines) / std::max(1, earlyPresses);
+    out.linesLate = double(lateLines) / std::max(1, latePresses);
     return out;
 }
 
 void longGames(int rounds, bool open) {
     std::printf("A computer game of %d rounds, four players, no rents (CPU a press, memory)\n",
                 rounds);
-    std::printf("  %-12s %14s %14s %8s %10s %10s %8s %7s %8s\n", "", "ms, rounds 1-25",
-                "ms, last 25", "last/1st", "MiB at 25", "MiB at end", "end/25", "rounds", "lines");
+    std::printf("  %-12s %14s %14s %8s %10s %10s %8s %7s %8s %13s\n", "", "ms, rounds 1-25",
+                "ms, last 25", "last/1st", "MiB at 25", "MiB at end", "end/25", "rounds", "lines",
+                "lines a press");
     {
         const LongGame g = longGame(rounds, open);
-        std::printf("  %-12s %14.3f %14.3f %8.2f %10.1f %10.1f %8.2f %7d %8d\n",
+        std::printf("  %-12s %14.3f %14.3f %8.2f %10.1f %10.1f %8.2f %7d %8d %6.1f, %4.1f\n",
                     open ? "log open" : "log closed", g.cpuEarly * 1e3, g.cpuLate * 1e3,
                     g.cpuLate / std::max(g.cpuEarly, 1e-12), g.mibEarly, g.mibLate,
-                    g.mibLate / std::max(g.mibEarly, 1e-6), g.roundReached - 1, g.lines);
+                    g.mibLate / std::max(g.mibEarly, 1e-6), g.roundReached - 1, g.lines,
+                    g.linesEarly, g.linesLate);
     }
 }
 
@@ -472,7 +585,15 @@ int main(int argc, char** argv) {
     const auto wanted = [&](const char* part) {
         return parts.isEmpty() || parts.contains(QLatin1String(part));
     };
-    if (wanted("startup")) startUp(rounds);
+    if (wanted("startup")) {
+        startUp(rounds, "default size on a 1920 x 1080 screen", QSize(1920, 1080));
+        // A screen too small to enlarge the board on: the board as built.
+        startUp(rounds, "the board's own size", QSize(800, 600));
+    }
+    // On the display the program runs on (scripts/bench runs this part
+    // under Xvfb when it has it).
+    if (parts.contains(QLatin1String("startup-display")))
+        startUp(rounds, "on the display", QSize());
     if (wanted("presses") || wanted("painted")) std::printf("One press of the roll button, CPU\n");
     if (wanted("presses")) presses(400, false);
     if (wanted("painted")) presses(200, true);

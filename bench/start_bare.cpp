@@ -1,5 +1,6 @@
-// The yardstick of the start-up: a bare Qt main window of the board's size
-// with one menu bar, shown and painted once.
+// The yardstick of the start-up: a bare Qt main window with the board's menu
+// bar, at the size the board's window opened at (given as WIDTH HEIGHT),
+// shown and painted once.
 
 #include <QApplication>
 #include <QEvent>
@@ -26,9 +27,10 @@ int main(int argc, char** argv) {
     QMainWindow window;
     for (const char* menu : {"&Fájl", "&Beállítások", "&Játékosok", "&Help"})
         window.menuBar()->addMenu(QString::fromUtf8(menu));
-    auto* surface = new Surface(&window);
-    surface->setFixedSize(550, 529); // the board's client area
-    window.setCentralWidget(surface);
+    window.setCentralWidget(new Surface(&window));
+    const QStringList args = QCoreApplication::arguments();
+    const QSize size = args.size() >= 3 ? QSize(args[1].toInt(), args[2].toInt()) : QSize();
+    window.resize(size.isValid() ? size : QSize(550, 552));
     window.show();
     return app.exec();
 }

@@ -1,30 +1,42 @@
-// The game's start-up for the benchmark: everything the program does until
-// the board is shown and painted once, then it ends.
+// The game's start-up for the benchmark: the program as a player starts it
+// (its icon, the game folder, the board placed as the settings say), until
+// the board is shown and painted once; then it prints the window's size, so
+// that the bare window is measured at the same size, and ends.
 
-#include "platform/qt_platform.h"
-#include "program/app_setup.h"
-#include "program/game_assembly.h"
+#include "program/game_program.h"
 #include "windows/board/tabla.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <cstdio>
 
 namespace {
 
-// Ends the program at the board's first paint. (With exit, not quit: quit
-// would first ask the board to close, and the board asks the players.)
+// Ends the program once the board's first paint is done. (With exit, not
+// quit: quit would first ask the board to close, and the board asks the
+// players.)
 class FirstPaint : public QObject {
 public:
+    explicit FirstPaint(QWidget* window) : m_window(window) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !m_done) {
             m_done = true;
+            // Queued: the fields and everything above the surface are painted
+            // in the same pass, before the queue is served again.
             QMetaObject::invokeMethod(
-                qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+                qApp,
+                [w = m_window] {
+                    std::printf("%d %d\n", w->width(), w->height());
+                    std::fflush(stdout);
+                    QCoreApplication::exit(0);
+                },
+                Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    QWidget* m_window;
     bool m_done = false;
 };
 
@@ -32,11 +44,10 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    zv::setUpApplication(app);
-    zv::QtPlatform platform;
-    zv::GameAssembly game(platform);
-    zv::Tabla& board = game.board();
-    FirstPaint paint;
+    const std::unique_ptr<zv::GameProgram> program = zv::GameProgram::open(app);
+    if (!program) return 1;
+    zv::Tabla& board = program->board();
+    FirstPaint paint(&board);
     // The board's surface, under its fields: painted first.
     board.START->parentWidget()->installEventFilter(&paint);
     board.show();

@@ -26,10 +26,15 @@ file(RELATIVE_PATH zv_build_seed ${ZV_PROGRAM_DIR} ${ZV_WORK_DIR})
 set(ZV_INSTALL_MODULES ${CMAKE_INSTALL_LIBDIR}/zorvanta)
 file(RELATIVE_PATH zv_modules_from_bin ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_PREFIX}/${ZV_INSTALL_MODULES})
-target_compile_definitions(zorvanta PRIVATE
+file(RELATIVE_PATH zv_icons_from_bin ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_DATADIR}/icons)
+# The program's start (its library's GameProgram), shared by the game and
+# the benchmark's start-up.
+target_compile_definitions(zorvanta_program PRIVATE
   ZV_APP_ID="${ZORVANTA_APP_ID}"
   ZV_INSTALLED_DATA="${zv_data_from_bin}"
   ZV_INSTALLED_MODULES="${zv_modules_from_bin}"
+  ZV_INSTALLED_ICONS="${zv_icons_from_bin}"
   ZV_INSTALLED_SEED="seed"
   ZV_BUILD_SEED="${zv_build_seed}")
 
@@ -83,6 +88,8 @@ add_custom_command(
   DEPENDS make_icons
   COMMENT "Drawing the game's icon")
 add_custom_target(desktop_files ALL DEPENDS ${ZV_ICONS})
+# The window's icon is read from these pictures.
+add_dependencies(zorvanta desktop_files)
 
 # The install test installs this build into a temporary prefix: it needs the
 # program and the icons built, and knows what should arrive where. The

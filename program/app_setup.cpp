@@ -3,6 +3,10 @@
 #include "windows/common/artwork.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIconEngine>
+#include <QPainter>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyleFactory>
@@ -25,19 +29,66 @@ bool setUpApplication(QApplication& app) {
     return false;
 }
 
-void setUpDesktopIdentity(const QString& desktopFileName) {
+namespace {
+
+constexpr int IconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+// The icon at a size only when that size is first asked for: read from the
+// build's picture of that size, or drawn where there is none. A desktop that
+// never shows the window's icon pays nothing for it.
+class AppIcon : public QIconEngine {
+public:
+    explicit AppIcon(QString pictures) : m_pictures(std::move(pictures)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        for (const QPixmap& made : m_made)
+            if (made.size() == size) return made;
+        QImage image;
+        if (!m_pictures.isEmpty() && size.width() == size.height())
+            image.load(m_pictures.arg(size.width()));
+        if (image.size() != size)
+            image = art::render(size, Qt::transparent,
+                                [](QPainter& p, const QRectF& r) { art::drawAppIcon(p, r); });
+        m_made.push_back(QPixmap::fromImage(image));
+        return m_made.back();
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const int size : IconSizes)
+            sizes << QSize(size, size);
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new AppIcon(*this); }
+    QString key() const override { return QStringLiteral("zorvanta"); }
+
+private:
+    QString m_pictures; // with %1 for the size; empty when there are none
+    QList<QPixmap> m_made;
+};
+
+} // namespace
+
+void setUpDesktopIdentity(const QString& desktopFileName, const QStringList& iconFolders) {
     QCoreApplication::setApplicationName(QStringLiteral("Zorvanta"));
     QGuiApplication::setDesktopFileName(desktopFileName);
-    QApplication::setWindowIcon(appIcon());
+    QApplication::setWindowIcon(appIcon(desktopFileName, iconFolders));
 }
 
-QIcon appIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(
-            art::render(QSize(size, size), Qt::transparent,
-                        [](QPainter& p, const QRectF& r) { art::drawAppIcon(p, r); })));
-    return icon;
+QIcon appIcon(const QString& name, const QStringList& iconFolders) {
+    QString pictures;
+    if (!name.isEmpty())
+        for (const QString& folder : iconFolders) {
+            const QString each = QDir(folder).filePath(
+                QStringLiteral("hicolor/%1x%1/apps/") + name + QStringLiteral(".png"));
+            if (QFileInfo(each.arg(IconSizes[0])).isFile()) {
+                pictures = each;
+                break;
+            }
+        }
+    return QIcon(new AppIcon(pictures));
 }
 
 } // namespace zv

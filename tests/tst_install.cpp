@@ -275,12 +275,23 @@ void TestInstall::icons() {
 }
 
 void TestInstall::windowIdentity() {
-    setUpDesktopIdentity(AppId);
+    // The installed pictures are the window's icon, read when a size is
+    // asked for; a folder without them leaves the icon drawn.
+    QTemporaryDir none;
+    setUpDesktopIdentity(AppId, {none.path(), share(QStringLiteral("icons"))});
     QCOMPARE(QCoreApplication::applicationName(), QString("Zorvanta"));
     QCOMPARE(QGuiApplication::desktopFileName(), AppId);
-    const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+    const QIcon icon = QApplication::windowIcon();
+    const QList<QSize> sizes = icon.availableSizes();
     for (int size : {16, 32, 48, 256})
         QVERIFY(sizes.contains(QSize(size, size)));
+    const QImage installed(share(QStringLiteral("icons/hicolor/48x48/apps/")) + AppId + ".png");
+    QCOMPARE(icon.pixmap(48).toImage().convertToFormat(QImage::Format_ARGB32),
+             installed.convertToFormat(QImage::Format_ARGB32));
+    const QImage drawn = appIcon(AppId, {none.path()}).pixmap(48).toImage();
+    QCOMPARE(drawn.size(), QSize(48, 48));
+    QCOMPARE(qAlpha(drawn.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(drawn.pixel(24, 24)), 255);
     // The board keeps its own caption: Qt adds nothing to it.
     BoardFixture f;
     QCOMPARE(f.board->windowTitle(), QString("ZORVANTA     "));

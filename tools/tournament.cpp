@@ -12,7 +12,8 @@
 //   zv_tournament [GAMES] --digest [--only HERO:OTHERS]
 //
 // GAMES defaults to 1000 for each match-up, the bound to 200 rounds.
-// --verbose adds the slowest single decision (thread CPU) and, of the
+// --verbose adds the slowest single decision (by the clock, on a core of its
+// own: at most its CPU and what the machine took from it) and, of the
 // games at the bound, how many had no colour group in one hand.
 //
 // --digest plays the same games (four "Kezdő", four "Haladó", "Mester"
@@ -34,13 +35,13 @@
 #include "players/appraisal.h"
 #include "players/game_digest.h"
 #include "players/headless_game.h"
-#include "players/lookahead.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -90,8 +91,7 @@ struct Tally {
     std::vector<std::uint64_t> digests;
 };
 
-// The slowest single decision of any computer player, in microseconds of
-// CPU.
+// The slowest single decision of any computer player, in microseconds.
 std::atomic<long> slowestMicros{0};
 
 // Answers as the player it wraps, and times each answer.
@@ -100,10 +100,17 @@ public:
     explicit Timed(Decisions& player) : m_player(player) {}
 
 private:
+    // By the monotonic clock, which costs a few nanoseconds to read, where the
+    // thread's CPU clock costs a call into the kernel: on a cheap player's
+    // game that call alone made the timing a fifth of the work. Each
+    // worker has a core of its own, so the time is the decision's CPU, or
+    // more when the machine is busy: the figure is an upper bound.
     template <typename F> auto time(F f) {
-        const long start = threadMicros();
+        const auto start = std::chrono::steady_clock::now();
         auto answer = f();
-        const long micros = threadMicros() - start;
+        const long micros = long(std::chrono::duration_cast<std::chrono::microseconds>(
+                                     std::chrono::steady_clock::now() - start)
+                                     .count());
         long seen = slowestMicros.load();
         while (micros > seen && !slowestMicros.compare_exchange_weak(seen, micros)) {
         }
@@ -318,7 +325,7 @@ int main(int argc, char** argv) {
                     100.0 * double(tally.outright) / games, 100.0 * double(tally.atBound) / games,
                     tally.medianRounds(), options.games, games / minutes);
         if (options.verbose)
-            std::printf("  slowest decision %.1f ms; at the bound with no colour group in one "
+            std::printf("  slowest decision %.1f ms (clock); at the bound with no colour group in one "
                         "hand: %ld\n",
                         double(slowestMicros.exchange(0)) / 1000.0, long(tally.noGroup));
         std::fflush(stdout);

@@ -1,0 +1,80 @@
+#include "program/game_program.h"
+
+#include "program/app_setup.h"
+#include "program/game_assembly.h"
+#include "program/game_folder.h"
+#include "windows/board/tabla.h"
+
+#include <QApplication>
+#include <QDir>
+
+// The build says how an installed game is laid out and what the desktop
+// knows it by.
+#ifndef ZV_APP_ID
+#define ZV_APP_ID "zorvanta"
+#endif
+
+namespace zv {
+
+GameProgram::GameProgram()
+    : m_settings(QStringLiteral("zorvanta"), QStringLiteral("zorvanta")) {}
+
+GameProgram::~GameProgram() = default;
+
+Tabla& GameProgram::board() {
+    return m_assembly->board();
+}
+
+std::unique_ptr<GameProgram> GameProgram::open(QApplication& app) {
+    setUpApplication(app);
+    const QString bin = QCoreApplication::applicationDirPath();
+    InstallLayout layout;
+#ifdef ZV_INSTALLED_DATA
+    layout.dataFolder = QStringLiteral(ZV_INSTALLED_DATA);
+    layout.installedSeed = QStringLiteral(ZV_INSTALLED_SEED);
+    layout.buildSeed = QStringLiteral(ZV_BUILD_SEED);
+#endif
+    // The icon's pictures: made by the build beside the program, installed
+    // with the desktop's icons.
+    QStringList iconFolders{QDir(bin).filePath(QStringLiteral("desktop/icons"))};
+#ifdef ZV_INSTALLED_ICONS
+    iconFolders << QDir::cleanPath(QDir(bin).filePath(QStringLiteral(ZV_INSTALLED_ICONS)));
+#endif
+    setUpDesktopIdentity(QStringLiteral(ZV_APP_ID), iconFolders);
+
+    std::unique_ptr<GameProgram> program(new GameProgram);
+    QtPlatform& platform = program->m_platform;
+    const ProgramFolders folders = findProgramFolders(bin, layout);
+    platform.setProgramFolder(folders.program);
+    // The sound and print modules: beside the program in a build, in the
+    // library folder when installed.
+    QStringList modules{bin};
+#ifdef ZV_INSTALLED_MODULES
+    modules << QDir::cleanPath(QDir(bin).filePath(QStringLiteral(ZV_INSTALLED_MODULES)));
+#endif
+    platform.setModuleFolders(modules);
+    // A game started from the desktop's menu would otherwise run in the
+    // home folder: it runs in the player's game folder, wherever it starts.
+    if (!enterGameFolder(platform, defaultGameFolder(), folders.seed)) return nullptr;
+    // A save cut short when the game last ran is finished or forgotten now.
+    tidyGameFolder(platform);
+
+    program->m_assembly = std::make_unique<GameAssembly>(platform);
+    Tabla& board = program->board();
+    QSettings& settings = program->m_settings;
+    board.placeOnScreen(settings.value(QStringLiteral("tabla/ablak")).toByteArray());
+    board.setQuickComputers(settings.value(QStringLiteral("tabla/gepi_lepesek")).toString() ==
+                            QStringLiteral("gyors"));
+    board.setComputerOffers(settings.value(QStringLiteral("tabla/gepi_ajanlatok"), true).toBool());
+    QObject::connect(&board, &Tabla::leaving, &board, [&board, &settings] {
+        settings.setValue(QStringLiteral("tabla/ablak"), board.windowPlace());
+        settings.setValue(QStringLiteral("tabla/gepi_lepesek"), board.quickComputers()
+                                                                    ? QStringLiteral("gyors")
+                                                                    : QStringLiteral("kovetheto"));
+        settings.setValue(QStringLiteral("tabla/gepi_ajanlatok"), board.computerOffers());
+        settings.sync();
+    });
+    return program;
+}
+
+} // namespace zv

@@ -1,0 +1,40 @@
+#pragma once
+// The game as a player starts it: the desktop's name and icon, the program's
+// and the player's folders, the game put together, and the board placed and
+// set up as the player left it last time. The program's `main` is this and
+// the event loop; the benchmark's start-up runs the very same.
+
+#include "platform/qt_platform.h"
+
+#include <QSettings>
+#include <memory>
+
+class QApplication;
+
+namespace zv {
+
+class GameAssembly;
+class Tabla;
+
+class GameProgram {
+public:
+    // Everything before the board is shown; nothing when the game folder
+    // cannot be made ready (the player has been told why).
+    static std::unique_ptr<GameProgram> open(QApplication& app);
+    ~GameProgram();
+    GameProgram(const GameProgram&) = delete;
+    GameProgram& operator=(const GameProgram&) = delete;
+
+    Tabla& board();
+
+private:
+    GameProgram();
+
+    QtPlatform m_platform;
+    // The board's size and place, and how the computer players play with
+    // the people (Qt's settings, in the user's configuration folder).
+    QSettings m_settings;
+    std::unique_ptr<GameAssembly> m_assembly;
+};
+
+} // namespace zv

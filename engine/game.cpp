@@ -230,6 +230,14 @@ void Game::resume() {
 // ---------------------------------------------------------------------------
 // The board's displays.
 
+void Game::mirrorState(const GameState& state) {
+    const QString tablePath = m_state.tablePath;
+    const int saveSlot = m_state.saveSlot;
+    m_state = state;
+    m_state.tablePath = tablePath;
+    m_state.saveSlot = saveSlot;
+}
+
 void Game::setShown(bool shown) {
     if (m_shown == shown) return;
     m_shown = shown;

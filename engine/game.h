@@ -13,6 +13,7 @@
 #include "engine/game_state.h"
 #include "engine/property_rules.h"
 #include "engine/property_store.h"
+#include "engine/remote_judge.h"
 #include "engine/save_store.h"
 #include "engine/verdict.h"
 
@@ -47,6 +48,7 @@ struct BoardDisplay {
     QString round; // "12. kör / 100" in a game of set length; empty in any other
 
     QString number() const { return shownPlayer > 0 ? QString::number(shownPlayer) : QString(); }
+    bool operator==(const BoardDisplay&) const = default;
 };
 
 // The two timers of the board, as the game wants them to run.
@@ -124,6 +126,24 @@ public:
     // shown again.
     bool shown() const { return m_shown; }
     void setShown(bool shown);
+
+    // A game shown from another computer's (joined over the network): that
+    // game is the judge of every action asked here (buy .. makeDeal, the
+    // roll) and the one source of this game's state, table and board, which
+    // come here through the mirror calls below. Such a game starts no move
+    // and changes nothing by itself; its questions (canBuy ..) answer from
+    // the state as mirrored. nullptr: the game is its own judge again.
+    void followJudge(RemoteJudge* judge) { m_judge = judge; }
+    bool followsJudge() const { return m_judge != nullptr; }
+    // The state as the judge's game has it; the table's file and the save
+    // slot stay this game's own (none).
+    void mirrorState(const GameState& state);
+    // Records 1..39 of the judge's table, into the table this game plays on.
+    bool mirrorTable(const std::vector<TelekRecord>& table);
+    void mirrorDisplay(const BoardDisplay& display) { m_display = display; }
+    // An event of the judge's game, told to this game's listeners as it was
+    // told there (the state, table and board mirrored before it).
+    void mirrorEvent(const GameEvent& event) { report(event); }
 
     // A new game. `startUp` is the board's first opening; `newGame` the
     // answer Yes to "Új játék"; `reset` the state without a game, as the
@@ -318,6 +338,9 @@ private:
     std::optional<TelekRecord> readProperty(int fieldNo);
     bool writeProperty(int fieldNo, const TelekRecord& record);
     Outcome setMortgage(int player, int fieldNo, bool mortgaged);
+    // An action put to the judge elsewhere; `after` gets the street as the
+    // judge's table has it then.
+    Outcome judgedElsewhere(const PlayerAction& action, TelekRecord* after);
     // An amount in the money format; the board shows the same few amounts
     // again and again, so the texts are kept.
     QString cashText(std::int64_t amount);
@@ -327,6 +350,7 @@ private:
     PropertyStore& m_table;
     Surroundings& m_outside;
     Decisions* m_decisions;
+    RemoteJudge* m_judge = nullptr;
     std::vector<GameListener*> m_listeners;
     GameStory* m_story = nullptr;
     int m_reporting = 0; // events being told, one inside another

@@ -30,7 +30,23 @@ std::optional<TelekRecord> Game::readProperty(int fieldNo) {
     return record;
 }
 
+Outcome Game::judgedElsewhere(const PlayerAction& action, TelekRecord* after) {
+    const Outcome verdict = m_judge->judge(action);
+    // The street as the judge's table has it now.
+    if (after)
+        if (const auto r = m_table.read(action.field)) *after = *r;
+    return verdict;
+}
+
+bool Game::mirrorTable(const std::vector<TelekRecord>& table) {
+    bool written = true;
+    for (std::size_t i = 0; i < table.size() && i + 1 < std::size_t(FieldCount); ++i)
+        written = m_table.write(int(i) + 1, table[i]) && written;
+    return written;
+}
+
 Outcome Game::buy(int player, int fieldNo) {
+    if (m_judge) return m_judge->judge({PlayerAction::Kind::Buy, player, fieldNo, {}});
     std::optional<TelekRecord> record;
     if (const Outcome verdict = judgeBuy(player, fieldNo, record); !allowed(verdict))
         return verdict;
@@ -43,6 +59,7 @@ Outcome Game::buy(int player, int fieldNo) {
 }
 
 Outcome Game::build(int player, int fieldNo, TelekRecord* after) {
+    if (m_judge) return judgedElsewhere({PlayerAction::Kind::Build, player, fieldNo, {}}, after);
     std::optional<TelekRecord> street;
     const Outcome verdict = judgeBuild(player, fieldNo, street);
     if (after && street) *after = *street;
@@ -64,6 +81,9 @@ Outcome Game::redeem(int player, int fieldNo) {
 }
 
 Outcome Game::setMortgage(int player, int fieldNo, bool mortgaged) {
+    if (m_judge)
+        return m_judge->judge({mortgaged ? PlayerAction::Kind::Mortgage : PlayerAction::Kind::Redeem,
+                               player, fieldNo, {}});
     std::optional<TelekRecord> r;
     if (const Outcome verdict = judgeMortgage(player, fieldNo, mortgaged, r); !allowed(verdict))
         return verdict;
@@ -82,6 +102,8 @@ Outcome Game::setMortgage(int player, int fieldNo, bool mortgaged) {
 }
 
 Outcome Game::sellHouse(int player, int fieldNo, TelekRecord* after) {
+    if (m_judge)
+        return judgedElsewhere({PlayerAction::Kind::SellHouse, player, fieldNo, {}}, after);
     std::optional<TelekRecord> r;
     const Outcome verdict = judgeSellHouse(player, fieldNo, r);
     if (after && r) *after = *r;
@@ -184,6 +206,7 @@ Outcome Game::judgeDeal(Deal& deal) const {
 }
 
 Outcome Game::makeDeal(const Deal& offer) {
+    if (m_judge) return m_judge->judge({PlayerAction::Kind::Deal, offer.proposer, 0, offer});
     Deal deal = offer;
     if (const Outcome verdict = judgeDeal(deal); !allowed(verdict)) return verdict;
     if (const Outcome agreed = consent(deal); !agreed.done()) return agreed;

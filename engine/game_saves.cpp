@@ -7,6 +7,8 @@ namespace zv {
 
 bool Game::canSave() const {
     const GameState& s = m_state;
+    // Only the host of a network game saves it.
+    if (m_judge) return false;
     return (s.phase == Phase::Playing || s.phase == Phase::Over) && s.playerCount >= 2 &&
            s.playerCount <= MaxPlayers && s.hasTable();
 }

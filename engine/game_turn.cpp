@@ -43,6 +43,10 @@ std::optional<QByteArray> readDeck(const QString& folder, const QString& fileNam
 
 void Game::press() {
     GameState& s = m_state;
+    if (m_judge) {
+        if (s.running()) m_judge->judge({PlayerAction::Kind::Roll, s.currentPlayer, 0, {}});
+        return;
+    }
     if (s.playerCount == 0 || s.phase == Phase::Over) return;
     if (s.currentPlayer <= 0) s.currentPlayer = 1;
     // A player in debt settles it before anything else, or goes bankrupt.
@@ -172,7 +176,7 @@ void Game::jailTurn() {
 // The dice.
 
 void Game::diceTick() {
-    if (m_inDiceTick || !m_timers.dice) return;
+    if (m_inDiceTick || !m_timers.dice || m_judge) return;
     TickGuard guard(m_inDiceTick);
     GameState& s = m_state;
     sound(Sound::Dice);
@@ -267,7 +271,7 @@ void Game::stopMove() {
 // The walk.
 
 void Game::stepTick() {
-    if (m_inStepTick || !m_timers.steps) return;
+    if (m_inStepTick || !m_timers.steps || m_judge) return;
     TickGuard guard(m_inStepTick);
     if (m_state.stepsLeft > 0) {
         --m_state.stepsLeft;

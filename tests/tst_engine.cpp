@@ -139,6 +139,7 @@ private slots:
     void refusals();
     void badAnswersAskedAgain();
     void dealsAskTheOtherSide();
+    void followsAJudgeElsewhere();
 
 private:
     void start(int players) {
@@ -590,6 +591,74 @@ void TestEngine::dealsAskTheOtherSide() {
     QCOMPARE(int(m_game->makeDeal({2, {{1, 1, 2, 0}}}).reason), int(Refusal::NotTheirTurn));
     QCOMPARE(int(m_game->makeDeal({1, {{5, 2, 3, 0}}}).reason), int(Refusal::NotOwner));
     QVERIFY(m_people.asked.isEmpty());
+}
+
+// A game joined over the network: every action and the roll go to the game
+// that judges it, and nothing changes here but what comes back from there.
+void TestEngine::followsAJudgeElsewhere() {
+    start(2);
+    struct Judge : RemoteJudge {
+        QList<PlayerAction> asked;
+        Outcome judge(const PlayerAction& action) override {
+            asked << action;
+            return Refusal::NotNow;
+        }
+    } judge;
+    own(1, 1);
+    const GameState before = m_state;
+    const std::vector<TelekRecord> table = m_store->records();
+    const int events = m_story.events;
+    m_game->followJudge(&judge);
+    QVERIFY(m_game->followsJudge());
+    QVERIFY(!m_game->canSave());
+
+    m_game->press(); // no dice thrown here
+    QVERIFY(!m_game->moving());
+    TelekRecord after;
+    QCOMPARE(m_game->buy(1, 3), Refusal::NotNow);
+    QCOMPARE(m_game->build(1, 1, &after), Refusal::NotNow);
+    QCOMPARE(after, table[0]); // the street as the table has it
+    QCOMPARE(m_game->sellHouse(1, 1), Refusal::NotNow);
+    QCOMPARE(m_game->mortgage(1, 1), Refusal::NotNow);
+    QCOMPARE(m_game->redeem(1, 1), Refusal::NotNow);
+    QCOMPARE(m_game->sellToPlayer(1, 1, 2, 250.5, 1), Refusal::NotNow);
+    QCOMPARE(m_game->sellToBank(1, 1, 1), Refusal::NotNow);
+    using K = PlayerAction::Kind;
+    const QList<PlayerAction> expected{
+        {K::Roll, 1, 0, {}},
+        {K::Buy, 1, 3, {}},
+        {K::Build, 1, 1, {}},
+        {K::SellHouse, 1, 1, {}},
+        {K::Mortgage, 1, 1, {}},
+        {K::Redeem, 1, 1, {}},
+        {K::Deal, 1, 0, {1, {{1, 1, 2, 250.5}}}},
+        {K::Deal, 1, 0, {1, {{1, 1, 0, 0}}}}};
+    QCOMPARE(judge.asked.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        QVERIFY2(judge.asked[i] == expected[i], qPrintable(QString::number(i)));
+    QVERIFY(m_state == before);
+    QVERIFY(m_store->records() == table);
+    QCOMPARE(m_story.events, events);
+
+    // What the judge's game says comes here whole; the table's file and the
+    // slot stay this game's.
+    GameState theirs = before;
+    theirs.players[1].cash = 123;
+    theirs.tablePath = QStringLiteral("elsewhere.dat");
+    theirs.saveSlot = 4;
+    m_game->mirrorState(theirs);
+    QCOMPARE(m_state.players[1].cash, 123);
+    QCOMPARE(m_state.tablePath, before.tablePath);
+    QCOMPARE(m_state.saveSlot, before.saveSlot);
+    std::vector<TelekRecord> changed = table;
+    changed[2].Owner = 2;
+    QVERIFY(m_game->mirrorTable(changed));
+    QCOMPARE(m_store->read(3)->Owner, 2);
+    m_game->mirrorEvent(ev::Bankrupt{2});
+    QCOMPARE(m_story.lines.last(), QString("bankrupt 2"));
+
+    m_game->followJudge(nullptr);
+    QVERIFY(m_game->canSave());
 }
 
 QTEST_GUILESS_MAIN(TestEngine)

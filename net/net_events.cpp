@@ -180,6 +180,9 @@ void writeEvent(QJsonObject& message, const GameEvent& event) {
     if (!sendable(event)) return;
     message.insert(QStringLiteral("event"), QLatin1String(EventNames[event.index()]));
     GameEvent copy = event;
+    // A card of no number tells that the host's deck file is missing, by
+    // its name; the name stays on the host.
+    if (auto* card = std::get_if<ev::CardDrawn>(&copy); card && card->card == 0) card->text.clear();
     Writer writer(message);
     std::visit(Fields<Writer>{writer}, copy);
 }

@@ -2,7 +2,8 @@
 // The game's events as a host sends them to its joiners, each kind with
 // its own fields, and read back into the same engine types. A file that
 // failed on the host (ev::FileFailed) is the host's own business and its
-// name is never sent.
+// name is never sent, nor the text of a card drawn from a deck whose file
+// is missing (it names the file).
 
 #include "engine/events.h"
 #include "net/json_fields.h"

@@ -94,8 +94,10 @@ bool fits(const Question& question, const Answer& answer) {
 }
 
 ask::CardDrawn cardQuestion(const DrawnCard& card) {
+    // Without a number the text tells that the host's deck file is missing,
+    // by its name; the name stays on the host.
     return {card.lucky, card.number, sendableText(card.title, TitleLimit),
-            sendableText(card.text, CardTextLimit)};
+            card.number == 0 ? QString() : sendableText(card.text, CardTextLimit)};
 }
 
 ask::PropertyVisit visitQuestion(const zv::PropertyVisit& visit) {

@@ -33,7 +33,7 @@ struct CardDrawn {
     bool lucky = true;
     int number = 0; // 1..15; 0 when the deck's file was missing
     QString title;
-    QString text;
+    QString text; // empty when the deck's file was missing
     bool operator==(const CardDrawn&) const = default;
 };
 struct PropertyVisit {

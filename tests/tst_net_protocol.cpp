@@ -248,6 +248,7 @@ private slots:
     void refused();
     void hostTextsAlwaysReadable_data();
     void hostTextsAlwaysReadable();
+    void missingDeckNamesNoFile();
     void answerFitsQuestion_data();
     void answerFitsQuestion();
     void gameReachesJoinerUnchanged();
@@ -447,6 +448,23 @@ void TestNetProtocol::hostTextsAlwaysReadable() {
     const auto& notice = std::get<ask::Notice>(std::get<Question>(std::get<Message>(read)).asked);
     QCOMPARE(notice.title, shownTitle);
     QCOMPARE(notice.text, shownText);
+}
+
+// A deck whose file is missing on the host draws a card that names the
+// file; what goes to a joiner does not.
+void TestNetProtocol::missingDeckNamesNoFile() {
+    const QString missing = QStringLiteral("A Lucky.txt fájlt Nem találom... ");
+    const QByteArray event = encodeMessage(EventMessage{ev::CardDrawn{1, true, 0, missing}});
+    DrawnCard card;
+    card.title = QStringLiteral("Szerencse-kártya");
+    card.text = missing;
+    const QByteArray question = encodeMessage(Question{3, cardQuestion(card)});
+    for (const QByteArray& bytes : {event, question}) {
+        QVERIFY(!bytes.contains("Lucky.txt"));
+        QVERIFY(std::holds_alternative<Message>(readMessage(bytes, Sender::Host)));
+    }
+    card.number = 4;
+    QVERIFY(encodeMessage(Question{3, cardQuestion(card)}).contains("Lucky.txt"));
 }
 
 void TestNetProtocol::answerFitsQuestion_data() {

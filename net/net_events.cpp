@@ -191,6 +191,10 @@ GameEvent readEvent(FieldReader& fields) {
     GameEvent event = kindNamed<GameEvent>(fields, "event", EventNames);
     Reader reader(fields);
     std::visit(Fields<Reader>{reader}, event);
+    // A host sends no text for a card of a missing deck (see writeEvent).
+    if (const auto* card = std::get_if<ev::CardDrawn>(&event);
+        card && card->card == 0 && !card->text.isEmpty())
+        fields.fail(ReadError::BadText, "text");
     return event;
 }
 

@@ -147,6 +147,10 @@ Question readQuestion(FieldReader& f) {
     q.asked = kindNamed<Asked>(f, "ask", AskedNames);
     Reader reader(f);
     std::visit(AskedFields<Reader>{reader}, q.asked);
+    // A host sends no text for a card of a missing deck (see cardQuestion).
+    if (const auto* card = std::get_if<ask::CardDrawn>(&q.asked);
+        card && card->number == 0 && !card->text.isEmpty())
+        f.fail(ReadError::BadText, "text");
     if (auto* deal = std::get_if<ask::AcceptsDeal>(&q.asked)) {
         for (FieldReader& sale : f.objects("sales", 1, DealSalesLimit)) {
             Reader r(sale);

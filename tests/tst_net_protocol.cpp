@@ -386,6 +386,11 @@ void TestNetProtocol::refused_data() {
         ReadError::BadText, "name");
     row("a line end in a title", edited(Question{1, ask::Notice{}}, "title", "a\nb"), H,
         ReadError::BadText, "title");
+    row("a missing deck's card", edited(EventMessage{ev::CardDrawn{1, true, 1, {}}}, "card", 0), H,
+        ReadError::None);
+    row("a missing deck's card with a text",
+        edited(EventMessage{ev::CardDrawn{1, true, 0, {}}}, "text", "A Lucky.txt fájlt"), H,
+        ReadError::BadText, "text");
     row("a code of five", edited(hello, "code", "12345"), J, ReadError::BadText, "code");
     row("a code with a letter", edited(hello, "code", "12a456"), J, ReadError::BadText, "code");
     row("a field too many", edited(ping, "x", 1), J, ReadError::UnexpectedField);

@@ -16,7 +16,7 @@ foreach(driver ${ZV_FUZZ_DRIVERS})
                                      ${CMAKE_SOURCE_DIR}/tests/sanitizer_options.cpp)
   target_include_directories(replay_${fuzz_name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(replay_${fuzz_name} PRIVATE ZV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  target_link_libraries(replay_${fuzz_name} PRIVATE zorvanta_program)
+  target_link_libraries(replay_${fuzz_name} PRIVATE zorvanta_program zorvanta_net)
   add_test(NAME replay_${fuzz_name}
            COMMAND replay_${fuzz_name} ${CMAKE_SOURCE_DIR}/tests/corpus/${fuzz_name})
   set_tests_properties(replay_${fuzz_name} PROPERTIES ENVIRONMENT "${ZV_TEST_ENV}" TIMEOUT 300)

@@ -1,0 +1,95 @@
+// Fuzz target for the protocol of play across computers: any bytes are a
+// message from a joiner and from a host, read by the one reader. What it
+// takes must be a message its sender may send, with every number in its
+// range and every text sendable as it is, and written back it must read
+// again to the same message and the same bytes; what it refuses has a
+// reason and a sentence for it.
+
+#include "engine/board.h"
+#include "engine/telek_table.h"
+#include "fuzz_check.h"
+#include "net/protocol.h"
+
+#include <QByteArray>
+
+using namespace zv;
+using namespace zv::net;
+
+namespace {
+
+bool sendableAsIs(const QString& text, qsizetype limit, TextLines lines = TextLines::One) {
+    return sendableText(text, limit, lines) == text;
+}
+
+void checkSnapshot(const Snapshot& s) {
+    ZV_CHECK(s.table.size() <= std::size_t(TelekRecordCount));
+    ZV_CHECK(s.state.tablePath.isEmpty() && s.state.saveSlot == 0);
+    ZV_CHECK(s.state.currentPlayer >= 0 && s.state.currentPlayer <= MaxPlayers);
+    for (const PlayerState& p : s.state.players) {
+        ZV_CHECK(p.field >= 0 && p.field < FieldCount);
+        ZV_CHECK(sendableAsIs(p.name, PlayerNameLimit));
+    }
+    for (const TelekRecord& r : s.table) {
+        ZV_CHECK(r.Owner >= 0 && r.Owner <= MaxPlayers);
+        ZV_CHECK(r.Houses >= 0 && r.Houses <= HotelHouses);
+        ZV_CHECK(sendableAsIs(r.Name, TelekNameLength));
+    }
+    stateDigest(s);
+}
+
+void checkTaken(const Message& m, Sender sender) {
+    ZV_CHECK(sends(sender, m));
+    std::visit(Overloaded{
+                   [](const Hello& h) {
+                       ZV_CHECK(h.code.size() == JoinCodeDigits);
+                       ZV_CHECK(!h.name.trimmed().isEmpty() &&
+                                sendableAsIs(h.name, PlayerNameLimit));
+                   },
+                   [](const Welcome& w) {
+                       ZV_CHECK(w.seat >= 0 && w.seat <= MaxPlayers);
+                       checkSnapshot(w.snapshot);
+                   },
+                   [](const SnapshotMessage& s) { checkSnapshot(s.snapshot); },
+                   [](const EventMessage& e) { ZV_CHECK(sendable(e.event)); },
+                   [](const Question& q) {
+                       ZV_CHECK(q.id >= 1);
+                       if (const auto* n = std::get_if<ask::Notice>(&q.asked))
+                           ZV_CHECK(sendableAsIs(n->text, NoticeTextLimit, TextLines::Many));
+                   },
+                   [](const Request& r) {
+                       ZV_CHECK(r.price >= 0 && r.price <= 2147483647.0);
+                       ZV_CHECK(r.field >= 0 && r.field <= TelekRecordCount);
+                   },
+                   [](const auto&) {},
+               },
+               m);
+}
+
+void readAs(const QByteArray& bytes, Sender sender) {
+    const ReadResult read = readMessage(bytes, sender);
+    if (const auto* failure = std::get_if<ReadFailure>(&read)) {
+        ZV_CHECK(failure->reason != ReadError::None);
+        ZV_CHECK(!readErrorText(failure->reason).isEmpty());
+        return;
+    }
+    const Message& m = std::get<Message>(read);
+    checkTaken(m, sender);
+    const QByteArray written = encodeMessage(m);
+    // A number written in its shortest form can be longer than the input
+    // wrote it; a message grown past the limit is not read again.
+    const qsizetype limit = sender == Sender::Joiner ? JoinerMessageLimit : HostMessageLimit;
+    if (written.size() > limit) return;
+    const ReadResult again = readMessage(written, sender);
+    ZV_CHECK(std::holds_alternative<Message>(again));
+    ZV_CHECK(std::get<Message>(again) == m);
+    ZV_CHECK(encodeMessage(std::get<Message>(again)) == written);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    readAs(bytes, Sender::Joiner);
+    readAs(bytes, Sender::Host);
+    return 0;
+}

@@ -1,0 +1,83 @@
+#pragma once
+// One description of a message's fields serves both ways: a Writer puts
+// each field into the JSON object, a Reader takes it out with its range
+// checked. A kind's fields are written once, as a template over the two.
+
+#include "net/json_fields.h"
+
+#include "engine/game_state.h"
+
+#include <QJsonObject>
+#include <array>
+#include <utility>
+#include <variant>
+
+namespace zv::net {
+
+class Writer {
+public:
+    explicit Writer(QJsonObject& m) : m(m) {}
+    template <typename N> void integer(const char* key, N& n, std::int64_t, std::int64_t) {
+        m.insert(QLatin1String(key), static_cast<qint64>(n));
+    }
+    void number(const char* key, double& d, double, double) { m.insert(QLatin1String(key), d); }
+    void flag(const char* key, bool& b) { m.insert(QLatin1String(key), b); }
+    void text(const char* key, QString& t, qsizetype limit, TextLines lines = TextLines::One) {
+        m.insert(QLatin1String(key), sendableText(t, limit, lines));
+    }
+    template <typename E, std::size_t N>
+    void choice(const char* key, E& e, const std::array<Named<E>, N>& names) {
+        m.insert(QLatin1String(key), QLatin1String(nameOf(names, e)));
+    }
+
+private:
+    QJsonObject& m;
+};
+
+class Reader {
+public:
+    explicit Reader(FieldReader& f) : f(f) {}
+    template <typename N> void integer(const char* key, N& n, std::int64_t min, std::int64_t max) {
+        n = static_cast<N>(f.integer(key, min, max));
+    }
+    void number(const char* key, double& d, double min, double max) { d = f.number(key, min, max); }
+    void flag(const char* key, bool& b) { b = f.flag(key); }
+    void text(const char* key, QString& t, qsizetype limit, TextLines lines = TextLines::One) {
+        t = f.text(key, 0, limit, lines);
+    }
+    template <typename E, std::size_t N>
+    void choice(const char* key, E& e, const std::array<Named<E>, N>& names) {
+        e = f.choice(key, names);
+    }
+
+private:
+    FieldReader& f;
+};
+
+constexpr std::array<Named<JailChoiceValue>, 3> JailChoiceNames{
+    {{JailPaid, "pay"}, {JailUsedCard, "card"}, {JailStays, "stay"}}};
+
+// A default value of a variant's alternative at `index`, below its size.
+template <typename V, std::size_t... I>
+V alternativeAt(std::size_t index, std::index_sequence<I...>) {
+    static constexpr V (*make[])() = {[]() -> V { return std::variant_alternative_t<I, V>{}; }...};
+    return make[index]();
+}
+template <typename V> V alternativeAt(std::size_t index) {
+    return alternativeAt<V>(index, std::make_index_sequence<std::variant_size_v<V>>{});
+}
+
+// The alternative of V a kind's name stands for, `names` in the order of
+// V's alternatives (a null name is no kind); a fault and the first
+// alternative for a name of none.
+template <typename V, std::size_t N>
+V kindNamed(FieldReader& f, const char* key, const std::array<const char*, N>& names) {
+    static_assert(N == std::variant_size_v<V>);
+    const QString name = f.text(key, 1, 40);
+    for (std::size_t i = 0; i < N; ++i)
+        if (names[i] && name == QLatin1String(names[i])) return alternativeAt<V>(i);
+    f.fail(ReadError::OutOfRange, key);
+    return V{};
+}
+
+} // namespace zv::net

@@ -1,0 +1,564 @@
+// The messages of play across computers: every kind read back as it was
+// sent, the reader refusing what it must (with the reason and the field),
+// a game played headless whose every event and every snapshot reach a
+// joiner unchanged, and the digest of a joiner's view seeing each change a
+// board shows.
+
+#include "engine/board.h"
+#include "engine/telek_table.h"
+#include "net/protocol.h"
+#include "players/headless_game.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <set>
+
+using namespace zv;
+using namespace zv::net;
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TelekRecord street(const QString& name, int owner, int houses, bool mortgaged) {
+    TelekRecord r;
+    r.Name = name.leftJustified(TelekNameLength, QLatin1Char(' '));
+    r.Value = 6000;
+    r.HousePrice = 5000;
+    r.Rent = {200, 1000, 3000, 9000, 16000, 25000};
+    r.Owner = owner;
+    r.Houses = houses;
+    r.Mortgaged = mortgaged;
+    return r;
+}
+
+// A game of two in its third round: one street built on, one mortgaged, a
+// player in jail.
+Snapshot smallGame() {
+    GameState s;
+    s.phase = Phase::Playing;
+    s.currentPlayer = 2;
+    s.playerCount = 2;
+    s.dice1 = 3;
+    s.dice2 = 4;
+    s.round = 3;
+    s.roundLimit = 50;
+    s.luckyCard = 7;
+    s.players[1] = {
+        QStringLiteral("Árvíztűrő Tükörfúrógép"),
+        SeatPerson,
+        12500,
+        10,
+        true,
+        true,
+        true,
+        2,
+        1,
+        1,
+        4251.5,
+        7650,
+    };
+    s.players[2] = {
+        QStringLiteral("Béla"), SeatMaster, -300, 39, true, true, false, 0, 0, 0, 7800, 7300};
+    return snapshotOf(s, {street(QStringLiteral("Piac tér"), 1, 3, false),
+                          street(QStringLiteral("Szerencse"), 0, 0, false),
+                          street(QStringLiteral("Vörösmarty utca"), 2, 0, true)});
+}
+
+using Samples = std::vector<std::pair<const char*, Message>>;
+
+// A message of every kind, every event, every question, every answer and
+// every request, with values at the edges of their ranges.
+Samples samples() {
+    const Snapshot game = smallGame();
+    Samples s{
+        {"hello", Hello{ProtocolVersion, programVersion(), QStringLiteral("012345"),
+                        QStringLiteral("Éva"), Role::Player}},
+        {"hello watcher", Hello{7, QStringLiteral("9.9"), QStringLiteral("999999"),
+                                QString(30, QChar(0x0151)), Role::Watcher}},
+        {"welcome", Welcome{4, game}},
+        {"welcome watcher", Welcome{0, Snapshot{}}},
+        {"refused", Refused{JoinRefusal::WrongCode, joinRefusalText(JoinRefusal::WrongCode)}},
+        {"snapshot", SnapshotMessage{game}},
+        {"waiting", Waiting{3}},
+        {"waiting nobody", Waiting{0}},
+        {"seatLost", SeatLost{1}},
+        {"seatBack", SeatBack{4}},
+        {"bye", Bye{ByeReason::Flooding}},
+        {"ping", Ping{0}},
+        {"pong", Pong{4294967295u}},
+        {"answer done", Answer{1, reply::Done{}}},
+        {"answer dice", Answer{4294967295u, reply::Dice{6, 1}}},
+        {"answer jail", Answer{9, reply::Jail{JailUsedCard}}},
+        {"answer yes", Answer{10, reply::YesNo{true}}},
+        {"buy", Request{Action::Buy, 1, 0, 0, 0}},
+        {"build", Request{Action::Build, 39, 0, 0, 0}},
+        {"sellHouse", Request{Action::SellHouse, 6, 0, 0, 0}},
+        {"mortgage", Request{Action::Mortgage, 5, 0, 0, 0}},
+        {"redeem", Request{Action::Redeem, 5, 0, 0, 0}},
+        {"sellToPlayer", Request{Action::SellToPlayer, 11, 2, 1, 1234.5}},
+        {"sellToPlayer at the most", Request{Action::SellToPlayer, 11, 4, 3, 2147483647.0}},
+        {"sellToBank", Request{Action::SellToBank, 12, 0, 0, 0}},
+        {"roll", Request{Action::Roll}},
+        {"endVisit", Request{Action::EndVisit}},
+    };
+    const std::vector<std::pair<const char*, Asked>> questions{
+        {"manualDice", ask::ManualDice{}},
+        {"cardDrawn", ask::CardDrawn{false, 15, QStringLiteral("Meglepetés-kártya"),
+                                     QStringLiteral("Fizess 500 Ft-ot!")}},
+        {"propertyVisit", ask::PropertyVisit{39, PropertyVisit::Rent::Paid, 3, 25000, true}},
+        {"jailChoice", ask::JailChoice{}},
+        {"raiseCash", ask::RaiseCash{}},
+        {"trade", ask::Trade{}},
+        {"giveUp", ask::GiveUp{}},
+        {"notice", ask::Notice{QStringLiteral("Börtön"),
+                               QStringLiteral("Három dupla egymás után.\nIrány a börtön!")}},
+        {"bankrupt", ask::Bankrupt{}},
+        {"gameOver", ask::GameOver{}},
+        {"beforeRoll", ask::BeforeRoll{}},
+        {"acceptsDeal", ask::AcceptsDeal{2, 1, {{5, 1, 2, 3000}, {8, 2, 1, 0.5}, {9, 1, 0, 0}}}},
+    };
+    std::uint32_t id = 1;
+    for (const auto& [name, asked] : questions)
+        s.push_back({name, Question{id++, asked}});
+    const std::vector<std::pair<const char*, GameEvent>> events{
+        {"playersChosen", ev::PlayersChosen{4}},
+        {"gameStarted", ev::GameStarted{}},
+        {"gameLoaded", ev::GameLoaded{5}},
+        {"diceRolled", ev::DiceRolled{1, 6, 6}},
+        {"tokenStepped", ev::TokenStepped{2, 0}},
+        {"landed", ev::Landed{3, 39}},
+        {"cashChanged", ev::CashChanged{4, -4294967295LL, CashCause::Trade}},
+        {"propertyBought", ev::PropertyBought{1, 1, 6000}},
+        {"rentPaid", ev::RentPaid{1, 2, 39, 25000}},
+        {"rentWaived", ev::RentWaived{2, 1, 5}},
+        {"cardDrawn", ev::CardDrawn{3, true, 1, QStringLiteral("Lépj a Piac térre!")}},
+        {"sentToJail", ev::SentToJail{4, JailCause::ThreeDoubles}},
+        {"jailTurn", ev::JailTurn{1, JailPaid}},
+        {"houseBuilt", ev::HouseBuilt{2, 37, 5, 20000}},
+        {"houseSold", ev::HouseSold{2, 37, 0, 10000}},
+        {"mortgaged", ev::Mortgaged{3, 15}},
+        {"redeemed", ev::Redeemed{3, 15}},
+        {"propertySold", ev::PropertySold{1, 0, 28, 7500}},
+        {"bankrupt", ev::Bankrupt{2}},
+        {"propertyReturned", ev::PropertyReturned{2, 3}},
+        {"gameOver", ev::GameOver{0, true}},
+        {"turnPassed", ev::TurnPassed{4}},
+        {"soundPlayed", ev::SoundPlayed{Sound::Water}},
+        {"rollStarted", ev::RollStarted{1}},
+        {"diceShown", ev::DiceShown{1, 1, 2}},
+        {"tokenMoved", ev::TokenMoved{2}},
+        {"tokenShown", ev::TokenShown{3, true}},
+        {"ownerMarkChanged", ev::OwnerMarkChanged{12}},
+        {"displayChanged", ev::DisplayChanged{}},
+        {"timersChanged", ev::TimersChanged{}},
+    };
+    for (const auto& [name, event] : events)
+        s.push_back({name, EventMessage{event}});
+    return s;
+}
+
+Sender senderOf(const Message& m) {
+    return sends(Sender::Joiner, m) ? Sender::Joiner : Sender::Host;
+}
+
+// A message's JSON with the value at `path` ("snapshot.players.1.cash")
+// set, or taken out when `value` is undefined.
+QJsonValue edited(const QJsonValue& at, QStringList path, const QJsonValue& value) {
+    const QString step = path.takeFirst();
+    bool isIndex = false;
+    const int index = step.toInt(&isIndex);
+    if (isIndex) {
+        QJsonArray array = at.toArray();
+        if (path.isEmpty())
+            array[index] = value;
+        else
+            array[index] = edited(array[index], path, value);
+        return array;
+    }
+    QJsonObject object = at.toObject();
+    if (path.isEmpty() && value.isUndefined())
+        object.remove(step);
+    else
+        object[step] = path.isEmpty() ? value : edited(object[step], path, value);
+    return object;
+}
+
+QByteArray edited(const Message& m, const QString& path, const QJsonValue& value) {
+    const QJsonObject object = QJsonDocument::fromJson(encodeMessage(m)).object();
+    return QJsonDocument(edited(object, path.split(QLatin1Char('.')), value).toObject())
+        .toJson(QJsonDocument::Compact);
+}
+
+// Reads every event of a game as a joiner would, and the game's snapshot
+// after every event of the rules; keeps the first difference.
+class JoinerView : public GameListener {
+public:
+    int events = 0;
+    int snapshots = 0;
+    qsizetype largest = 0; // the longest snapshot message
+    QString fault;
+
+    void gameEvent(const Game& game, const GameEvent& event) override {
+        ++events;
+        if (!fault.isEmpty()) return;
+        if (sendable(event)) {
+            const ReadResult read = readMessage(encodeMessage(EventMessage{event}), Sender::Host);
+            const auto* m = std::get_if<Message>(&read);
+            if (!m || *m != Message{EventMessage{event}})
+                fault = QStringLiteral("event %1 of kind %2").arg(events).arg(event.index());
+        }
+        // What is only drawn changes nothing a snapshot holds.
+        if (isDisplayEvent(event)) return;
+        ++snapshots;
+        const Snapshot host = snapshotOf(game);
+        const QByteArray bytes = encodeMessage(SnapshotMessage{host});
+        largest = std::max(largest, bytes.size());
+        const ReadResult read = readMessage(bytes, Sender::Host);
+        const auto* m = std::get_if<Message>(&read);
+        const auto* view = m ? std::get_if<SnapshotMessage>(m) : nullptr;
+        if (!view || view->snapshot != host || stateDigest(view->snapshot) != stateDigest(host))
+            fault = QStringLiteral("the snapshot after event %1").arg(events);
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(zv::net::Message)
+Q_DECLARE_METATYPE(zv::net::Sender)
+Q_DECLARE_METATYPE(zv::net::ReadError)
+using SnapshotEdit = std::function<void(Snapshot&)>;
+Q_DECLARE_METATYPE(SnapshotEdit)
+
+class TestNetProtocol : public QObject {
+    Q_OBJECT
+private slots:
+    void readsBackEqual_data();
+    void readsBackEqual();
+    void everyKindSampled();
+    void refused_data();
+    void refused();
+    void hostTextsAlwaysReadable_data();
+    void hostTextsAlwaysReadable();
+    void missingDeckNamesNoFile();
+    void answerFitsQuestion_data();
+    void answerFitsQuestion();
+    void gameReachesJoinerUnchanged();
+    void digestSeesWhatBoardShows_data();
+    void digestSeesWhatBoardShows();
+};
+
+void TestNetProtocol::readsBackEqual_data() {
+    QTest::addColumn<Message>("message");
+    for (const auto& [name, message] : samples())
+        QTest::newRow(name) << message;
+}
+
+// Read back by its own sender's reader, a message is the one sent, and
+// written again it gives the same bytes.
+void TestNetProtocol::readsBackEqual() {
+    QFETCH(Message, message);
+    const QByteArray bytes = encodeMessage(message);
+    const ReadResult read = readMessage(bytes, senderOf(message));
+    const auto* failure = std::get_if<ReadFailure>(&read);
+    QVERIFY2(!failure,
+             qPrintable(failure ? readErrorText(failure->reason) + QLatin1Char(' ') + failure->field
+                                : QString()));
+    const Message back = std::get<Message>(read);
+    QCOMPARE(back.index(), message.index());
+    QVERIFY(back == message);
+    QCOMPARE(encodeMessage(back), bytes);
+    QVERIFY(!bytes.contains('\n'));
+    QCOMPARE(QJsonDocument::fromJson(bytes).object().value(QStringLiteral("kind")).toString(),
+             kindName(message));
+}
+
+void TestNetProtocol::everyKindSampled() {
+    std::set<std::size_t> kinds, events, asked, replies;
+    std::set<Action> actions;
+    for (const auto& [name, m] : samples()) {
+        kinds.insert(m.index());
+        if (const auto* e = std::get_if<EventMessage>(&m)) events.insert(e->event.index());
+        if (const auto* q = std::get_if<Question>(&m)) asked.insert(q->asked.index());
+        if (const auto* a = std::get_if<Answer>(&m)) replies.insert(a->reply.index());
+        if (const auto* r = std::get_if<Request>(&m)) actions.insert(r->action);
+    }
+    QCOMPARE(kinds.size(), std::variant_size_v<Message>);
+    QCOMPARE(events.size(), std::variant_size_v<GameEvent> - 1); // a failed file is not sent
+    QCOMPARE(asked.size(), std::variant_size_v<Asked>);
+    QCOMPARE(replies.size(), std::variant_size_v<Reply>);
+    QCOMPARE(actions.size(), std::size_t(9));
+}
+
+void TestNetProtocol::refused_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Sender>("sender");
+    QTest::addColumn<ReadError>("reason");
+    QTest::addColumn<QString>("field");
+    const auto J = Sender::Joiner;
+    const auto H = Sender::Host;
+    const Message hello = Hello{1, QStringLiteral("0.1"), QStringLiteral("123456"),
+                                QStringLiteral("Anna"), Role::Player};
+    const Message snapshot = SnapshotMessage{smallGame()};
+    const Message sale = Request{Action::SellToPlayer, 11, 1, 2, 100};
+    const Message ping = Ping{1};
+    const QJsonValue gone(QJsonValue::Undefined);
+    const QByteArray padded =
+        QByteArray("{\"kind\":\"ping\",\"token\":1") + QByteArray(JoinerMessageLimit, ' ') + '}';
+    const auto row = [](const char* name, const QByteArray& bytes, Sender sender, ReadError reason,
+                        const char* field = "") {
+        QTest::newRow(name) << bytes << sender << reason << QString::fromLatin1(field);
+    };
+
+    row("a joiner's message past its limit", padded, J, ReadError::TooLarge);
+    row("the same from the host", padded, H, ReadError::None);
+    row("a host's past its limit", QByteArray(HostMessageLimit + 1, ' '), H, ReadError::TooLarge);
+    row("empty", "", J, ReadError::NotJson);
+    row("not JSON", "hello", J, ReadError::NotJson);
+    row("cut short", encodeMessage(hello).chopped(1), J, ReadError::NotJson);
+    row("an array", "[1,2]", J, ReadError::NotAnObject);
+    row("no kind", "{\"token\":1}", J, ReadError::UnknownKind, "kind");
+    row("kind a number", "{\"kind\":5}", J, ReadError::UnknownKind, "kind");
+    row("unknown kind", "{\"kind\":\"shout\"}", J, ReadError::UnknownKind, "kind");
+    row("welcome from a joiner", encodeMessage(Welcome{1, smallGame()}), J, ReadError::WrongSender,
+        "kind");
+    row("hello from the host", encodeMessage(hello), H, ReadError::WrongSender, "kind");
+    row("missing token", "{\"kind\":\"ping\"}", J, ReadError::MissingField, "token");
+    row("missing name", edited(hello, "name", gone), J, ReadError::MissingField, "name");
+    row("missing snapshot cash", edited(snapshot, "snapshot.players.1.cash", gone), H,
+        ReadError::MissingField, "snapshot.players.cash");
+    row("token a string", edited(ping, "token", "1"), J, ReadError::WrongType, "token");
+    row("token a fraction", edited(ping, "token", 1.5), J, ReadError::WrongType, "token");
+    row("role a flag", edited(hello, "role", true), J, ReadError::WrongType, "role");
+    row("players not a list", edited(snapshot, "snapshot.players", 4), H, ReadError::WrongType,
+        "snapshot.players");
+    row("token past 32 bits", edited(ping, "token", 4294967296.0), J, ReadError::OutOfRange,
+        "token");
+    row("token negative", edited(ping, "token", -1), J, ReadError::OutOfRange, "token");
+    row("a huge number", "{\"kind\":\"ping\",\"token\":1e300}", J, ReadError::OutOfRange, "token");
+    row("seat 5", "{\"kind\":\"seatLost\",\"seat\":5}", H, ReadError::OutOfRange, "seat");
+    row("seat 0 lost", "{\"kind\":\"seatLost\",\"seat\":0}", H, ReadError::OutOfRange, "seat");
+    row("field 40", edited(sale, "field", 40), J, ReadError::OutOfRange, "field");
+    row("field 0", edited(Request{Action::Buy, 1}, "field", 0), J, ReadError::OutOfRange, "field");
+    row("negative price", edited(sale, "price", -0.5), J, ReadError::OutOfRange, "price");
+    row("price past 32 bits", edited(sale, "price", 2147483648.0), J, ReadError::OutOfRange,
+        "price");
+    row("die 7", edited(Answer{1, reply::Dice{1, 1}}, "second", 7), J, ReadError::OutOfRange,
+        "second");
+    row("question 0", edited(Answer{1, reply::Done{}}, "id", 0), J, ReadError::OutOfRange, "id");
+    row("unknown action", edited(sale, "action", "teleport"), J, ReadError::OutOfRange, "action");
+    row("unknown reply", edited(Answer{1, reply::Done{}}, "reply", "maybe"), J,
+        ReadError::OutOfRange, "reply");
+    row("cash past 32 bits", edited(snapshot, "snapshot.players.0.cash", 2147483648.0), H,
+        ReadError::OutOfRange, "snapshot.players.cash");
+    row("six houses", edited(snapshot, "snapshot.table.0.houses", 6), H, ReadError::OutOfRange,
+        "snapshot.table.houses");
+    row("owner 5", edited(snapshot, "snapshot.table.2.owner", 5), H, ReadError::OutOfRange,
+        "snapshot.table.owner");
+    row("a player null", edited(snapshot, "snapshot.players.3", QJsonValue()), H,
+        ReadError::WrongType, "snapshot.players");
+    row("five rents", edited(snapshot, "snapshot.table.1.rent", QJsonArray{1, 2, 3, 4, 5}), H,
+        ReadError::OutOfRange, "snapshot.table.rent");
+    row("round limit 60", edited(snapshot, "snapshot.roundLimit", 60), H, ReadError::OutOfRange,
+        "snapshot.roundLimit");
+    row("event of player 9", edited(EventMessage{ev::Bankrupt{1}}, "player", 9), H,
+        ReadError::OutOfRange, "player");
+    row("a failed file", "{\"kind\":\"event\",\"event\":\"fileFailed\",\"file\":\"/etc/passwd\"}",
+        H, ReadError::OutOfRange, "event");
+    row("cash change past the bound", edited(EventMessage{ev::CashChanged{1, 1}}, "amount", 1e19),
+        H, ReadError::OutOfRange, "amount");
+    row("a name too long", edited(hello, "name", QString(31, QLatin1Char('a'))), J,
+        ReadError::BadText, "name");
+    row("a name of spaces", edited(hello, "name", "   "), J, ReadError::BadText, "name");
+    row("a bell in a name", edited(hello, "name", QStringLiteral("An\u0007na")), J,
+        ReadError::BadText, "name");
+    row("a name written backwards", edited(hello, "name", QStringLiteral("\u202eanna")), J,
+        ReadError::BadText, "name");
+    row("half a surrogate pair", edited(hello, "name", QString(QChar(0xD800))), J,
+        ReadError::BadText, "name");
+    row("a line end in a title", edited(Question{1, ask::Notice{}}, "title", "a\nb"), H,
+        ReadError::BadText, "title");
+    row("a missing deck's card", edited(EventMessage{ev::CardDrawn{1, true, 1, {}}}, "card", 0), H,
+        ReadError::None);
+    row("a missing deck's card with a text",
+        edited(EventMessage{ev::CardDrawn{1, true, 0, {}}}, "text", "A Lucky.txt fájlt"), H,
+        ReadError::BadText, "text");
+    row("a code of five", edited(hello, "code", "12345"), J, ReadError::BadText, "code");
+    row("a code with a letter", edited(hello, "code", "12a456"), J, ReadError::BadText, "code");
+    row("a field too many", edited(ping, "x", 1), J, ReadError::UnexpectedField);
+    row("a field to a roll", edited(Request{Action::Roll}, "field", 5), J,
+        ReadError::UnexpectedField);
+    row("a table path in a snapshot", edited(snapshot, "snapshot.tablePath", "SaveTab.dat"), H,
+        ReadError::UnexpectedField, "snapshot");
+}
+
+void TestNetProtocol::refused() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(Sender, sender);
+    QFETCH(ReadError, reason);
+    QFETCH(QString, field);
+    const ReadResult read = readMessage(bytes, sender);
+    const auto* failure = std::get_if<ReadFailure>(&read);
+    if (reason == ReadError::None) {
+        QVERIFY(!failure);
+        return;
+    }
+    QVERIFY(failure);
+    QCOMPARE(failure->reason, reason);
+    QCOMPARE(failure->field, field);
+    QVERIFY(!readErrorText(reason).isEmpty());
+}
+
+void TestNetProtocol::hostTextsAlwaysReadable_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shownTitle");
+    QTest::addColumn<QString>("shownText");
+    const auto row = [](const char* name, const QString& title, const QString& text,
+                        const QString& shownTitle, const QString& shownText) {
+        QTest::newRow(name) << title << text << shownTitle << shownText;
+    };
+    const QString null(QChar(0));
+    row("as it is", QStringLiteral("Börtön"), QStringLiteral("Egy\nkettő"),
+        QStringLiteral("Börtön"), QStringLiteral("Egy\nkettő"));
+    row("control characters", QStringLiteral("B\u0007\tx"),
+        QStringLiteral("a") + null + QStringLiteral("b\rc"), QStringLiteral("B  x"),
+        QStringLiteral("a b c"));
+    row("a line end in the title", QStringLiteral("a\nb"), QString(), QStringLiteral("a b"),
+        QString());
+    row("too long", QString(150, QLatin1Char('x')), QString(2500, QChar(0x0171)),
+        QString(100, QLatin1Char('x')), QString(2000, QChar(0x0171)));
+    row("a pair cut at the limit", QString(99, QLatin1Char('x')) + QStringLiteral("\U0001F3B2"),
+        QString(), QString(99, QLatin1Char('x')) + QLatin1Char(' '), QString());
+}
+
+// A text from the host's own files (a card, a notice) is sent so that the
+// joiner's reader takes it: never a message its own side refuses.
+void TestNetProtocol::hostTextsAlwaysReadable() {
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QString, shownTitle);
+    QFETCH(QString, shownText);
+    const ReadResult read =
+        readMessage(encodeMessage(Question{1, noticeQuestion({title, text})}), Sender::Host);
+    QVERIFY(std::holds_alternative<Message>(read));
+    const auto& notice = std::get<ask::Notice>(std::get<Question>(std::get<Message>(read)).asked);
+    QCOMPARE(notice.title, shownTitle);
+    QCOMPARE(notice.text, shownText);
+}
+
+// A deck whose file is missing on the host draws a card that names the
+// file; what goes to a joiner does not.
+void TestNetProtocol::missingDeckNamesNoFile() {
+    const QString missing = QStringLiteral("A Lucky.txt fájlt Nem találom... ");
+    const QByteArray event = encodeMessage(EventMessage{ev::CardDrawn{1, true, 0, missing}});
+    DrawnCard card;
+    card.title = QStringLiteral("Szerencse-kártya");
+    card.text = missing;
+    const QByteArray question = encodeMessage(Question{3, cardQuestion(card)});
+    for (const QByteArray& bytes : {event, question}) {
+        QVERIFY(!bytes.contains("Lucky.txt"));
+        QVERIFY(std::holds_alternative<Message>(readMessage(bytes, Sender::Host)));
+    }
+    card.number = 4;
+    QVERIFY(encodeMessage(Question{3, cardQuestion(card)}).contains("Lucky.txt"));
+}
+
+void TestNetProtocol::answerFitsQuestion_data() {
+    QTest::addColumn<Message>("question");
+    QTest::addColumn<Message>("answer");
+    QTest::addColumn<bool>("fits");
+    const auto q = [](Asked a) { return Message{Question{1, std::move(a)}}; };
+    const auto a = [](Reply r) { return Message{Answer{1, std::move(r)}}; };
+    QTest::newRow("dice for dice") << q(ask::ManualDice{}) << a(reply::Dice{2, 3}) << true;
+    QTest::newRow("done for dice") << q(ask::ManualDice{}) << a(reply::Done{}) << false;
+    QTest::newRow("jail for jail") << q(ask::JailChoice{}) << a(reply::Jail{JailPaid}) << true;
+    QTest::newRow("yes for jail") << q(ask::JailChoice{}) << a(reply::YesNo{true}) << false;
+    QTest::newRow("yes to giving up") << q(ask::GiveUp{}) << a(reply::YesNo{true}) << true;
+    QTest::newRow("no to a deal") << q(ask::AcceptsDeal{}) << a(reply::YesNo{false}) << true;
+    QTest::newRow("done to a deal") << q(ask::AcceptsDeal{}) << a(reply::Done{}) << false;
+    QTest::newRow("done to a card") << q(ask::CardDrawn{}) << a(reply::Done{}) << true;
+    QTest::newRow("dice to a visit") << q(ask::PropertyVisit{}) << a(reply::Dice{1, 1}) << false;
+}
+
+void TestNetProtocol::answerFitsQuestion() {
+    QFETCH(Message, question);
+    QFETCH(Message, answer);
+    QFETCH(bool, fits);
+    QCOMPARE(net::fits(std::get<Question>(question), std::get<Answer>(answer)), fits);
+}
+
+// A headless game of four on the delivered table and cards: every event it
+// reports goes through the protocol and comes out the same, and so does the
+// game's snapshot after every event of the rules, the joiner's digest the
+// host's.
+void TestNetProtocol::gameReachesJoinerUnchanged() {
+    HeadlessGame host(TelekTable::readAll(QStringLiteral(ZV_WORK_DIR "/SaveTab.dat")),
+                      fileBytes(QStringLiteral(ZV_PROGRAM_DIR "/Lucky.txt")),
+                      fileBytes(QStringLiteral(ZV_PROGRAM_DIR "/Surprise.txt")), 32);
+    host.game().setShown(true); // the board's events too
+    JoinerView joiner;
+    host.game().addListener(&joiner);
+    PerPlayer<SeatValue> seats{};
+    seats.fill(SeatBeginner);
+    host.start({QStringLiteral("Anna"), QStringLiteral("Béla"), QStringLiteral("Csilla"),
+                QStringLiteral("Dénes")},
+               seats);
+    host.play(80);
+    host.game().removeListener(&joiner);
+    QVERIFY2(joiner.fault.isEmpty(), qPrintable(joiner.fault));
+
+    // The game went far enough to matter: properties bought, rounds played.
+    const Snapshot end = snapshotOf(host.game());
+    QCOMPARE(end.table.size(), std::size_t(TelekRecordCount));
+    const auto owned = std::count_if(end.table.begin(), end.table.end(),
+                                     [](const TelekRecord& r) { return r.Owner != 0; });
+    QVERIFY(owned >= 5);
+    QVERIFY(end.state.round >= 5);
+    QVERIFY(joiner.snapshots > 300);
+    // A whole game's snapshot stays well inside what a host may send.
+    QVERIFY(joiner.largest < HostMessageLimit / 8);
+}
+
+void TestNetProtocol::digestSeesWhatBoardShows_data() {
+    QTest::addColumn<SnapshotEdit>("edit");
+    QTest::addColumn<bool>("seen");
+    const auto row = [](const char* name, SnapshotEdit edit, bool seen = true) {
+        QTest::newRow(name) << edit << seen;
+    };
+    row("a forint more", [](Snapshot& s) { ++s.state.players[2].cash; });
+    row("another owner", [](Snapshot& s) { s.table[1].Owner = 2; });
+    row("a house more", [](Snapshot& s) { ++s.table[0].Houses; });
+    row("a mortgage paid back", [](Snapshot& s) { s.table[2].Mortgaged = false; });
+    row("a token a field on", [](Snapshot& s) { s.state.players[1].field = 11; });
+    row("out of jail", [](Snapshot& s) { s.state.players[1].inJail = false; });
+    row("another's turn", [](Snapshot& s) { s.state.currentPlayer = 1; });
+    row("the game over", [](Snapshot& s) { s.state.phase = Phase::Over; });
+    row("the next round", [](Snapshot& s) { ++s.state.round; });
+    row("bankrupt", [](Snapshot& s) { s.state.players[2].active = false; });
+    row("a name", [](Snapshot& s) { s.state.players[2].name = QStringLiteral("Bela"); });
+    // A token's place on its way is drawn, not shown as a fact of the game.
+    row(
+        "a token's twips", [](Snapshot& s) { s.state.players[1].tokenLeft += 15; }, false);
+}
+
+void TestNetProtocol::digestSeesWhatBoardShows() {
+    QFETCH(SnapshotEdit, edit);
+    QFETCH(bool, seen);
+    const Snapshot before = smallGame();
+    Snapshot after = before;
+    edit(after);
+    QCOMPARE(stateDigest(after) != stateDigest(before), seen);
+    QCOMPARE(stateDigest(before), stateDigest(smallGame()));
+}
+
+QTEST_GUILESS_MAIN(TestNetProtocol)
+#include "tst_net_protocol.moc"

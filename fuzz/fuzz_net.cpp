@@ -57,8 +57,18 @@ void checkTaken(const Message& m, Sender sender) {
                            ZV_CHECK(sendableAsIs(n->text, NoticeTextLimit, TextLines::Many));
                    },
                    [](const Request& r) {
-                       ZV_CHECK(r.price >= 0 && r.price <= 2147483647.0);
+                       ZV_CHECK(r.id >= 1 && r.player >= 1 && r.player <= MaxPlayers);
                        ZV_CHECK(r.field >= 0 && r.field <= TelekRecordCount);
+                       ZV_CHECK(r.sales.size() <= std::size_t(DealSalesLimit));
+                       for (const SaleTerms& s : r.sales)
+                           ZV_CHECK(s.price >= 0 && s.price <= 2147483647.0 && s.buyer >= 0 &&
+                                    s.buyer <= MaxPlayers);
+                   },
+                   [](const Verdict& v) {
+                       ZV_CHECK((v.outcome == Outcome::Refused) == (v.reason != Refusal::None));
+                   },
+                   [](const DisplayMessage& d) {
+                       ZV_CHECK(sendableDisplay(d.display) == d.display);
                    },
                    [](const auto&) {},
                },

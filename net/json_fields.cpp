@@ -162,6 +162,47 @@ std::vector<std::int64_t> FieldReader::integers(const char* key, qsizetype count
     return out;
 }
 
+std::vector<QString> FieldReader::texts(const char* key, qsizetype count, qsizetype maxChars) {
+    std::vector<QString> out(static_cast<std::size_t>(count));
+    const auto array = list(key, count);
+    for (qsizetype i = 0; i < array.size() && ok(); ++i) {
+        const QJsonValue v = array[i];
+        if (!v.isString())
+            fail(ReadError::WrongType, key);
+        else if (v.toString().size() > maxChars || !clean(v.toString(), TextLines::One))
+            fail(ReadError::BadText, key);
+        else
+            out[static_cast<std::size_t>(i)] = v.toString();
+    }
+    return out;
+}
+
+std::vector<bool> FieldReader::flags(const char* key, qsizetype count) {
+    std::vector<bool> out(static_cast<std::size_t>(count), false);
+    const auto array = list(key, count);
+    for (qsizetype i = 0; i < array.size() && ok(); ++i) {
+        if (!array[i].isBool())
+            fail(ReadError::WrongType, key);
+        else
+            out[static_cast<std::size_t>(i)] = array[i].toBool();
+    }
+    return out;
+}
+
+QJsonArray FieldReader::list(const char* key, qsizetype count) {
+    const auto value = take(key);
+    if (!value) return {};
+    if (!value->isArray()) {
+        fail(ReadError::WrongType, key);
+        return {};
+    }
+    if (value->toArray().size() != count) {
+        fail(ReadError::OutOfRange, key);
+        return {};
+    }
+    return value->toArray();
+}
+
 FieldReader FieldReader::object(const char* key) {
     const auto value = take(key);
     if (value && !value->isObject()) fail(ReadError::WrongType, key);

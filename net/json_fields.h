@@ -44,6 +44,8 @@ public:
     FieldReader(const QJsonObject& object, ReadFailure& failure, QString where = {});
 
     bool ok() const { return m_failure->reason == ReadError::None; }
+    // Whether the object has the field, for a field that may be left out.
+    bool has(const char* key) const { return m_object.contains(QLatin1String(key)); }
     void fail(ReadError reason, const char* key);
 
     std::int64_t integer(const char* key, std::int64_t min, std::int64_t max);
@@ -63,6 +65,10 @@ public:
     // Exactly `count` integers, each in range.
     std::vector<std::int64_t> integers(const char* key, qsizetype count, std::int64_t min,
                                        std::int64_t max);
+    // Exactly `count` one-line texts of at most `maxChars` each; exactly
+    // `count` flags.
+    std::vector<QString> texts(const char* key, qsizetype count, qsizetype maxChars);
+    std::vector<bool> flags(const char* key, qsizetype count);
     // The object at `key`, read by a reader of its own that shares this
     // one's fault (an empty one after a fault).
     FieldReader object(const char* key);
@@ -77,6 +83,8 @@ public:
 private:
     // The value of a field that must be there; nothing once a fault is kept.
     std::optional<QJsonValue> take(const char* key);
+    // The array at `key` of exactly `count` items; empty after a fault.
+    QJsonArray list(const char* key, qsizetype count);
     QString path(const char* key) const;
 
     QJsonObject m_object;

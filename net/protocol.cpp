@@ -18,8 +18,8 @@ namespace {
 
 // The kinds' names in the order of Message's alternatives.
 constexpr std::array<const char*, std::variant_size_v<Message>> KindNames{
-    "hello",   "welcome", "refused",  "snapshot", "event", "question", "answer",
-    "request", "waiting", "seatLost", "seatBack", "bye",   "ping",     "pong"};
+    "hello",   "welcome", "refused",  "snapshot", "event", "question", "answer", "request",
+    "waiting", "seatLost", "seatBack", "bye",     "ping",  "pong",     "verdict", "display"};
 
 constexpr std::array<Named<Role>, 2> RoleNames{
     {{Role::Player, "player"}, {Role::Watcher, "watcher"}}};
@@ -35,15 +35,40 @@ constexpr std::array<Named<ByeReason>, 4> ByeNames{{{ByeReason::Leaving, "leavin
                                                     {ByeReason::GameOver, "gameOver"},
                                                     {ByeReason::BadMessages, "badMessages"},
                                                     {ByeReason::Flooding, "flooding"}}};
-constexpr std::array<Named<Action>, 9> ActionNames{{{Action::Buy, "buy"},
+constexpr std::array<Named<Action>, 7> ActionNames{{{Action::Buy, "buy"},
                                                     {Action::Build, "build"},
                                                     {Action::SellHouse, "sellHouse"},
                                                     {Action::Mortgage, "mortgage"},
                                                     {Action::Redeem, "redeem"},
-                                                    {Action::SellToPlayer, "sellToPlayer"},
-                                                    {Action::SellToBank, "sellToBank"},
-                                                    {Action::Roll, "roll"},
-                                                    {Action::EndVisit, "endVisit"}}};
+                                                    {Action::Deal, "deal"},
+                                                    {Action::Roll, "roll"}}};
+constexpr std::array<Named<Outcome::Kind>, 4> OutcomeNames{{{Outcome::Done, "done"},
+                                                            {Outcome::Refused, "refused"},
+                                                            {Outcome::ReadFailed, "readFailed"},
+                                                            {Outcome::WriteFailed, "writeFailed"}}};
+constexpr std::array<Named<Refusal>, 22> RefusalReasonNames{
+    {{Refusal::None, "none"},
+     {Refusal::NoGame, "noGame"},
+     {Refusal::NotNow, "notNow"},
+     {Refusal::NotTheirTurn, "notTheirTurn"},
+     {Refusal::NoSuchPlayer, "noSuchPlayer"},
+     {Refusal::SamePlayer, "samePlayer"},
+     {Refusal::NotOwnable, "notOwnable"},
+     {Refusal::AlreadyOwned, "alreadyOwned"},
+     {Refusal::NotOwner, "notOwner"},
+     {Refusal::NotEnoughCash, "notEnoughCash"},
+     {Refusal::NotAStreet, "notAStreet"},
+     {Refusal::GroupNotWhole, "groupNotWhole"},
+     {Refusal::NotInGroup, "notInGroup"},
+     {Refusal::HotelStands, "hotelStands"},
+     {Refusal::HousesStand, "housesStand"},
+     {Refusal::NoHouse, "noHouse"},
+     {Refusal::Mortgaged, "mortgaged"},
+     {Refusal::NotMortgaged, "notMortgaged"},
+     {Refusal::OutOfRange, "outOfRange"},
+     {Refusal::NoCard, "noCard"},
+     {Refusal::NotADie, "notADie"},
+     {Refusal::Declined, "declined"}}};
 
 constexpr std::int64_t Int32Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t TokenMax = std::numeric_limits<std::uint32_t>::max();
@@ -56,8 +81,10 @@ bool sixDigits(const QString& code) {
 }
 
 bool needsField(Action action) {
-    return action != Action::Roll && action != Action::EndVisit;
+    return action != Action::Roll && action != Action::Deal;
 }
+
+constexpr std::int64_t IdMax = std::numeric_limits<std::uint32_t>::max();
 
 // The fields of the kinds that are not events, questions or answers (those
 // have files of their own) and not snapshots (nested).
@@ -76,13 +103,16 @@ template <typename IO> struct MessageFields {
         io.text("text", m.text, SentenceLimit);
     }
     void operator()(Request& m) {
+        io.integer("id", m.id, 1, IdMax);
         io.choice("action", m.action, ActionNames);
+        io.integer("player", m.player, 1, MaxPlayers);
         if (needsField(m.action)) io.integer("field", m.field, 1, TelekRecordCount);
-        if (m.action == Action::SellToPlayer) {
-            io.integer("seller", m.seller, 1, MaxPlayers);
-            io.integer("buyer", m.buyer, 1, MaxPlayers);
-            io.number("price", m.price, 0, static_cast<double>(CashMax));
-        }
+    }
+    void operator()(Verdict& m) {
+        io.integer("id", m.id, 1, IdMax);
+        io.choice("outcome", m.outcome, OutcomeNames);
+        io.choice("reason", m.reason, RefusalReasonNames);
+        io.integer("player", m.player, 0, MaxPlayers);
     }
     void operator()(Waiting& m) { io.integer("seat", m.seat, 0, MaxPlayers); }
     void operator()(SeatLost& m) { io.integer("seat", m.seat, 1, MaxPlayers); }
@@ -105,7 +135,57 @@ void checkHello(const Hello& m, FieldReader& f) {
         f.fail(ReadError::BadText, "name");
 }
 
+// A reason and a player who declined belong to a refusal only.
+void checkVerdict(const Verdict& v, FieldReader& f) {
+    if (!f.ok()) return;
+    const bool refused = v.outcome == Outcome::Refused;
+    if (refused != (v.reason != Refusal::None))
+        f.fail(ReadError::OutOfRange, "reason");
+    else if (!refused && v.player != 0)
+        f.fail(ReadError::OutOfRange, "player");
+}
+
 } // namespace
+
+PlayerAction actionOf(const Request& r) {
+    static constexpr std::array<PlayerAction::Kind, 7> Kinds{
+        PlayerAction::Kind::Buy,    PlayerAction::Kind::Build, PlayerAction::Kind::SellHouse,
+        PlayerAction::Kind::Mortgage, PlayerAction::Kind::Redeem, PlayerAction::Kind::Deal,
+        PlayerAction::Kind::Roll};
+    PlayerAction a;
+    a.kind = Kinds[static_cast<std::size_t>(r.action)];
+    a.player = r.player;
+    a.field = r.field;
+    if (r.action == Action::Deal) a.deal = dealOf(ask::AcceptsDeal{1, r.player, r.sales});
+    return a;
+}
+
+Request requestOf(std::uint32_t id, const PlayerAction& a) {
+    static constexpr std::array<Action, 7> Actions{Action::Buy,    Action::Build, Action::SellHouse,
+                                                   Action::Mortgage, Action::Redeem, Action::Deal,
+                                                   Action::Roll};
+    Request r;
+    r.id = id;
+    r.action = Actions[static_cast<std::size_t>(a.kind)];
+    r.player = a.kind == PlayerAction::Kind::Deal ? a.deal.proposer : a.player;
+    if (needsField(r.action)) r.field = a.field;
+    if (r.action == Action::Deal) r.sales = dealQuestion(r.player, a.deal).sales;
+    return r;
+}
+
+Verdict verdictOf(std::uint32_t id, const Outcome& outcome) {
+    Verdict v{id, outcome.kind, Refusal::None, 0};
+    if (outcome.kind == Outcome::Refused) {
+        v.reason = outcome.reason;
+        v.player = outcome.player >= 0 && outcome.player <= MaxPlayers ? outcome.player : 0;
+    }
+    return v;
+}
+
+Outcome outcomeOf(const Verdict& v) {
+    if (v.outcome == Outcome::Refused) return Outcome(v.reason, v.player);
+    return Outcome(v.outcome);
+}
 
 QString programVersion() {
     return QStringLiteral(ZV_PROGRAM_VERSION);
@@ -165,6 +245,14 @@ QByteArray encodeMessage(const Message& message) {
                    [&](const EventMessage& e) { writeEvent(m, e.event); },
                    [&](const Question& q) { writeQuestion(m, q); },
                    [&](const Answer& a) { writeAnswer(m, a); },
+                   [&](const Request& r) {
+                       if (r.action == Action::Deal) writeSales(m, r.sales);
+                   },
+                   [&](const DisplayMessage& d) {
+                       QJsonObject display;
+                       writeDisplay(display, d.display);
+                       m.insert(QStringLiteral("display"), display);
+                   },
                    [](const auto&) {},
                },
                message);
@@ -210,6 +298,15 @@ ReadResult readMessage(const QByteArray& bytes, Sender sender) {
                    [&](EventMessage& e) { e.event = readEvent(f); },
                    [&](Question& q) { q = readQuestion(f); },
                    [&](Answer& a) { a = readAnswer(f); },
+                   [&](Request& r) {
+                       if (r.action == Action::Deal) r.sales = readSales(f);
+                   },
+                   [&](Verdict& v) { checkVerdict(v, f); },
+                   [&](DisplayMessage& d) {
+                       FieldReader display = f.object("display");
+                       d.display = readDisplay(display);
+                       display.finish();
+                   },
                    [](auto&) {},
                },
                message);

@@ -8,6 +8,9 @@
 // for its actions (request), which the host's game judges like a click at
 // its own board. docs/NETWORK.md describes every message and its bounds.
 
+#include "engine/game.h"
+#include "engine/remote_judge.h"
+#include "net/board_display.h"
 #include "net/limits.h"
 #include "net/net_events.h"
 #include "net/questions.h"
@@ -18,6 +21,7 @@
 #include <QString>
 #include <cstdint>
 #include <variant>
+#include <vector>
 
 namespace zv::net {
 
@@ -78,25 +82,34 @@ struct EventMessage { // host -> joiner
 };
 // Question (host -> seat) and Answer (seat -> host): questions.h.
 
-// An action a player asks the game for, on behalf of the joiner's seat.
-enum class Action {
-    Buy,
-    Build,
-    SellHouse,
-    Mortgage,
-    Redeem,
-    SellToPlayer,
-    SellToBank,
-    Roll,
-    EndVisit
-};
-struct Request { // joiner -> host
+// An action a player asks the game for, on behalf of the joiner's seat:
+// the actions a judge elsewhere takes (PlayerAction).
+enum class Action { Buy, Build, SellHouse, Mortgage, Redeem, Deal, Roll };
+struct Request {          // joiner -> host
+    std::uint32_t id = 1; // the joiner's numbering, from 1; the verdict names it
     Action action = Action::Roll;
-    int field = 0;    // 1..39 for every action but Roll and EndVisit
-    int seller = 0;   // SellToPlayer: 1..4
-    int buyer = 0;    // SellToPlayer: 1..4
-    double price = 0; // SellToPlayer: 0..2^31-1, as typed
+    int player = 1;               // who asks, 1..4 (a deal's proposer)
+    int field = 0;                // Buy .. Redeem: 1..39
+    std::vector<SaleTerms> sales; // Deal: 1..39 sales, a sale to the bank with buyer 0
     bool operator==(const Request&) const = default;
+};
+// The request as the game takes it, and back.
+PlayerAction actionOf(const Request& request);
+Request requestOf(std::uint32_t id, const PlayerAction& action);
+
+struct Verdict { // host -> the joiner that asked: what the game said
+    std::uint32_t id = 1; // the request's
+    Outcome::Kind outcome = Outcome::Done;
+    Refusal reason = Refusal::None; // when refused
+    int player = 0;                 // who declined a deal, 0..4
+    bool operator==(const Verdict&) const = default;
+};
+Verdict verdictOf(std::uint32_t id, const Outcome& outcome);
+Outcome outcomeOf(const Verdict& verdict);
+
+struct DisplayMessage { // host -> joiners: what the board's status area and buttons show
+    BoardDisplay display;
+    bool operator==(const DisplayMessage&) const = default;
 };
 struct Waiting {  // host -> joiners: whose answer the game waits for
     int seat = 0; // 1..4; 0: nobody's elsewhere
@@ -123,8 +136,9 @@ struct Pong {
     bool operator==(const Pong&) const = default;
 };
 
-using Message = std::variant<Hello, Welcome, Refused, SnapshotMessage, EventMessage, Question,
-                             Answer, Request, Waiting, SeatLost, SeatBack, Bye, Ping, Pong>;
+using Message =
+    std::variant<Hello, Welcome, Refused, SnapshotMessage, EventMessage, Question, Answer, Request,
+                 Waiting, SeatLost, SeatBack, Bye, Ping, Pong, Verdict, DisplayMessage>;
 
 // Who sent a message: each side sends its own kinds only, and a joiner's
 // messages are held to the smaller limit.

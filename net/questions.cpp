@@ -129,16 +129,28 @@ void writeQuestion(QJsonObject& m, const Question& question) {
     Asked asked = question.asked;
     Writer writer(m);
     std::visit(AskedFields<Writer>{writer}, asked);
-    if (auto* deal = std::get_if<ask::AcceptsDeal>(&asked)) {
-        QJsonArray sales;
-        for (SaleTerms& s : deal->sales) {
-            QJsonObject sale;
-            Writer w(sale);
-            saleFields(w, s);
-            sales.append(sale);
-        }
-        m.insert(QStringLiteral("sales"), sales);
+    if (const auto* deal = std::get_if<ask::AcceptsDeal>(&asked)) writeSales(m, deal->sales);
+}
+
+void writeSales(QJsonObject& m, const std::vector<SaleTerms>& sales) {
+    QJsonArray list;
+    for (SaleTerms s : sales) {
+        QJsonObject sale;
+        Writer w(sale);
+        saleFields(w, s);
+        list.append(sale);
     }
+    m.insert(QStringLiteral("sales"), list);
+}
+
+std::vector<SaleTerms> readSales(FieldReader& f) {
+    std::vector<SaleTerms> sales;
+    for (FieldReader& sale : f.objects("sales", 1, DealSalesLimit)) {
+        Reader r(sale);
+        saleFields(r, sales.emplace_back());
+        sale.finish();
+    }
+    return sales;
 }
 
 Question readQuestion(FieldReader& f) {
@@ -151,13 +163,7 @@ Question readQuestion(FieldReader& f) {
     if (const auto* card = std::get_if<ask::CardDrawn>(&q.asked);
         card && card->number == 0 && !card->text.isEmpty())
         f.fail(ReadError::BadText, "text");
-    if (auto* deal = std::get_if<ask::AcceptsDeal>(&q.asked)) {
-        for (FieldReader& sale : f.objects("sales", 1, DealSalesLimit)) {
-            Reader r(sale);
-            saleFields(r, deal->sales.emplace_back());
-            sale.finish();
-        }
-    }
+    if (auto* deal = std::get_if<ask::AcceptsDeal>(&q.asked)) deal->sales = readSales(f);
     return q;
 }
 

@@ -134,5 +134,8 @@ void writeQuestion(QJsonObject& message, const Question& question);
 Question readQuestion(FieldReader& fields);
 void writeAnswer(QJsonObject& message, const Answer& answer);
 Answer readAnswer(FieldReader& fields);
+// The sales of a deal (a question's, a request's) under "sales": 1..39.
+void writeSales(QJsonObject& message, const std::vector<SaleTerms>& sales);
+std::vector<SaleTerms> readSales(FieldReader& fields);
 
 } // namespace zv::net

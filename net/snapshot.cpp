@@ -131,6 +131,7 @@ void writeSnapshot(QJsonObject& m, const Snapshot& snapshot) {
     for (int p = 1; p <= MaxPlayers; ++p)
         players.append(playerObject(s.players[p]));
     m.insert(QStringLiteral("players"), players);
+    if (!snapshot.hasTable) return;
     QJsonArray table;
     for (const TelekRecord& r : snapshot.table)
         table.append(recordObject(r));
@@ -158,9 +159,12 @@ Snapshot readSnapshot(FieldReader& f) {
     auto players = f.objects("players", MaxPlayers, MaxPlayers);
     for (std::size_t i = 0; i < players.size(); ++i)
         s.players[i + 1] = readPlayer(players[i]);
-    auto table = f.objects("table", 0, TelekRecordCount);
-    for (FieldReader& record : table)
-        snapshot.table.push_back(readRecord(record));
+    snapshot.hasTable = f.has("table");
+    if (snapshot.hasTable) {
+        auto table = f.objects("table", 0, TelekRecordCount);
+        for (FieldReader& record : table)
+            snapshot.table.push_back(readRecord(record));
+    }
     if (!f.ok()) return {};
     return snapshot;
 }

@@ -26,6 +26,9 @@ struct Snapshot {
     // Records 1..39 of the host's table, its names, prices and rents too
     // (the host may play on a table its editor changed); `Spare` stays 0.
     std::vector<TelekRecord> table;
+    // Whether the table is sent: a host sends it with a joiner's first
+    // snapshot and when it changed, not with every change of the state.
+    bool hasTable = true;
 
     bool operator==(const Snapshot&) const = default;
 };

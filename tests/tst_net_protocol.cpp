@@ -73,6 +73,36 @@ Snapshot smallGame() {
                           street(QStringLiteral("Vörösmarty utca"), 2, 0, true)});
 }
 
+Snapshot withoutTable(Snapshot s) {
+    s.table.clear();
+    s.hasTable = false;
+    return s;
+}
+
+// A board in the middle of a game of four: every text, mark and button set.
+BoardDisplay busyBoard() {
+    BoardDisplay d;
+    d.shownPlayer = 4;
+    d.doubles = 2;
+    d.name = QStringLiteral("Árvíztűrő Tükörfúrógép");
+    d.cash = QStringLiteral("12 500 Ft");
+    d.fieldName = QStringLiteral("Vörösmarty utca");
+    d.fieldNameColor = 0xFFFFFF;
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        d.listName[p] = QStringLiteral("Játékos %1").arg(p);
+        d.listCash[p] = QStringLiteral("%1 Ft").arg(p * 1000);
+        d.listShown[p] = p != 2;
+    }
+    d.ownerMark[1] = 1;
+    d.ownerMark[39] = 4;
+    d.rollEnabled = true;
+    d.playersMenuEnabled = false;
+    d.assetButtonsEnabled = true;
+    d.diceFrameShown = false;
+    d.round = QStringLiteral("12. kör / 100");
+    return d;
+}
+
 using Samples = std::vector<std::pair<const char*, Message>>;
 
 // A message of every kind, every event, every question, every answer and
@@ -99,16 +129,23 @@ Samples samples() {
         {"answer dice", Answer{4294967295u, reply::Dice{6, 1}}},
         {"answer jail", Answer{9, reply::Jail{JailUsedCard}}},
         {"answer yes", Answer{10, reply::YesNo{true}}},
-        {"buy", Request{Action::Buy, 1, 0, 0, 0}},
-        {"build", Request{Action::Build, 39, 0, 0, 0}},
-        {"sellHouse", Request{Action::SellHouse, 6, 0, 0, 0}},
-        {"mortgage", Request{Action::Mortgage, 5, 0, 0, 0}},
-        {"redeem", Request{Action::Redeem, 5, 0, 0, 0}},
-        {"sellToPlayer", Request{Action::SellToPlayer, 11, 2, 1, 1234.5}},
-        {"sellToPlayer at the most", Request{Action::SellToPlayer, 11, 4, 3, 2147483647.0}},
-        {"sellToBank", Request{Action::SellToBank, 12, 0, 0, 0}},
-        {"roll", Request{Action::Roll}},
-        {"endVisit", Request{Action::EndVisit}},
+        {"buy", Request{1, Action::Buy, 1, 1, {}}},
+        {"build", Request{2, Action::Build, 4, 39, {}}},
+        {"sellHouse", Request{3, Action::SellHouse, 2, 6, {}}},
+        {"mortgage", Request{4, Action::Mortgage, 3, 5, {}}},
+        {"redeem", Request{4294967295u, Action::Redeem, 3, 5, {}}},
+        {"deal", Request{6, Action::Deal, 2, 0, {{11, 2, 1, 1234.5}}}},
+        {"deal at the most", Request{7, Action::Deal, 4, 0, {{11, 4, 3, 2147483647.0}}}},
+        {"swap", Request{8, Action::Deal, 1, 0, {{5, 1, 2, 3000}, {8, 2, 1, 0}}}},
+        {"sale to the bank", Request{9, Action::Deal, 1, 0, {{12, 1, 0, 0}}}},
+        {"roll", Request{10, Action::Roll, 3, 0, {}}},
+        {"verdict done", Verdict{1, Outcome::Done, Refusal::None, 0}},
+        {"verdict refused", Verdict{4294967295u, Outcome::Refused, Refusal::Declined, 4}},
+        {"verdict read failed", Verdict{3, Outcome::ReadFailed, Refusal::None, 0}},
+        {"verdict write failed", Verdict{4, Outcome::WriteFailed, Refusal::None, 0}},
+        {"display", DisplayMessage{busyBoard()}},
+        {"display at rest", DisplayMessage{BoardDisplay{}}},
+        {"snapshot without the table", SnapshotMessage{withoutTable(game)}},
     };
     const std::vector<std::pair<const char*, Asked>> questions{
         {"manualDice", ask::ManualDice{}},
@@ -295,7 +332,7 @@ void TestNetProtocol::everyKindSampled() {
     QCOMPARE(events.size(), std::variant_size_v<GameEvent> - 1); // a failed file is not sent
     QCOMPARE(asked.size(), std::variant_size_v<Asked>);
     QCOMPARE(replies.size(), std::variant_size_v<Reply>);
-    QCOMPARE(actions.size(), std::size_t(9));
+    QCOMPARE(actions.size(), std::size_t(7));
 }
 
 void TestNetProtocol::refused_data() {
@@ -308,7 +345,10 @@ void TestNetProtocol::refused_data() {
     const Message hello = Hello{1, QStringLiteral("0.1"), QStringLiteral("123456"),
                                 QStringLiteral("Anna"), Role::Player};
     const Message snapshot = SnapshotMessage{smallGame()};
-    const Message sale = Request{Action::SellToPlayer, 11, 1, 2, 100};
+    const Message sale = Request{1, Action::Deal, 1, 0, {{11, 1, 2, 100}}};
+    const Message buy = Request{1, Action::Buy, 1, 1, {}};
+    const Message display = DisplayMessage{busyBoard()};
+    const Message verdict = Verdict{1, Outcome::Refused, Refusal::NotOwner, 0};
     const Message ping = Ping{1};
     const QJsonValue gone(QJsonValue::Undefined);
     const QByteArray padded =
@@ -346,11 +386,57 @@ void TestNetProtocol::refused_data() {
     row("a huge number", "{\"kind\":\"ping\",\"token\":1e300}", J, ReadError::OutOfRange, "token");
     row("seat 5", "{\"kind\":\"seatLost\",\"seat\":5}", H, ReadError::OutOfRange, "seat");
     row("seat 0 lost", "{\"kind\":\"seatLost\",\"seat\":0}", H, ReadError::OutOfRange, "seat");
-    row("field 40", edited(sale, "field", 40), J, ReadError::OutOfRange, "field");
-    row("field 0", edited(Request{Action::Buy, 1}, "field", 0), J, ReadError::OutOfRange, "field");
-    row("negative price", edited(sale, "price", -0.5), J, ReadError::OutOfRange, "price");
-    row("price past 32 bits", edited(sale, "price", 2147483648.0), J, ReadError::OutOfRange,
-        "price");
+    row("field 40", edited(buy, "field", 40), J, ReadError::OutOfRange, "field");
+    row("field 0", edited(buy, "field", 0), J, ReadError::OutOfRange, "field");
+    row("a sale of field 40", edited(sale, "sales.0.field", 40), J, ReadError::OutOfRange,
+        "sales.field");
+    row("negative price", edited(sale, "sales.0.price", -0.5), J, ReadError::OutOfRange,
+        "sales.price");
+    row("price past 32 bits", edited(sale, "sales.0.price", 2147483648.0), J,
+        ReadError::OutOfRange, "sales.price");
+    row("a deal of no sales", edited(sale, "sales", QJsonArray{}), J, ReadError::OutOfRange,
+        "sales");
+    row("a deal of forty sales",
+        edited(sale, "sales", QJsonArray::fromVariantList(QVariantList(
+                                  40, QJsonDocument::fromJson(encodeMessage(sale))
+                                          .object()["sales"].toArray()[0].toVariant()))),
+        J, ReadError::OutOfRange, "sales");
+    row("a deal without sales", edited(sale, "sales", gone), J, ReadError::MissingField, "sales");
+    row("a field to a deal", edited(sale, "field", 3), J, ReadError::UnexpectedField);
+    row("a request of player 5", edited(buy, "player", 5), J, ReadError::OutOfRange, "player");
+    row("a request of nobody", edited(buy, "player", 0), J, ReadError::OutOfRange, "player");
+    row("a request without a number", edited(buy, "id", gone), J, ReadError::MissingField, "id");
+    row("a request numbered 0", edited(buy, "id", 0), J, ReadError::OutOfRange, "id");
+    row("a verdict from a joiner", encodeMessage(verdict), J, ReadError::WrongSender, "kind");
+    row("a refusal without a reason", edited(verdict, "reason", "none"), H,
+        ReadError::OutOfRange, "reason");
+    row("a reason to a done", edited(Verdict{}, "reason", "notOwner"), H, ReadError::OutOfRange,
+        "reason");
+    row("a decliner of a done", edited(Verdict{}, "player", 2), H, ReadError::OutOfRange,
+        "player");
+    row("an unknown refusal", edited(verdict, "reason", "tooUgly"), H, ReadError::OutOfRange,
+        "reason");
+    row("an owner mark 5", edited(display, "display.ownerMark.3", 5), H, ReadError::OutOfRange,
+        "display.ownerMark");
+    row("owner marks for 39 fields",
+        edited(display, "display.ownerMark", QJsonArray::fromVariantList(QVariantList(39, 0))), H,
+        ReadError::OutOfRange, "display.ownerMark");
+    row("a cash text too long", edited(display, "display.cash", QString(101, QLatin1Char('9'))), H,
+        ReadError::BadText, "display.cash");
+    row("a list name with a line end", edited(display, "display.listName.2", "a\nb"), H,
+        ReadError::BadText, "display.listName");
+    row("a list name a number", edited(display, "display.listName.0", 7), H, ReadError::WrongType,
+        "display.listName");
+    row("three names in the list",
+        edited(display, "display.listName", QJsonArray{"a", "b", "c"}), H, ReadError::OutOfRange,
+        "display.listName");
+    row("a colour past 24 bits", edited(display, "display.fieldNameColor", 0x1000000), H,
+        ReadError::OutOfRange, "display.fieldNameColor");
+    row("four doubles", edited(display, "display.doubles", 4), H, ReadError::OutOfRange,
+        "display.doubles");
+    row("a display without its buttons", edited(display, "display.rollEnabled", gone), H,
+        ReadError::MissingField, "display.rollEnabled");
+    row("a display from a joiner", encodeMessage(display), J, ReadError::WrongSender, "kind");
     row("die 7", edited(Answer{1, reply::Dice{1, 1}}, "second", 7), J, ReadError::OutOfRange,
         "second");
     row("question 0", edited(Answer{1, reply::Done{}}, "id", 0), J, ReadError::OutOfRange, "id");
@@ -394,7 +480,7 @@ void TestNetProtocol::refused_data() {
     row("a code of five", edited(hello, "code", "12345"), J, ReadError::BadText, "code");
     row("a code with a letter", edited(hello, "code", "12a456"), J, ReadError::BadText, "code");
     row("a field too many", edited(ping, "x", 1), J, ReadError::UnexpectedField);
-    row("a field to a roll", edited(Request{Action::Roll}, "field", 5), J,
+    row("a field to a roll", edited(Request{1, Action::Roll, 1, 0, {}}, "field", 5), J,
         ReadError::UnexpectedField);
     row("a table path in a snapshot", edited(snapshot, "snapshot.tablePath", "SaveTab.dat"), H,
         ReadError::UnexpectedField, "snapshot");

@@ -1,0 +1,25 @@
+#pragma once
+// What the host's board shows in its status area, player list and buttons
+// (the engine's BoardDisplay), as a joiner's board shows it too: every text
+// bounded and clean, every mark a player or none.
+
+#include "engine/game.h"
+#include "net/json_fields.h"
+
+#include <QJsonObject>
+
+namespace zv::net {
+
+// The longest text of the status area or the player list (a name, a sum of
+// forints, a field's name, the round).
+constexpr qsizetype DisplayTextLimit = 100;
+
+// The display's fields, written into a message's object; the texts made
+// sendable.
+void writeDisplay(QJsonObject& message, const BoardDisplay& display);
+// Read from a message's fields; a fault is kept by the reader.
+BoardDisplay readDisplay(FieldReader& fields);
+// The display as it is sent: its texts as a reader takes them.
+BoardDisplay sendableDisplay(const BoardDisplay& display);
+
+} // namespace zv::net

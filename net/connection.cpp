@@ -1,0 +1,140 @@
+#include "net/connection.h"
+
+#include <QHostAddress>
+
+Q_LOGGING_CATEGORY(zvNet, "zorvanta.net")
+
+namespace zv::net {
+
+namespace {
+
+QString addressOf(const QHostAddress& peer) {
+    bool isV4 = false;
+    const quint32 v4 = peer.toIPv4Address(&isV4);
+    return isV4 ? QHostAddress(v4).toString() : peer.toString();
+}
+
+} // namespace
+
+Connection::Connection(QWebSocket* socket, std::function<qint64()> clock, QObject* parent)
+    : QObject(parent), m_socket(socket), m_clock(std::move(clock)),
+      m_address(addressOf(socket->peerAddress())) {
+    socket->setParent(this);
+    // No longer frame is even gathered: the socket closes on one.
+    socket->setMaxAllowedIncomingMessageSize(JoinerMessageLimit);
+    socket->setMaxAllowedIncomingFrameSize(JoinerMessageLimit);
+    m_second = m_clock();
+    connect(socket, &QWebSocket::textMessageReceived, this, &Connection::arrived);
+    connect(socket, &QWebSocket::binaryMessageReceived, this, [this](const QByteArray&) {
+        if (m_closing) return;
+        QMetaObject::invokeMethod(
+            this, [this] { countBad(QStringLiteral("a binary message")); }, Qt::QueuedConnection);
+    });
+    connect(socket, &QWebSocket::disconnected, this, [this] {
+        m_closing = true;
+        if (!m_gone) {
+            m_gone = true;
+            emit gone();
+        }
+    });
+    m_helloTimer.setSingleShot(true);
+    connect(&m_helloTimer, &QTimer::timeout, this, [this] {
+        if (seat < 0) refuse(JoinRefusal::BadMessages);
+    });
+    m_helloTimer.start(HelloTimeoutMs);
+}
+
+Connection::~Connection() {
+    if (m_socket) m_socket->disconnect(this);
+}
+
+void Connection::arrived(const QString& text) {
+    if (m_closing) return;
+    // Counted as it comes: a flood is cut off before it is read.
+    const qint64 now = m_clock();
+    if (now - m_second >= 1000) {
+        m_second = now;
+        m_inSecond = 0;
+    }
+    if (++m_inSecond > FloodLimit) {
+        qCWarning(zvNet) << "seat" << seat << "sends too fast; cut off";
+        bye(ByeReason::Flooding);
+        return;
+    }
+    QMetaObject::invokeMethod(this, [this, text] { take(text); }, Qt::QueuedConnection);
+}
+
+void Connection::take(const QString& text) {
+    if (m_closing) return;
+    const ReadResult read = readMessage(text.toUtf8(), Sender::Joiner);
+    if (const auto* failure = std::get_if<ReadFailure>(&read)) {
+        countBad(readErrorText(failure->reason) + QLatin1Char(' ') + failure->field);
+        return;
+    }
+    m_helloTimer.stop();
+    ++m_busy;
+    emit received(std::get<Message>(read));
+    if (--m_busy == 0 && m_retired) deleteLater();
+}
+
+void Connection::retire() {
+    m_retired = true;
+    close();
+    if (m_busy == 0) deleteLater();
+}
+
+void Connection::countBad(const QString& why) {
+    if (m_closing) return;
+    ++m_bad;
+    qCWarning(zvNet).noquote() << "a bad message from seat" << seat << "at" << m_address << ":"
+                               << why;
+    if (m_bad >= BadMessageLimit) {
+        if (seat < 0)
+            refuse(JoinRefusal::BadMessages);
+        else
+            bye(ByeReason::BadMessages);
+    }
+}
+
+void Connection::send(const QString& encoded) {
+    if (!m_closing && m_socket) m_socket->sendTextMessage(encoded);
+}
+
+void Connection::send(const Message& message) {
+    send(QString::fromUtf8(encodeMessage(message)));
+}
+
+void Connection::bye(ByeReason reason) {
+    send(Bye{reason});
+    close();
+}
+
+void Connection::refuse(JoinRefusal reason) {
+    send(Refused{reason, joinRefusalText(reason)});
+    close();
+}
+
+void Connection::close() {
+    if (m_closing) return;
+    m_closing = true;
+    m_helloTimer.stop();
+    if (!m_socket) return;
+    m_socket->flush();
+    m_socket->close();
+    // A peer that does not close its side is not waited for long.
+    QTimer::singleShot(2000, m_socket, [socket = m_socket] {
+        if (socket) socket->abort();
+    });
+    // The game need not wait for the closing handshake: the seat is gone now.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_gone) {
+                m_gone = true;
+                emit gone();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace zv::net

@@ -1,0 +1,79 @@
+#pragma once
+// One joiner's connection as the host holds it: the WebSocket, the joiner's
+// messages read by the one reader and handed on from the event loop (never
+// from inside the socket's own signal, so that whatever a message starts
+// may wait for further messages), and the counts that cut off a joiner who
+// floods the host or keeps sending what cannot be read.
+
+#include "net/protocol.h"
+
+#include <QLoggingCategory>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWebSocket>
+#include <functional>
+
+Q_DECLARE_LOGGING_CATEGORY(zvNet)
+
+namespace zv::net {
+
+// How much a connection may send before it is cut off.
+constexpr int BadMessageLimit = 20; // messages that could not be taken, in all
+constexpr int FloodLimit = 200;     // messages within one second
+// How long a new connection has for its greeting.
+constexpr int HelloTimeoutMs = 5000;
+
+class Connection : public QObject {
+    Q_OBJECT
+public:
+    // Takes the socket over; `clock` gives milliseconds.
+    Connection(QWebSocket* socket, std::function<qint64()> clock, QObject* parent = nullptr);
+    ~Connection() override;
+
+    // The peer's address, an IPv4 one as such even when it came over IPv6.
+    QString address() const { return m_address; }
+    bool open() const { return !m_closing; }
+
+    // Sends one encoded message (nothing once closing).
+    void send(const QString& encoded);
+    void send(const Message& message);
+    // Tells the joiner why and closes.
+    void bye(ByeReason reason);
+    void refuse(JoinRefusal reason);
+    // A message that was refused: logged (the reason and the field, never
+    // the message) and counted; too many close the connection.
+    void countBad(const QString& why);
+    int badMessages() const { return m_bad; }
+    // The host is done with the connection: deleted once no message of it
+    // is being handled (one may wait deep inside the game).
+    void retire();
+
+    int seat = -1; // -1 before the greeting; 0 a watcher; 1..4 a player
+    QString name;
+
+signals:
+    // A message read, from the event loop.
+    void received(const zv::net::Message& message);
+    // The connection is gone (closed by either side); emitted once.
+    void gone();
+
+private:
+    void arrived(const QString& text);
+    void take(const QString& text);
+    void close();
+
+    QPointer<QWebSocket> m_socket;
+    std::function<qint64()> m_clock;
+    QString m_address;
+    QTimer m_helloTimer;
+    int m_bad = 0;
+    qint64 m_second = 0; // the start of the second being counted
+    int m_inSecond = 0;
+    bool m_closing = false;
+    bool m_gone = false;
+    int m_busy = 0; // messages being handled
+    bool m_retired = false;
+};
+
+} // namespace zv::net

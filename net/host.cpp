@@ -1,0 +1,417 @@
+#include "net/host.h"
+
+#include "engine/board.h"
+
+#include <QDateTime>
+#include <QNetworkInterface>
+#include <QRandomGenerator>
+#include <QTimer>
+
+namespace zv::net {
+
+namespace {
+
+QString sameName(const QString& name) {
+    return name.trimmed().toCaseFolded();
+}
+
+// The events after which the table may have changed: a purchase, a house,
+// a mortgage, a sale, a bankruptcy, a property returned, a game begun.
+bool mayChangeTable(const GameEvent& event) {
+    if (const auto* cash = std::get_if<ev::CashChanged>(&event)) {
+        switch (cash->cause) {
+        case CashCause::Purchase:
+        case CashCause::House:
+        case CashCause::HouseSale:
+        case CashCause::Mortgage:
+        case CashCause::Redemption:
+        case CashCause::Trade:
+        case CashCause::BankSale:
+            return true;
+        default:
+            return false;
+        }
+    }
+    return std::holds_alternative<ev::PropertyBought>(event) ||
+           std::holds_alternative<ev::HouseBuilt>(event) ||
+           std::holds_alternative<ev::HouseSold>(event) ||
+           std::holds_alternative<ev::Mortgaged>(event) ||
+           std::holds_alternative<ev::Redeemed>(event) ||
+           std::holds_alternative<ev::PropertySold>(event) ||
+           std::holds_alternative<ev::Bankrupt>(event) ||
+           std::holds_alternative<ev::PropertyReturned>(event) ||
+           std::holds_alternative<ev::OwnerMarkChanged>(event) ||
+           std::holds_alternative<ev::GameStarted>(event) ||
+           std::holds_alternative<ev::GameLoaded>(event);
+}
+
+} // namespace
+
+Host::Host(Game& game, QObject* parent)
+    : QObject(parent), m_game(game),
+      m_server(QStringLiteral("Zorvanta"), QWebSocketServer::NonSecureMode),
+      m_clock([] { return QDateTime::currentMSecsSinceEpoch(); }) {
+    for (int p = 1; p <= MaxPlayers; ++p)
+        m_remote[p] = std::make_unique<RemoteSeat>(
+            p, [this, p](const Question& q) { ask(p, q); },
+            [this](int player, bool waiting) { broadcast(Waiting{waiting ? player : 0}); });
+    m_remote[0] = std::make_unique<RemoteSeat>(
+        0, [](const Question&) {}, [](int, bool) {});
+    m_remote[0]->abandon();
+    connect(&m_server, &QWebSocketServer::newConnection, this, &Host::accept);
+    m_game.addListener(this);
+}
+
+Host::~Host() {
+    m_game.removeListener(this);
+    close();
+}
+
+bool Host::listen(quint16 port) {
+    m_code = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), JoinCodeDigits,
+                                      10, QLatin1Char('0'));
+    if (m_server.listen(QHostAddress::Any, port)) {
+        m_error.clear();
+        return true;
+    }
+    m_error = QStringLiteral("A játékot nem lehet megnyitni a(z) %1 számú porton: %2")
+                  .arg(port)
+                  .arg(m_server.errorString());
+    return false;
+}
+
+quint16 Host::port() const {
+    return m_server.serverPort();
+}
+
+QStringList Host::addresses() const {
+    QStringList reachable, loopback;
+    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
+        if (!(i.flags() & QNetworkInterface::IsUp) || !(i.flags() & QNetworkInterface::IsRunning))
+            continue;
+        for (const QNetworkAddressEntry& entry : i.addressEntries()) {
+            const QHostAddress a = entry.ip();
+            if (a.isLinkLocal() || a.isNull()) continue;
+            (a.isLoopback() ? loopback : reachable) << a.toString();
+        }
+    }
+    return reachable + loopback;
+}
+
+void Host::setNetworkSeats(const PerPlayer<bool>& network, const PerPlayer<QString>& reserved) {
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        m_seats[p].network = network[p];
+        m_seats[p].reserved = reserved[p].trimmed();
+    }
+    m_allTakenTold = false;
+}
+
+Decisions& Host::seat(int player) {
+    return isPlayer(player) ? *m_remote[player] : *m_remote[0];
+}
+
+bool Host::seatTaken(int p) const {
+    return isPlayer(p) && !m_seats[p].name.isEmpty();
+}
+
+bool Host::seatConnected(int p) const {
+    return isPlayer(p) && m_seats[p].connection;
+}
+
+QString Host::seatName(int p) const {
+    return isPlayer(p) ? m_seats[p].name : QString();
+}
+
+int Host::watchers() const {
+    return static_cast<int>(std::count_if(m_connections.begin(), m_connections.end(),
+                                          [](const Connection* c) { return c->seat == 0; }));
+}
+
+void Host::handOver(int player, Decisions& computer) {
+    if (!isPlayer(player)) return;
+    m_seats[player].handedOver = true;
+    m_remote[player]->handOver(computer);
+}
+
+void Host::close() {
+    if (m_closed) return;
+    m_closed = true;
+    for (Connection* c : m_connections)
+        c->bye(ByeReason::Leaving);
+    m_server.close();
+    for (int p = 1; p <= MaxPlayers; ++p)
+        if (!m_remote[p]->handedOver()) m_remote[p]->abandon();
+}
+
+void Host::accept() {
+    while (QWebSocket* socket = m_server.nextPendingConnection()) {
+        if (m_closed) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        auto* c = new Connection(socket, m_clock, this);
+        m_connections.push_back(c);
+        connect(c, &Connection::received, this,
+                [this, c](const Message& message) { received(c, message); });
+        connect(c, &Connection::gone, this, [this, c] { lost(c); });
+    }
+}
+
+void Host::received(Connection* c, const Message& message) {
+    const auto bad = [&](const QString& why) {
+        ++m_badMessages;
+        c->countBad(why);
+    };
+    if (c->seat < 0) {
+        if (const auto* hello = std::get_if<Hello>(&message))
+            greet(c, *hello);
+        else {
+            ++m_badMessages;
+            c->refuse(JoinRefusal::BadMessages);
+        }
+        return;
+    }
+    std::visit(Overloaded{
+                   [&](const Answer& a) {
+                       if (c->seat == 0)
+                           bad(QStringLiteral("a watcher's answer"));
+                       else if (!m_remote[c->seat]->answer(a))
+                           bad(QStringLiteral("an answer to no open question"));
+                   },
+                   [&](const Request& r) { request(c, r); },
+                   [&](const Ping& p) { c->send(Pong{p.token}); },
+                   [&](const Pong&) {},
+                   [&](const Bye&) { c->bye(ByeReason::Leaving); },
+                   [&](const auto&) { bad(QStringLiteral("a greeting after the greeting")); },
+               },
+               message);
+}
+
+bool Host::wrongCodesSlowed(const QString& address) {
+    std::deque<qint64>& tries = m_wrongCodes[address];
+    const qint64 now = m_clock();
+    while (!tries.empty() && now - tries.front() >= 1000)
+        tries.pop_front();
+    return static_cast<int>(tries.size()) >= WrongCodesPerSecond;
+}
+
+void Host::greet(Connection* c, const Hello& hello) {
+    const auto refuse = [&](JoinRefusal reason) {
+        emit refused(c->address(), static_cast<int>(reason));
+        c->refuse(reason);
+    };
+    if (hello.protocol != ProtocolVersion) return refuse(JoinRefusal::WrongVersion);
+    if (m_closed) return refuse(JoinRefusal::NotNow);
+    // Too many wrong codes from one address: the code is not even compared.
+    if (wrongCodesSlowed(c->address())) return refuse(JoinRefusal::TooManyTries);
+    if (hello.code != m_code) {
+        m_wrongCodes[c->address()].push_back(m_clock());
+        return refuse(JoinRefusal::WrongCode);
+    }
+    c->name = hello.name.trimmed();
+    if (hello.role == Role::Watcher) {
+        if (watchers() >= WatcherLimit) return refuse(JoinRefusal::GameFull);
+        return welcome(c, 0, false);
+    }
+    bool back = false;
+    JoinRefusal refusal = JoinRefusal::GameFull;
+    const int seat = seatFor(hello.name, back, refusal);
+    if (seat == 0) return refuse(refusal);
+    welcome(c, seat, back);
+}
+
+int Host::seatFor(const QString& name, bool& back, JoinRefusal& refusal) const {
+    const QString wanted = sameName(name);
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        const SeatInfo& s = m_seats[p];
+        if (!s.network || s.name.isEmpty() || sameName(s.name) != wanted) continue;
+        if (s.connection) {
+            refusal = JoinRefusal::NameTaken;
+            return 0;
+        }
+        if (s.handedOver) {
+            refusal = JoinRefusal::NotNow;
+            return 0;
+        }
+        back = true;
+        return p;
+    }
+    const auto free = [&](int p) {
+        return m_seats[p].network && m_seats[p].name.isEmpty() && !m_seats[p].handedOver;
+    };
+    const Phase phase = m_game.state().phase;
+    const bool joinable = phase != Phase::Over && !m_started;
+    int found = 0;
+    for (int p = 1; p <= MaxPlayers && !found; ++p)
+        if (free(p) && !m_seats[p].reserved.isEmpty() && sameName(m_seats[p].reserved) == wanted)
+            found = p;
+    for (int p = 1; p <= MaxPlayers && !found; ++p)
+        if (free(p) && m_seats[p].reserved.isEmpty()) found = p;
+    for (int p = 1; p <= MaxPlayers && !found; ++p)
+        if (free(p)) found = p;
+    if (!found) {
+        refusal = JoinRefusal::GameFull;
+        return 0;
+    }
+    if (!joinable) {
+        refusal = JoinRefusal::NotNow;
+        return 0;
+    }
+    return found;
+}
+
+void Host::welcome(Connection* c, int seat, bool back) {
+    c->seat = seat;
+    if (seat > 0) {
+        m_seats[seat].name = c->name;
+        m_seats[seat].connection = c;
+    }
+    c->send(Welcome{seat, snapshotOf(m_game)});
+    c->send(DisplayMessage{sendableDisplay(m_game.display())});
+    for (int p = 1; p <= MaxPlayers; ++p)
+        if (m_remote[p]->waiting() && !m_remote[p]->handedOver()) c->send(Waiting{p});
+    // What everyone else holds may be older than this joiner's.
+    forgetSent();
+    emit joined(seat, c->name);
+    if (back) {
+        broadcast(SeatBack{seat});
+        emit seatBack(seat);
+        for (const Question& q : m_remote[seat]->openQuestions())
+            c->send(q);
+    }
+    bool all = true, any = false;
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        if (!m_seats[p].network || m_seats[p].handedOver) continue;
+        any = true;
+        all = all && m_seats[p].connection;
+    }
+    if (any && all && !m_allTakenTold) {
+        m_allTakenTold = true;
+        emit allSeatsTaken();
+    }
+}
+
+void Host::request(Connection* c, const Request& r) {
+    const auto verdict = [&](const Outcome& outcome) { c->send(verdictOf(r.id, outcome)); };
+    if (c->seat == 0 || r.player != c->seat) {
+        ++m_badMessages;
+        verdict(Refusal::NoSuchPlayer);
+        c->countBad(c->seat == 0 ? QStringLiteral("a watcher's request")
+                                 : QStringLiteral("a request for another seat"));
+        return;
+    }
+    if (m_seats[c->seat].handedOver) return verdict(Refusal::NotNow);
+    const PlayerAction action = actionOf(r);
+    if (action.kind != PlayerAction::Kind::Roll) {
+        // Nothing is done to a move under way but what its questions allow.
+        if (m_game.moving() && !m_remote[c->seat]->waiting()) return verdict(Refusal::NotNow);
+        return verdict(carryOut(action));
+    }
+    const GameState& s = m_game.state();
+    if (s.phase != Phase::Playing) return verdict(Refusal::NoGame);
+    if (s.currentPlayer != r.player) return verdict(Refusal::NotTheirTurn);
+    if (!m_game.display().rollEnabled || m_game.moving() || m_rollPending || anyQuestionOpen())
+        return verdict(Refusal::NotNow);
+    // The roll is taken; its move is played from the event loop, as a
+    // press of the board's button would be.
+    m_rollPending = true;
+    verdict(Outcome::Done);
+    QTimer::singleShot(0, this, [this, player = r.player] {
+        m_rollPending = false;
+        if (onRoll && !m_closed) onRoll(player);
+    });
+}
+
+Outcome Host::carryOut(const PlayerAction& a) {
+    switch (a.kind) {
+    case PlayerAction::Kind::Buy: return m_game.buy(a.player, a.field);
+    case PlayerAction::Kind::Build: return m_game.build(a.player, a.field);
+    case PlayerAction::Kind::SellHouse: return m_game.sellHouse(a.player, a.field);
+    case PlayerAction::Kind::Mortgage: return m_game.mortgage(a.player, a.field);
+    case PlayerAction::Kind::Redeem: return m_game.redeem(a.player, a.field);
+    case PlayerAction::Kind::Deal: return m_game.makeDeal(a.deal);
+    case PlayerAction::Kind::Roll: break;
+    }
+    return Refusal::NotNow;
+}
+
+bool Host::anyQuestionOpen() const {
+    for (int p = 1; p <= MaxPlayers; ++p)
+        if (m_remote[p]->waiting()) return true;
+    return false;
+}
+
+void Host::lost(Connection* c) {
+    const auto it = std::find(m_connections.begin(), m_connections.end(), c);
+    if (it == m_connections.end()) return;
+    m_connections.erase(it);
+    c->retire();
+    if (c->seat < 0) return;
+    if (c->seat > 0 && m_seats[c->seat].connection == c) {
+        m_seats[c->seat].connection = nullptr;
+        m_allTakenTold = false;
+        if (!m_closed) broadcast(SeatLost{c->seat});
+        emit seatLost(c->seat);
+    }
+    emit left(c->seat, c->name);
+}
+
+void Host::ask(int player, const Question& question) {
+    if (Connection* c = m_seats[player].connection) c->send(question);
+}
+
+void Host::broadcast(const Message& message) {
+    bool anyone = false;
+    for (const Connection* c : m_connections)
+        anyone = anyone || (c->seat >= 0 && c->open());
+    if (!anyone) return;
+    // Encoded once for everyone.
+    const QString encoded = QString::fromUtf8(encodeMessage(message));
+    for (Connection* c : m_connections)
+        if (c->seat >= 0) c->send(encoded);
+}
+
+void Host::forgetSent() {
+    m_sentState.reset();
+    m_sentTable.reset();
+    m_sentDisplay.reset();
+}
+
+void Host::gameEvent(const Game&, const GameEvent& event) {
+    if (std::holds_alternative<ev::GameStarted>(event) ||
+        std::holds_alternative<ev::GameLoaded>(event))
+        m_started = false;
+    if (std::holds_alternative<ev::DiceRolled>(event) || std::holds_alternative<ev::JailTurn>(event))
+        m_started = true;
+    bool anyone = false;
+    for (const Connection* c : m_connections)
+        anyone = anyone || (c->seat >= 0 && c->open());
+    if (!anyone) {
+        forgetSent();
+        return;
+    }
+    // The state, the table and the board first, then the event that tells
+    // of them.
+    const GameState& state = m_game.state();
+    std::optional<std::vector<TelekRecord>> table;
+    if (mayChangeTable(event) || !m_sentTable) {
+        table = m_game.table().readAll();
+        if (table && m_sentTable && *table == *m_sentTable) table.reset();
+    }
+    if (!m_sentState || *m_sentState != state || table) {
+        Snapshot snapshot = snapshotOf(state, table.value_or(std::vector<TelekRecord>{}));
+        snapshot.hasTable = table.has_value();
+        broadcast(SnapshotMessage{snapshot});
+        m_sentState = state;
+        if (table) m_sentTable = std::move(table);
+    }
+    const BoardDisplay display = sendableDisplay(m_game.display());
+    if (!m_sentDisplay || *m_sentDisplay != display) {
+        broadcast(DisplayMessage{display});
+        m_sentDisplay = display;
+    }
+    if (sendable(event)) broadcast(EventMessage{event});
+}
+
+} // namespace zv::net

@@ -1,0 +1,248 @@
+#include "net/joiner.h"
+
+#include "net/connection.h"
+
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QUrl>
+#include <algorithm>
+
+namespace zv::net {
+
+Joiner::Joiner(Game& mirror, QObject* parent) : QObject(parent), m_mirror(mirror) {
+    m_mirror.followJudge(this);
+}
+
+Joiner::~Joiner() {
+    m_mirror.followJudge(nullptr);
+    giveUpWaiting();
+    if (m_socket) {
+        m_socket->disconnect(this);
+        m_socket->abort();
+    }
+}
+
+void Joiner::join(const QString& host, quint16 port, const QString& code, const QString& name,
+                  Role role) {
+    if (m_socket) {
+        m_socket->disconnect(this);
+        m_socket->abort();
+        m_socket.release()->deleteLater();
+    }
+    m_hello = Hello{ProtocolVersion, programVersion(), code, name, role};
+    m_seat = -1;
+    m_welcomed = false;
+    m_ended = false;
+    const bool v6 = QHostAddress(host).protocol() == QAbstractSocket::IPv6Protocol;
+    m_where = (v6 ? QLatin1Char('[') + host + QLatin1Char(']') : host) + QLatin1Char(':') +
+              QString::number(port);
+    m_socket = std::make_unique<QWebSocket>();
+    m_socket->setMaxAllowedIncomingMessageSize(HostMessageLimit);
+    m_socket->setMaxAllowedIncomingFrameSize(HostMessageLimit);
+    QWebSocket* socket = m_socket.get();
+    connect(socket, &QWebSocket::connected, this, [this] { send(m_hello); });
+    // Handled from the event loop: a question's answer may wait for verdicts.
+    connect(socket, &QWebSocket::textMessageReceived, this, &Joiner::received,
+            Qt::QueuedConnection);
+    connect(socket, &QWebSocket::disconnected, this, &Joiner::dropped, Qt::QueuedConnection);
+    connect(socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this, [this](QAbstractSocket::SocketError) {
+        if (m_welcomed || m_ended) return;
+        m_ended = true;
+        emit failed(QStringLiteral("A(z) %1 címen nem válaszol játék.").arg(m_where));
+    });
+    QUrl url;
+    url.setScheme(QStringLiteral("ws"));
+    url.setHost(host);
+    url.setPort(port);
+    socket->open(url);
+}
+
+void Joiner::leave() {
+    m_ended = true;
+    if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState) {
+        send(Bye{ByeReason::Leaving});
+        m_socket->flush();
+        m_socket->close();
+    }
+    m_welcomed = false;
+    m_seat = -1;
+    giveUpWaiting();
+}
+
+void Joiner::send(const Message& message) {
+    if (m_socket) m_socket->sendTextMessage(QString::fromUtf8(encodeMessage(message)));
+}
+
+void Joiner::dropped() {
+    const bool wasIn = m_welcomed;
+    m_welcomed = false;
+    giveUpWaiting();
+    if (m_ended) return;
+    m_ended = true;
+    if (wasIn)
+        emit hostGone();
+    else
+        emit failed(QStringLiteral("A(z) %1 címen nem válaszol játék.").arg(m_where));
+}
+
+void Joiner::giveUpWaiting() {
+    for (Pending* p : m_pending) {
+        p->gone = true;
+        p->loop->quit();
+    }
+}
+
+Outcome Joiner::judge(const PlayerAction& action) {
+    if (!m_welcomed || m_seat < 1) return Refusal::NotNow;
+    Pending pending;
+    pending.id = m_nextId++;
+    if (m_nextId == 0) m_nextId = 1;
+    const Request request = requestOf(pending.id, action);
+    // What the host would refuse to read is refused here (a deal of no
+    // sales, a price no cash holds); the host would give it no verdict.
+    const QByteArray bytes = encodeMessage(request);
+    if (!std::holds_alternative<Message>(readMessage(bytes, Sender::Joiner)))
+        return Refusal::OutOfRange;
+    QEventLoop loop;
+    pending.loop = &loop;
+    m_pending.push_back(&pending);
+    m_socket->sendTextMessage(QString::fromUtf8(bytes));
+    while (!pending.verdict && !pending.gone)
+        loop.exec();
+    m_pending.erase(std::find(m_pending.begin(), m_pending.end(), &pending));
+    return pending.verdict ? outcomeOf(*pending.verdict) : Outcome(Refusal::NotNow);
+}
+
+void Joiner::apply(const Snapshot& snapshot) {
+    m_mirror.mirrorState(snapshot.state);
+    if (snapshot.hasTable) m_mirror.mirrorTable(snapshot.table);
+    // Whose turn it is decides which of the board's buttons are this seat's.
+    show(m_hostDisplay);
+}
+
+void Joiner::show(const BoardDisplay& display) {
+    m_hostDisplay = display;
+    BoardDisplay shown = display;
+    const bool ours = m_seat >= 1 && m_mirror.state().currentPlayer == m_seat;
+    shown.rollEnabled = ours && display.rollEnabled;
+    shown.assetButtonsEnabled = ours && display.assetButtonsEnabled;
+    shown.playersMenuEnabled = false;
+    m_mirror.mirrorDisplay(shown);
+}
+
+void Joiner::received(const QString& text) {
+    const ReadResult read = readMessage(text.toUtf8(), Sender::Host);
+    if (const auto* failure = std::get_if<ReadFailure>(&read)) {
+        qCWarning(zvNet).noquote() << "a bad message from the host:"
+                                   << readErrorText(failure->reason) << failure->field;
+        return;
+    }
+    std::visit(Overloaded{
+                   [&](const Welcome& w) {
+                       m_seat = w.seat;
+                       m_welcomed = true;
+                       apply(w.snapshot);
+                       emit welcomed(w.seat);
+                   },
+                   [&](const Refused& r) {
+                       m_ended = true;
+                       const QString sentence = joinRefusalText(r.reason);
+                       if (r.reason == JoinRefusal::WrongVersion)
+                           emit failed(sentence);
+                       else
+                           emit refused(sentence);
+                   },
+                   [&](const SnapshotMessage& s) { apply(s.snapshot); },
+                   [&](const DisplayMessage& d) { show(d.display); },
+                   [&](const EventMessage& e) { m_mirror.mirrorEvent(e.event); },
+                   [&](const Question& q) { answer(q); },
+                   [&](const Verdict& v) {
+                       for (Pending* p : m_pending)
+                           if (p->id == v.id && !p->verdict) {
+                               p->verdict = v;
+                               p->loop->quit();
+                           }
+                   },
+                   [&](const Waiting& w) { emit waiting(w.seat); },
+                   [&](const SeatLost& s) { emit seatLost(s.seat); },
+                   [&](const SeatBack& s) { emit seatBack(s.seat); },
+                   [&](const Bye&) {
+                       const bool wasIn = m_welcomed;
+                       m_welcomed = false;
+                       giveUpWaiting();
+                       if (!m_ended && wasIn) emit hostGone();
+                       m_ended = true;
+                   },
+                   [&](const Ping& p) { send(Pong{p.token}); },
+                   [](const auto&) {},
+               },
+               std::get<Message>(read));
+}
+
+void Joiner::answer(const Question& question) {
+    if (!m_welcomed || m_seat < 1) return;
+    Decisions& d = m_answers ? *m_answers : m_nobody;
+    Game& g = m_mirror;
+    const Reply reply = std::visit(
+        Overloaded{
+            [&](const ask::ManualDice&) -> Reply {
+                const auto [first, second] = d.manualDice(g);
+                return reply::Dice{std::clamp(first, 1, 6), std::clamp(second, 1, 6)};
+            },
+            [&](const ask::CardDrawn& q) -> Reply {
+                DrawnCard card;
+                card.lucky = q.lucky;
+                card.number = q.number;
+                card.title = q.title;
+                card.text = q.text;
+                d.cardDrawn(g, card);
+                return reply::Done{};
+            },
+            [&](const ask::PropertyVisit& q) -> Reply {
+                zv::PropertyVisit visit;
+                visit.field = q.field;
+                visit.rent = q.rent;
+                visit.owner = q.owner;
+                visit.amount = q.amount;
+                visit.groupOwned = q.groupOwned;
+                visit.table = g.table().readAll();
+                d.propertyVisit(g, visit);
+                return reply::Done{};
+            },
+            [&](const ask::JailChoice&) -> Reply { return reply::Jail{d.jailChoice(g)}; },
+            [&](const ask::RaiseCash&) -> Reply {
+                d.raiseCash(g);
+                return reply::Done{};
+            },
+            [&](const ask::Trade&) -> Reply {
+                d.trade(g);
+                return reply::Done{};
+            },
+            [&](const ask::GiveUp&) -> Reply { return reply::YesNo{d.giveUp(g)}; },
+            [&](const ask::Notice& q) -> Reply {
+                d.notice(g, Notice{q.title, q.text});
+                return reply::Done{};
+            },
+            [&](const ask::Bankrupt&) -> Reply {
+                d.bankrupt(g);
+                return reply::Done{};
+            },
+            [&](const ask::GameOver&) -> Reply {
+                d.gameOver(g);
+                return reply::Done{};
+            },
+            [&](const ask::BeforeRoll&) -> Reply {
+                d.beforeRoll(g);
+                return reply::Done{};
+            },
+            [&](const ask::AcceptsDeal& q) -> Reply {
+                return reply::YesNo{d.acceptsDeal(g, q.player, dealOf(q))};
+            },
+        },
+        question.asked);
+    // Sent on the connection as it is now: one lost meanwhile is asked again
+    // when it is back.
+    if (m_welcomed) send(Answer{question.id, reply});
+}
+
+} // namespace zv::net

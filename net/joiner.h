@@ -1,0 +1,80 @@
+#pragma once
+// A joiner's side of a game played across computers: it greets the host,
+// keeps its mirror game (followJudge) showing the host's game as it is,
+// puts the questions the host asks of its seat to whoever answers them here
+// (the windows, or a computer player), and sends the mirror game's actions
+// to the host as requests, each waiting for its verdict. Nothing it
+// receives touches the disk: the mirror game plays on a table in memory.
+
+#include "engine/game.h"
+#include "engine/remote_judge.h"
+#include "net/protocol.h"
+
+#include <QObject>
+#include <QWebSocket>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QEventLoop;
+
+namespace zv::net {
+
+class Joiner : public QObject, public RemoteJudge {
+    Q_OBJECT
+public:
+    explicit Joiner(Game& mirror, QObject* parent = nullptr);
+    ~Joiner() override;
+
+    // Who answers the questions put to this seat; called with the mirror
+    // game, whose actions come back here as requests.
+    void setAnswers(Decisions& answers) { m_answers = &answers; }
+    void join(const QString& host, quint16 port, const QString& code, const QString& name,
+              Role role);
+    int seat() const { return m_seat; }
+    bool connected() const { return m_welcomed; }
+    void leave();
+
+    Outcome judge(const PlayerAction& action) override;
+
+signals:
+    void welcomed(int seat);
+    void refused(const QString& text);
+    void failed(const QString& text);
+    void waiting(int seat);
+    void seatLost(int seat);
+    void seatBack(int seat);
+    void hostGone();
+
+private:
+    struct Pending {
+        std::uint32_t id = 0;
+        std::optional<Verdict> verdict;
+        bool gone = false;
+        QEventLoop* loop = nullptr;
+    };
+
+    void received(const QString& text);
+    void apply(const Snapshot& snapshot);
+    void show(const BoardDisplay& display);
+    void answer(const Question& question);
+    void send(const Message& message);
+    void dropped();
+    // Every request waiting for its verdict is refused (the host is gone).
+    void giveUpWaiting();
+
+    Game& m_mirror;
+    Decisions* m_answers = nullptr;
+    Bystander m_nobody;
+    std::unique_ptr<QWebSocket> m_socket;
+    QString m_where; // "host:port", for the sentence when it does not answer
+    Hello m_hello;
+    int m_seat = -1;
+    bool m_welcomed = false;
+    bool m_ended = false; // refused, failed or left: no further signal of loss
+    BoardDisplay m_hostDisplay;
+    std::uint32_t m_nextId = 1;
+    std::vector<Pending*> m_pending;
+};
+
+} // namespace zv::net

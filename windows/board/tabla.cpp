@@ -331,6 +331,14 @@ void Tabla::buildMenus() {
     connect(mnu_3jatekos, &QAction::triggered, this, [this] { mnu_jatekos_Click(3); });
     connect(mnu_4jatekos, &QAction::triggered, this, [this] { mnu_jatekos_Click(4); });
 
+    mnu_halozat = menu(QStringLiteral("mnu_halozat"), QStringLiteral("&Hálózat"));
+    mnu_HalozatiJatek = item(mnu_halozat, QStringLiteral("mnu_HalozatiJatek"),
+                             QStringLiteral("Játék &indítása hálózaton…"));
+    mnu_Csatlakozas = item(mnu_halozat, QStringLiteral("mnu_Csatlakozas"),
+                           QStringLiteral("&Csatlakozás hálózati játékhoz…"));
+    connect(mnu_HalozatiJatek, &QAction::triggered, this, &Tabla::mnu_HalozatiJatek_Click);
+    connect(mnu_Csatlakozas, &QAction::triggered, this, &Tabla::mnu_Csatlakozas_Click);
+
     mnu_adatbazis = menu(QStringLiteral("mnu_adatbazis"), QStringLiteral("&Adatbázis"));
     mnu_adatbazis->menuAction()->setVisible(false);
 

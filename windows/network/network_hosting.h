@@ -1,0 +1,64 @@
+#pragma once
+// A game hosted on the network from the board: the host listening for the
+// joiners, the waiting window until the game starts, the seats of the
+// joiners routed to them, and what the board shows when one of them is
+// gone ("Várakozás: Béla kapcsolata megszakadt…", with the choice to let
+// the computer take the seat over).
+
+#include "engine/game_state.h"
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class QMessageBox;
+class QWidget;
+
+namespace zv {
+
+class HostLobby;
+class Tabla;
+namespace net {
+class Host;
+}
+
+class NetworkHosting : public QObject {
+    Q_OBJECT
+public:
+    NetworkHosting(Tabla& board, const PerPlayer<QString>& names, const PerPlayer<SeatValue>& seats,
+                   const PerPlayer<bool>& network, int roundLimit);
+    ~NetworkHosting() override;
+
+    // The port a game is hosted on and joined at unless the player changes it.
+    static quint16 defaultPort();
+
+    // Listens on the default port and opens the waiting window.
+    void open();
+    // Ends the hosting, when no game has started or its player agrees
+    // (asked over `parent`); false when the game goes on.
+    bool stop(QWidget* parent);
+
+    net::Host& host() { return *m_host; }
+    HostLobby* lobby() const { return m_lobby.get(); }
+    bool started() const { return m_started; }
+    // The seat of a player gone given to the computer ("Gép veszi át").
+    void handOver(int seat);
+
+private:
+    void listen(quint16 port);
+    void start(bool early);
+    void seatLost(int seat);
+    void seatBack(int seat);
+
+    Tabla& m_board;
+    std::unique_ptr<net::Host> m_host;
+    std::unique_ptr<HostLobby> m_lobby;
+    PerPlayer<QString> m_names;
+    PerPlayer<SeatValue> m_seats;
+    PerPlayer<bool> m_network;
+    int m_roundLimit = 0;
+    bool m_started = false;
+    PerPlayer<QPointer<QMessageBox>> m_waiting{};
+};
+
+} // namespace zv

@@ -15,9 +15,25 @@ NetworkHosting::NetworkHosting(Tabla& board, const PerPlayer<QString>& names,
                                int roundLimit)
     : m_board(board), m_host(std::make_unique<net::Host>(board.game())), m_names(names),
       m_seats(seats), m_network(network), m_roundLimit(roundLimit) {
+    wire();
+}
+
+NetworkHosting::NetworkHosting(Tabla& board)
+    : m_board(board), m_host(std::make_unique<net::Host>(board.game())), m_loaded(true) {
+    const GameState& s = board.state();
+    for (int k = 1; k <= MaxPlayers; ++k) {
+        m_names[k] = s.players[k].name;
+        m_seats[k] = s.players[k].seat;
+        m_network[k] = k <= s.playerCount && s.players[k].active && s.players[k].seat == SeatNetwork;
+    }
+    m_roundLimit = s.roundLimit;
+    wire();
+}
+
+void NetworkHosting::wire() {
     PerPlayer<QString> reserved{};
     for (int k = 1; k <= MaxPlayers; ++k)
-        if (m_network[k]) reserved[k] = names[k].trimmed();
+        if (m_network[k]) reserved[k] = m_names[k].trimmed();
     m_host->setNetworkSeats(m_network, reserved);
     // A joiner's roll is the board's roll button pressed for him.
     m_host->onRoll = [this](int) { m_board.Command1_Click(); };
@@ -79,6 +95,25 @@ void NetworkHosting::listen(quint16 port) {
 }
 
 void NetworkHosting::start(bool early) {
+    if (m_loaded) {
+        // The loaded game goes on: each network seat to its player, or to
+        // the computer when nobody came back for it.
+        for (int k = 1; k <= MaxPlayers; ++k) {
+            if (!m_network[k]) continue;
+            if (m_host->seatTaken(k)) {
+                if (m_board.routeSeat) m_board.routeSeat(k, &m_host->seat(k));
+            } else if (early) {
+                m_board.game().handSeatTo(k, SeatAdvanced);
+                m_network[k] = false;
+            } else {
+                return;
+            }
+        }
+        m_started = true;
+        m_lobby->hide();
+        m_board.focusRoll();
+        return;
+    }
     PerPlayer<QString> names = m_names;
     PerPlayer<SeatValue> seats = m_seats;
     const int players = m_board.state().playerCount;

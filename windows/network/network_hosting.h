@@ -25,8 +25,13 @@ class Host;
 class NetworkHosting : public QObject {
     Q_OBJECT
 public:
+    // A new game: its names and seats as the names dialog took them, the
+    // network seats' names kept for their players.
     NetworkHosting(Tabla& board, const PerPlayer<QString>& names, const PerPlayer<SeatValue>& seats,
                    const PerPlayer<bool>& network, int roundLimit);
+    // A saved network game just loaded: its network seats wait for their
+    // players again, each under the name it was saved with.
+    explicit NetworkHosting(Tabla& board);
     ~NetworkHosting() override;
 
     // The port a game is hosted on and joined at unless the player changes it.
@@ -45,6 +50,7 @@ public:
     void handOver(int seat);
 
 private:
+    void wire();
     void listen(quint16 port);
     void start(bool early);
     void seatLost(int seat);
@@ -57,6 +63,7 @@ private:
     PerPlayer<SeatValue> m_seats;
     PerPlayer<bool> m_network;
     int m_roundLimit = 0;
+    bool m_loaded = false;
     bool m_started = false;
     PerPlayer<QPointer<QMessageBox>> m_waiting{};
 };

@@ -13,6 +13,7 @@
 #include "windows/common/artwork.h"
 #include "windows/common/board_widgets.h"
 #include "windows/common/palette.h"
+#include "windows/network/network_hosting.h"
 #include "windows/story/naplo_panel.h"
 
 #include <QApplication>
@@ -117,6 +118,7 @@ Tabla::Tabla(Game& game, GameStory& story, Platform& platform, QWidget* parent)
     computerTimer.setSingleShot(true);
     connect(&computerTimer, &QTimer::timeout, this, &Tabla::computerTimer_Timer);
 
+    networkPort = NetworkHosting::defaultPort();
     // The story of the game, told to the log as it grows.
     m_story.changed = [this] {
         if (m_naplo) m_naplo->catchUp();

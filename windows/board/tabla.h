@@ -163,6 +163,10 @@ public:
     void hostNetworkGame(const PerPlayer<QString>& names, const PerPlayer<SeatValue>& seats,
                          const PerPlayer<bool>& network, int roundLimit);
     NetworkHosting* hosting() const { return m_hosting.get(); }
+    // The port a game is hosted on: the default, or as the host last chose
+    // in the waiting window (0: any free one, as the tests have it). Set
+    // when the board is built.
+    quint16 networkPort = 0;
     // The names confirmed and the game begun, what the table lacks told over
     // `parent`; false when no game could start (the table is a link).
     bool startNamedGame(const PerPlayer<QString>& names, const PerPlayer<SeatValue>& seats,

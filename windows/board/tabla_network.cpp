@@ -20,12 +20,12 @@ void Tabla::hostNetworkGame(const PerPlayer<QString>& names, const PerPlayer<Sea
                             const PerPlayer<bool>& network, int roundLimit) {
     m_hosting.reset();
     m_hosting = std::make_unique<NetworkHosting>(*this, names, seats, network, roundLimit);
-    m_hosting->open();
+    m_hosting->open(networkPort);
 }
 
 void Tabla::mnu_Csatlakozas_Click() {
     if (m_game.followsJudge()) return;
-    JoinDialog dialog(this, NetworkHosting::defaultPort());
+    JoinDialog dialog(this, m_lastJoin.port > 0 ? m_lastJoin.port : NetworkHosting::defaultPort());
     dialog.setRequest(m_lastJoin);
     m_platform.runModal(dialog);
     const JoinRequest* request = dialog.request();

@@ -201,7 +201,7 @@ void Tabla::mnu_betolt_Click() {
     for (int p = 1; p <= m_state.playerCount; ++p)
         if (m_state.players[p].active && m_state.players[p].seat == SeatNetwork) {
             m_hosting = std::make_unique<NetworkHosting>(*this);
-            m_hosting->open();
+            m_hosting->open(networkPort);
             break;
         }
 }

@@ -68,7 +68,7 @@ quint16 NetworkHosting::defaultPort() {
     return net::Host::DefaultPort;
 }
 
-void NetworkHosting::open() {
+void NetworkHosting::open(quint16 port) {
     m_lobby = std::make_unique<HostLobby>(&m_board);
     PerPlayer<QString> shown{};
     for (int k = 1; k <= MaxPlayers; ++k)
@@ -81,17 +81,20 @@ void NetworkHosting::open() {
         QMetaObject::invokeMethod(
             &m_board, [board = &m_board] { board->endHosting(); }, Qt::QueuedConnection);
     });
-    listen(defaultPort());
+    listen(port);
     m_lobby->show();
     m_lobby->raise();
 }
 
 void NetworkHosting::listen(quint16 port) {
     m_host->close();
-    if (m_host->listen(port))
+    if (m_host->listen(port)) {
         m_lobby->setListening(m_host->addresses(), m_host->port(), m_host->code());
-    else
+        // The port chosen is the one offered next time.
+        if (port != 0) m_board.networkPort = port;
+    } else {
         m_lobby->setListenFailed(m_host->errorText(), port);
+    }
 }
 
 void NetworkHosting::start(bool early) {

@@ -37,8 +37,8 @@ public:
     // The port a game is hosted on and joined at unless the player changes it.
     static quint16 defaultPort();
 
-    // Listens on the default port and opens the waiting window.
-    void open();
+    // Listens on `port` (0: any free one) and opens the waiting window.
+    void open(quint16 port);
     // Ends the hosting, when no game has started or its player agrees
     // (asked over `parent`); false when the game goes on.
     bool stop(QWidget* parent);

@@ -176,6 +176,12 @@ void Game::reset() {
     displayChanged();
 }
 
+void Game::handSeatTo(int player, SeatValue seat) {
+    if (!isPlayer(player) || !isSeatValue(seat) || m_judge) return;
+    m_state.players[player].seat = seat;
+    displayChanged();
+}
+
 void Game::choosePlayers(int count) {
     for (int k = 1; k <= MaxPlayers; ++k) {
         showToken(k, k <= count);
@@ -195,7 +201,7 @@ PropertyStore::NewTable Game::confirmNames(const PerPlayer<QString>& names,
     if (table == PropertyStore::NewTable::Linked) return table;
     for (int k = 1; k <= MaxPlayers; ++k) {
         s.players[k].name = names[k];
-        const bool seated = k <= s.playerCount && seats[k] >= SeatPerson && seats[k] <= SeatStrongest;
+        const bool seated = k <= s.playerCount && isSeatValue(seats[k]);
         s.players[k].seat = seated ? seats[k] : SeatPerson;
     }
     s.tablePath = m_table.newGameTable();
@@ -430,9 +436,8 @@ void Game::applySavedGame(int k, const SaveGameRecord& r, const std::vector<Tele
         player.freeCards = r.PlayerFreeCards[p];
         // The record is mended before it comes here: a seat it holds is one
         // of the strengths or a person.
-        player.seat = r.PlayerSeat[p] >= SeatPerson && r.PlayerSeat[p] <= SeatStrongest
-                          ? static_cast<SeatValue>(r.PlayerSeat[p])
-                          : SeatPerson;
+        player.seat = isSeatValue(r.PlayerSeat[p]) ? static_cast<SeatValue>(r.PlayerSeat[p])
+                                                   : SeatPerson;
         showToken(p, player.active);
         placeToken(p, r.TokenLeft[p], r.TokenTop[p]);
         if (player.active) ++inGame;

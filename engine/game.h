@@ -161,6 +161,10 @@ public:
                                          const PerPlayer<SeatValue>& seats = {},
                                          int roundLimit = 0);
 
+    // Who plays a seat from now on: a network seat whose player is gone is
+    // handed to the computer. Nothing else of the game changes.
+    void handSeatTo(int player, SeatValue seat);
+
     // The state was set up from a game in progress (a copy of another
     // game's, its table put in place): the game takes it up where it stands,
     // ready for the current player's press, no move under way and no card

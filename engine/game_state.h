@@ -13,10 +13,21 @@ namespace zv {
 constexpr int MaxPlayers = 4;
 constexpr std::int32_t StartingCash = 15000;
 
-// Who plays a seat: a person at the computer, or the computer at one of
-// its three strengths. A saved game keeps it.
-enum SeatValue : std::int16_t { SeatPerson = 0, SeatBeginner = 1, SeatAdvanced = 2, SeatMaster = 3 };
+// Who plays a seat: a person at the computer, the computer at one of its
+// three strengths, or a person at another computer who joined the game over
+// the network. A saved game keeps it.
+enum SeatValue : std::int16_t {
+    SeatPerson = 0,
+    SeatBeginner = 1,
+    SeatAdvanced = 2,
+    SeatMaster = 3,
+    SeatNetwork = 4,
+};
 constexpr SeatValue SeatStrongest = SeatMaster;
+// Whether a stored seat is one of the values above.
+constexpr bool isSeatValue(int seat) {
+    return seat >= SeatPerson && seat <= SeatNetwork;
+}
 // "Kezdő", "Haladó", "Mester"; empty for a person.
 QString strengthName(int seat);
 
@@ -98,7 +109,8 @@ inline bool isPlayer(int player) {
 }
 
 inline bool isComputer(const GameState& s, int player) {
-    return isPlayer(player) && s.players[player].seat != SeatPerson;
+    return isPlayer(player) && s.players[player].seat >= SeatBeginner &&
+           s.players[player].seat <= SeatStrongest;
 }
 
 } // namespace zv

@@ -14,10 +14,11 @@ namespace {
 
 constexpr std::array<Named<Phase>, 3> PhaseNames{
     {{Phase::None, "none"}, {Phase::Playing, "playing"}, {Phase::Over, "over"}}};
-constexpr std::array<Named<SeatValue>, 4> SeatNames{{{SeatPerson, "person"},
+constexpr std::array<Named<SeatValue>, 5> SeatNames{{{SeatPerson, "person"},
                                                      {SeatBeginner, "beginner"},
                                                      {SeatAdvanced, "advanced"},
-                                                     {SeatMaster, "master"}}};
+                                                     {SeatMaster, "master"},
+                                                     {SeatNetwork, "network"}}};
 
 constexpr std::int64_t Int32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t Int32Max = std::numeric_limits<std::int32_t>::max();

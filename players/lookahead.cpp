@@ -109,7 +109,7 @@ std::vector<double> Lookahead::weigh(Game& game, int player,
             }
             GameState state = choices[c].state;
             for (int k = 1; k <= MaxPlayers; ++k)
-                if (state.players[k].seat == SeatPerson) state.players[k].seat = SeatAdvanced;
+                if (!isComputer(state, k)) state.players[k].seat = SeatAdvanced;
             played.resume(state, choices[c].table, seed + std::uint64_t(g));
             std::optional<FirstJailAnswer> jail;
             if (choices[c].jail) {

@@ -421,7 +421,7 @@ void ThinkingPlayer::proposeDeals(Game& game) {
     // round and only while the people want offers.
     const auto mayAsk = [&](int other) {
         if (other == 0 || other == me || !board.inGame(other)) return false;
-        if (s.players[other].seat != SeatPerson) return true;
+        if (isComputer(s, other)) return true;
         return game.computerOffers() && memory.personAsked[other] != roundNow(s, memory);
     };
     const auto keep = [&](const Deal& offer, double gain) {
@@ -463,7 +463,7 @@ void ThinkingPlayer::proposeDeals(Game& game) {
         // others' average: both gains are straight in the balance.
         const double slope = 1.0 + 1.0 / std::max(1, board.opponents(me));
         const double mine = dealGain(board, me, offer, m_style) + extra;
-        if (s.players[other].seat == SeatPerson) {
+        if (!isComputer(s, other)) {
             // A person judges for himself: he is offered half of what the
             // deal is worth to this player, never less than the printed
             // price of what he gives.
@@ -579,7 +579,7 @@ void ThinkingPlayer::proposeDeals(Game& game) {
     // The other side is asked by the game.
     int other = 0;
     for (const Sale& sale : best->sales) other = sale.seller == me ? sale.buyer : sale.seller;
-    if (s.players[other].seat == SeatPerson) memory.personAsked[other] = roundNow(s, memory);
+    if (!isComputer(s, other)) memory.personAsked[other] = roundNow(s, memory);
     if (game.makeDeal(*best) == Refusal::Declined) remember(board, *best);
 }
 

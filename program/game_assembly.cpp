@@ -18,9 +18,21 @@ GameAssembly::GameAssembly(Platform& platform)
         seat = std::make_unique<ComputerSeat>(*m_board, strength);
         m_seats.setComputer(static_cast<SeatValue>(strength), *seat);
     }
+    // A player on another computer answers for his seat through the host.
+    m_board->routeSeat = [this](int player, Decisions* answers) {
+        if (answers)
+            m_seats.setSeat(player, *answers);
+        else
+            m_seats.clearSeat(player);
+    };
+    m_board->seatAnswerer = [this](int player) -> Decisions& {
+        return m_seats.seat(m_state, player);
+    };
 }
 
 GameAssembly::~GameAssembly() {
+    m_board->routeSeat = nullptr;
+    m_board->seatAnswerer = nullptr;
     // The seats listen to the game through the board; they go first.
     for (auto& seat : m_computers)
         seat.reset();

@@ -3,6 +3,7 @@
 #include "program/app_setup.h"
 #include "program/game_assembly.h"
 #include "program/game_folder.h"
+#include "program/joined_game.h"
 #include "windows/board/tabla.h"
 
 #include <QApplication>
@@ -19,7 +20,30 @@ namespace zv {
 GameProgram::GameProgram()
     : m_settings(QStringLiteral("zorvanta"), QStringLiteral("zorvanta")) {}
 
-GameProgram::~GameProgram() = default;
+GameProgram::~GameProgram() {
+    m_joined.reset();
+}
+
+void GameProgram::join(const JoinRequest& request) {
+    if (m_joined) return;
+    m_joined = std::make_unique<JoinedGame>(m_platform, request);
+    Tabla& joined = m_joined->board();
+    QObject::connect(m_joined.get(), &JoinedGame::ended, &board(),
+                     [this](const QString& why) { endJoined(why); }, Qt::QueuedConnection);
+    joined.setGeometry(board().geometry());
+    joined.show();
+    board().hide();
+}
+
+void GameProgram::endJoined(const QString& why) {
+    if (!m_joined) return;
+    board().setGeometry(m_joined->board().geometry());
+    board().show();
+    m_joined.reset();
+    if (!why.isEmpty())
+        m_platform.messageBox(&board(), QStringLiteral("Hálózati játék"), why, Buttons::Ok,
+                              Icon::Exclamation);
+}
 
 Tabla& GameProgram::board() {
     return m_assembly->board();
@@ -66,6 +90,10 @@ std::unique_ptr<GameProgram> GameProgram::open(QApplication& app) {
     board.setQuickComputers(settings.value(QStringLiteral("tabla/gepi_lepesek")).toString() ==
                             QStringLiteral("gyors"));
     board.setComputerOffers(settings.value(QStringLiteral("tabla/gepi_ajanlatok"), true).toBool());
+    QObject::connect(&board, &Tabla::joinRequested, &board,
+                     [program = program.get()](const JoinRequest& request) {
+                         program->join(request);
+                     });
     QObject::connect(&board, &Tabla::leaving, &board, [&board, &settings] {
         settings.setValue(QStringLiteral("tabla/ablak"), board.windowPlace());
         settings.setValue(QStringLiteral("tabla/gepi_lepesek"), board.quickComputers()

@@ -14,7 +14,9 @@ class QApplication;
 namespace zv {
 
 class GameAssembly;
+class JoinedGame;
 class Tabla;
+struct JoinRequest;
 
 class GameProgram {
 public:
@@ -26,15 +28,22 @@ public:
     GameProgram& operator=(const GameProgram&) = delete;
 
     Tabla& board();
+    // The game joined over the network, while one is.
+    JoinedGame* joined() const { return m_joined.get(); }
+    // Joins a game hosted elsewhere: its board opens in place of this one's
+    // until that game is over for this player.
+    void join(const JoinRequest& request);
 
 private:
     GameProgram();
+    void endJoined(const QString& why);
 
     QtPlatform m_platform;
     // The board's size and place, and how the computer players play with
     // the people (Qt's settings, in the user's configuration folder).
     QSettings m_settings;
     std::unique_ptr<GameAssembly> m_assembly;
+    std::unique_ptr<JoinedGame> m_joined;
 };
 
 } // namespace zv

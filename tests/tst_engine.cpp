@@ -320,6 +320,8 @@ void TestEngine::savedSeats_data() {
         << QByteArray(8, '\0') << 4 << QList<int>{0, 0, 0, 0};
     QTest::newRow("a computer of each strength")
         << QByteArray("\x00\x01\x02\x03\x00\x00\x00\x00", 8) << 4 << QList<int>{0, 1, 2, 3};
+    QTest::newRow("a player over the network, next to a computer")
+        << QByteArray("\x04\x03\x00\x04\x00\x00\x00\x00", 8) << 4 << QList<int>{4, 3, 0, 4};
     QTest::newRow("a strength the game does not know is a person")
         << QByteArray("\x07\xFF\x02\x00\x00\x00\x00\x00", 8) << 4 << QList<int>{0, 0, 2, 0};
     QTest::newRow("no seat past the players")

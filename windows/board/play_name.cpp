@@ -40,6 +40,7 @@ PlayName::PlayName(Tabla& board)
     Label3->setGeometry(twipsRect(2620, 60, 240, 270));
     Label3->setAlignment(Qt::AlignCenter);
     after->setGeometry(twipsRect(2860, 60, 2600, 270));
+    m_askWords = {before, Label3, after};
 
     static const char* const captions[] = {
         "1-es játékos:", "2-es játékos:", "3-as játékos:", "4-es játékos:"};
@@ -73,7 +74,28 @@ PlayName::PlayName(Tabla& board)
                                       QStringLiteral(" erőssége"));
         Gep[k]->setAccessibleName(QString::fromUtf8(captions[k]) + QStringLiteral(" gép"));
         Text1[k]->setAccessibleName(QString::fromUtf8(captions[k]).chopped(1));
+        Halozati[k] = new QCheckBox(QStringLiteral("Hálózati"), this);
+        Halozati[k]->setObjectName(QStringLiteral("Halozati(%1)").arg(k));
+        Halozati[k]->setGeometry(twipsRect(6660, top, 1380, 315));
+        Halozati[k]->setToolTip(QStringLiteral(
+            "Egy másik gépről csatlakozó játékos játszik ezen a helyen; a beírt név csak "
+            "neki tartja meg a helyet"));
+        Halozati[k]->setAccessibleName(QString::fromUtf8(captions[k]) +
+                                       QStringLiteral(" hálózati"));
+        Halozati[k]->hide();
+        connect(Halozati[k], &QCheckBox::toggled, this, [this, k] { Halozati_Click(k); });
     }
+    JatekosSzam = new QComboBox(this);
+    JatekosSzam->setObjectName(QStringLiteral("JatekosSzam"));
+    for (int n = 2; n <= MaxPlayers; ++n)
+        JatekosSzam->addItem(QStringLiteral("%1 játékos").arg(n), n);
+    JatekosSzam->setGeometry(twipsRect(1440, 45, 2160, 315));
+    JatekosSzam->setAccessibleName(QStringLiteral("Játékosok száma"));
+    JatekosSzam->hide();
+    connect(JatekosSzam, &QComboBox::activated, this, [this] {
+        m_board.game().choosePlayers(JatekosSzam->currentData().toInt());
+        Form_Activate();
+    });
     // The length of the game, in line with the names and "Rendben".
     auto* length = new QLabel(QStringLiteral("Játék &hossza:"), this);
     length->setGeometry(twipsRect(120, 1920, 1260, 315));
@@ -99,10 +121,25 @@ bool PlayName::event(QEvent* e) {
     return QDialog::event(e);
 }
 
+void PlayName::setNetworkGame(bool network) {
+    m_network = network;
+    for (QWidget* word : m_askWords)
+        word->setVisible(!network);
+    JatekosSzam->setVisible(network);
+    for (QCheckBox* box : Halozati) {
+        box->setVisible(network);
+        if (!network) box->setChecked(false);
+    }
+    setWindowTitle(network ? QStringLiteral("Játékosok – hálózati játék")
+                           : QStringLiteral("Játékosok"));
+    setFixedSize(twipsRect(0, 0, network ? 8160 : 6720, 2400).size());
+}
+
 void PlayName::Form_Activate() {
     const int players = m_board.state().playerCount;
     Label3->setText(QString::number(players));
     if (players < 2 || players > 4) return;
+    JatekosSzam->setCurrentIndex(players - 2);
     Text1[0]->setEnabled(true);
     Text1[1]->setEnabled(true);
     Text1[2]->setEnabled(players >= 3);
@@ -110,16 +147,26 @@ void PlayName::Form_Activate() {
     for (int k = 0; k < 4; ++k) {
         Gep[k]->setEnabled(Text1[k]->isEnabled());
         Erosseg[k]->setEnabled(Text1[k]->isEnabled() && Gep[k]->isChecked());
+        Halozati[k]->setEnabled(Text1[k]->isEnabled());
     }
     JatekHossza->setEnabled(true);
 }
 
 void PlayName::Gep_Click(int k) {
     const bool computer = Gep[k]->isChecked();
+    if (computer) Halozati[k]->setChecked(false);
     Erosseg[k]->setEnabled(computer && Gep[k]->isEnabled());
     // A computer's seat needs a name for the check; any may be typed over it.
     if (computer && Text1[k]->text().isEmpty())
         Text1[k]->setText(QStringLiteral("Gép %1").arg(k + 1));
+}
+
+void PlayName::Halozati_Click(int k) {
+    // A seat is played here, by the computer, or from elsewhere: one of them.
+    if (Halozati[k]->isChecked()) Gep[k]->setChecked(false);
+    if (Halozati[k]->isChecked() && Text1[k]->text() == QStringLiteral("Gép %1").arg(k + 1))
+        Text1[k]->clear();
+    Command1->setEnabled(true);
 }
 
 void PlayName::Text1_Change() {
@@ -131,7 +178,8 @@ void PlayName::Command1_Click() {
     if (players >= 2 && players <= 4) {
         for (int k = 0; k < players; ++k) {
             // Only a box with no character at all is empty; spaces are a name.
-            if (!Text1[k]->text().isEmpty()) continue;
+            // A network seat's name is the joiner's own.
+            if (!Text1[k]->text().isEmpty() || (m_network && Halozati[k]->isChecked())) continue;
             m_board.platform().messageBox(this, QStringLiteral("Hiányos Név megadás"),
                                           QStringLiteral("Nincs beírva mind a %1 név").arg(players),
                                           Buttons::Ok, Icon::Exclamation);
@@ -146,25 +194,15 @@ void PlayName::Command1_Click() {
         if (inGame && Gep[k - 1]->isChecked())
             seats[k] = static_cast<SeatValue>(Erosseg[k - 1]->currentData().toInt());
     }
-    // The players are told when the table cannot give them a proper game;
-    // the game starts all the same.
-    Game& game = m_board.game();
-    const PropertyStore::NewTable table =
-        game.confirmNames(names, seats, JatekHossza->currentData().toInt());
-    // No game starts on a link; the names stay for another try.
-    if (table == PropertyStore::NewTable::Linked) {
-        tellNewGameRefused(m_board.platform(), this);
+    if (m_network) {
+        PerPlayer<bool> network{};
+        for (int k = 1; k <= MaxPlayers; ++k)
+            network[k] = Text1[k - 1]->isEnabled() && Halozati[k - 1]->isChecked();
+        close();
+        m_board.hostNetworkGame(names, seats, network, JatekHossza->currentData().toInt());
         return;
     }
-    if (table == PropertyStore::NewTable::Unreadable) {
-        tellTableIncomplete(m_board.platform(), this, NewGameTable, 0, false);
-    } else {
-        if (table == PropertyStore::NewTable::Unwritable)
-            tellWriteFailed(m_board.platform(), this, NewGameTable);
-        const int records = game.table().newGameRecords();
-        if (records < TelekRecordCount)
-            tellTableIncomplete(m_board.platform(), this, NewGameTable, records, true);
-    }
+    if (!m_board.startNamedGame(names, seats, JatekHossza->currentData().toInt(), this)) return;
     m_board.Command1->setFocus();
     close();
 }

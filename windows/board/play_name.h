@@ -2,7 +2,10 @@
 // The names dialog of a new game: one box per player, whether the computer
 // plays that seat and at what strength, and how long the game lasts;
 // checked on "Rendben", which starts the game. It does not block the board
-// window.
+// window. For a game hosted on the network it also asks how many play and
+// which seats are played from other computers ("Hálózati"; a name typed
+// there keeps the seat for that player), and "Rendben" opens the waiting
+// window instead.
 
 #include <QDialog>
 #include <array>
@@ -33,16 +36,25 @@ public:
     // 200 rounds.
     QComboBox* JatekHossza = nullptr;
     QPushButton* Command1 = nullptr;
+    // A game hosted on the network: "Hálózati" seats and the players' count.
+    std::array<QCheckBox*, 4> Halozati{};
+    QComboBox* JatekosSzam = nullptr;
+
+    void setNetworkGame(bool network);
+    bool networkGame() const { return m_network; }
 
     void Form_Activate();
     void Text1_Change();
     void Gep_Click(int k);
+    void Halozati_Click(int k);
     void Command1_Click();
 
 protected:
     bool event(QEvent* e) override;
 
 private:
+    QList<QWidget*> m_askWords; // "Kérem a N játékos nevét beírni"
+    bool m_network = false;
     Tabla& m_board;
 };
 

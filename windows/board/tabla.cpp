@@ -13,6 +13,7 @@
 #include "windows/common/artwork.h"
 #include "windows/common/board_widgets.h"
 #include "windows/common/palette.h"
+#include "windows/network/network_hosting.h"
 #include "windows/story/naplo_panel.h"
 
 #include <QApplication>
@@ -117,6 +118,7 @@ Tabla::Tabla(Game& game, GameStory& story, Platform& platform, QWidget* parent)
     computerTimer.setSingleShot(true);
     connect(&computerTimer, &QTimer::timeout, this, &Tabla::computerTimer_Timer);
 
+    networkPort = NetworkHosting::defaultPort();
     // The story of the game, told to the log as it grows.
     m_story.changed = [this] {
         if (m_naplo) m_naplo->catchUp();
@@ -330,6 +332,14 @@ void Tabla::buildMenus() {
     connect(mnu_2jatekos, &QAction::triggered, this, [this] { mnu_jatekos_Click(2); });
     connect(mnu_3jatekos, &QAction::triggered, this, [this] { mnu_jatekos_Click(3); });
     connect(mnu_4jatekos, &QAction::triggered, this, [this] { mnu_jatekos_Click(4); });
+
+    mnu_halozat = menu(QStringLiteral("mnu_halozat"), QStringLiteral("&Hálózat"));
+    mnu_HalozatiJatek = item(mnu_halozat, QStringLiteral("mnu_HalozatiJatek"),
+                             QStringLiteral("Játék &indítása hálózaton…"));
+    mnu_Csatlakozas = item(mnu_halozat, QStringLiteral("mnu_Csatlakozas"),
+                           QStringLiteral("&Csatlakozás hálózati játékhoz…"));
+    connect(mnu_HalozatiJatek, &QAction::triggered, this, &Tabla::mnu_HalozatiJatek_Click);
+    connect(mnu_Csatlakozas, &QAction::triggered, this, &Tabla::mnu_Csatlakozas_Click);
 
     mnu_adatbazis = menu(QStringLiteral("mnu_adatbazis"), QStringLiteral("&Adatbázis"));
     mnu_adatbazis->menuAction()->setVisible(false);

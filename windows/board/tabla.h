@@ -7,12 +7,14 @@
 #include "engine/game_story.h"
 #include "windows/common/board_view.h"
 #include "windows/common/board_widgets.h"
+#include "windows/network/join_dialog.h"
 
 #include <QFont>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -37,6 +39,7 @@ class frm_vasut;
 class DiceFrame;
 class FieldWidget;
 class NaploPanel;
+class NetworkHosting;
 class Platform;
 class PlayName;
 
@@ -125,6 +128,11 @@ public:
     QAction* mnu_2jatekos = nullptr;
     QAction* mnu_3jatekos = nullptr;
     QAction* mnu_4jatekos = nullptr;
+    // "&Hálózat": a game hosted here for players on other computers, or one
+    // hosted elsewhere joined.
+    QMenu* mnu_halozat = nullptr;
+    QAction* mnu_HalozatiJatek = nullptr;
+    QAction* mnu_Csatlakozas = nullptr;
     QMenu* mnu_adatbazis = nullptr;
     QMenu* mnu_help = nullptr;
     QAction* mnu_HelpLeiras = nullptr;
@@ -146,6 +154,42 @@ public:
 
     // The names dialog of a new game, once it has been opened.
     PlayName* playName() const { return m_playName; }
+
+    // Network play (tabla_network.cpp). "Játék indítása hálózaton…": a new
+    // game whose names dialog chooses the network seats; its "Rendben"
+    // opens the waiting window (hostNetworkGame), whose start begins the
+    // game with the seats as the joiners took them.
+    void mnu_HalozatiJatek_Click();
+    void hostNetworkGame(const PerPlayer<QString>& names, const PerPlayer<SeatValue>& seats,
+                         const PerPlayer<bool>& network, int roundLimit);
+    NetworkHosting* hosting() const { return m_hosting.get(); }
+    // The port a game is hosted on: the default, or as the host last chose
+    // in the waiting window (0: any free one, as the tests have it). Set
+    // when the board is built.
+    quint16 networkPort = 0;
+    // The names confirmed and the game begun, what the table lacks told over
+    // `parent`; false when no game could start (the table is a link).
+    bool startNamedGame(const PerPlayer<QString>& names, const PerPlayer<SeatValue>& seats,
+                        int roundLimit, QWidget* parent);
+    // "Csatlakozás hálózati játékhoz…": the join dialog; what it took is
+    // asked for with joinRequested.
+    void mnu_Csatlakozas_Click();
+    // Who answers for one seat of this board's game other than as the game
+    // state says (a player elsewhere); nothing: as the state says again.
+    // Set by whoever put the game together.
+    std::function<void(int player, Decisions* answers)> routeSeat;
+    // Who answers for a seat as the game state says (the computer player of
+    // its strength, the people): what takes over a network seat.
+    std::function<Decisions&(int player)> seatAnswerer;
+    // The hosting given up ("Mégse" of the waiting window).
+    void endHosting() { m_hosting.reset(); }
+    // This board shows a game hosted elsewhere, in which it plays `seat`
+    // (0: it watches): nothing of the game is started, saved or loaded here.
+    void setJoined(int seat);
+    int joinedSeat() const { return m_joinedSeat; }
+    // Whether the current player plays on another computer, whose turn this
+    // board's buttons leave alone.
+    bool remoteTurn() const;
 
     // Handlers.
     void Form_Load();
@@ -241,6 +285,11 @@ public:
 signals:
     // The player ends the program ("&Kilép").
     void leaving();
+    // The player leaves the game joined over the network ("&Kilép" of its
+    // board).
+    void leavingJoinedGame();
+    // The player wants to join a game hosted elsewhere.
+    void joinRequested(const zv::JoinRequest& request);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -293,6 +342,14 @@ private:
     std::unique_ptr<frm_Zalog> m_mortgageWindow;
     std::unique_ptr<frm_AdVet> m_tradeWindow;
     PlayName* m_playName = nullptr;
+    std::unique_ptr<NetworkHosting> m_hosting;
+    int m_joinedSeat = -1; // -1: the game is this board's own
+    JoinRequest m_lastJoin; // what was typed to join last time
+    // "Új játék"'s question; true, and the table of a new game made ready,
+    // when the answer was Yes.
+    bool beginNewGame();
+    // The names dialog for a game here or one hosted on the network.
+    void openNames(int players, bool network);
     // The record the property table editor showed last, for its next opening.
     int m_editorRecord = 0;
     bool m_exiting = false;

@@ -9,6 +9,7 @@
 #include "windows/board/tabla.h"
 #include "windows/common/board_widgets.h"
 #include "windows/common/file_messages.h"
+#include "windows/network/network_hosting.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -30,6 +31,16 @@ void Tabla::Form_Load() {
 }
 
 void Tabla::mnu_end_Click() {
+    if (m_joinedSeat >= 0) {
+        // A game joined over the network is left; the program goes on.
+        const Answer answer = m_platform.messageBox(
+            this, QStringLiteral(" Kilépés "), QStringLiteral("Kilépsz a hálózati játékból?\n\n"),
+            Buttons::YesNo, Icon::Question);
+        if (answer != Answer::Yes) return;
+        m_exiting = true;
+        emit leavingJoinedGame();
+        return;
+    }
     const Answer answer = m_platform.messageBox(this, QStringLiteral(" Kilépés "),
                                                 QStringLiteral("Biztos hogy Befejezed?\n\n"),
                                                 Buttons::YesNo, Icon::Question);
@@ -40,17 +51,46 @@ void Tabla::mnu_end_Click() {
 }
 
 void Tabla::mnu_UjParti_Click() {
+    beginNewGame();
+}
+
+bool Tabla::beginNewGame() {
+    // A game hosted on the network ends only when its host says so.
+    if (m_hosting && !m_hosting->stop(this)) return false;
     const Answer answer =
         m_platform.messageBox(this, QStringLiteral(" Új játék kezdése "),
                               QStringLiteral("Biztos hogy új játékot\nakarsz kezdeni?\n"),
                               Buttons::YesNo, Icon::Question);
-    if (answer != Answer::Yes) return;
+    if (answer != Answer::Yes) return false;
     // A table that could be read but not cleared is told; one missing or
     // unreadable is told when the names are confirmed.
     const PropertyStore::NewTable table = m_game.newGame();
     if (table == PropertyStore::NewTable::Unwritable)
         tellWriteFailed(m_platform, this, NewGameTable);
     if (table == PropertyStore::NewTable::Linked) tellNewGameRefused(m_platform, this);
+    return true;
+}
+
+bool Tabla::startNamedGame(const PerPlayer<QString>& names, const PerPlayer<SeatValue>& seats,
+                           int roundLimit, QWidget* parent) {
+    // The players are told when the table cannot give them a proper game;
+    // the game starts all the same.
+    const PropertyStore::NewTable table = m_game.confirmNames(names, seats, roundLimit);
+    // No game starts on a link; the names stay for another try.
+    if (table == PropertyStore::NewTable::Linked) {
+        tellNewGameRefused(m_platform, parent);
+        return false;
+    }
+    if (table == PropertyStore::NewTable::Unreadable) {
+        tellTableIncomplete(m_platform, parent, NewGameTable, 0, false);
+    } else {
+        if (table == PropertyStore::NewTable::Unwritable)
+            tellWriteFailed(m_platform, parent, NewGameTable);
+        const int records = m_game.table().newGameRecords();
+        if (records < TelekRecordCount)
+            tellTableIncomplete(m_platform, parent, NewGameTable, records, true);
+    }
+    return true;
 }
 
 void Tabla::mnu_player_num_Click() {
@@ -58,8 +98,13 @@ void Tabla::mnu_player_num_Click() {
 }
 
 void Tabla::mnu_jatekos_Click(int players) {
+    openNames(players, false);
+}
+
+void Tabla::openNames(int players, bool network) {
     m_game.choosePlayers(players);
     if (!m_playName) m_playName = new PlayName(*this);
+    m_playName->setNetworkGame(network);
     const QPoint corner = frameGeometry().topLeft();
     m_playName->move(corner + QPoint(boardPixels(1500), boardPixels(4500)));
     if (m_playName->isVisible()) m_playName->raise();
@@ -71,7 +116,7 @@ void Tabla::mnu_jatekos_Click(int players) {
 bool Tabla::Form_KeyDown(int key) {
     const bool rollKey = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
     // A computer player's roll is its own.
-    if (!rollKey || !m_game.display().rollEnabled || computerTurn()) return false;
+    if (!rollKey || !m_game.display().rollEnabled || computerTurn() || remoteTurn()) return false;
     Command1_Click();
     return true;
 }

@@ -12,6 +12,7 @@
 #include "windows/board/tabla.h"
 #include "windows/common/board_widgets.h"
 #include "windows/common/file_messages.h"
+#include "windows/network/network_hosting.h"
 #include "windows/saves/frm_filebetolt.h"
 #include "windows/saves/frm_filement.h"
 
@@ -181,6 +182,9 @@ void Tabla::mnu_betolt_Click() {
     if (dialog.LoadPlayPath.isEmpty()) return;
 
     const int k = dialog.LoadRow;
+    // A game hosted on the network ends only when its host says so.
+    if (m_hosting && !m_hosting->stop(this)) return;
+    m_hosting.reset();
     // A game being set up gives way to the loaded one.
     const LoadedGame game = m_game.load(k);
     if (!game.ok()) {
@@ -193,6 +197,13 @@ void Tabla::mnu_betolt_Click() {
     if (static_cast<int>(game.table.size()) < TelekRecordCount)
         tellTableIncomplete(m_platform, this, saveTabPath(k), static_cast<int>(game.table.size()),
                             true);
+    // A network game's seats wait for their players again.
+    for (int p = 1; p <= m_state.playerCount; ++p)
+        if (m_state.players[p].active && m_state.players[p].seat == SeatNetwork) {
+            m_hosting = std::make_unique<NetworkHosting>(*this);
+            m_hosting->open(networkPort);
+            break;
+        }
 }
 
 } // namespace zv

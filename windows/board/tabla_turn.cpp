@@ -64,7 +64,15 @@ void Tabla::stopMove() {
 }
 
 bool Tabla::computerTurn() const {
-    return m_state.playerCount > 0 && isComputer(m_state, m_state.currentPlayer);
+    // A computer's turn in a game joined over the network is its host's.
+    return m_state.playerCount > 0 && isComputer(m_state, m_state.currentPlayer) &&
+           !m_game.followsJudge();
+}
+
+bool Tabla::remoteTurn() const {
+    // In a joined game the mirrored buttons already say whose turn is here.
+    return isPlayer(m_state.currentPlayer) &&
+           m_state.players[m_state.currentPlayer].seat == SeatNetwork && !m_game.followsJudge();
 }
 
 void Tabla::scheduleComputer() {
@@ -141,14 +149,15 @@ void Tabla::showDisplay() {
     // A computer player presses its own roll button, and the board's
     // mortgage window, which is the current player's, is not the people's
     // while it plays.
-    const bool computer = computerTurn();
+    const bool computer = computerTurn() || remoteTurn();
     const bool roll = d.rollEnabled && !computer;
     if (Command1->isEnabled() != roll) Command1->setEnabled(roll);
     if (mnu_player_num->menuAction()->isEnabled() != d.playersMenuEnabled)
         mnu_player_num->menuAction()->setEnabled(d.playersMenuEnabled);
     const bool mortgage = d.assetButtonsEnabled && !computer;
     if (cmd_Zalog->isEnabled() != mortgage) cmd_Zalog->setEnabled(mortgage);
-    if (cmd_advet->isEnabled() != d.assetButtonsEnabled) cmd_advet->setEnabled(d.assetButtonsEnabled);
+    const bool trade = d.assetButtonsEnabled && !remoteTurn();
+    if (cmd_advet->isEnabled() != trade) cmd_advet->setEnabled(trade);
     if (dk_keret->isVisibleTo(this) != d.diceFrameShown) dk_keret->setVisible(d.diceFrameShown);
 }
 

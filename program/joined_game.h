@@ -1,0 +1,56 @@
+#pragma once
+// A game hosted on another computer, joined: a board of its own that shows
+// the host's game as it goes and opens here only what the host's game asks
+// of this player's seat. The game here decides nothing: it follows the
+// host's through the joiner and plays on a table held in memory, so nothing
+// of a joined game reaches this computer's disk.
+
+#include "engine/game.h"
+#include "engine/game_story.h"
+#include "engine/property_store.h"
+#include "engine/seats.h"
+#include "windows/board/table_decisions.h"
+#include "windows/network/join_dialog.h"
+
+#include <QObject>
+#include <memory>
+
+namespace zv {
+
+class Platform;
+class Tabla;
+namespace net {
+class Joiner;
+}
+
+class JoinedGame : public QObject {
+    Q_OBJECT
+public:
+    JoinedGame(Platform& platform, const JoinRequest& request);
+    ~JoinedGame() override;
+
+    Tabla& board() { return *m_board; }
+    Game& game() { return m_game; }
+    net::Joiner& joiner() { return *m_joiner; }
+
+signals:
+    // The joined game is over for this player: he left, the host is gone,
+    // or the host turned him away (`why`, for the player; empty when he
+    // left).
+    void ended(const QString& why);
+
+private:
+    Platform& m_platform;
+    GameState m_state;
+    MemoryStore m_table{{}};
+    PlatformSurroundings m_outside;
+    Seats m_seats;
+    Game m_game;
+    GameStory m_story;
+    std::unique_ptr<Tabla> m_board;
+    std::unique_ptr<TableDecisions> m_people;
+    std::unique_ptr<net::Joiner> m_joiner;
+    bool m_ended = false;
+};
+
+} // namespace zv

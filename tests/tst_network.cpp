@@ -1,0 +1,194 @@
+// Network play through the windows: the join dialog, the names dialog of a
+// hosted game and its waiting window, and a game played by a person at the
+// host's board and one at a joined board in the same process, over the
+// loopback interface.
+
+#include "fixture.h"
+#include "net/host.h"
+#include "net/joiner.h"
+#include "net/snapshot.h"
+#include "program/joined_game.h"
+#include "windows/board/play_name.h"
+#include "windows/cards/frm_telek.h"
+#include "windows/network/host_lobby.h"
+#include "windows/network/join_dialog.h"
+#include "windows/network/network_hosting.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+
+using namespace zv;
+
+namespace {
+
+std::uint64_t digestOf(const Game& game) {
+    return net::stateDigest(net::snapshotOf(game));
+}
+
+} // namespace
+
+class TestNetwork : public QObject {
+    Q_OBJECT
+private slots:
+    void joinDialog_data();
+    void joinDialog();
+    void hostedGameWaitsForItsSeats();
+    void aGameAcrossTwoBoards();
+
+private:
+    // Opens "Játék indítása hálózaton…" and the names dialog for `names`
+    // (an empty name: a network seat), then "Rendben": the waiting window.
+    HostLobby& host(BoardFixture& f, const QStringList& names);
+};
+
+void TestNetwork::joinDialog_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("ready");
+    QTest::addColumn<QString>("taken"); // the address as it is tried
+    QTest::newRow("all typed") << " 192.168.1.5 " << "123456" << " Béla " << true << "192.168.1.5";
+    QTest::newRow("a name of the network") << "jatek.example" << "000001" << "Cili" << true
+                                           << "jatek.example";
+    QTest::newRow("IPv6 in brackets") << "[fe80::1%eth0]" << "654321" << "Dani" << true
+                                      << "fe80::1%eth0";
+    QTest::newRow("no address") << "" << "123456" << "Béla" << false << "";
+    QTest::newRow("a command in the address") << "host; rm -rf ~" << "123456" << "Béla" << false
+                                              << "";
+    QTest::newRow("a short code") << "10.0.0.2" << "12345" << "Béla" << false << "";
+    QTest::newRow("no name") << "10.0.0.2" << "123456" << "   " << false << "";
+}
+
+void TestNetwork::joinDialog() {
+    QFETCH(QString, address);
+    QFETCH(QString, code);
+    QFETCH(QString, name);
+    QFETCH(bool, ready);
+    QFETCH(QString, taken);
+    JoinDialog dialog(nullptr, 47300);
+    QCOMPARE(dialog.tx_Port->value(), 47300);
+    dialog.tx_Cim->setText(address);
+    QTest::keyClicks(dialog.tx_Kod, code + QStringLiteral("x"));
+    QCOMPARE(dialog.tx_Kod->text(), code.left(6)); // digits only
+    dialog.tx_Nev->setText(name);
+    QCOMPARE(dialog.cmd_Csatlakozas->isEnabled(), ready);
+    QCOMPARE(dialog.lb_Hiba->text().isEmpty(), ready);
+    dialog.cmd_Csatlakozas->click();
+    QCOMPARE(dialog.request() != nullptr, ready);
+    if (!ready) return;
+    QCOMPARE(dialog.request()->address, taken);
+    QCOMPARE(dialog.request()->code, code);
+    QCOMPARE(dialog.request()->name, name.trimmed());
+    QCOMPARE(dialog.request()->port, quint16(47300));
+}
+
+HostLobby& TestNetwork::host(BoardFixture& f, const QStringList& names) {
+    f.board->networkPort = 0;
+    f.platform.answers.enqueue(Answer::Yes); // "Biztos hogy új játékot akarsz kezdeni?"
+    f.board->mnu_HalozatiJatek_Click();
+    PlayName& dialog = *f.board->playName();
+    [&] {
+        QVERIFY(dialog.isVisible());
+        QVERIFY(dialog.networkGame());
+        QVERIFY(dialog.JatekosSzam->isVisible());
+        QVERIFY(!dialog.Label3->isVisible());
+    }();
+    dialog.JatekosSzam->setCurrentIndex(int(names.size()) - 2);
+    emit dialog.JatekosSzam->activated(int(names.size()) - 2);
+    for (int k = 0; k < int(names.size()); ++k) {
+        if (names[k].isEmpty())
+            dialog.Halozati[k]->setChecked(true);
+        else
+            dialog.Text1[k]->setText(names[k]);
+    }
+    dialog.Command1->click();
+    return *f.board->hosting()->lobby();
+}
+
+void TestNetwork::hostedGameWaitsForItsSeats() {
+    BoardFixture f;
+    HostLobby& lobby = host(f, {"Anna", "", "Cili"});
+    QCOMPARE(f.state.playerCount, 3);
+    QVERIFY(lobby.isVisible());
+    QCOMPARE(lobby.lb_Kod->accessibleName().size(), 12); // "Kód: " and six digits
+    QVERIFY(lobby.lb_Hely[0]->text().endsWith("Anna (ezen a gépen)"));
+    QCOMPARE(lobby.lb_Hely[1]->text(), QString("2. játékos: várakozás egy hálózati játékosra…"));
+    QVERIFY(!lobby.lb_Hely[3]->isVisibleTo(&lobby));
+    QVERIFY(!lobby.cmd_Inditas->isEnabled());
+    QVERIFY(lobby.cmd_InditasMost->isEnabled());
+    QCOMPARE(f.state.phase, Phase::None); // nothing begun while it waits
+
+    // Started early: the seat nobody took is the computer's.
+    lobby.cmd_InditasMost->click();
+    QCOMPARE(f.state.phase, Phase::Playing);
+    QCOMPARE(f.state.players[2].name, QString("Gép 2"));
+    QCOMPARE(f.state.players[2].seat, SeatAdvanced);
+    QCOMPARE(f.state.players[3].seat, SeatPerson);
+    QVERIFY(!lobby.isVisible());
+}
+
+void TestNetwork::aGameAcrossTwoBoards() {
+    BoardFixture f;
+    f.checkLeftovers = false;
+    HostLobby& lobby = host(f, {"Anna", ""});
+    net::Host& hosted = f.board->hosting()->host();
+
+    JoinRequest request{QStringLiteral("127.0.0.1"), hosted.port(), hosted.code(),
+                        QStringLiteral("Béla"), false};
+    JoinedGame joined(f.platform, request);
+    QSignalSpy welcomed(&joined.joiner(), &net::Joiner::welcomed);
+    QTRY_COMPARE(welcomed.size(), 1);
+    QCOMPARE(welcomed[0][0].toInt(), 2);
+    QTRY_COMPARE(lobby.lb_Hely[1]->text(), QString("2. játékos: Béla csatlakozott"));
+    QVERIFY(lobby.cmd_Inditas->isEnabled());
+    lobby.cmd_Inditas->click();
+    QCOMPARE(f.state.players[2].name, QString("Béla"));
+    QCOMPARE(f.state.players[2].seat, SeatNetwork);
+    Tabla& theirs = joined.board();
+    QTRY_COMPARE(joined.game().state().phase, Phase::Playing);
+    QTRY_COMPARE(digestOf(joined.game()), digestOf(f.assembly->game()));
+
+    // Anna's turn: her roll button here, none there.
+    QVERIFY(f.board->Command1->isEnabled());
+    QVERIFY(!theirs.Command1->isEnabled());
+    f.roll(1, 2); // onto a street, whose card she closes
+    QTRY_COMPARE(digestOf(joined.game()), digestOf(f.assembly->game()));
+
+    // Béla's turn: his roll button there, none here; his card opens there.
+    QTRY_COMPARE(f.state.currentPlayer, 2);
+    QTRY_VERIFY(theirs.Command1->isEnabled());
+    QVERIFY(!f.board->Command1->isEnabled());
+    QVERIFY(!f.board->cmd_advet->isEnabled());
+    bool cardOpened = false;
+    f.platform.scripts["frm_Telek"] = [&](QDialog& card) {
+        cardOpened = true;
+        static_cast<frm_Telek&>(card).cmd_Megvesz->click();
+    };
+    f.queueRoll(2, 4); // to field 6, a street
+    theirs.Command1_Click();
+    for (int i = 0; i < 200 && f.state.currentPlayer == 2; ++i) {
+        f.runDice();
+        f.runSteps();
+        QTest::qWait(5);
+    }
+    QVERIFY(cardOpened);
+    QTRY_COMPARE(digestOf(joined.game()), digestOf(f.assembly->game()));
+    QCOMPARE(f.assembly->game().table().ownerOf(6), std::optional<int>(2));
+    QCOMPARE(theirs.lb_Birtokos[6]->text(), f.board->lb_Birtokos[6]->text());
+
+    // Left: the host's game waits for him.
+    QSignalSpy lost(&hosted, &net::Host::seatLost);
+    f.platform.answers.enqueue(Answer::Yes); // "Kilépsz a hálózati játékból?"
+    theirs.mnu_end_Click();
+    QTRY_COMPARE(lost.size(), 1);
+}
+
+QTEST_MAIN(TestNetwork)
+#include "tst_network.moc"

@@ -1,0 +1,45 @@
+// Network play from the board: a game hosted here for players on other
+// computers, and the way to one hosted elsewhere.
+
+#include "platform/platform.h"
+#include "windows/board/play_name.h"
+#include "windows/board/tabla.h"
+#include "windows/network/join_dialog.h"
+#include "windows/network/network_hosting.h"
+
+namespace zv {
+
+void Tabla::mnu_HalozatiJatek_Click() {
+    if (m_game.followsJudge()) return;
+    if (!beginNewGame()) return;
+    m_game.reset();
+    openNames(std::max(2, m_state.playerCount), true);
+}
+
+void Tabla::hostNetworkGame(const PerPlayer<QString>& names, const PerPlayer<SeatValue>& seats,
+                            const PerPlayer<bool>& network, int roundLimit) {
+    m_hosting.reset();
+    m_hosting = std::make_unique<NetworkHosting>(*this, names, seats, network, roundLimit);
+    m_hosting->open(networkPort);
+}
+
+void Tabla::mnu_Csatlakozas_Click() {
+    if (m_game.followsJudge()) return;
+    JoinDialog dialog(this, m_lastJoin.port > 0 ? m_lastJoin.port : NetworkHosting::defaultPort());
+    dialog.setRequest(m_lastJoin);
+    m_platform.runModal(dialog);
+    const JoinRequest* request = dialog.request();
+    if (!request) return;
+    m_lastJoin = *request;
+    emit joinRequested(*request);
+}
+
+void Tabla::setJoined(int seat) {
+    m_joinedSeat = seat;
+    // The game is the host's: it is begun, saved and loaded there.
+    for (QAction* item : {mnu_UjParti, mnu_ment, mnu_betolt, mnu_player_num->menuAction(),
+                          mnu_halozat->menuAction(), mnu_adatbazis->menuAction()})
+        item->setEnabled(false);
+}
+
+} // namespace zv

@@ -1,0 +1,63 @@
+#pragma once
+// The waiting window of a game hosted on the network: where the joiners
+// find it (the addresses and the port, which the host may change), the
+// six-digit join code, and each network seat, free or taken ("Béla
+// csatlakozott"). "&Indítás" starts the game once every network seat is
+// taken; "Indítás &most" starts it before, the computer playing the seats
+// nobody took. It does not block the board.
+
+#include "engine/game_state.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <array>
+
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+namespace zv {
+
+class HostLobby : public QDialog {
+    Q_OBJECT
+public:
+    explicit HostLobby(QWidget* parent);
+
+    QLabel* lb_Cim = nullptr;
+    QLabel* lb_Kod = nullptr;
+    QSpinBox* tx_Port = nullptr;
+    QPushButton* cmd_Port = nullptr;
+    std::array<QLabel*, MaxPlayers> lb_Hely{};
+    QLabel* lb_Nezok = nullptr;
+    QPushButton* cmd_Inditas = nullptr;
+    QPushButton* cmd_InditasMost = nullptr;
+    QPushButton* cmd_Megse = nullptr;
+
+    // The seats of the game: who plays each (a name, or empty for a
+    // network seat nobody has taken yet) and which are the network's.
+    void setSeats(int players, const PerPlayer<QString>& names, const PerPlayer<bool>& network);
+    // Listening, or why it could not.
+    void setListening(const QStringList& addresses, quint16 port, const QString& code);
+    void setListenFailed(const QString& why, quint16 port);
+    void seatTaken(int seat, const QString& name);
+    void seatFreed(int seat);
+    void setWatchers(int count);
+    bool allTaken() const;
+
+signals:
+    // The host wants to listen on another port.
+    void portChosen(quint16 port);
+    // Start the game; `early`: before every network seat is taken.
+    void start(bool early);
+
+private:
+    void showSeat(int seat);
+    void recheck();
+
+    int m_players = 0;
+    PerPlayer<QString> m_names{};
+    PerPlayer<bool> m_network{};
+    bool m_listening = false;
+};
+
+} // namespace zv

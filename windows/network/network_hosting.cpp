@@ -1,0 +1,195 @@
+#include "windows/network/network_hosting.h"
+
+#include "net/host.h"
+#include "platform/platform.h"
+#include "windows/board/tabla.h"
+#include "windows/network/host_lobby.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace zv {
+
+NetworkHosting::NetworkHosting(Tabla& board, const PerPlayer<QString>& names,
+                               const PerPlayer<SeatValue>& seats, const PerPlayer<bool>& network,
+                               int roundLimit)
+    : m_board(board), m_host(std::make_unique<net::Host>(board.game())), m_names(names),
+      m_seats(seats), m_network(network), m_roundLimit(roundLimit) {
+    wire();
+}
+
+NetworkHosting::NetworkHosting(Tabla& board)
+    : m_board(board), m_host(std::make_unique<net::Host>(board.game())), m_loaded(true) {
+    const GameState& s = board.state();
+    for (int k = 1; k <= MaxPlayers; ++k) {
+        m_names[k] = s.players[k].name;
+        m_seats[k] = s.players[k].seat;
+        m_network[k] = k <= s.playerCount && s.players[k].active && s.players[k].seat == SeatNetwork;
+    }
+    m_roundLimit = s.roundLimit;
+    wire();
+}
+
+void NetworkHosting::wire() {
+    PerPlayer<QString> reserved{};
+    for (int k = 1; k <= MaxPlayers; ++k)
+        if (m_network[k]) reserved[k] = m_names[k].trimmed();
+    m_host->setNetworkSeats(m_network, reserved);
+    // A joiner's roll is the board's roll button pressed for him.
+    m_host->onRoll = [this](int) { m_board.Command1_Click(); };
+    connect(m_host.get(), &net::Host::joined, this, [this](int seat, const QString& name) {
+        if (!m_lobby) return;
+        if (seat == 0)
+            m_lobby->setWatchers(m_host->watchers());
+        else
+            m_lobby->seatTaken(seat, name);
+    });
+    connect(m_host.get(), &net::Host::left, this, [this](int seat, const QString&) {
+        if (!m_lobby) return;
+        if (seat == 0)
+            m_lobby->setWatchers(m_host->watchers());
+        else if (!m_started)
+            m_lobby->seatFreed(seat);
+    });
+    connect(m_host.get(), &net::Host::seatLost, this, &NetworkHosting::seatLost);
+    connect(m_host.get(), &net::Host::seatBack, this, &NetworkHosting::seatBack);
+}
+
+NetworkHosting::~NetworkHosting() {
+    for (QPointer<QMessageBox>& box : m_waiting)
+        delete box.data();
+    if (m_board.routeSeat)
+        for (int k = 1; k <= MaxPlayers; ++k)
+            if (m_network[k]) m_board.routeSeat(k, nullptr);
+    m_host->close();
+}
+
+quint16 NetworkHosting::defaultPort() {
+    return net::Host::DefaultPort;
+}
+
+void NetworkHosting::open(quint16 port) {
+    m_lobby = std::make_unique<HostLobby>(&m_board);
+    PerPlayer<QString> shown{};
+    for (int k = 1; k <= MaxPlayers; ++k)
+        shown[k] = m_network[k] ? QString() : m_names[k];
+    m_lobby->setSeats(m_board.state().playerCount, shown, m_network);
+    connect(m_lobby.get(), &HostLobby::portChosen, this, &NetworkHosting::listen);
+    connect(m_lobby.get(), &HostLobby::start, this, &NetworkHosting::start);
+    connect(m_lobby.get(), &QDialog::rejected, this, [this] {
+        // "Mégse": nobody is hosted any more; the board stays as it was.
+        QMetaObject::invokeMethod(
+            &m_board, [board = &m_board] { board->endHosting(); }, Qt::QueuedConnection);
+    });
+    listen(port);
+    m_lobby->show();
+    m_lobby->raise();
+}
+
+void NetworkHosting::listen(quint16 port) {
+    m_host->close();
+    if (m_host->listen(port)) {
+        m_lobby->setListening(m_host->addresses(), m_host->port(), m_host->code());
+        // The port chosen is the one offered next time.
+        if (port != 0) m_board.networkPort = port;
+    } else {
+        m_lobby->setListenFailed(m_host->errorText(), port);
+    }
+}
+
+void NetworkHosting::start(bool early) {
+    if (m_loaded) {
+        // The loaded game goes on: each network seat to its player, or to
+        // the computer when nobody came back for it.
+        for (int k = 1; k <= MaxPlayers; ++k) {
+            if (!m_network[k]) continue;
+            if (m_host->seatTaken(k)) {
+                if (m_board.routeSeat) m_board.routeSeat(k, &m_host->seat(k));
+            } else if (early) {
+                m_board.game().handSeatTo(k, SeatAdvanced);
+                m_network[k] = false;
+            } else {
+                return;
+            }
+        }
+        m_started = true;
+        m_lobby->hide();
+        m_board.focusRoll();
+        return;
+    }
+    PerPlayer<QString> names = m_names;
+    PerPlayer<SeatValue> seats = m_seats;
+    const int players = m_board.state().playerCount;
+    for (int k = 1; k <= players; ++k) {
+        if (!m_network[k]) continue;
+        if (m_host->seatTaken(k)) {
+            names[k] = m_host->seatName(k);
+            seats[k] = SeatNetwork;
+        } else if (early) {
+            // Nobody took the seat: the computer plays it.
+            names[k] = QStringLiteral("Gép %1").arg(k);
+            seats[k] = SeatAdvanced;
+        } else {
+            return;
+        }
+    }
+    for (int k = 1; k <= players; ++k)
+        if (seats[k] == SeatNetwork && m_board.routeSeat) m_board.routeSeat(k, &m_host->seat(k));
+    if (!m_board.startNamedGame(names, seats, m_roundLimit, m_lobby.get())) {
+        for (int k = 1; k <= players; ++k)
+            if (seats[k] == SeatNetwork && m_board.routeSeat) m_board.routeSeat(k, nullptr);
+        return;
+    }
+    m_started = true;
+    m_lobby->hide();
+    m_board.focusRoll();
+}
+
+bool NetworkHosting::stop(QWidget* parent) {
+    if (m_started && m_board.state().running()) {
+        const Answer answer = m_board.platform().messageBox(
+            parent, QStringLiteral("Hálózati játék"),
+            QStringLiteral("A hálózati játék véget ér, a többi játékos kilép belőle.\n"
+                           "Biztosan ezt akarod?"),
+            Buttons::YesNo, Icon::Question);
+        if (answer != Answer::Yes) return false;
+    }
+    m_host->close();
+    return true;
+}
+
+void NetworkHosting::seatLost(int seat) {
+    if (!isPlayer(seat) || !m_started) return;
+    const QString name = m_board.state().players[seat].name;
+    QMessageBox* box = m_waiting[seat].data();
+    if (!box) {
+        box = new QMessageBox(QMessageBox::Information, QStringLiteral("Hálózati játék"), QString(),
+                              QMessageBox::NoButton, &m_board);
+        box->setObjectName(QStringLiteral("frm_Kapcsolat"));
+        box->setWindowModality(Qt::NonModal);
+        QPushButton* takeOver = box->addButton(QStringLiteral("&Gép veszi át"), QMessageBox::AcceptRole);
+        takeOver->setObjectName(QStringLiteral("cmd_GepVesziAt"));
+        connect(takeOver, &QPushButton::clicked, this, [this, seat] { handOver(seat); });
+        m_waiting[seat] = box;
+    }
+    box->setText(QStringLiteral("Várakozás: %1 kapcsolata megszakadt…").arg(name));
+    box->setInformativeText(QStringLiteral("Ha újra csatlakozik ugyanazzal a kóddal és névvel, "
+                                           "folytathatja. A helyét a gép is átveheti."));
+    box->show();
+}
+
+void NetworkHosting::seatBack(int seat) {
+    if (!isPlayer(seat)) return;
+    if (QMessageBox* box = m_waiting[seat].data()) box->hide();
+}
+
+void NetworkHosting::handOver(int seat) {
+    if (!isPlayer(seat) || !m_network[seat]) return;
+    m_board.game().handSeatTo(seat, SeatAdvanced);
+    if (m_board.routeSeat) m_board.routeSeat(seat, nullptr);
+    if (m_board.seatAnswerer) m_host->handOver(seat, m_board.seatAnswerer(seat));
+    m_network[seat] = false;
+    if (QMessageBox* box = m_waiting[seat].data()) box->hide();
+}
+
+} // namespace zv

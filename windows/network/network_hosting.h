@@ -1,0 +1,71 @@
+#pragma once
+// A game hosted on the network from the board: the host listening for the
+// joiners, the waiting window until the game starts, the seats of the
+// joiners routed to them, and what the board shows when one of them is
+// gone ("Várakozás: Béla kapcsolata megszakadt…", with the choice to let
+// the computer take the seat over).
+
+#include "engine/game_state.h"
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class QMessageBox;
+class QWidget;
+
+namespace zv {
+
+class HostLobby;
+class Tabla;
+namespace net {
+class Host;
+}
+
+class NetworkHosting : public QObject {
+    Q_OBJECT
+public:
+    // A new game: its names and seats as the names dialog took them, the
+    // network seats' names kept for their players.
+    NetworkHosting(Tabla& board, const PerPlayer<QString>& names, const PerPlayer<SeatValue>& seats,
+                   const PerPlayer<bool>& network, int roundLimit);
+    // A saved network game just loaded: its network seats wait for their
+    // players again, each under the name it was saved with.
+    explicit NetworkHosting(Tabla& board);
+    ~NetworkHosting() override;
+
+    // The port a game is hosted on and joined at unless the player changes it.
+    static quint16 defaultPort();
+
+    // Listens on `port` (0: any free one) and opens the waiting window.
+    void open(quint16 port);
+    // Ends the hosting, when no game has started or its player agrees
+    // (asked over `parent`); false when the game goes on.
+    bool stop(QWidget* parent);
+
+    net::Host& host() { return *m_host; }
+    HostLobby* lobby() const { return m_lobby.get(); }
+    bool started() const { return m_started; }
+    // The seat of a player gone given to the computer ("Gép veszi át").
+    void handOver(int seat);
+
+private:
+    void wire();
+    void listen(quint16 port);
+    void start(bool early);
+    void seatLost(int seat);
+    void seatBack(int seat);
+
+    Tabla& m_board;
+    std::unique_ptr<net::Host> m_host;
+    std::unique_ptr<HostLobby> m_lobby;
+    PerPlayer<QString> m_names;
+    PerPlayer<SeatValue> m_seats;
+    PerPlayer<bool> m_network;
+    int m_roundLimit = 0;
+    bool m_loaded = false;
+    bool m_started = false;
+    PerPlayer<QPointer<QMessageBox>> m_waiting{};
+};
+
+} // namespace zv

@@ -141,6 +141,11 @@ public:
     // Records 1..39 of the judge's table, into the table this game plays on.
     bool mirrorTable(const std::vector<TelekRecord>& table);
     void mirrorDisplay(const BoardDisplay& display) { m_display = display; }
+    // The card of a landing on `field` is open at the judge's game (0: none
+    // is): what its questions (canBuy, canBuild) allow now.
+    void mirrorLanding(int field) {
+        if (m_judge) m_landing = field;
+    }
     // An event of the judge's game, told to this game's listeners as it was
     // told there (the state, table and board mirrored before it).
     void mirrorEvent(const GameEvent& event) { report(event); }

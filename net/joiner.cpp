@@ -206,7 +206,11 @@ void Joiner::answer(const Question& question) {
                 visit.amount = q.amount;
                 visit.groupOwned = q.groupOwned;
                 visit.table = g.table().readAll();
+                // The card of the landing is open here while it is asked:
+                // what may be bought and built on then is asked of the mirror.
+                g.mirrorLanding(q.field);
                 d.propertyVisit(g, visit);
+                g.mirrorLanding(0);
                 return reply::Done{};
             },
             [&](const ask::JailChoice&) -> Reply { return reply::Jail{d.jailChoice(g)}; },

@@ -8,6 +8,9 @@ namespace zv {
 
 JoinedGame::JoinedGame(Platform& platform, const JoinRequest& request)
     : m_platform(platform), m_outside(platform), m_game(m_state, m_table, m_outside, m_seats) {
+    // The game plays on a table held here, which the windows read through
+    // the game; its name is no file's.
+    m_state.tablePath = QStringLiteral("(hálózati játék)");
     m_game.keepStory(&m_story);
     m_board = std::make_unique<Tabla>(m_game, m_story, platform);
     m_people = std::make_unique<TableDecisions>(*m_board);

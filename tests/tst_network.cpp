@@ -117,7 +117,7 @@ void TestNetwork::hostedGameWaitsForItsSeats() {
     HostLobby& lobby = host(f, {"Anna", "", "Cili"});
     QCOMPARE(f.state.playerCount, 3);
     QVERIFY(lobby.isVisible());
-    QCOMPARE(lobby.lb_Kod->accessibleName().size(), 12); // "Kód: " and six digits
+    QCOMPARE(lobby.lb_Kod->accessibleName().size(), 11); // "Kód: " and six digits
     QVERIFY(lobby.lb_Hely[0]->text().endsWith("Anna (ezen a gépen)"));
     QCOMPARE(lobby.lb_Hely[1]->text(), QString("2. játékos: várakozás egy hálózati játékosra…"));
     QVERIFY(!lobby.lb_Hely[3]->isVisibleTo(&lobby));
@@ -144,7 +144,11 @@ void TestNetwork::aGameAcrossTwoBoards() {
                         QStringLiteral("Béla"), false};
     JoinedGame joined(f.platform, request);
     QSignalSpy welcomed(&joined.joiner(), &net::Joiner::welcomed);
-    QTRY_COMPARE(welcomed.size(), 1);
+    QSignalSpy failed(&joined.joiner(), &net::Joiner::failed);
+    QSignalSpy refused(&joined.joiner(), &net::Joiner::refused);
+    QTRY_COMPARE(welcomed.size() + failed.size() + refused.size(), 1);
+    if (!failed.isEmpty() || !refused.isEmpty())
+        QFAIL(qPrintable((failed.isEmpty() ? refused : failed)[0][0].toString()));
     QCOMPARE(welcomed[0][0].toInt(), 2);
     QTRY_COMPARE(lobby.lb_Hely[1]->text(), QString("2. játékos: Béla csatlakozott"));
     QVERIFY(lobby.cmd_Inditas->isEnabled());

@@ -182,7 +182,7 @@ public:
     // its strength, the people): what takes over a network seat.
     std::function<Decisions&(int player)> seatAnswerer;
     // The hosting given up ("Mégse" of the waiting window).
-    void endHosting() { m_hosting.reset(); }
+    void endHosting();
     // This board shows a game hosted elsewhere, in which it plays `seat`
     // (0: it watches): nothing of the game is started, saved or loaded here.
     void setJoined(int seat);

@@ -7,6 +7,9 @@
 #include "windows/network/join_dialog.h"
 #include "windows/network/network_hosting.h"
 
+#include <QAction>
+#include <QMenu>
+
 namespace zv {
 
 void Tabla::mnu_HalozatiJatek_Click() {
@@ -21,6 +24,10 @@ void Tabla::hostNetworkGame(const PerPlayer<QString>& names, const PerPlayer<Sea
     m_hosting.reset();
     m_hosting = std::make_unique<NetworkHosting>(*this, names, seats, network, roundLimit);
     m_hosting->open(networkPort);
+}
+
+void Tabla::endHosting() {
+    m_hosting.reset();
 }
 
 void Tabla::mnu_Csatlakozas_Click() {

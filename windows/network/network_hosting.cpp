@@ -13,13 +13,13 @@ namespace zv {
 NetworkHosting::NetworkHosting(Tabla& board, const PerPlayer<QString>& names,
                                const PerPlayer<SeatValue>& seats, const PerPlayer<bool>& network,
                                int roundLimit)
-    : m_board(board), m_host(std::make_unique<net::Host>(board.game())), m_names(names),
-      m_seats(seats), m_network(network), m_roundLimit(roundLimit) {
-    wire();
+    : m_board(board), m_names(names), m_seats(seats), m_network(network),
+      m_roundLimit(roundLimit) {
+    makeHost();
 }
 
 NetworkHosting::NetworkHosting(Tabla& board)
-    : m_board(board), m_host(std::make_unique<net::Host>(board.game())), m_loaded(true) {
+    : m_board(board), m_loaded(true) {
     const GameState& s = board.state();
     for (int k = 1; k <= MaxPlayers; ++k) {
         m_names[k] = s.players[k].name;
@@ -27,10 +27,12 @@ NetworkHosting::NetworkHosting(Tabla& board)
         m_network[k] = k <= s.playerCount && s.players[k].active && s.players[k].seat == SeatNetwork;
     }
     m_roundLimit = s.roundLimit;
-    wire();
+    makeHost();
 }
 
-void NetworkHosting::wire() {
+void NetworkHosting::makeHost() {
+    if (m_host) m_host->close();
+    m_host = std::make_unique<net::Host>(m_board.game());
     PerPlayer<QString> reserved{};
     for (int k = 1; k <= MaxPlayers; ++k)
         if (m_network[k]) reserved[k] = m_names[k].trimmed();
@@ -70,10 +72,7 @@ quint16 NetworkHosting::defaultPort() {
 
 void NetworkHosting::open(quint16 port) {
     m_lobby = std::make_unique<HostLobby>(&m_board);
-    PerPlayer<QString> shown{};
-    for (int k = 1; k <= MaxPlayers; ++k)
-        shown[k] = m_network[k] ? QString() : m_names[k];
-    m_lobby->setSeats(m_board.state().playerCount, shown, m_network);
+    showSeatsFree();
     connect(m_lobby.get(), &HostLobby::portChosen, this, &NetworkHosting::listen);
     connect(m_lobby.get(), &HostLobby::start, this, &NetworkHosting::start);
     connect(m_lobby.get(), &QDialog::rejected, this, [this] {
@@ -86,8 +85,21 @@ void NetworkHosting::open(quint16 port) {
     m_lobby->raise();
 }
 
+void NetworkHosting::showSeatsFree() {
+    PerPlayer<QString> shown{};
+    for (int k = 1; k <= MaxPlayers; ++k)
+        shown[k] = m_network[k] ? QString() : m_names[k];
+    m_lobby->setSeats(m_board.state().playerCount, shown, m_network);
+}
+
 void NetworkHosting::listen(quint16 port) {
-    m_host->close();
+    // Another port: a host afresh, whoever had joined at the old one joins
+    // again at the new.
+    if (m_host->port() != 0) {
+        makeHost();
+        showSeatsFree();
+        m_lobby->setWatchers(0);
+    }
     if (m_host->listen(port)) {
         m_lobby->setListening(m_host->addresses(), m_host->port(), m_host->code());
         // The port chosen is the one offered next time.

@@ -50,7 +50,10 @@ public:
     void handOver(int seat);
 
 private:
-    void wire();
+    // The host of the game, afresh: its seats, and what it tells the board.
+    void makeHost();
+    // The waiting window's seats, the network's all free.
+    void showSeatsFree();
     void listen(quint16 port);
     void start(bool early);
     void seatLost(int seat);

@@ -25,7 +25,7 @@ protected:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QMainWindow window;
-    for (const char* menu : {"&Fájl", "&Beállítások", "&Játékosok", "&Help"})
+    for (const char* menu : {"&Fájl", "&Beállítások", "Há&lózat", "&Játékosok", "&Help"})
         window.menuBar()->addMenu(QString::fromUtf8(menu));
     window.setCentralWidget(new Surface(&window));
     const QStringList args = QCoreApplication::arguments();

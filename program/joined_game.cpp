@@ -32,6 +32,17 @@ JoinedGame::JoinedGame(Platform& platform, const JoinRequest& request)
     connect(m_joiner.get(), &net::Joiner::failed, this, end);
     connect(m_joiner.get(), &net::Joiner::hostGone, this,
             [end] { end(QStringLiteral("A játék gazdája kilépett, a hálózati játéknak vége.")); });
+    // Another player's connection broken or back: told for a few seconds.
+    const auto tell = [this](int seat, const QString& text) {
+        if (!isPlayer(seat)) return;
+        m_platform.noticeFor(m_board.get(), QStringLiteral("Hálózati játék"),
+                             text.arg(m_state.players[seat].name), Icon::Exclamation, 4000);
+    };
+    connect(m_joiner.get(), &net::Joiner::seatLost, this, [tell](int seat) {
+        tell(seat, QStringLiteral("Várakozás: %1 kapcsolata megszakadt…"));
+    });
+    connect(m_joiner.get(), &net::Joiner::seatBack, this,
+            [tell](int seat) { tell(seat, QStringLiteral("%1 újra csatlakozott.")); });
     connect(m_board.get(), &Tabla::leavingJoinedGame, this, [this, end] {
         m_joiner->leave();
         end(QString());

@@ -4,7 +4,9 @@
 #include "engine/board.h"
 #include "engine/telek_table.h"
 #include "fixture.h"
+#include "net/host.h"
 #include "program/app_setup.h"
+#include "program/joined_game.h"
 #include "table_kit.h"
 #include "windows/assets/asset_list.h"
 #include "windows/assets/frm_advet.h"
@@ -23,6 +25,9 @@
 #include "windows/common/board_widgets.h"
 #include "windows/editor/frm_adatbazis.h"
 #include "windows/help/frm_help.h"
+#include "windows/network/host_lobby.h"
+#include "windows/network/join_dialog.h"
+#include "windows/network/network_hosting.h"
 #include "windows/saves/frm_filebetolt.h"
 #include "windows/saves/frm_filement.h"
 #include "windows/story/naplo_panel.h"
@@ -43,6 +48,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSlider>
+#include <QTest>
 #include <QToolTip>
 #include <cstdio>
 
@@ -58,6 +64,63 @@ void shoot(QWidget& w, const QString& name) {
 }
 
 } // namespace
+
+// A game across two boards in this process: the host's names dialog and
+// waiting window, the join dialog, and the joiner's board in the host's
+// turn and at its own landing.
+void networkShots() {
+    BoardFixture f;
+    f.checkLeftovers = false;
+    f.board->networkPort = 0;
+    f.platform.answers.enqueue(Answer::Yes);
+    f.board->mnu_HalozatiJatek_Click();
+    PlayName& names = *f.board->playName();
+    names.Text1[0]->setText(QStringLiteral("Anna"));
+    names.Halozati[1]->setChecked(true);
+    names.Text1[1]->setText(QStringLiteral("Béla"));
+    shoot(names, QStringLiteral("network-names"));
+    names.Command1->click();
+    HostLobby& lobby = *f.board->hosting()->lobby();
+    // Addresses of the machine the picture is made on are nobody's business.
+    const auto hideAddresses = [&] {
+        lobby.lb_Cim->setText(QStringLiteral("192.168.1.5, 127.0.0.1"));
+    };
+    hideAddresses();
+    shoot(lobby, QStringLiteral("network-lobby-waiting"));
+
+    net::Host& host = f.board->hosting()->host();
+    JoinDialog dialog(nullptr, host.port());
+    dialog.setRequest({QStringLiteral("192.168.1.5"), host.port(), host.code(),
+                       QStringLiteral("Béla"), false});
+    shoot(dialog, QStringLiteral("network-join"));
+
+    JoinedGame joined(f.platform, {QStringLiteral("127.0.0.1"), host.port(), host.code(),
+                                   QStringLiteral("Béla"), false});
+    for (int i = 0; i < 200 && !host.seatTaken(2); ++i)
+        QTest::qWait(10);
+    hideAddresses();
+    shoot(lobby, QStringLiteral("network-lobby-joined"));
+    lobby.cmd_Inditas->click();
+    Tabla& theirs = joined.board();
+    theirs.resize(f.board->size());
+    theirs.show();
+    f.roll(3, 4);
+    QTest::qWait(100);
+    shoot(theirs, QStringLiteral("network-joined-board"));
+    f.platform.scripts[QStringLiteral("frm_Telek")] = [](QDialog& card) {
+        shoot(card, QStringLiteral("network-joined-card"));
+    };
+    f.queueRoll(1, 2);
+    theirs.Command1_Click();
+    for (int i = 0; i < 100 && f.state.currentPlayer == 2; ++i) {
+        f.runDice();
+        f.runSteps();
+        QTest::qWait(5);
+    }
+    f.platform.answers.enqueue(Answer::Yes);
+    theirs.mnu_end_Click();
+    QTest::qWait(100);
+}
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -380,5 +443,6 @@ int main(int argc, char** argv) {
         shoot(panel, QStringLiteral("log-long-top"));
         f.board->mnu_Naplo_Click();
     }
+    networkShots();
     return 0;
 }

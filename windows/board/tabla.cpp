@@ -321,6 +321,14 @@ void Tabla::buildMenus() {
     connect(mnu_Naplo, &QAction::triggered, this, &Tabla::mnu_Naplo_Click);
     connect(mnu_Statisztika, &QAction::triggered, this, &Tabla::mnu_Statisztika_Click);
 
+    mnu_halozat = menu(QStringLiteral("mnu_halozat"), QStringLiteral("Há&lózat"));
+    mnu_HalozatiJatek = item(mnu_halozat, QStringLiteral("mnu_HalozatiJatek"),
+                             QStringLiteral("Játék &indítása hálózaton…"));
+    mnu_Csatlakozas = item(mnu_halozat, QStringLiteral("mnu_Csatlakozas"),
+                           QStringLiteral("&Csatlakozás hálózati játékhoz…"));
+    connect(mnu_HalozatiJatek, &QAction::triggered, this, &Tabla::mnu_HalozatiJatek_Click);
+    connect(mnu_Csatlakozas, &QAction::triggered, this, &Tabla::mnu_Csatlakozas_Click);
+
     mnu_player_num = menu(QStringLiteral("mnu_player_num"), QStringLiteral("&Játékosok"));
     mnu_2jatekos =
         item(mnu_player_num, QStringLiteral("mnu_2jatekos"), QStringLiteral("&2 játékos"));
@@ -332,14 +340,6 @@ void Tabla::buildMenus() {
     connect(mnu_2jatekos, &QAction::triggered, this, [this] { mnu_jatekos_Click(2); });
     connect(mnu_3jatekos, &QAction::triggered, this, [this] { mnu_jatekos_Click(3); });
     connect(mnu_4jatekos, &QAction::triggered, this, [this] { mnu_jatekos_Click(4); });
-
-    mnu_halozat = menu(QStringLiteral("mnu_halozat"), QStringLiteral("&Hálózat"));
-    mnu_HalozatiJatek = item(mnu_halozat, QStringLiteral("mnu_HalozatiJatek"),
-                             QStringLiteral("Játék &indítása hálózaton…"));
-    mnu_Csatlakozas = item(mnu_halozat, QStringLiteral("mnu_Csatlakozas"),
-                           QStringLiteral("&Csatlakozás hálózati játékhoz…"));
-    connect(mnu_HalozatiJatek, &QAction::triggered, this, &Tabla::mnu_HalozatiJatek_Click);
-    connect(mnu_Csatlakozas, &QAction::triggered, this, &Tabla::mnu_Csatlakozas_Click);
 
     mnu_adatbazis = menu(QStringLiteral("mnu_adatbazis"), QStringLiteral("&Adatbázis"));
     mnu_adatbazis->menuAction()->setVisible(false);

@@ -141,6 +141,9 @@ public:
     // Records 1..39 of the judge's table, into the table this game plays on.
     bool mirrorTable(const std::vector<TelekRecord>& table);
     void mirrorDisplay(const BoardDisplay& display) { m_display = display; }
+    // The property whose card the judge's game has open for a player of
+    // this side (0: none), so that canBuy and canBuild answer here as there.
+    void mirrorLanding(int fieldNo) { m_landing = fieldNo; }
     // An event of the judge's game, told to this game's listeners as it was
     // told there (the state, table and board mirrored before it).
     void mirrorEvent(const GameEvent& event) { report(event); }

@@ -86,6 +86,7 @@ void Connection::retire() {
 void Connection::countBad(const QString& why) {
     if (m_closing) return;
     ++m_bad;
+    emit counted();
     qCWarning(zvNet).noquote() << "a bad message from seat" << seat << "at" << m_address << ":"
                                << why;
     if (m_bad >= BadMessageLimit) {

@@ -206,7 +206,9 @@ void Joiner::answer(const Question& question) {
                 visit.amount = q.amount;
                 visit.groupOwned = q.groupOwned;
                 visit.table = g.table().readAll();
+                g.mirrorLanding(q.field);
                 d.propertyVisit(g, visit);
+                g.mirrorLanding(0);
                 return reply::Done{};
             },
             [&](const ask::JailChoice&) -> Reply { return reply::Jail{d.jailChoice(g)}; },

@@ -41,6 +41,7 @@ MirrorView::~MirrorView() {
 void MirrorView::gameEvent(const Game& game, const GameEvent&) {
     const std::size_t at = next++;
     ++checked;
+    if (seen) seen(at);
     if (!fault.isEmpty()) return;
     if (at >= m_host.size() || m_host[at] != digestOf(game))
         fault = QStringLiteral("%1 differs at the host's event %2").arg(name).arg(at);

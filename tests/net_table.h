@@ -41,6 +41,8 @@ public:
     std::size_t next = 0;
     int checked = 0;
     QString fault; // the first event at which this view differed
+    // Told of every event with its index among the host's (the benchmark).
+    std::function<void(std::size_t)> seen;
 
     void gameEvent(const Game& game, const GameEvent& event) override;
 

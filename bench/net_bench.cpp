@@ -10,6 +10,8 @@
 #include <QMutex>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 
@@ -121,13 +123,29 @@ Result playGame(std::uint64_t seed, int joiners, int watchers) {
                seats);
 
     Result result;
+    const auto caughtUp = [&] {
+        std::size_t least = SIZE_MAX;
+        QMetaObject::invokeMethod(
+            &worker,
+            [&] {
+                for (auto& v : views)
+                    least = std::min(least, v->next);
+            },
+            Qt::BlockingQueuedConnection);
+        QMutexLocker hold(&stamps.lock);
+        return views.empty() || least >= stamps.at.size();
+    };
     const double start = threadCpu();
     int presses = 0;
-    for (; presses < Presses && host.press(); ++presses)
+    // Paced as people play: the next press once every board shows the last
+    // one, so that a delay is the way's and not a queue's.
+    for (; presses < Presses && host.press(); ++presses) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-    // What the presses sent leaves the host.
-    for (int i = 0; i < 50; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        for (int i = 0; i < 5000 && !caughtUp(); ++i) {
+            QThread::usleep(200);
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
+    }
     result.cpuPerPress = (threadCpu() - start) / std::max(presses, 1);
     QThread::msleep(200);
 

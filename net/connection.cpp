@@ -98,7 +98,8 @@ void Connection::countBad(const QString& why) {
 }
 
 void Connection::send(const QString& encoded) {
-    if (!m_closing && m_socket) m_socket->sendTextMessage(encoded);
+    if (!m_closing && m_socket && m_socket->state() == QAbstractSocket::ConnectedState)
+        m_socket->sendTextMessage(encoded);
 }
 
 void Connection::send(const Message& message) {

@@ -5,7 +5,11 @@
 // minute of the engine alone, a long computer game with the log open, the
 // load of a long story, and a line told to a story at its limit. Prints its figures; asserts nothing.
 //
-//   zv_bench [ROUNDS] [startup|presses|painted|repaint|resize|games|engine|long|load|full]...
+//   zv_bench [ROUNDS] [startup|presses|painted|repaint|resize|games|engine|long|load|full|
+//             network]...
+// "network": the time from a host's event to its showing on a joiner over
+// loopback, and the host's CPU a press with four joiners and eight watchers
+// against none.
 //   (run it through scripts/bench; no part named: all of them; "longclosed",
 //   the long game with the log closed, only when named)
 
@@ -13,6 +17,7 @@
 #include "engine/save_files.h"
 #include "engine/telek_table.h"
 #include "fixture.h"
+#include "net_bench.h"
 #include "players/headless_game.h"
 #include "program/app_setup.h"
 #include "robot.h"
@@ -571,7 +576,8 @@ void fullStory() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     setUpApplication(app);
-    // zv_bench [ROUNDS] [startup|presses|painted|repaint|resize|games|engine|long|load|full]...
+    // zv_bench [ROUNDS] [startup|presses|painted|repaint|resize|games|engine|long|load|full|
+    //          network]...
     int rounds = 15;
     QStringList parts;
     for (int i = 1; i < argc; ++i) {
@@ -606,5 +612,6 @@ int main(int argc, char** argv) {
     if (parts.contains(QLatin1String("longclosed"))) longGames(1000, false);
     if (wanted("load")) storyLoads(100000);
     if (wanted("full")) fullStory();
+    if (wanted("network")) bench::networkBench(std::max(3, rounds / 3));
     return 0;
 }

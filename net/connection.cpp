@@ -86,6 +86,7 @@ void Connection::retire() {
 void Connection::countBad(const QString& why) {
     if (m_closing) return;
     ++m_bad;
+    emit counted();
     qCWarning(zvNet).noquote() << "a bad message from seat" << seat << "at" << m_address << ":"
                                << why;
     if (m_bad >= BadMessageLimit) {
@@ -97,7 +98,8 @@ void Connection::countBad(const QString& why) {
 }
 
 void Connection::send(const QString& encoded) {
-    if (!m_closing && m_socket) m_socket->sendTextMessage(encoded);
+    if (!m_closing && m_socket && m_socket->state() == QAbstractSocket::ConnectedState)
+        m_socket->sendTextMessage(encoded);
 }
 
 void Connection::send(const Message& message) {

@@ -53,6 +53,8 @@ public:
     QString name;
 
 signals:
+    // A message refused or out of place was counted.
+    void counted();
     // A message read, from the event loop.
     void received(const zv::net::Message& message);
     // The connection is gone (closed by either side); emitted once.

@@ -6,6 +6,7 @@
 #include <QNetworkInterface>
 #include <QRandomGenerator>
 #include <QTimer>
+#include <utility>
 
 namespace zv::net {
 
@@ -65,6 +66,11 @@ Host::Host(Game& game, QObject* parent)
 Host::~Host() {
     m_game.removeListener(this);
     close();
+    const std::vector<Connection*> connections = std::exchange(m_connections, {});
+    for (Connection* c : connections) {
+        c->disconnect(this);
+        delete c;
+    }
 }
 
 bool Host::listen(quint16 port) {
@@ -136,7 +142,9 @@ void Host::handOver(int player, Decisions& computer) {
 void Host::close() {
     if (m_closed) return;
     m_closed = true;
-    for (Connection* c : m_connections)
+    // A connection closed may leave the list at once.
+    const std::vector<Connection*> connections = m_connections;
+    for (Connection* c : connections)
         c->bye(ByeReason::Leaving);
     m_server.close();
     for (int p = 1; p <= MaxPlayers; ++p)
@@ -155,19 +163,17 @@ void Host::accept() {
         connect(c, &Connection::received, this,
                 [this, c](const Message& message) { received(c, message); });
         connect(c, &Connection::gone, this, [this, c] { lost(c); });
+        connect(c, &Connection::counted, this, [this] { ++m_badMessages; });
     }
 }
 
 void Host::received(Connection* c, const Message& message) {
-    const auto bad = [&](const QString& why) {
-        ++m_badMessages;
-        c->countBad(why);
-    };
+    const auto bad = [&](const QString& why) { c->countBad(why); };
     if (c->seat < 0) {
         if (const auto* hello = std::get_if<Hello>(&message))
             greet(c, *hello);
         else {
-            ++m_badMessages;
+            c->countBad(QStringLiteral("a message before the greeting"));
             c->refuse(JoinRefusal::BadMessages);
         }
         return;
@@ -295,7 +301,6 @@ void Host::welcome(Connection* c, int seat, bool back) {
 void Host::request(Connection* c, const Request& r) {
     const auto verdict = [&](const Outcome& outcome) { c->send(verdictOf(r.id, outcome)); };
     if (c->seat == 0 || r.player != c->seat) {
-        ++m_badMessages;
         verdict(Refusal::NoSuchPlayer);
         c->countBad(c->seat == 0 ? QStringLiteral("a watcher's request")
                                  : QStringLiteral("a request for another seat"));

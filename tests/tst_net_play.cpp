@@ -1,0 +1,425 @@
+// Play across computers over loopback, inside one process: a host and its
+// joiners play whole games through requests and verdicts, every view equal
+// to the host's at every event; a lost seat comes back or goes to the
+// computer; and a hostile joiner's every wrong message is refused without
+// touching the host's game, its floods and its guesses at the code cut off.
+
+#include "net/snapshot.h"
+#include "net_table.h"
+
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+#include <QWebSocket>
+
+using namespace zv;
+using namespace zv::net;
+using namespace zv::testing;
+
+namespace {
+
+// A joiner written by hand: it sends whatever it is told and keeps what
+// the host sends.
+class RawJoiner : public QObject {
+public:
+    QWebSocket socket;
+    QList<Message> got;
+    bool closed = false;
+
+    RawJoiner() {
+        connect(&socket, &QWebSocket::textMessageReceived, this, [this](const QString& text) {
+            const ReadResult read = readMessage(text.toUtf8(), Sender::Host);
+            if (const auto* m = std::get_if<Message>(&read)) got << *m;
+        });
+        connect(&socket, &QWebSocket::disconnected, this, [this] { closed = true; });
+    }
+    bool open(quint16 port) {
+        socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port)));
+        return QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; },
+                               5000);
+    }
+    void send(const Message& m) { socket.sendTextMessage(QString::fromUtf8(encodeMessage(m))); }
+    template <typename Kind> const Kind* last() const {
+        for (auto it = got.rbegin(); it != got.rend(); ++it)
+            if (const auto* k = std::get_if<Kind>(&*it)) return k;
+        return nullptr;
+    }
+    template <typename Kind> bool waitFor(int ms = 5000) {
+        return QTest::qWaitFor([&] { return last<Kind>() != nullptr; }, ms);
+    }
+    // Greets the host and waits for the welcome.
+    bool enter(quint16 port, const QString& code, const QString& name, Role role) {
+        return open(port) &&
+               (send(Hello{ProtocolVersion, programVersion(), code, name, role}), waitFor<Welcome>());
+    }
+    // Everything sent before is handled once the pong of this ping is back.
+    bool settled(std::uint32_t token) {
+        send(Ping{token});
+        return QTest::qWaitFor(
+            [&] {
+                const Pong* p = last<Pong>();
+                return (p && p->token == token) || closed;
+            },
+            5000);
+    }
+};
+
+QString digestText(HeadlessGame& g) {
+    return QString::number(stateDigest(snapshotOf(g.game())), 16);
+}
+
+// Answers as its computer player, but leaves the game once, at the n-th
+// visit of a property, and comes back a moment later.
+class LeavesOnce : public Decisions {
+public:
+    LeavesOnce(Decisions& player, std::function<void()> leave) : m_player(player), m_leave(leave) {}
+    int visits = 0;
+    int leaveAt = 3;
+    std::pair<int, int> manualDice(Game& g) override { return m_player.manualDice(g); }
+    void cardDrawn(Game& g, const DrawnCard& c) override { m_player.cardDrawn(g, c); }
+    void propertyVisit(Game& g, const PropertyVisit& v) override {
+        if (++visits == leaveAt) return m_leave();
+        m_player.propertyVisit(g, v);
+    }
+    JailChoiceValue jailChoice(Game& g) override { return m_player.jailChoice(g); }
+    void raiseCash(Game& g) override { m_player.raiseCash(g); }
+    void trade(Game& g) override { m_player.trade(g); }
+    bool giveUp(Game& g) override { return m_player.giveUp(g); }
+    void notice(Game& g, const Notice& n) override { m_player.notice(g, n); }
+    void bankrupt(Game& g) override { m_player.bankrupt(g); }
+    void gameOver(Game& g) override { m_player.gameOver(g); }
+    bool acceptsDeal(Game& g, int p, const Deal& d) override { return m_player.acceptsDeal(g, p, d); }
+
+private:
+    Decisions& m_player;
+    std::function<void()> m_leave;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(zv::net::JoinRefusal)
+
+class TestNetPlay : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void wholeGameThroughRequests();
+    void lostSeatComesBackOrGoesToComputer();
+    void hostileMessages_data();
+    void hostileMessages();
+    void badMessagesCutOff();
+    void floodCutOffRollStillPrompt();
+    void wrongCodesSlowed();
+    void joinsRefused_data();
+    void joinsRefused();
+    void nobodyAnswers();
+};
+
+void TestNetPlay::initTestCase() {
+    // The hostile tests make the host log on purpose.
+    QLoggingCategory::setFilterRules(QStringLiteral("zorvanta.net.warning=false"));
+}
+
+// Three joiners and a watcher follow a whole game of four, every move of the
+// joiners' players a request judged by the host's game.
+void TestNetPlay::wholeGameThroughRequests() {
+    NetTable t(41, 3, 1);
+    QVERIFY(t.net.port() != 0);
+    QCOMPARE(t.net.code().size(), 6);
+    QVERIFY(t.joinAll());
+    QCOMPARE(t.net.watchers(), 1);
+    for (int p = 1; p <= 3; ++p) {
+        QVERIFY(t.net.seatConnected(p));
+        QCOMPARE(t.views[static_cast<std::size_t>(p - 1)]->joiner.seat(), p);
+    }
+    QCOMPARE(t.views[3]->joiner.seat(), 0);
+    t.start();
+    QVERIFY2(t.playToEnd(240000), qPrintable(t.faults()));
+    QVERIFY2(t.faults().isEmpty(), qPrintable(t.faults()));
+    QCOMPARE(t.host.game().state().phase, Phase::Over);
+    for (const auto& v : t.views) {
+        QVERIFY(v->checked > 200);
+        QCOMPARE(v->mirror.state().phase, Phase::Over);
+        QVERIFY(!v->mirror.display().playersMenuEnabled);
+    }
+    // The joiners' players did buy: through requests, judged on the host.
+    for (int p = 1; p <= 3; ++p)
+        QVERIFY(t.bought[p] > 0);
+    QCOMPARE(t.net.badMessages(), 0);
+}
+
+// Béla leaves in the middle of a visit of his and comes back with the same
+// code and name: his seat, the question asked again, the game goes on.
+// Csilla leaves for good and the computer plays her seat to the end.
+void TestNetPlay::lostSeatComesBackOrGoesToComputer() {
+    NetTable t(7, 3, 1);
+    MirrorView& bela = *t.views[1];
+    MirrorView& csilla = *t.views[2];
+    LeavesOnce leaving(bela.computer, [&] {
+        bela.joiner.leave();
+        QTimer::singleShot(50, &t, [&] { t.join(bela); });
+    });
+    bela.answers = &leaving;
+    QSignalSpy lost(&t.net, &Host::seatLost);
+    QSignalSpy back(&t.net, &Host::seatBack);
+    QVERIFY(t.joinAll());
+    t.start();
+    connect(&t.net, &Host::seatLost, &t, [&](int seat) {
+        if (seat != 3) return;
+        t.handedOver[3] = true;
+        t.net.handOver(3, t.host.computer(SeatBeginner));
+    });
+    // Csilla leaves once a few rounds are played.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            t.pressIfDue();
+            return t.host.game().state().round >= 3;
+        },
+        60000));
+    csilla.joiner.leave();
+    QVERIFY2(t.playToEnd(240000), qPrintable(t.faults()));
+    QVERIFY(leaving.visits >= 3);
+    QCOMPARE(back.count(), 1);
+    QCOMPARE(back.first().first().toInt(), 2);
+    QCOMPARE(lost.count(), 2);
+    QVERIFY(t.net.seatConnected(2));
+    QVERIFY(!t.net.seatConnected(3));
+    QVERIFY2(t.faults().isEmpty(), qPrintable(t.faults()));
+    QCOMPARE(digestText(t.host),
+             QString::number(stateDigest(snapshotOf(bela.mirror)), 16));
+}
+
+// What a hostile joiner may send, and what the host does with it.
+void TestNetPlay::hostileMessages_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("watcher");
+    QTest::addColumn<int>("counted");
+    QTest::addColumn<QString>("verdict"); // the refusal's name; empty: no verdict
+    QTest::addColumn<bool>("closes");
+    const auto row = [](const char* name, const QByteArray& bytes, bool watcher, int counted,
+                        const char* verdict = "", bool closes = false) {
+        QTest::newRow(name) << bytes << watcher << counted << QString::fromLatin1(verdict)
+                            << closes;
+    };
+    const auto m = [](const Message& message) { return encodeMessage(message); };
+    row("too large", QByteArray(JoinerMessageLimit + 1, ' '), false, 0, "", true);
+    row("not JSON", "{\"kind\":", false, 1);
+    row("not an object", "[1,2,3]", false, 1);
+    row("unknown kind", "{\"kind\":\"teleport\"}", false, 1);
+    row("malformed request", "{\"kind\":\"request\",\"id\":1,\"action\":\"buy\",\"player\":1,"
+                             "\"field\":40}",
+        false, 1);
+    row("a host's message", m(Verdict{}), false, 1);
+    row("a second greeting",
+        m(Hello{ProtocolVersion, programVersion(), QStringLiteral("123456"), QStringLiteral("X"),
+                Role::Player}),
+        false, 1);
+    row("a roll out of turn", m(Request{1, Action::Roll, 1, 0, {}}), false, 0, "notTheirTurn");
+    row("an answer to no question", m(Answer{77, reply::Done{}}), false, 1);
+    row("a request for another seat's player", m(Request{2, Action::Buy, 2, 3, {}}), false, 1,
+        "noSuchPlayer");
+    row("a mortgage of another's property", m(Request{3, Action::Mortgage, 1, 1, {}}), false, 0,
+        "notTheirTurn");
+    row("a sale of another's property", m(Request{4, Action::Deal, 1, 0, {{1, 2, 1, 10}}}), false,
+        0, "notTheirTurn");
+    row("a watcher's request", m(Request{5, Action::Buy, 1, 3, {}}), true, 1, "noSuchPlayer");
+    row("a watcher's answer", m(Answer{1, reply::Done{}}), true, 1);
+}
+
+void TestNetPlay::hostileMessages() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, watcher);
+    QFETCH(int, counted);
+    QFETCH(QString, verdict);
+    QFETCH(bool, closes);
+    // Two players: the hostile one at seat 1, the host's computer at seat 2,
+    // whose turn it is and who owns the first street.
+    NetTable t(3, 1, 0);
+    t.start();
+    TelekRecord street = *t.host.table().read(1);
+    street.Owner = 2;
+    QVERIFY(t.host.table().write(1, street));
+    t.host.state().currentPlayer = 2;
+    RawJoiner hostile, other;
+    QVERIFY(hostile.enter(t.net.port(), t.net.code(), QStringLiteral("Rossz"),
+                          watcher ? Role::Watcher : Role::Player));
+    if (watcher) QVERIFY(other.enter(t.net.port(), t.net.code(), QStringLiteral("Jó"), Role::Player));
+    const GameState state = t.host.game().state();
+    const auto table = *t.host.table().readAll();
+    const int bad = t.net.badMessages();
+
+    hostile.socket.sendTextMessage(QString::fromUtf8(bytes));
+    if (closes) {
+        QVERIFY(QTest::qWaitFor([&] { return hostile.closed; }, 5000));
+    } else {
+        QVERIFY(hostile.settled(9));
+        QVERIFY(!hostile.closed);
+    }
+    QCOMPARE(t.net.badMessages() - bad, counted);
+    const Verdict* v = hostile.last<Verdict>();
+    QCOMPARE(v != nullptr, !verdict.isEmpty());
+    if (v) {
+        QCOMPARE(v->outcome, Outcome::Refused);
+        QCOMPARE(QString::fromUtf8(encodeMessage(*v)).contains(QLatin1Char('"') + verdict + '"'),
+                 true);
+    }
+    QVERIFY(t.host.game().state() == state);
+    QVERIFY(*t.host.table().readAll() == table);
+    QCOMPARE(t.net.seatConnected(1), !closes);
+}
+
+// A joiner that keeps sending what cannot be read is told why and cut off;
+// its seat is lost and may come back, and the game is as it was.
+void TestNetPlay::badMessagesCutOff() {
+    NetTable t(5, 1, 0);
+    t.start();
+    RawJoiner hostile;
+    QVERIFY(hostile.enter(t.net.port(), t.net.code(), QStringLiteral("Rossz"), Role::Player));
+    const GameState state = t.host.game().state();
+    QSignalSpy lost(&t.net, &Host::seatLost);
+    for (int i = 0; i < BadMessageLimit + 5; ++i)
+        hostile.socket.sendTextMessage(QStringLiteral("nonsense"));
+    QVERIFY(QTest::qWaitFor([&] { return hostile.closed; }, 5000));
+    QVERIFY(hostile.last<Bye>());
+    QCOMPARE(hostile.last<Bye>()->reason, ByeReason::BadMessages);
+    QCOMPARE(t.net.badMessages(), BadMessageLimit);
+    QCOMPARE(lost.count(), 1);
+    QVERIFY(t.host.game().state() == state);
+    RawJoiner again;
+    QVERIFY(again.enter(t.net.port(), t.net.code(), QStringLiteral("Rossz"), Role::Player));
+    QCOMPARE(again.last<Welcome>()->seat, 1);
+}
+
+// Ten thousand messages at once: the sender is cut off at the flood's
+// bound, and the other joiner's roll is still taken at once.
+void TestNetPlay::floodCutOffRollStillPrompt() {
+    NetTable t(9, 2, 0);
+    MirrorView& anna = *t.views[0];
+    t.join(anna);
+    QVERIFY(QTest::qWaitFor([&] { return anna.joiner.connected(); }, 5000));
+    RawJoiner flood;
+    QVERIFY(flood.enter(t.net.port(), t.net.code(), QStringLiteral("Béla"), Role::Player));
+    QCOMPARE(flood.last<Welcome>()->seat, 2);
+    t.start();
+    const QString ping = QString::fromUtf8(encodeMessage(Ping{1}));
+    for (int i = 0; i < 10000; ++i)
+        flood.socket.sendTextMessage(ping);
+    QVERIFY(QTest::qWaitFor([&] { return flood.closed; }, 20000));
+    QCOMPARE(flood.last<Bye>()->reason, ByeReason::Flooding);
+    QVERIFY(flood.got.size() < FloodLimit + 20);
+
+    QVERIFY(QTest::qWaitFor([&] { return anna.mirror.display().rollEnabled; }, 5000));
+    QElapsedTimer clock;
+    clock.start();
+    anna.mirror.press();
+    QVERIFY(QTest::qWaitFor([&] { return t.host.game().state().dice1 != 0; }, 2000));
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+}
+
+// Wrong codes from one address: a few a second, then refused without the
+// code being looked at, until a second has passed.
+void TestNetPlay::wrongCodesSlowed() {
+    NetTable t(1, 1, 0);
+    qint64 now = 1000;
+    t.net.setClock([&] { return now; });
+    t.net.setCode(QStringLiteral("424242"));
+    QSignalSpy refused(&t.net, &Host::refused);
+    const auto tryCode = [&](const QString& code) -> JoinRefusal {
+        RawJoiner j;
+        if (!j.open(t.net.port())) return JoinRefusal::NotNow;
+        j.send(Hello{ProtocolVersion, programVersion(), code, QStringLiteral("Anna"),
+                     Role::Watcher});
+        if (!QTest::qWaitFor([&] { return j.last<Welcome>() || j.last<Refused>(); }, 5000))
+            return JoinRefusal::NotNow;
+        if (j.last<Welcome>()) return JoinRefusal::BadMessages; // stands for "in"
+        return j.last<Refused>()->reason;
+    };
+    for (int i = 0; i < Host::WrongCodesPerSecond; ++i)
+        QCOMPARE(tryCode(QStringLiteral("000000")), JoinRefusal::WrongCode);
+    QCOMPARE(tryCode(QStringLiteral("424242")), JoinRefusal::TooManyTries);
+    now += 999;
+    QCOMPARE(tryCode(QStringLiteral("424242")), JoinRefusal::TooManyTries);
+    now += 1;
+    QCOMPARE(tryCode(QStringLiteral("424242")), JoinRefusal::BadMessages);
+    QCOMPARE(refused.count(), Host::WrongCodesPerSecond + 2);
+    QCOMPARE(refused.first().first().toString(), QStringLiteral("127.0.0.1"));
+}
+
+void TestNetPlay::joinsRefused_data() {
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<JoinRefusal>("reason");
+    QTest::newRow("a full game") << "full" << JoinRefusal::GameFull;
+    QTest::newRow("a running game") << "running" << JoinRefusal::NotNow;
+    QTest::newRow("a name taken") << "name" << JoinRefusal::NameTaken;
+    QTest::newRow("another protocol") << "version" << JoinRefusal::WrongVersion;
+}
+
+// A joiner refused is told the reason's sentence; another protocol version
+// is a failure to join at all.
+void TestNetPlay::joinsRefused() {
+    QFETCH(QString, situation);
+    QFETCH(JoinRefusal, reason);
+    NetTable t(2, 2, 0);
+    t.join(*t.views[0]);
+    QVERIFY(QTest::qWaitFor([&] { return t.views[0]->joiner.connected(); }, 5000));
+    QString name = QStringLiteral("Zoltán");
+    if (situation == QLatin1String("full")) {
+        t.join(*t.views[1]);
+        QVERIFY(QTest::qWaitFor([&] { return t.views[1]->joiner.connected(); }, 5000));
+    } else if (situation == QLatin1String("running")) {
+        t.start();
+        QVERIFY(t.host.press());
+    } else if (situation == QLatin1String("name")) {
+        name = QStringLiteral(" anna ");
+    }
+    RawJoiner j;
+    QVERIFY(j.open(t.net.port()));
+    j.send(Hello{situation == QLatin1String("version") ? ProtocolVersion + 1 : ProtocolVersion,
+                 programVersion(), t.net.code(), name, Role::Player});
+    QVERIFY(j.waitFor<Refused>());
+    QCOMPARE(j.last<Refused>()->reason, reason);
+    QCOMPARE(j.last<Refused>()->text, joinRefusalText(reason));
+    QVERIFY(QTest::qWaitFor([&] { return j.closed; }, 5000));
+
+    // The joiner's own side tells it in its sentence.
+    MirrorView late(*t.host.table().readAll(), name, Role::Player, t.hostDigests);
+    QSignalSpy refused(&late.joiner, &Joiner::refused);
+    QSignalSpy failed(&late.joiner, &Joiner::failed);
+    if (situation != QLatin1String("version")) {
+        late.joiner.join(QStringLiteral("127.0.0.1"), t.net.port(), t.net.code(), name,
+                         Role::Player);
+        QVERIFY(refused.wait(5000));
+        QCOMPARE(refused.first().first().toString(), joinRefusalText(reason));
+    }
+}
+
+// Nobody at the address: the joiner says so, naming the address and port.
+void TestNetPlay::nobodyAnswers() {
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    GameState state;
+    MemoryStore store({});
+    struct : Surroundings {
+        double random() override { return 0; }
+        std::optional<QByteArray> deck(const QString&) override { return std::nullopt; }
+    } outside;
+    Bystander people;
+    Game mirror(state, store, outside, people);
+    Joiner joiner(mirror);
+    QSignalSpy failed(&joiner, &Joiner::failed);
+    joiner.join(QStringLiteral("127.0.0.1"), port, QStringLiteral("123456"), QStringLiteral("Anna"),
+                Role::Player);
+    QVERIFY(failed.wait(5000));
+    QCOMPARE(failed.first().first().toString(),
+             QStringLiteral("A(z) 127.0.0.1:%1 címen nem válaszol játék.").arg(port));
+    QVERIFY(!joiner.connected());
+    QCOMPARE(mirror.buy(1, 1), Refusal::NotNow);
+}
+
+QTEST_GUILESS_MAIN(TestNetPlay)
+#include "tst_net_play.moc"

@@ -92,6 +92,12 @@ PlayName::PlayName(Tabla& board)
     JatekosSzam->setGeometry(twipsRect(1440, 45, 2160, 315));
     JatekosSzam->setAccessibleName(QStringLiteral("Játékosok száma"));
     JatekosSzam->hide();
+    auto* count = new QLabel(QStringLiteral("&Létszám:"), this);
+    count->setGeometry(twipsRect(120, 45, 1260, 315));
+    count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    count->setBuddy(JatekosSzam);
+    count->hide();
+    m_countWords = {count};
     connect(JatekosSzam, &QComboBox::activated, this, [this] {
         m_board.game().choosePlayers(JatekosSzam->currentData().toInt());
         Form_Activate();
@@ -126,6 +132,8 @@ void PlayName::setNetworkGame(bool network) {
     for (QWidget* word : m_askWords)
         word->setVisible(!network);
     JatekosSzam->setVisible(network);
+    for (QWidget* word : m_countWords)
+        word->setVisible(network);
     for (QCheckBox* box : Halozati) {
         box->setVisible(network);
         if (!network) box->setChecked(false);

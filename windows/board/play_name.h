@@ -53,7 +53,8 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    QList<QWidget*> m_askWords; // "Kérem a N játékos nevét beírni"
+    QList<QWidget*> m_askWords;   // "Kérem a N játékos nevét beírni"
+    QList<QWidget*> m_countWords; // "Létszám:", in a network game
     bool m_network = false;
     Tabla& m_board;
 };

@@ -38,7 +38,9 @@ HostLobby::HostLobby(QWidget* parent)
     portRow->addWidget(tx_Port);
     portRow->addWidget(cmd_Port);
     portRow->addStretch();
-    form->addRow(QStringLiteral("&Port:"), portRow);
+    auto* portLabel = new QLabel(QStringLiteral("&Port:"), where);
+    portLabel->setBuddy(tx_Port);
+    form->addRow(portLabel, portRow);
     lb_Kod = new QLabel(where);
     lb_Kod->setObjectName(QStringLiteral("lb_Kod"));
     lb_Kod->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

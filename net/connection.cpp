@@ -42,6 +42,23 @@ Connection::Connection(QWebSocket* socket, std::function<qint64()> clock, QObjec
         if (seat < 0) refuse(JoinRefusal::BadMessages);
     });
     m_helloTimer.start(HelloTimeoutMs);
+    m_heard.start();
+    connect(&m_pingTimer, &QTimer::timeout, this, [this] {
+        if (m_closing) return;
+        if (m_heard.elapsed() > m_silenceMs) {
+            qCWarning(zvNet) << "seat" << seat << "has been silent for" << m_heard.elapsed()
+                             << "ms; taken for gone";
+            close();
+            return;
+        }
+        send(Ping{++m_pingToken});
+    });
+}
+
+void Connection::keepAlive(const KeepAlive& times) {
+    m_silenceMs = times.silenceMs;
+    m_heard.restart();
+    m_pingTimer.start(times.pingMs);
 }
 
 Connection::~Connection() {
@@ -50,6 +67,7 @@ Connection::~Connection() {
 
 void Connection::arrived(const QString& text) {
     if (m_closing) return;
+    m_heard.restart();
     // Counted as it comes: a flood is cut off before it is read.
     const qint64 now = m_clock();
     if (now - m_second >= 1000) {
@@ -120,6 +138,7 @@ void Connection::close() {
     if (m_closing) return;
     m_closing = true;
     m_helloTimer.stop();
+    m_pingTimer.stop();
     if (!m_socket) return;
     m_socket->flush();
     m_socket->close();

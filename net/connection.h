@@ -7,6 +7,7 @@
 
 #include "net/protocol.h"
 
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QObject>
 #include <QPointer>
@@ -23,6 +24,15 @@ constexpr int BadMessageLimit = 20; // messages that could not be taken, in all
 constexpr int FloodLimit = 200;     // messages within one second
 // How long a new connection has for its greeting.
 constexpr int HelloTimeoutMs = 5000;
+// A peer gone silent (a broken network, a computer put to sleep) closes no
+// connection of its own: the host pings every greeted joiner this often, and
+// one that has sent nothing at all for the longer time is taken for gone,
+// its seat waiting for it. A joiner that hears nothing from the host for
+// the longer time takes the host for gone.
+struct KeepAlive {
+    int pingMs = 5000;
+    int silenceMs = 20000;
+};
 
 class Connection : public QObject {
     Q_OBJECT
@@ -38,6 +48,9 @@ public:
     // Sends one encoded message (nothing once closing).
     void send(const QString& encoded);
     void send(const Message& message);
+    // Pings the joiner from now on, and closes the connection when the
+    // joiner stays silent too long.
+    void keepAlive(const KeepAlive& times);
     // Tells the joiner why and closes.
     void bye(ByeReason reason);
     void refuse(JoinRefusal reason);
@@ -69,6 +82,10 @@ private:
     std::function<qint64()> m_clock;
     QString m_address;
     QTimer m_helloTimer;
+    QTimer m_pingTimer;
+    QElapsedTimer m_heard; // since the joiner last sent anything
+    int m_silenceMs = 0;
+    std::uint32_t m_pingToken = 0;
     int m_bad = 0;
     qint64 m_second = 0; // the start of the second being counted
     int m_inSecond = 0;

@@ -269,6 +269,7 @@ int Host::seatFor(const QString& name, bool& back, JoinRefusal& refusal) const {
 
 void Host::welcome(Connection* c, int seat, bool back) {
     c->seat = seat;
+    c->keepAlive(m_keepAlive);
     if (seat > 0) {
         m_seats[seat].name = c->name;
         m_seats[seat].connection = c;

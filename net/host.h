@@ -44,6 +44,9 @@ public:
     void setCode(const QString& code) { m_code = code; }
     // Milliseconds, for the counts of wrong codes and of a flood (tests).
     void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
+    // How often a greeted joiner is pinged, and how long a silent one is
+    // waited for before its seat is taken for lost (tests shorten them).
+    void setKeepAlive(const KeepAlive& times) { m_keepAlive = times; }
 
     // Which seats are played from elsewhere, and the names some are kept for.
     void setNetworkSeats(const PerPlayer<bool>& network, const PerPlayer<QString>& reservedNames);
@@ -106,6 +109,7 @@ private:
     QString m_error;
     QString m_code;
     std::function<qint64()> m_clock;
+    KeepAlive m_keepAlive;
     std::array<SeatInfo, MaxPlayers + 1> m_seats{};
     std::array<std::unique_ptr<RemoteSeat>, MaxPlayers + 1> m_remote{};
     std::vector<Connection*> m_connections;

@@ -11,6 +11,17 @@ namespace zv::net {
 
 Joiner::Joiner(Game& mirror, QObject* parent) : QObject(parent), m_mirror(mirror) {
     m_mirror.followJudge(this);
+    // A host gone silent (its network broken, its computer asleep) closes
+    // nothing: after a while it is taken for gone.
+    connect(&m_silence, &QTimer::timeout, this, [this] {
+        if (m_heard.elapsed() <= m_silenceMs) return;
+        qCWarning(zvNet) << "the host has been silent for" << m_heard.elapsed() << "ms";
+        if (m_socket) {
+            m_socket->disconnect(this);
+            m_socket->abort();
+        }
+        dropped();
+    });
 }
 
 Joiner::~Joiner() {
@@ -40,7 +51,11 @@ void Joiner::join(const QString& host, quint16 port, const QString& code, const 
     m_socket->setMaxAllowedIncomingMessageSize(HostMessageLimit);
     m_socket->setMaxAllowedIncomingFrameSize(HostMessageLimit);
     QWebSocket* socket = m_socket.get();
-    connect(socket, &QWebSocket::connected, this, [this] { send(m_hello); });
+    connect(socket, &QWebSocket::connected, this, [this] {
+        send(m_hello);
+        m_heard.restart();
+        m_silence.start(std::max(10, m_silenceMs / 4));
+    });
     // Handled from the event loop: a question's answer may wait for verdicts.
     connect(socket, &QWebSocket::textMessageReceived, this, &Joiner::received,
             Qt::QueuedConnection);
@@ -59,6 +74,7 @@ void Joiner::join(const QString& host, quint16 port, const QString& code, const 
 
 void Joiner::leave() {
     m_ended = true;
+    m_silence.stop();
     if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState) {
         send(Bye{ByeReason::Leaving});
         m_socket->flush();
@@ -74,6 +90,7 @@ void Joiner::send(const Message& message) {
 }
 
 void Joiner::dropped() {
+    m_silence.stop();
     const bool wasIn = m_welcomed;
     m_welcomed = false;
     giveUpWaiting();
@@ -131,6 +148,7 @@ void Joiner::show(const BoardDisplay& display) {
 }
 
 void Joiner::received(const QString& text) {
+    m_heard.restart();
     const ReadResult read = readMessage(text.toUtf8(), Sender::Host);
     if (const auto* failure = std::get_if<ReadFailure>(&read)) {
         qCWarning(zvNet).noquote() << "a bad message from the host:"

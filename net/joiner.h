@@ -8,9 +8,12 @@
 
 #include "engine/game.h"
 #include "engine/remote_judge.h"
+#include "net/connection.h"
 #include "net/protocol.h"
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 #include <QWebSocket>
 #include <memory>
 #include <optional>
@@ -32,6 +35,9 @@ public:
     void join(const QString& host, quint16 port, const QString& code, const QString& name,
               Role role);
     int seat() const { return m_seat; }
+    // How long the host may stay silent before it is taken for gone (it
+    // pings every few seconds; tests shorten this).
+    void setSilenceLimit(int ms) { m_silenceMs = ms; }
     bool connected() const { return m_welcomed; }
     void leave();
 
@@ -73,6 +79,9 @@ private:
     bool m_welcomed = false;
     bool m_ended = false; // refused, failed or left: no further signal of loss
     BoardDisplay m_hostDisplay;
+    QTimer m_silence;      // looks at how long the host has been silent
+    QElapsedTimer m_heard; // since the host last sent anything
+    int m_silenceMs = KeepAlive{}.silenceMs;
     std::uint32_t m_nextId = 1;
     std::vector<Pending*> m_pending;
 };

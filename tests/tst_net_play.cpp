@@ -116,6 +116,7 @@ private slots:
     void joinsRefused_data();
     void joinsRefused();
     void nobodyAnswers();
+    void silentPeersTakenForGone();
 };
 
 void TestNetPlay::initTestCase() {
@@ -419,6 +420,30 @@ void TestNetPlay::nobodyAnswers() {
              QStringLiteral("A(z) 127.0.0.1:%1 címen nem válaszol játék.").arg(port));
     QVERIFY(!joiner.connected());
     QCOMPARE(mirror.buy(1, 1), Refusal::NotNow);
+}
+
+// A peer that goes silent closes nothing: a joiner that answers no ping
+// loses its seat after the silence allowed, and a joiner whose host sends
+// nothing takes the host for gone.
+void TestNetPlay::silentPeersTakenForGone() {
+    NetTable t(5, 1, 0);
+    t.net.setKeepAlive({50, 400});
+    t.start();
+    RawJoiner silent; // answers no ping
+    QVERIFY(silent.enter(t.net.port(), t.net.code(), QStringLiteral("Csendes"), Role::Player));
+    QSignalSpy lost(&t.net, &Host::seatLost);
+    QVERIFY(QTest::qWaitFor([&] { return lost.count() == 1; }, 5000));
+    QVERIFY(silent.last<Ping>()); // it was asked
+    QVERIFY(QTest::qWaitFor([&] { return silent.closed; }, 5000));
+
+    NetTable quiet(6, 1, 0);
+    quiet.net.setKeepAlive({1000000, 1000000}); // a host that never pings
+    Joiner& joiner = quiet.views[0]->joiner;
+    joiner.setSilenceLimit(400);
+    QSignalSpy gone(&joiner, &Joiner::hostGone);
+    QVERIFY(quiet.joinAll());
+    QVERIFY(QTest::qWaitFor([&] { return gone.count() == 1; }, 5000));
+    QVERIFY(!joiner.connected());
 }
 
 QTEST_GUILESS_MAIN(TestNetPlay)

@@ -95,11 +95,36 @@ void readAs(const QByteArray& bytes, Sender sender) {
     ZV_CHECK(encodeMessage(std::get<Message>(again)) == written);
 }
 
+// A frame as a joiner reads it: a batch of host messages, each taken as
+// its own message would be, and written again as the same batch.
+void readFrameAs(const QByteArray& bytes, Sender sender) {
+    const FrameResult read = readFrame(bytes, sender);
+    if (const auto* failure = std::get_if<ReadFailure>(&read)) {
+        ZV_CHECK(failure->reason != ReadError::None);
+        return;
+    }
+    const std::vector<Message>& messages = std::get<std::vector<Message>>(read);
+    ZV_CHECK(!messages.empty() && messages.size() <= std::size_t(BatchLimit));
+    ZV_CHECK(sender == Sender::Host || messages.size() == 1);
+    std::vector<QByteArray> written;
+    for (const Message& m : messages) {
+        checkTaken(m, sender);
+        written.push_back(encodeMessage(m));
+    }
+    const QByteArray frame = written.size() == 1 ? written.front() : encodeBatch(written);
+    const qsizetype limit = sender == Sender::Joiner ? JoinerMessageLimit : HostMessageLimit;
+    if (frame.size() > limit) return;
+    const FrameResult again = readFrame(frame, sender);
+    ZV_CHECK(std::holds_alternative<std::vector<Message>>(again));
+    ZV_CHECK(std::get<std::vector<Message>>(again) == messages);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     readAs(bytes, Sender::Joiner);
     readAs(bytes, Sender::Host);
+    readFrameAs(bytes, Sender::Host);
     return 0;
 }

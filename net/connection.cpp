@@ -115,13 +115,34 @@ void Connection::countBad(const QString& why) {
     }
 }
 
-void Connection::send(const QString& encoded) {
-    if (!m_closing && m_socket && m_socket->state() == QAbstractSocket::ConnectedState)
-        m_socket->sendTextMessage(encoded);
+void Connection::send(const QByteArray& encoded) {
+    if (m_closing || !m_socket || m_socket->state() != QAbstractSocket::ConnectedState) return;
+    // A batch stays well within what a joiner reads in one frame.
+    if (m_outboxBytes + encoded.size() > HostMessageLimit / 2 ||
+        int(m_outbox.size()) >= BatchLimit)
+        flush();
+    if (m_outbox.empty())
+        QMetaObject::invokeMethod(this, &Connection::flush, Qt::QueuedConnection);
+    m_outbox.push_back(encoded);
+    m_outboxBytes += encoded.size();
 }
 
 void Connection::send(const Message& message) {
-    send(QString::fromUtf8(encodeMessage(message)));
+    send(encodeMessage(message));
+}
+
+void Connection::flush() {
+    if (m_outbox.empty()) return;
+    std::vector<QByteArray> out;
+    out.swap(m_outbox);
+    m_outboxBytes = 0;
+    if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState) return;
+    // A lone message as text; a batch as its UTF-8 bytes in a binary frame,
+    // spared two conversions for every joiner (the reader takes either).
+    if (out.size() == 1)
+        m_socket->sendTextMessage(QString::fromUtf8(out.front()));
+    else
+        m_socket->sendBinaryMessage(encodeBatch(out));
 }
 
 void Connection::bye(ByeReason reason) {
@@ -136,6 +157,7 @@ void Connection::refuse(JoinRefusal reason) {
 
 void Connection::close() {
     if (m_closing) return;
+    flush(); // the bye or refusal last
     m_closing = true;
     m_helloTimer.stop();
     m_pingTimer.stop();

@@ -45,8 +45,10 @@ public:
     QString address() const { return m_address; }
     bool open() const { return !m_closing; }
 
-    // Sends one encoded message (nothing once closing).
-    void send(const QString& encoded);
+    // Sends one encoded message (nothing once closing). The messages of one
+    // pass of the event loop go in one frame (a batch), in order, once the
+    // pass is over or before the connection closes.
+    void send(const QByteArray& encoded);
     void send(const Message& message);
     // Pings the joiner from now on, and closes the connection when the
     // joiner stays silent too long.
@@ -75,6 +77,8 @@ signals:
 
 private:
     void arrived(const QString& text);
+    // The messages waiting, in one frame.
+    void flush();
     void take(const QString& text);
     void close();
 
@@ -83,6 +87,8 @@ private:
     QString m_address;
     QTimer m_helloTimer;
     QTimer m_pingTimer;
+    std::vector<QByteArray> m_outbox; // encoded, not sent yet
+    qsizetype m_outboxBytes = 0;
     QElapsedTimer m_heard; // since the joiner last sent anything
     int m_silenceMs = 0;
     std::uint32_t m_pingToken = 0;

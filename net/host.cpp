@@ -373,7 +373,7 @@ void Host::broadcast(const Message& message) {
         anyone = anyone || (c->seat >= 0 && c->open());
     if (!anyone) return;
     // Encoded once for everyone.
-    const QString encoded = QString::fromUtf8(encodeMessage(message));
+    const QByteArray encoded = encodeMessage(message);
     for (Connection* c : m_connections)
         if (c->seat >= 0) c->send(encoded);
 }

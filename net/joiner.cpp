@@ -57,7 +57,11 @@ void Joiner::join(const QString& host, quint16 port, const QString& code, const 
         m_silence.start(std::max(10, m_silenceMs / 4));
     });
     // Handled from the event loop: a question's answer may wait for verdicts.
-    connect(socket, &QWebSocket::textMessageReceived, this, &Joiner::received,
+    connect(
+        socket, &QWebSocket::textMessageReceived, this,
+        [this](const QString& text) { received(text.toUtf8()); }, Qt::QueuedConnection);
+    // The host's batches come as UTF-8 in binary frames: read as text.
+    connect(socket, &QWebSocket::binaryMessageReceived, this, &Joiner::received,
             Qt::QueuedConnection);
     connect(socket, &QWebSocket::disconnected, this, &Joiner::dropped, Qt::QueuedConnection);
     connect(socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this, [this](QAbstractSocket::SocketError) {
@@ -147,14 +151,27 @@ void Joiner::show(const BoardDisplay& display) {
     m_mirror.mirrorDisplay(shown);
 }
 
-void Joiner::received(const QString& text) {
+void Joiner::received(const QByteArray& utf8) {
     m_heard.restart();
-    const ReadResult read = readMessage(text.toUtf8(), Sender::Host);
+    FrameResult read = readFrame(utf8, Sender::Host);
     if (const auto* failure = std::get_if<ReadFailure>(&read)) {
         qCWarning(zvNet).noquote() << "a bad message from the host:"
                                    << readErrorText(failure->reason) << failure->field;
         return;
     }
+    for (Message& message : std::get<std::vector<Message>>(read))
+        m_inbox.push_back(std::move(message));
+    // In the order they came, also while a question's window waits inside
+    // one of them: a later frame handled meanwhile takes its turn after
+    // what came before it.
+    while (!m_inbox.empty()) {
+        const Message message = std::move(m_inbox.front());
+        m_inbox.pop_front();
+        handle(message);
+    }
+}
+
+void Joiner::handle(const Message& message) {
     std::visit(Overloaded{
                    [&](const Welcome& w) {
                        m_seat = w.seat;
@@ -194,7 +211,7 @@ void Joiner::received(const QString& text) {
                    [&](const Ping& p) { send(Pong{p.token}); },
                    [](const auto&) {},
                },
-               std::get<Message>(read));
+               message);
 }
 
 void Joiner::answer(const Question& question) {

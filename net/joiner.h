@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QTimer>
 #include <QWebSocket>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -60,7 +61,8 @@ private:
         QEventLoop* loop = nullptr;
     };
 
-    void received(const QString& text);
+    void received(const QByteArray& utf8);
+    void handle(const Message& message);
     void apply(const Snapshot& snapshot);
     void show(const BoardDisplay& display);
     void answer(const Question& question);
@@ -79,6 +81,7 @@ private:
     bool m_welcomed = false;
     bool m_ended = false; // refused, failed or left: no further signal of loss
     BoardDisplay m_hostDisplay;
+    std::deque<Message> m_inbox; // read, not handled yet
     QTimer m_silence;      // looks at how long the host has been silent
     QElapsedTimer m_heard; // since the host last sent anything
     int m_silenceMs = KeepAlive{}.silenceMs;

@@ -4,6 +4,7 @@
 #include "engine/telek_table.h"
 #include "net/field_io.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <limits>
@@ -259,14 +260,83 @@ QByteArray encodeMessage(const Message& message) {
     return QJsonDocument(m).toJson(QJsonDocument::Compact);
 }
 
-ReadResult readMessage(const QByteArray& bytes, Sender sender) {
+namespace {
+
+ReadResult readObject(const QJsonObject& object, Sender sender);
+
+// One frame's text as one JSON object, within the sender's limit.
+std::variant<QJsonObject, ReadFailure> frameObject(const QByteArray& bytes, Sender sender) {
     const qsizetype limit = sender == Sender::Joiner ? JoinerMessageLimit : HostMessageLimit;
     if (bytes.size() > limit) return ReadFailure{ReadError::TooLarge, {}};
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) return ReadFailure{ReadError::NotJson, {}};
     if (!document.isObject()) return ReadFailure{ReadError::NotAnObject, {}};
-    const QJsonObject object = document.object();
+    return document.object();
+}
+
+} // namespace
+
+ReadResult readMessage(const QByteArray& bytes, Sender sender) {
+    auto object = frameObject(bytes, sender);
+    if (const auto* failure = std::get_if<ReadFailure>(&object)) return *failure;
+    return readObject(std::get<QJsonObject>(object), sender);
+}
+
+QByteArray encodeBatch(const std::vector<QByteArray>& messages) {
+    QByteArray frame("{\"kind\":\"batch\",\"messages\":[");
+    qsizetype size = frame.size() + 2;
+    for (const QByteArray& m : messages)
+        size += m.size() + 1;
+    frame.reserve(size);
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        if (i > 0) frame += ',';
+        frame += messages[i];
+    }
+    frame += "]}";
+    return frame;
+}
+
+FrameResult readFrame(const QByteArray& bytes, Sender sender) {
+    auto read = frameObject(bytes, sender);
+    if (const auto* failure = std::get_if<ReadFailure>(&read)) return *failure;
+    const QJsonObject& object = std::get<QJsonObject>(read);
+    if (object.value(QStringLiteral("kind")) != QJsonValue(QStringLiteral("batch"))) {
+        ReadResult one = readObject(object, sender);
+        if (const auto* failure = std::get_if<ReadFailure>(&one)) return *failure;
+        return std::vector<Message>{std::move(std::get<Message>(one))};
+    }
+    const QString field = QStringLiteral("messages");
+    if (sender != Sender::Host) return ReadFailure{ReadError::WrongSender, QStringLiteral("kind")};
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (it.key() != QLatin1String("kind") && it.key() != field)
+            return ReadFailure{ReadError::UnexpectedField, it.key()};
+    const QJsonValue list = object.value(field);
+    if (!list.isArray()) return ReadFailure{ReadError::WrongType, field};
+    const QJsonArray array = list.toArray();
+    if (array.isEmpty() || array.size() > BatchLimit) return ReadFailure{ReadError::OutOfRange, field};
+    std::vector<Message> messages;
+    messages.reserve(std::size_t(array.size()));
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const QString at = QStringLiteral("messages[%1]").arg(i);
+        if (!array[i].isObject()) return ReadFailure{ReadError::NotAnObject, at};
+        const QJsonObject inner = array[i].toObject();
+        // A batch holds messages, not batches.
+        if (inner.value(QStringLiteral("kind")) == QJsonValue(QStringLiteral("batch")))
+            return ReadFailure{ReadError::UnknownKind, at};
+        ReadResult one = readObject(inner, sender);
+        if (auto* failure = std::get_if<ReadFailure>(&one)) {
+            failure->field = at + QLatin1Char('.') + failure->field;
+            return *failure;
+        }
+        messages.push_back(std::move(std::get<Message>(one)));
+    }
+    return messages;
+}
+
+namespace {
+
+ReadResult readObject(const QJsonObject& object, Sender sender) {
 
     // The kind first: what it is decides which fields must follow.
     const QJsonValue kind = object.value(QStringLiteral("kind"));
@@ -313,5 +383,7 @@ ReadResult readMessage(const QByteArray& bytes, Sender sender) {
     if (!f.finish()) return failure;
     return message;
 }
+
+} // namespace
 
 } // namespace zv::net

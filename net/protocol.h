@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <variant>
 #include <vector>
+#include <vector>
 
 namespace zv::net {
 
@@ -160,5 +161,17 @@ QByteArray encodeMessage(const Message& message);
 // a file's name.
 using ReadResult = std::variant<Message, ReadFailure>;
 ReadResult readMessage(const QByteArray& bytes, Sender sender);
+
+// The host's messages of one moment may travel in one frame, in order:
+// {"kind":"batch","messages":[{...},{...}]}, at most BatchLimit of them, no
+// batch inside a batch, the whole frame within the host's limit. A joiner
+// sends no batch.
+constexpr int BatchLimit = 1024;
+// A frame of several messages already encoded (encodeMessage).
+QByteArray encodeBatch(const std::vector<QByteArray>& messages);
+// What one frame holds: its one message, or every message of its batch;
+// a batch any of whose messages the reader refuses is refused whole.
+using FrameResult = std::variant<std::vector<Message>, ReadFailure>;
+FrameResult readFrame(const QByteArray& bytes, Sender sender);
 
 } // namespace zv::net

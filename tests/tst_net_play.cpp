@@ -30,10 +30,10 @@ public:
     bool closed = false;
 
     RawJoiner() {
-        connect(&socket, &QWebSocket::textMessageReceived, this, [this](const QString& text) {
-            const ReadResult read = readMessage(text.toUtf8(), Sender::Host);
-            if (const auto* m = std::get_if<Message>(&read)) got << *m;
-        });
+        connect(&socket, &QWebSocket::textMessageReceived, this,
+                [this](const QString& text) { take(text.toUtf8()); });
+        connect(&socket, &QWebSocket::binaryMessageReceived, this,
+                [this](const QByteArray& bytes) { take(bytes); });
         connect(&socket, &QWebSocket::disconnected, this, [this] { closed = true; });
     }
     bool open(quint16 port) {
@@ -42,6 +42,12 @@ public:
                                5000);
     }
     void send(const Message& m) { socket.sendTextMessage(QString::fromUtf8(encodeMessage(m))); }
+    void take(const QByteArray& frame) {
+        const FrameResult read = readFrame(frame, Sender::Host);
+        if (const auto* messages = std::get_if<std::vector<Message>>(&read))
+            for (const Message& m : *messages)
+                got << m;
+    }
     template <typename Kind> const Kind* last() const {
         for (auto it = got.rbegin(); it != got.rend(); ++it)
             if (const auto* k = std::get_if<Kind>(&*it)) return k;

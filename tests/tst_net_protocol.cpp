@@ -291,6 +291,8 @@ private slots:
     void gameReachesJoinerUnchanged();
     void digestSeesWhatBoardShows_data();
     void digestSeesWhatBoardShows();
+    void batches_data();
+    void batches();
 };
 
 void TestNetProtocol::readsBackEqual_data() {
@@ -644,6 +646,61 @@ void TestNetProtocol::digestSeesWhatBoardShows() {
     edit(after);
     QCOMPARE(stateDigest(after) != stateDigest(before), seen);
     QCOMPARE(stateDigest(before), stateDigest(smallGame()));
+}
+
+void TestNetProtocol::batches_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Sender>("sender");
+    QTest::addColumn<int>("count"); // messages read; 0 when refused
+    QTest::addColumn<ReadError>("reason");
+    QTest::addColumn<QString>("field");
+    const QByteArray ping = encodeMessage(Ping{7});
+    const QByteArray event = encodeMessage(EventMessage{ev::DiceRolled{1, 3, 4}});
+    const QByteArray hello = encodeMessage(Hello{1, QStringLiteral("0.1"), QStringLiteral("123456"),
+                                                 QStringLiteral("Anna"), Role::Player});
+    const auto H = Sender::Host;
+    const auto none = ReadError::None;
+    QTest::newRow("two in order") << encodeBatch({event, ping}) << H << 2 << none << "";
+    QTest::newRow("one alone") << event << H << 1 << none << "";
+    QTest::newRow("from a joiner") << encodeBatch({ping, ping}) << Sender::Joiner << 0
+                                   << ReadError::WrongSender << "kind";
+    QTest::newRow("a batch in a batch") << encodeBatch({ping, encodeBatch({ping, ping})}) << H << 0
+                                        << ReadError::UnknownKind << "messages[1]";
+    QTest::newRow("a joiner's kind inside") << encodeBatch({ping, hello}) << H << 0
+                                            << ReadError::WrongSender << "messages[1].kind";
+    QTest::newRow("empty") << QByteArray(R"({"kind":"batch","messages":[]})") << H << 0
+                           << ReadError::OutOfRange << "messages";
+    QTest::newRow("not a list") << QByteArray(R"({"kind":"batch","messages":{}})") << H << 0
+                                << ReadError::WrongType << "messages";
+    QTest::newRow("a number inside") << QByteArray(R"({"kind":"batch","messages":[1]})") << H << 0
+                                     << ReadError::NotAnObject << "messages[0]";
+    QTest::newRow("a field beside") << QByteArray(R"({"kind":"batch","messages":[],"x":1})") << H
+                                    << 0 << ReadError::UnexpectedField << "x";
+    QTest::newRow("too many") << encodeBatch(std::vector<QByteArray>(BatchLimit + 1, ping)) << H << 0
+                              << ReadError::OutOfRange << "messages";
+}
+
+void TestNetProtocol::batches() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(Sender, sender);
+    QFETCH(int, count);
+    QFETCH(ReadError, reason);
+    QFETCH(QString, field);
+    const FrameResult read = readFrame(bytes, sender);
+    if (count == 0) {
+        const auto* failure = std::get_if<ReadFailure>(&read);
+        QVERIFY(failure);
+        QCOMPARE(failure->reason, reason);
+        QCOMPARE(failure->field, field);
+        return;
+    }
+    const auto* messages = std::get_if<std::vector<Message>>(&read);
+    QVERIFY(messages);
+    QCOMPARE(int(messages->size()), count);
+    if (count == 2) {
+        QVERIFY(std::holds_alternative<EventMessage>((*messages)[0]));
+        QVERIFY((*messages)[1] == Message(Ping{7}));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestNetProtocol)

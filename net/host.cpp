@@ -6,6 +6,7 @@
 #include <QNetworkInterface>
 #include <QRandomGenerator>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
 namespace zv::net {
@@ -367,11 +368,13 @@ void Host::ask(int player, const Question& question) {
     if (Connection* c = m_seats[player].connection) c->send(question);
 }
 
+bool Host::anyoneGreeted() const {
+    return std::any_of(m_connections.begin(), m_connections.end(),
+                       [](const Connection* c) { return c->seat >= 0 && c->open(); });
+}
+
 void Host::broadcast(const Message& message) {
-    bool anyone = false;
-    for (const Connection* c : m_connections)
-        anyone = anyone || (c->seat >= 0 && c->open());
-    if (!anyone) return;
+    if (!anyoneGreeted()) return;
     // Encoded once for everyone.
     const QByteArray encoded = encodeMessage(message);
     for (Connection* c : m_connections)
@@ -390,10 +393,7 @@ void Host::gameEvent(const Game&, const GameEvent& event) {
         m_started = false;
     if (std::holds_alternative<ev::DiceRolled>(event) || std::holds_alternative<ev::JailTurn>(event))
         m_started = true;
-    bool anyone = false;
-    for (const Connection* c : m_connections)
-        anyone = anyone || (c->seat >= 0 && c->open());
-    if (!anyone) {
+    if (!anyoneGreeted()) {
         forgetSent();
         return;
     }

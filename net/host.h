@@ -97,6 +97,8 @@ private:
     void request(Connection* c, const Request& request);
     Outcome carryOut(const PlayerAction& action);
     void lost(Connection* c);
+    // Whether any joiner or watcher has been greeted and is still there.
+    bool anyoneGreeted() const;
     void broadcast(const Message& message);
     void ask(int player, const Question& question);
     bool wrongCodesSlowed(const QString& address);

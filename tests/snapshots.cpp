@@ -119,7 +119,14 @@ void networkShots() {
     }
     f.platform.answers.enqueue(Answer::Yes);
     theirs.mnu_end_Click();
-    QTest::qWait(100);
+    // Béla gone: the host's board waits for him.
+    QDialog* waiting = nullptr;
+    for (int i = 0; i < 200 && !waiting; ++i) {
+        QTest::qWait(10);
+        waiting = f.board->findChild<QDialog*>(QStringLiteral("frm_Kapcsolat"));
+    }
+    QTest::qWait(50); // laid out
+    if (waiting) shoot(*waiting, QStringLiteral("network-seat-lost"));
 }
 
 int main(int argc, char** argv) {

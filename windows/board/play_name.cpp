@@ -1,11 +1,9 @@
 #include "windows/board/play_name.h"
 
-#include "engine/telek_table.h"
 #include "platform/platform.h"
 #include "windows/board/tabla.h"
 #include "windows/common/artwork.h"
 #include "windows/common/board_widgets.h"
-#include "windows/common/file_messages.h"
 #include "windows/common/palette.h"
 
 #include <QCheckBox>
@@ -92,12 +90,11 @@ PlayName::PlayName(Tabla& board)
     JatekosSzam->setGeometry(twipsRect(1440, 45, 2160, 315));
     JatekosSzam->setAccessibleName(QStringLiteral("Játékosok száma"));
     JatekosSzam->hide();
-    auto* count = new QLabel(QStringLiteral("&Létszám:"), this);
-    count->setGeometry(twipsRect(120, 45, 1260, 315));
-    count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    count->setBuddy(JatekosSzam);
-    count->hide();
-    m_countWords = {count};
+    m_countLabel = new QLabel(QStringLiteral("&Létszám:"), this);
+    m_countLabel->setGeometry(twipsRect(120, 45, 1260, 315));
+    m_countLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_countLabel->setBuddy(JatekosSzam);
+    m_countLabel->hide();
     connect(JatekosSzam, &QComboBox::activated, this, [this] {
         m_board.game().choosePlayers(JatekosSzam->currentData().toInt());
         Form_Activate();
@@ -132,8 +129,7 @@ void PlayName::setNetworkGame(bool network) {
     for (QWidget* word : m_askWords)
         word->setVisible(!network);
     JatekosSzam->setVisible(network);
-    for (QWidget* word : m_countWords)
-        word->setVisible(network);
+    m_countLabel->setVisible(network);
     for (QCheckBox* box : Halozati) {
         box->setVisible(network);
         if (!network) box->setChecked(false);

@@ -54,7 +54,7 @@ protected:
 
 private:
     QList<QWidget*> m_askWords;   // "Kérem a N játékos nevét beírni"
-    QList<QWidget*> m_countWords; // "Létszám:", in a network game
+    QLabel* m_countLabel = nullptr; // "Létszám:", in a network game
     bool m_network = false;
     Tabla& m_board;
 };

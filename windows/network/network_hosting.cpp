@@ -60,9 +60,8 @@ void NetworkHosting::makeHost() {
 NetworkHosting::~NetworkHosting() {
     for (QPointer<QMessageBox>& box : m_waiting)
         delete box.data();
-    if (m_board.routeSeat)
-        for (int k = 1; k <= MaxPlayers; ++k)
-            if (m_network[k]) m_board.routeSeat(k, nullptr);
+    for (int k = 1; k <= MaxPlayers; ++k)
+        if (m_network[k]) route(k, false);
     m_host->close();
 }
 
@@ -109,48 +108,44 @@ void NetworkHosting::listen(quint16 port) {
     }
 }
 
+void NetworkHosting::route(int player, bool toHost) {
+    if (m_board.routeSeat) m_board.routeSeat(player, toHost ? &m_host->seat(player) : nullptr);
+}
+
 void NetworkHosting::start(bool early) {
+    // Every network seat taken, or started early: the computer on the rest.
+    for (int k = 1; k <= MaxPlayers; ++k)
+        if (m_network[k] && !m_host->seatTaken(k) && !early) return;
     if (m_loaded) {
         // The loaded game goes on: each network seat to its player, or to
         // the computer when nobody came back for it.
         for (int k = 1; k <= MaxPlayers; ++k) {
             if (!m_network[k]) continue;
             if (m_host->seatTaken(k)) {
-                if (m_board.routeSeat) m_board.routeSeat(k, &m_host->seat(k));
-            } else if (early) {
+                route(k, true);
+            } else {
                 m_board.game().handSeatTo(k, SeatAdvanced);
                 m_network[k] = false;
-            } else {
-                return;
             }
         }
-        m_started = true;
-        m_lobby->hide();
-        m_board.focusRoll();
-        return;
-    }
-    PerPlayer<QString> names = m_names;
-    PerPlayer<SeatValue> seats = m_seats;
-    const int players = m_board.state().playerCount;
-    for (int k = 1; k <= players; ++k) {
-        if (!m_network[k]) continue;
-        if (m_host->seatTaken(k)) {
-            names[k] = m_host->seatName(k);
-            seats[k] = SeatNetwork;
-        } else if (early) {
+    } else {
+        PerPlayer<QString> names = m_names;
+        PerPlayer<SeatValue> seats = m_seats;
+        const int players = m_board.state().playerCount;
+        for (int k = 1; k <= players; ++k) {
+            if (!m_network[k]) continue;
+            const bool taken = m_host->seatTaken(k);
             // Nobody took the seat: the computer plays it.
-            names[k] = QStringLiteral("Gép %1").arg(k);
-            seats[k] = SeatAdvanced;
-        } else {
+            names[k] = taken ? m_host->seatName(k) : QStringLiteral("Gép %1").arg(k);
+            seats[k] = taken ? SeatNetwork : SeatAdvanced;
+        }
+        for (int k = 1; k <= players; ++k)
+            if (seats[k] == SeatNetwork) route(k, true);
+        if (!m_board.startNamedGame(names, seats, m_roundLimit, m_lobby.get())) {
+            for (int k = 1; k <= players; ++k)
+                if (seats[k] == SeatNetwork) route(k, false);
             return;
         }
-    }
-    for (int k = 1; k <= players; ++k)
-        if (seats[k] == SeatNetwork && m_board.routeSeat) m_board.routeSeat(k, &m_host->seat(k));
-    if (!m_board.startNamedGame(names, seats, m_roundLimit, m_lobby.get())) {
-        for (int k = 1; k <= players; ++k)
-            if (seats[k] == SeatNetwork && m_board.routeSeat) m_board.routeSeat(k, nullptr);
-        return;
     }
     m_started = true;
     m_lobby->hide();
@@ -198,7 +193,7 @@ void NetworkHosting::seatBack(int seat) {
 void NetworkHosting::handOver(int seat) {
     if (!isPlayer(seat) || !m_network[seat]) return;
     m_board.game().handSeatTo(seat, SeatAdvanced);
-    if (m_board.routeSeat) m_board.routeSeat(seat, nullptr);
+    route(seat, false);
     if (m_board.seatAnswerer) m_host->handOver(seat, m_board.seatAnswerer(seat));
     m_network[seat] = false;
     if (QMessageBox* box = m_waiting[seat].data()) box->hide();

@@ -56,6 +56,9 @@ private:
     void showSeatsFree();
     void listen(quint16 port);
     void start(bool early);
+    // A seat answered by its joiner through the host, or as the game's
+    // state says again.
+    void route(int player, bool toHost);
     void seatLost(int seat);
     void seatBack(int seat);
 

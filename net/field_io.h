@@ -54,6 +54,73 @@ private:
     FieldReader& f;
 };
 
+// The same for a struct whose fields are named as member pointers: one list
+// of them writes a value whole or only what changed since an earlier one,
+// and reads a value whole or a change onto the value it changes (a field
+// left out of a change keeps what it was).
+template <typename S> class MemberWriter {
+public:
+    // Writes every field of `now`, or with `was` those that differ from it.
+    MemberWriter(QJsonObject& m, const S& now, const S* was = nullptr)
+        : m(m), now(now), was(was) {}
+    template <typename N>
+    void integer(const char* key, N S::*member, std::int64_t, std::int64_t) {
+        if (changed(member)) m.insert(QLatin1String(key), static_cast<qint64>(now.*member));
+    }
+    void number(const char* key, double S::*member, double, double) {
+        if (changed(member)) m.insert(QLatin1String(key), now.*member);
+    }
+    void flag(const char* key, bool S::*member) {
+        if (changed(member)) m.insert(QLatin1String(key), now.*member);
+    }
+    void text(const char* key, QString S::*member, qsizetype limit) {
+        if (changed(member)) m.insert(QLatin1String(key), sendableText(now.*member, limit));
+    }
+    template <typename E, std::size_t N>
+    void choice(const char* key, E S::*member, const std::array<Named<E>, N>& names) {
+        if (changed(member)) m.insert(QLatin1String(key), QLatin1String(nameOf(names, now.*member)));
+    }
+
+private:
+    template <typename T> bool changed(T S::*member) const {
+        return !was || !(was->*member == now.*member);
+    }
+
+    QJsonObject& m;
+    const S& now;
+    const S* was;
+};
+
+template <typename S> class MemberReader {
+public:
+    enum Mode { Whole, Change };
+    MemberReader(FieldReader& f, S& into, Mode mode = Whole) : f(f), into(into), mode(mode) {}
+    template <typename N>
+    void integer(const char* key, N S::*member, std::int64_t min, std::int64_t max) {
+        if (wanted(key)) into.*member = static_cast<N>(f.integer(key, min, max));
+    }
+    void number(const char* key, double S::*member, double min, double max) {
+        if (wanted(key)) into.*member = f.number(key, min, max);
+    }
+    void flag(const char* key, bool S::*member) {
+        if (wanted(key)) into.*member = f.flag(key);
+    }
+    void text(const char* key, QString S::*member, qsizetype limit) {
+        if (wanted(key)) into.*member = f.text(key, 0, limit);
+    }
+    template <typename E, std::size_t N>
+    void choice(const char* key, E S::*member, const std::array<Named<E>, N>& names) {
+        if (wanted(key)) into.*member = f.choice(key, names);
+    }
+
+private:
+    bool wanted(const char* key) const { return mode == Whole || f.has(key); }
+
+    FieldReader& f;
+    S& into;
+    Mode mode;
+};
+
 constexpr std::array<Named<JailChoiceValue>, 3> JailChoiceNames{
     {{JailPaid, "pay"}, {JailUsedCard, "card"}, {JailStays, "stay"}}};
 

@@ -405,12 +405,18 @@ void Host::gameEvent(const Game&, const GameEvent& event) {
         table = m_game.table().readAll();
         if (table && m_sentTable && *table == *m_sentTable) table.reset();
     }
-    if (!m_sentState || *m_sentState != state || table) {
+    if (!m_sentState || table) {
         Snapshot snapshot = snapshotOf(state, table.value_or(std::vector<TelekRecord>{}));
         snapshot.hasTable = table.has_value();
         broadcast(SnapshotMessage{snapshot});
         m_sentState = state;
         if (table) m_sentTable = std::move(table);
+    } else if (*m_sentState != state) {
+        // A token's step or a die's face: what changed, not the whole.
+        StateChange change;
+        writeStateChange(change.fields, *m_sentState, state);
+        broadcast(change);
+        m_sentState = state;
     }
     const BoardDisplay display = sendableDisplay(m_game.display());
     if (!m_sentDisplay || *m_sentDisplay != display) {

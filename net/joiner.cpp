@@ -141,6 +141,20 @@ void Joiner::apply(const Snapshot& snapshot) {
     show(m_hostDisplay);
 }
 
+void Joiner::apply(const StateChange& change) {
+    GameState state = m_mirror.state();
+    ReadFailure failure;
+    FieldReader fields(change.fields, failure);
+    readStateChange(fields, state);
+    if (!fields.finish()) {
+        qCWarning(zvNet).noquote() << "a change the host sent could not be read:"
+                                   << readErrorText(failure.reason) << failure.field;
+        return;
+    }
+    m_mirror.mirrorState(state);
+    show(m_hostDisplay);
+}
+
 void Joiner::show(const BoardDisplay& display) {
     m_hostDisplay = display;
     BoardDisplay shown = display;
@@ -188,6 +202,7 @@ void Joiner::handle(const Message& message) {
                            emit refused(sentence);
                    },
                    [&](const SnapshotMessage& s) { apply(s.snapshot); },
+                   [&](const StateChange& c) { apply(c); },
                    [&](const DisplayMessage& d) { show(d.display); },
                    [&](const EventMessage& e) { m_mirror.mirrorEvent(e.event); },
                    [&](const Question& q) { answer(q); },

@@ -64,6 +64,7 @@ private:
     void received(const QByteArray& utf8);
     void handle(const Message& message);
     void apply(const Snapshot& snapshot);
+    void apply(const StateChange& change);
     void show(const BoardDisplay& display);
     void answer(const Question& question);
     void send(const Message& message);

@@ -20,7 +20,8 @@ namespace {
 // The kinds' names in the order of Message's alternatives.
 constexpr std::array<const char*, std::variant_size_v<Message>> KindNames{
     "hello",   "welcome", "refused",  "snapshot", "event", "question", "answer", "request",
-    "waiting", "seatLost", "seatBack", "bye",     "ping",  "pong",     "verdict", "display"};
+    "waiting", "seatLost", "seatBack", "bye",     "ping",  "pong",     "verdict", "display",
+    "change"};
 
 constexpr std::array<Named<Role>, 2> RoleNames{
     {{Role::Player, "player"}, {Role::Watcher, "watcher"}}};
@@ -254,6 +255,7 @@ QByteArray encodeMessage(const Message& message) {
                        writeDisplay(display, d.display);
                        m.insert(QStringLiteral("display"), display);
                    },
+                   [&](const StateChange& c) { m.insert(QStringLiteral("state"), c.fields); },
                    [](const auto&) {},
                },
                message);
@@ -376,6 +378,14 @@ ReadResult readObject(const QJsonObject& object, Sender sender) {
                        FieldReader display = f.object("display");
                        d.display = readDisplay(display);
                        display.finish();
+                   },
+                   [&](StateChange& c) {
+                       // Checked on a state of its own: the joiner puts it
+                       // on its view's.
+                       FieldReader state = f.object("state");
+                       GameState scratch;
+                       readStateChange(state, scratch);
+                       if (state.finish()) c.fields = object.value(QStringLiteral("state")).toObject();
                    },
                    [](auto&) {},
                },

@@ -18,10 +18,10 @@
 #include "net/snapshot.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <cstdint>
 #include <variant>
-#include <vector>
 #include <vector>
 
 namespace zv::net {
@@ -112,6 +112,13 @@ struct DisplayMessage { // host -> joiners: what the board's status area and but
     BoardDisplay display;
     bool operator==(const DisplayMessage&) const = default;
 };
+struct StateChange { // host -> joiners: what changed of the state since the last snapshot or change
+    // The changed fields as a snapshot's state has them (the players who
+    // changed by number, "player"), checked when read; readStateChange puts them on
+    // the state they change.
+    QJsonObject fields;
+    bool operator==(const StateChange&) const = default;
+};
 struct Waiting {  // host -> joiners: whose answer the game waits for
     int seat = 0; // 1..4; 0: nobody's elsewhere
     bool operator==(const Waiting&) const = default;
@@ -139,7 +146,7 @@ struct Pong {
 
 using Message =
     std::variant<Hello, Welcome, Refused, SnapshotMessage, EventMessage, Question, Answer, Request,
-                 Waiting, SeatLost, SeatBack, Bye, Ping, Pong, Verdict, DisplayMessage>;
+                 Waiting, SeatLost, SeatBack, Bye, Ping, Pong, Verdict, DisplayMessage, StateChange>;
 
 // Who sent a message: each side sends its own kinds only, and a joiner's
 // messages are held to the smaller limit.

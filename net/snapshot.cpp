@@ -4,6 +4,7 @@
 #include "engine/card_rules.h"
 #include "engine/game.h"
 #include "engine/turn_rules.h"
+#include "net/field_io.h"
 
 #include <QJsonArray>
 #include <limits>
@@ -26,39 +27,76 @@ constexpr std::int64_t Int16Max = std::numeric_limits<std::int16_t>::max();
 // A token stands on the board; the bound only keeps a place a number.
 constexpr double TokenPlaceBound = 100000;
 
-QJsonObject playerObject(const PlayerState& p) {
-    return QJsonObject{
-        {QStringLiteral("name"), sendableText(p.name, PlayerNameLimit)},
-        {QStringLiteral("seat"), QLatin1String(nameOf(SeatNames, p.seat))},
-        {QStringLiteral("cash"), p.cash},
-        {QStringLiteral("field"), p.field},
-        {QStringLiteral("active"), p.active},
-        {QStringLiteral("onBoard"), p.onBoard},
-        {QStringLiteral("inJail"), p.inJail},
-        {QStringLiteral("jailRounds"), p.jailRounds},
-        {QStringLiteral("freeCards"), p.freeCards},
-        {QStringLiteral("jailVisits"), p.jailVisits},
-        {QStringLiteral("tokenLeft"), p.tokenLeft},
-        {QStringLiteral("tokenTop"), p.tokenTop},
-    };
+template <typename IO> void playerFields(IO& io) {
+    using P = PlayerState;
+    io.text("name", &P::name, PlayerNameLimit);
+    io.choice("seat", &P::seat, SeatNames);
+    io.integer("cash", &P::cash, Int32Min, Int32Max);
+    io.integer("field", &P::field, 0, FieldCount - 1);
+    io.flag("active", &P::active);
+    io.flag("onBoard", &P::onBoard);
+    io.flag("inJail", &P::inJail);
+    io.integer("jailRounds", &P::jailRounds, 0, JailRounds);
+    io.integer("freeCards", &P::freeCards, 0, Int16Max);
+    io.integer("jailVisits", &P::jailVisits, 0, Int32Max);
+    io.number("tokenLeft", &P::tokenLeft, -TokenPlaceBound, TokenPlaceBound);
+    io.number("tokenTop", &P::tokenTop, -TokenPlaceBound, TokenPlaceBound);
 }
 
-PlayerState readPlayer(FieldReader& f) {
-    PlayerState p;
-    p.name = f.text("name", 0, PlayerNameLimit);
-    p.seat = f.choice("seat", SeatNames);
-    p.cash = static_cast<std::int32_t>(f.integer("cash", Int32Min, Int32Max));
-    p.field = static_cast<int>(f.integer("field", 0, FieldCount - 1));
-    p.active = f.flag("active");
-    p.onBoard = f.flag("onBoard");
-    p.inJail = f.flag("inJail");
-    p.jailRounds = static_cast<int>(f.integer("jailRounds", 0, JailRounds));
-    p.freeCards = static_cast<int>(f.integer("freeCards", 0, Int16Max));
-    p.jailVisits = static_cast<int>(f.integer("jailVisits", 0, Int32Max));
-    p.tokenLeft = f.number("tokenLeft", -TokenPlaceBound, TokenPlaceBound);
-    p.tokenTop = f.number("tokenTop", -TokenPlaceBound, TokenPlaceBound);
-    f.finish();
-    return p;
+// The state's own fields; the players are a list of their own.
+template <typename IO> void stateFields(IO& io) {
+    using S = GameState;
+    io.choice("phase", &S::phase, PhaseNames);
+    io.integer("currentPlayer", &S::currentPlayer, 0, MaxPlayers);
+    io.integer("playerCount", &S::playerCount, 0, MaxPlayers);
+    io.integer("dice1", &S::dice1, 0, 6);
+    io.integer("dice2", &S::dice2, 0, 6);
+    // A walk is at most the whole ring (a card's).
+    io.integer("stepsLeft", &S::stepsLeft, 0, FieldCount);
+    io.flag("doubleRolled", &S::doubleRolled);
+    io.integer("doubleCount", &S::doubleCount, 0, 3);
+    io.integer("round", &S::round, 0, Int32Max);
+    io.integer("roundLimit", &S::roundLimit, 0, RoundLimits.back());
+    io.integer("luckyCard", &S::luckyCard, 0, CardsInDeck);
+    io.integer("surpriseCard", &S::surpriseCard, 0, CardsInDeck);
+}
+
+// The state written whole, or with `was` only what changed since: then the
+// players who changed only, each with its number ("player").
+void writeState(QJsonObject& m, const GameState& now, const GameState* was) {
+    MemberWriter<GameState> state(m, now, was);
+    stateFields(state);
+    QJsonArray players;
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        if (was && was->players[p] == now.players[p]) continue;
+        QJsonObject player;
+        if (was) player.insert(QStringLiteral("player"), p);
+        MemberWriter<PlayerState> fields(player, now.players[p], was ? &was->players[p] : nullptr);
+        playerFields(fields);
+        players.append(player);
+    }
+    if (!players.isEmpty()) m.insert(QStringLiteral("players"), players);
+}
+
+// Reads the state whole, or a change onto it.
+void readState(FieldReader& f, GameState& s, MemberReader<GameState>::Mode mode) {
+    const bool whole = mode == MemberReader<GameState>::Whole;
+    MemberReader<GameState> state(f, s, mode);
+    stateFields(state);
+    if (s.roundLimit != 0 && offeredRoundLimit(s.roundLimit) != s.roundLimit)
+        f.fail(ReadError::OutOfRange, "roundLimit");
+    if (!whole && !f.has("players")) return;
+    auto players = f.objects("players", whole ? MaxPlayers : 1, MaxPlayers);
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        FieldReader& player = players[i];
+        const int seat =
+            whole ? int(i) + 1 : static_cast<int>(player.integer("player", 1, MaxPlayers));
+        MemberReader<PlayerState> fields(player, s.players[seat],
+                                         whole ? MemberReader<PlayerState>::Whole
+                                               : MemberReader<PlayerState>::Change);
+        playerFields(fields);
+        player.finish();
+    }
 }
 
 QJsonObject recordObject(const TelekRecord& r) {
@@ -115,23 +153,7 @@ Snapshot snapshotOf(const Game& game) {
 }
 
 void writeSnapshot(QJsonObject& m, const Snapshot& snapshot) {
-    const GameState& s = snapshot.state;
-    m.insert(QStringLiteral("phase"), QLatin1String(nameOf(PhaseNames, s.phase)));
-    m.insert(QStringLiteral("currentPlayer"), s.currentPlayer);
-    m.insert(QStringLiteral("playerCount"), s.playerCount);
-    m.insert(QStringLiteral("dice1"), s.dice1);
-    m.insert(QStringLiteral("dice2"), s.dice2);
-    m.insert(QStringLiteral("stepsLeft"), s.stepsLeft);
-    m.insert(QStringLiteral("doubleRolled"), s.doubleRolled);
-    m.insert(QStringLiteral("doubleCount"), s.doubleCount);
-    m.insert(QStringLiteral("round"), s.round);
-    m.insert(QStringLiteral("roundLimit"), s.roundLimit);
-    m.insert(QStringLiteral("luckyCard"), s.luckyCard);
-    m.insert(QStringLiteral("surpriseCard"), s.surpriseCard);
-    QJsonArray players;
-    for (int p = 1; p <= MaxPlayers; ++p)
-        players.append(playerObject(s.players[p]));
-    m.insert(QStringLiteral("players"), players);
+    writeState(m, snapshot.state, nullptr);
     if (!snapshot.hasTable) return;
     QJsonArray table;
     for (const TelekRecord& r : snapshot.table)
@@ -141,25 +163,7 @@ void writeSnapshot(QJsonObject& m, const Snapshot& snapshot) {
 
 Snapshot readSnapshot(FieldReader& f) {
     Snapshot snapshot;
-    GameState& s = snapshot.state;
-    s.phase = f.choice("phase", PhaseNames);
-    s.currentPlayer = static_cast<int>(f.integer("currentPlayer", 0, MaxPlayers));
-    s.playerCount = static_cast<int>(f.integer("playerCount", 0, MaxPlayers));
-    s.dice1 = static_cast<int>(f.integer("dice1", 0, 6));
-    s.dice2 = static_cast<int>(f.integer("dice2", 0, 6));
-    // A walk is at most the whole ring (a card's).
-    s.stepsLeft = static_cast<int>(f.integer("stepsLeft", 0, FieldCount));
-    s.doubleRolled = f.flag("doubleRolled");
-    s.doubleCount = static_cast<int>(f.integer("doubleCount", 0, 3));
-    s.round = static_cast<int>(f.integer("round", 0, Int32Max));
-    s.roundLimit = static_cast<int>(f.integer("roundLimit", 0, RoundLimits.back()));
-    if (s.roundLimit != 0 && offeredRoundLimit(s.roundLimit) != s.roundLimit)
-        f.fail(ReadError::OutOfRange, "roundLimit");
-    s.luckyCard = static_cast<int>(f.integer("luckyCard", 0, CardsInDeck));
-    s.surpriseCard = static_cast<int>(f.integer("surpriseCard", 0, CardsInDeck));
-    auto players = f.objects("players", MaxPlayers, MaxPlayers);
-    for (std::size_t i = 0; i < players.size(); ++i)
-        s.players[i + 1] = readPlayer(players[i]);
+    readState(f, snapshot.state, MemberReader<GameState>::Whole);
     snapshot.hasTable = f.has("table");
     if (snapshot.hasTable) {
         auto table = f.objects("table", 0, TelekRecordCount);
@@ -168,6 +172,14 @@ Snapshot readSnapshot(FieldReader& f) {
     }
     if (!f.ok()) return {};
     return snapshot;
+}
+
+void writeStateChange(QJsonObject& m, const GameState& was, const GameState& now) {
+    writeState(m, now, &was);
+}
+
+void readStateChange(FieldReader& f, GameState& state) {
+    readState(f, state, MemberReader<GameState>::Change);
 }
 
 namespace {

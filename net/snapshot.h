@@ -43,6 +43,14 @@ void writeSnapshot(QJsonObject& message, const Snapshot& snapshot);
 // Read from a message's fields; a fault is kept by the reader.
 Snapshot readSnapshot(FieldReader& fields);
 
+// What changed of the state since `was` (nothing when nothing did): the
+// changed fields, and of the players those who changed, each with its
+// number ("player") and its changed fields.
+void writeStateChange(QJsonObject& message, const GameState& was, const GameState& now);
+// Reads such a change onto `state`: a field left out keeps what it was; the
+// fields there are checked as a snapshot's. A fault is kept by the reader.
+void readStateChange(FieldReader& fields, GameState& state);
+
 // A fingerprint of what a joiner's board shows: every player's name, cash,
 // field, jail and whether still in the game, every property's owner,
 // houses and mortgage, whose turn it is, the phase and the round. Two views

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 
 using namespace zv;
@@ -103,6 +104,24 @@ BoardDisplay busyBoard() {
     return d;
 }
 
+// What changed between two states, as a host sends it.
+StateChange changeOf(const GameState& was, const GameState& now) {
+    StateChange change;
+    writeStateChange(change.fields, was, now);
+    return change;
+}
+
+// A step of Béla's token with the dice's faces and Anna's cash changed.
+StateChange aStep() {
+    const GameState was = smallGame().state;
+    GameState now = was;
+    now.dice1 = 6;
+    now.players[2].tokenLeft += 610.5;
+    now.players[2].field = 0;
+    now.players[1].cash = 2147483647;
+    return changeOf(was, now);
+}
+
 using Samples = std::vector<std::pair<const char*, Message>>;
 
 // A message of every kind, every event, every question, every answer and
@@ -146,6 +165,8 @@ Samples samples() {
         {"display", DisplayMessage{busyBoard()}},
         {"display at rest", DisplayMessage{BoardDisplay{}}},
         {"snapshot without the table", SnapshotMessage{withoutTable(game)}},
+        {"change", aStep()},
+        {"change of nothing", StateChange{}},
     };
     const std::vector<std::pair<const char*, Asked>> questions{
         {"manualDice", ask::ManualDice{}},
@@ -242,6 +263,8 @@ public:
     int events = 0;
     int snapshots = 0;
     qsizetype largest = 0; // the longest snapshot message
+    qsizetype snapshotBytes = 0, changeBytes = 0;
+    std::optional<Snapshot> held; // what a joiner holds
     QString fault;
 
     void gameEvent(const Game& game, const GameEvent& event) override {
@@ -257,8 +280,25 @@ public:
         if (isDisplayEvent(event)) return;
         ++snapshots;
         const Snapshot host = snapshotOf(game);
+        // What changed since the last, as the host sends it, put on what a
+        // joiner holds gives the same state.
+        if (held) {
+            const QByteArray change = encodeMessage(changeOf(held->state, host.state));
+            changeBytes += change.size();
+            const ReadResult read = readMessage(change, Sender::Host);
+            const auto* m = std::get_if<Message>(&read);
+            const auto* c = m ? std::get_if<StateChange>(m) : nullptr;
+            GameState state = held->state;
+            ReadFailure failure;
+            FieldReader fields(c ? c->fields : QJsonObject(), failure);
+            readStateChange(fields, state);
+            if (!c || !fields.finish() || state != host.state)
+                fault = QStringLiteral("the change after event %1").arg(events);
+        }
+        held = host;
         const QByteArray bytes = encodeMessage(SnapshotMessage{host});
         largest = std::max(largest, bytes.size());
+        snapshotBytes += bytes.size();
         const ReadResult read = readMessage(bytes, Sender::Host);
         const auto* m = std::get_if<Message>(&read);
         const auto* view = m ? std::get_if<SnapshotMessage>(m) : nullptr;
@@ -398,6 +438,32 @@ void TestNetProtocol::refused_data() {
         ReadError::OutOfRange, "sales.price");
     row("a deal of no sales", edited(sale, "sales", QJsonArray{}), J, ReadError::OutOfRange,
         "sales");
+    const Message step = aStep();
+    row("a change from a joiner", encodeMessage(step), J, ReadError::WrongSender, "kind");
+    row("a change of player 5", edited(step, "state.players.0.player", 5), H,
+        ReadError::OutOfRange, "state.players.player");
+    row("a change of no player", edited(step, "state.players.0.player", gone), H,
+        ReadError::MissingField, "state.players.player");
+    row("a change of no players", edited(step, "state.players", QJsonArray{}), H,
+        ReadError::OutOfRange, "state.players");
+    row("a change of five players",
+        edited(step, "state.players",
+               QJsonArray{QJsonObject{{"player", 1}}, QJsonObject{{"player", 2}},
+                          QJsonObject{{"player", 3}}, QJsonObject{{"player", 4}},
+                          QJsonObject{{"player", 1}}}),
+        H, ReadError::OutOfRange, "state.players");
+    row("a changed die of 7", edited(step, "state.dice1", 7), H, ReadError::OutOfRange,
+        "state.dice1");
+    row("a changed cash past 32 bits", edited(step, "state.players.0.cash", 2147483648.0), H,
+        ReadError::OutOfRange, "state.players.cash");
+    row("a changed round limit not offered", edited(step, "state.roundLimit", 60), H,
+        ReadError::OutOfRange, "state.roundLimit");
+    row("a change with the table's path", edited(step, "state.tablePath", "JatekTab.dat"), H,
+        ReadError::UnexpectedField, "state");
+    row("a change of a player's unknown field", edited(step, "state.players.0.file", "x"), H,
+        ReadError::UnexpectedField, "state.players");
+    row("a change without its state", edited(step, "state", gone), H, ReadError::MissingField,
+        "state");
     row("a deal of forty sales",
         edited(sale, "sales", QJsonArray::fromVariantList(QVariantList(
                                   40, QJsonDocument::fromJson(encodeMessage(sale))
@@ -614,6 +680,11 @@ void TestNetProtocol::gameReachesJoinerUnchanged() {
     QVERIFY(joiner.snapshots > 300);
     // A whole game's snapshot stays well inside what a host may send.
     QVERIFY(joiner.largest < HostMessageLimit / 8);
+    // What changes from one event to the next is a small part of the whole.
+    QVERIFY2(joiner.changeBytes * 5 < joiner.snapshotBytes,
+             qPrintable(QStringLiteral("%1 bytes of changes, %2 of snapshots")
+                            .arg(joiner.changeBytes)
+                            .arg(joiner.snapshotBytes)));
 }
 
 void TestNetProtocol::digestSeesWhatBoardShows_data() {

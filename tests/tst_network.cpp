@@ -15,7 +15,9 @@
 #include "windows/network/network_hosting.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -118,6 +120,12 @@ void TestNetwork::hostedGameWaitsForItsSeats() {
     QCOMPARE(f.state.playerCount, 3);
     QVERIFY(lobby.isVisible());
     QCOMPARE(lobby.lb_Kod->accessibleName().size(), 11); // "Kód: " and six digits
+    // The invitation on the clipboard holds what the join dialog asks for.
+    lobby.cmd_Meghivo->click();
+    const QString invitation = QGuiApplication::clipboard()->text();
+    QVERIFY(invitation.contains(lobby.lb_Kod->accessibleName()));
+    QVERIFY(invitation.contains(QStringLiteral("Port: %1\n").arg(lobby.tx_Port->value())));
+    QVERIFY(invitation.contains(QStringLiteral("127.0.0.1")));
     QVERIFY(lobby.lb_Hely[0]->text().endsWith("Anna (ezen a gépen)"));
     QCOMPARE(lobby.lb_Hely[1]->text(), QString("2. játékos: várakozás egy hálózati játékosra…"));
     QVERIFY(!lobby.lb_Hely[3]->isVisibleTo(&lobby));

@@ -4,12 +4,15 @@
 #include "windows/common/palette.h"
 
 #include <QDialogButtonBox>
+#include <QClipboard>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace zv {
@@ -50,7 +53,15 @@ HostLobby::HostLobby(QWidget* parent)
     big.setLetterSpacing(QFont::PercentageSpacing, 115);
     lb_Kod->setFont(big);
     setTextColor(lb_Kod, QColor(colours::Navy));
-    form->addRow(QStringLiteral("Kód:"), lb_Kod);
+    cmd_Meghivo = new QPushButton(QStringLiteral("Meghívó má&solása"), where);
+    cmd_Meghivo->setObjectName(QStringLiteral("cmd_Meghivo"));
+    cmd_Meghivo->setToolTip(
+        QStringLiteral("A cím, a port és a kód a vágólapra kerül, hogy elküldhesd a többieknek"));
+    auto* codeRow = new QHBoxLayout;
+    codeRow->addWidget(lb_Kod);
+    codeRow->addStretch();
+    codeRow->addWidget(cmd_Meghivo);
+    form->addRow(QStringLiteral("Kód:"), codeRow);
     auto* note = new QLabel(QStringLiteral("A portnak elérhetőnek kell lennie a csatlakozók "
                                            "hálózatából (tűzfal, router)."),
                             where);
@@ -87,6 +98,12 @@ HostLobby::HostLobby(QWidget* parent)
         if (allTaken()) emit start(false);
     });
     connect(cmd_InditasMost, &QPushButton::clicked, this, [this] { emit start(true); });
+    connect(cmd_Meghivo, &QPushButton::clicked, this, [this] {
+        QGuiApplication::clipboard()->setText(invitation());
+        cmd_Meghivo->setText(QStringLiteral("Vágólapra másolva"));
+        QTimer::singleShot(2000, cmd_Meghivo,
+                           [this] { cmd_Meghivo->setText(QStringLiteral("Meghívó má&solása")); });
+    });
     connect(cmd_Megse, &QPushButton::clicked, this, &QDialog::reject);
     setWatchers(0);
     recheck();
@@ -115,8 +132,23 @@ void HostLobby::showSeat(int seat) {
         row->setText(who + QStringLiteral("%1 csatlakozott").arg(m_names[seat]));
 }
 
+QString HostLobby::invitation() const {
+    if (!m_listening) return {};
+    return QStringLiteral("Zorvanta hálózati játék\n"
+                          "Cím: %1\n"
+                          "Port: %2\n"
+                          "Kód: %3\n"
+                          "Csatlakozás: Hálózat menü, Csatlakozás hálózati játékhoz…\n")
+        .arg(m_addresses.join(QStringLiteral(", ")))
+        .arg(m_port)
+        .arg(m_code);
+}
+
 void HostLobby::setListening(const QStringList& addresses, quint16 port, const QString& code) {
     m_listening = true;
+    m_addresses = addresses;
+    m_port = port;
+    m_code = code;
     lb_Cim->setText(addresses.join(QStringLiteral(", ")));
     tx_Port->setValue(port);
     lb_Kod->setText(code.left(3) + QChar(0x2009) + code.mid(3));
@@ -157,6 +189,7 @@ bool HostLobby::allTaken() const {
 }
 
 void HostLobby::recheck() {
+    cmd_Meghivo->setEnabled(m_listening);
     cmd_Inditas->setEnabled(m_listening && allTaken());
     cmd_InditasMost->setEnabled(m_listening && !allTaken());
 }

@@ -4,7 +4,9 @@
 // six-digit join code, and each network seat, free or taken ("Béla
 // csatlakozott"). "&Indítás" starts the game once every network seat is
 // taken; "Indítás &most" starts it before, the computer playing the seats
-// nobody took. It does not block the board.
+// nobody took. "Meghívó má&solása" puts where and how to join on the
+// clipboard, for the host to send to the others. It does not block the
+// board.
 
 #include "engine/game_state.h"
 
@@ -25,6 +27,7 @@ public:
 
     QLabel* lb_Cim = nullptr;
     QLabel* lb_Kod = nullptr;
+    QPushButton* cmd_Meghivo = nullptr;
     QSpinBox* tx_Port = nullptr;
     QPushButton* cmd_Port = nullptr;
     std::array<QLabel*, MaxPlayers> lb_Hely{};
@@ -36,6 +39,9 @@ public:
     // The seats of the game: who plays each (a name, or empty for a
     // network seat nobody has taken yet) and which are the network's.
     void setSeats(int players, const PerPlayer<QString>& names, const PerPlayer<bool>& network);
+    // What a joiner needs, as put on the clipboard; empty while not
+    // listening.
+    QString invitation() const;
     // Listening, or why it could not.
     void setListening(const QStringList& addresses, quint16 port, const QString& code);
     void setListenFailed(const QString& why, quint16 port);
@@ -58,6 +64,9 @@ private:
     PerPlayer<QString> m_names{};
     PerPlayer<bool> m_network{};
     bool m_listening = false;
+    QStringList m_addresses;
+    quint16 m_port = 0;
+    QString m_code;
 };
 
 } // namespace zv

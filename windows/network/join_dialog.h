@@ -1,7 +1,7 @@
 #pragma once
 // "Csatlakozás hálózati játékhoz": where the game is (address and port),
 // its six-digit join code, and the name to play under, or to watch the game
-// only ("Néző"). "&Csatlakozás" is enabled once what is typed can be tried.
+// only ("Néző"). "Csatlakozá&s" is enabled once what is typed can be tried.
 
 #include <QDialog>
 #include <QString>

@@ -7,6 +7,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRect>
 
 namespace zv {
 
@@ -80,6 +81,12 @@ void NetworkHosting::open(quint16 port) {
             &m_board, [board = &m_board] { board->endHosting(); }, Qt::QueuedConnection);
     });
     listen(port);
+    // Over the middle of the board, where the host looks; a tool window
+    // is not placed there by every window manager.
+    m_lobby->adjustSize();
+    QRect place(QPoint(), m_lobby->size());
+    place.moveCenter(m_board.frameGeometry().center());
+    m_lobby->move(place.topLeft());
     m_lobby->show();
     m_lobby->raise();
 }

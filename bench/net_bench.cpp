@@ -245,7 +245,7 @@ double median(std::vector<double> v) {
 
 void networkBench(int pairs) {
     QLoggingCategory::setFilterRules(QStringLiteral("zorvanta.net.warning=false"));
-    std::vector<double> with, without, latency, boardWith, boardWithout;
+    std::vector<double> with, without, latency, alone, boardWith, boardWithout;
     for (int i = 0; i < pairs; ++i) {
         const std::uint64_t seed = 500 + static_cast<std::uint64_t>(i);
         // The order alternates, so that neither always runs warm.
@@ -263,14 +263,21 @@ void networkBench(int pairs) {
             (board ? boardWithout : without).push_back(bare.cpuPerPress);
             latency.insert(latency.end(), loaded.latencyMs.begin(), loaded.latencyMs.end());
         }
+        // One joiner, as each person's computer has only its own view.
+        const Result one = playGame(seed, 1, 0);
+        alone.insert(alone.end(), one.latencyMs.begin(), one.latencyMs.end());
     }
-    const double worst = latency.empty() ? 0 : *std::max_element(latency.begin(), latency.end());
     std::printf("Play across computers over loopback (%d pairs of each game, %d presses "
                 "each)\n",
                 pairs, Presses);
-    std::printf("  a host's event shown on a joiner: median %.2f ms, 99th %.2f ms, worst %.2f ms "
-                "(%zu events)\n",
-                median(latency), percentile(latency, 0.99), worst, latency.size());
+    const auto shownOn = [](const char* who, const std::vector<double>& times) {
+        const double worst = times.empty() ? 0 : *std::max_element(times.begin(), times.end());
+        std::printf("  a host's event shown on %s: median %.2f ms, 99th %.2f ms, worst %.2f ms "
+                    "(%zu events)\n",
+                    who, median(times), percentile(times, 0.99), worst, times.size());
+    };
+    shownOn("one joiner alone", alone);
+    shownOn("each of 12 views in one thread", latency);
     std::printf("  the host's CPU a press, 4 joiners and 8 watchers against none:\n");
     std::printf("    headless host  %8.3f ms against %8.3f ms (%.1f times)\n", median(with) * 1e3,
                 median(without) * 1e3, median(with) / std::max(median(without), 1e-12));

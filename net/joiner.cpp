@@ -6,6 +6,7 @@
 #include <QHostAddress>
 #include <QUrl>
 #include <algorithm>
+#include <utility>
 
 namespace zv::net {
 
@@ -190,6 +191,7 @@ void Joiner::handle(const Message& message) {
                    [&](const Welcome& w) {
                        m_seat = w.seat;
                        m_welcomed = true;
+                       m_boardFresh = true;
                        apply(w.snapshot);
                        emit welcomed(w.seat);
                    },
@@ -203,7 +205,10 @@ void Joiner::handle(const Message& message) {
                    },
                    [&](const SnapshotMessage& s) { apply(s.snapshot); },
                    [&](const StateChange& c) { apply(c); },
-                   [&](const DisplayMessage& d) { show(d.display); },
+                   [&](const DisplayMessage& d) {
+                       show(d.display);
+                       if (std::exchange(m_boardFresh, false)) m_mirror.showWholeBoard();
+                   },
                    [&](const EventMessage& e) { m_mirror.mirrorEvent(e.event); },
                    [&](const Question& q) { answer(q); },
                    [&](const Verdict& v) {

@@ -80,6 +80,9 @@ private:
     Hello m_hello;
     int m_seat = -1;
     bool m_welcomed = false;
+    // The board is told everything afresh once the display that follows a
+    // welcome is in: it came to the game under way.
+    bool m_boardFresh = false;
     bool m_ended = false; // refused, failed or left: no further signal of loss
     BoardDisplay m_hostDisplay;
     std::deque<Message> m_inbox; // read, not handled yet

@@ -167,11 +167,22 @@ void TestNetwork::aGameAcrossTwoBoards() {
     QTRY_COMPARE(joined.game().state().phase, Phase::Playing);
     QTRY_COMPARE(digestOf(joined.game()), digestOf(f.assembly->game()));
 
+    // The tokens stand on both boards alike.
+    const auto tokensAlike = [&] {
+        for (int k = 1; k <= 2; ++k) {
+            QVERIFY(theirs.Player[k]->isVisibleTo(&theirs));
+            QCOMPARE(theirs.Player[k]->isVisibleTo(&theirs), f.board->Player[k]->isVisibleTo(f.board));
+            QCOMPARE(theirs.Player[k]->geometry(), f.board->Player[k]->geometry());
+        }
+    };
+    tokensAlike();
+
     // Anna's turn: her roll button here, none there.
     QVERIFY(f.board->Command1->isEnabled());
     QVERIFY(!theirs.Command1->isEnabled());
     f.roll(1, 2); // onto a street, whose card she closes
     QTRY_COMPARE(digestOf(joined.game()), digestOf(f.assembly->game()));
+    tokensAlike();
 
     // Béla's turn: his roll button there, none here; his card opens there.
     QTRY_COMPARE(f.state.currentPlayer, 2);

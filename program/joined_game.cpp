@@ -21,6 +21,8 @@ JoinedGame::JoinedGame(Platform& platform, const JoinRequest& request)
     // board answer it.
     m_joiner->setAnswers(m_seats);
     m_board->setJoined(0);
+    // What the others decide at their screens is shown here for a moment.
+    m_others = std::make_unique<OthersShown>(*m_board, [this] { return m_joiner->seat(); });
     const auto end = [this](const QString& why) {
         if (m_ended) return;
         m_ended = true;
@@ -53,6 +55,7 @@ JoinedGame::JoinedGame(Platform& platform, const JoinRequest& request)
 
 JoinedGame::~JoinedGame() {
     m_game.followJudge(nullptr);
+    m_others.reset();
     m_joiner.reset();
     m_people.reset();
     m_board.reset();

@@ -11,6 +11,7 @@
 #include "engine/seats.h"
 #include "windows/board/table_decisions.h"
 #include "windows/network/join_dialog.h"
+#include "windows/network/others_shown.h"
 
 #include <QObject>
 #include <memory>
@@ -50,6 +51,7 @@ private:
     std::unique_ptr<Tabla> m_board;
     std::unique_ptr<TableDecisions> m_people;
     std::unique_ptr<net::Joiner> m_joiner;
+    std::unique_ptr<OthersShown> m_others;
     bool m_ended = false;
 };
 

@@ -9,6 +9,7 @@
 #include "net/snapshot.h"
 #include "program/joined_game.h"
 #include "windows/board/play_name.h"
+#include "windows/cards/card_window.h"
 #include "windows/cards/frm_telek.h"
 #include "windows/network/host_lobby.h"
 #include "windows/network/join_dialog.h"
@@ -177,12 +178,22 @@ void TestNetwork::aGameAcrossTwoBoards() {
     };
     tokensAlike();
 
+    // What each decided at his own screen the other's board shows for a
+    // moment, as a computer's decision: the card with what was done.
+    QStringList shownThere, shownHere;
+    f.platform.watchShown = [&](QDialog& window) {
+        if (auto* card = dynamic_cast<CardWindow*>(&window))
+            (window.parentWidget() == &theirs ? shownThere : shownHere) << card->lb_Gep->text();
+    };
+
     // Anna's turn: her roll button here, none there.
     QVERIFY(f.board->Command1->isEnabled());
     QVERIFY(!theirs.Command1->isEnabled());
     f.roll(1, 2); // onto a street, whose card she closes
     QTRY_COMPARE(digestOf(joined.game()), digestOf(f.assembly->game()));
     tokensAlike();
+    QTRY_COMPARE(shownThere, QStringList{QStringLiteral("Anna: nem veszi meg")});
+    QVERIFY(shownHere.isEmpty());
 
     // Béla's turn: his roll button there, none here; his card opens there.
     QTRY_COMPARE(f.state.currentPlayer, 2);
@@ -205,6 +216,8 @@ void TestNetwork::aGameAcrossTwoBoards() {
     QTRY_COMPARE(digestOf(joined.game()), digestOf(f.assembly->game()));
     QCOMPARE(f.assembly->game().table().ownerOf(6), std::optional<int>(2));
     QCOMPARE(theirs.lb_Birtokos[6]->text(), f.board->lb_Birtokos[6]->text());
+    QCOMPARE(shownHere, QStringList{QStringLiteral("Béla (hálózati játékos): megveszi")});
+    QCOMPARE(shownThere.size(), 1); // his own card was his to decide
 
     // Left: the host's game waits for him.
     QSignalSpy lost(&hosted, &net::Host::seatLost);

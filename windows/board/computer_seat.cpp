@@ -39,8 +39,20 @@ QString money(std::int64_t amount) {
 } // namespace
 
 ComputerSeat::ComputerSeat(Tabla& board, int seat)
-    : m_board(board), m_seat(seat), m_mind(mindOf(seat)) {
+    : m_board(board), m_seat(seat), m_own(mindOf(seat)), m_mind(m_own.get()) {
     m_board.game().addListener(this);
+}
+
+ComputerSeat::ComputerSeat(Tabla& board, Decisions& elsewhere)
+    : m_board(board), m_seat(SeatNetwork), m_mind(&elsewhere) {
+    m_board.game().addListener(this);
+}
+
+QString ComputerSeat::who(const Game& game) const {
+    const GameState& s = game.state();
+    const QString name = s.players[s.currentPlayer].name.trimmed();
+    return m_seat == SeatNetwork ? QStringLiteral("%1 (hálózati játékos)").arg(name)
+                                 : QStringLiteral("%1 (gép, %2)").arg(name, strengthName(m_seat));
 }
 
 ComputerSeat::~ComputerSeat() {
@@ -126,13 +138,16 @@ void ComputerSeat::tell(const Game& game, const QString& what, const std::vector
         if (const QString line = describe(game, e); !line.isEmpty()) lines << line;
     if (lines.isEmpty()) return;
     const int p = game.state().currentPlayer;
-    const QString title =
-        QStringLiteral("%1 (gép) %2").arg(game.state().players[p].name.trimmed(), what);
+    const QString name = game.state().players[p].name.trimmed();
+    const QString title = m_seat == SeatNetwork ? QStringLiteral("%1 %2").arg(name, what)
+                                                : QStringLiteral("%1 (gép) %2").arg(name, what);
     m_board.platform().noticeFor(&m_board, title, lines.join(QLatin1Char('\n')), Icon::None,
                                  shownFor(game));
 }
 
-std::pair<int, int> ComputerSeat::manualDice(Game&) {
+std::pair<int, int> ComputerSeat::manualDice(Game& game) {
+    // A person elsewhere types his own.
+    if (m_seat == SeatNetwork) return m_mind->manualDice(game);
     // A computer types no dice: it throws them.
     const auto die = [this] {
         return std::clamp(static_cast<int>(m_board.platform().random() * 6) + 1, 1, 6);
@@ -147,13 +162,8 @@ void ComputerSeat::cardDrawn(Game& game, const DrawnCard& card) {
     m_board.platform().showFor(window, shownFor(game), {});
 }
 
-void ComputerSeat::propertyVisit(Game& game, const PropertyVisit& visit) {
-    const auto did = watch([&] { m_mind->propertyVisit(game, visit); });
-    // The card shows the landing as the computer left it: its rent as paid,
-    // the table with what it bought and built.
-    PropertyVisit shown = visit;
-    if (visit.table) shown.table = game.table().readAll();
-    QDialog& card = m_board.propertyCard(shown);
+QString ComputerSeat::visitSummary(const PropertyVisit& visit, const std::vector<GameEvent>& did,
+                                   bool& declined) {
     const auto count = [&](auto kind) {
         using Kind = decltype(kind);
         return std::count_if(did.begin(), did.end(),
@@ -168,29 +178,21 @@ void ComputerSeat::propertyVisit(Game& game, const PropertyVisit& visit) {
     const std::size_t i = static_cast<std::size_t>(visit.field) - 1;
     const bool forSale = visit.table && visit.field >= 1 && i < visit.table->size() &&
                          (*visit.table)[i].Owner == 0;
-    const bool declined = summary.isEmpty() && forSale;
+    declined = summary.isEmpty() && forSale;
     if (summary.isEmpty())
         summary << (forSale ? QStringLiteral("nem veszi meg") : QStringLiteral("továbblép"));
-    const GameState& s = game.state();
-    const QString who = QStringLiteral("%1 (gép, %2)")
-                            .arg(s.players[s.currentPlayer].name.trimmed(), strengthName(m_seat));
-    // What it bought or built the log tells already; a street left for
-    // sale it tells here.
-    if (declined && game.story())
-        game.story()->tell(QStringLiteral("%1 nem veszi meg: %2")
-                               .arg(s.players[s.currentPlayer].name.trimmed(),
-                                    fieldTitle(visit.field)));
-    if (auto* shownCard = dynamic_cast<CardWindow*>(&card))
-        shownCard->showComputerDecision(who + QStringLiteral(": ") +
-                                        summary.join(QStringLiteral(", ")));
-    m_board.platform().showFor(card, shownFor(game), {});
+    return summary.join(QStringLiteral(", "));
 }
 
-JailChoiceValue ComputerSeat::jailChoice(Game& game) {
-    const JailChoiceValue choice = m_mind->jailChoice(game);
-    frm_borton window(m_board);
-    // The window shows the choice: the other doors closed, the chosen one
-    // taken when the window closes.
+void ComputerSeat::showVisit(Tabla& board, const PropertyVisit& visit, const QString& decision,
+                             int ms) {
+    QDialog& card = board.propertyCard(visit);
+    if (auto* shownCard = dynamic_cast<CardWindow*>(&card)) shownCard->showComputerDecision(decision);
+    board.platform().showFor(card, ms, {});
+}
+
+void ComputerSeat::showJailChoice(Tabla& board, JailChoiceValue choice, int ms) {
+    frm_borton window(board);
     QPushButton* chosen = choice == JailPaid       ? window.cmd_fizet
                           : choice == JailUsedCard ? window.cmd_kartya
                                                    : window.cmd_marad;
@@ -199,7 +201,32 @@ JailChoiceValue ComputerSeat::jailChoice(Game& game) {
     chosen->setEnabled(true);
     chosen->setDefault(true);
     chosen->setFocus();
-    m_board.platform().showFor(window, shownFor(game), {});
+    board.platform().showFor(window, ms, {});
+}
+
+void ComputerSeat::propertyVisit(Game& game, const PropertyVisit& visit) {
+    const auto did = watch([&] { m_mind->propertyVisit(game, visit); });
+    bool declined = false;
+    const QString summary = visitSummary(visit, did, declined);
+    const GameState& s = game.state();
+    // What it bought or built the log tells already; a street left for
+    // sale it tells here.
+    if (declined && game.story())
+        game.story()->tell(QStringLiteral("%1 nem veszi meg: %2")
+                               .arg(s.players[s.currentPlayer].name.trimmed(),
+                                    fieldTitle(visit.field)));
+    // The card shows the landing as it was left: its rent as paid, the
+    // table with what was bought and built.
+    PropertyVisit shown = visit;
+    if (visit.table) shown.table = game.table().readAll();
+    showVisit(m_board, shown, who(game) + QStringLiteral(": ") + summary, shownFor(game));
+}
+
+JailChoiceValue ComputerSeat::jailChoice(Game& game) {
+    const JailChoiceValue choice = m_mind->jailChoice(game);
+    // The window shows the choice: the other doors closed, the chosen one
+    // taken when the window closes.
+    showJailChoice(m_board, choice, shownFor(game));
     return choice;
 }
 

@@ -7,6 +7,10 @@
 // at the pace of the speed panel and closes by itself; the game-over window
 // waits for a person. What it does of its own accord (redeeming, trading,
 // settling a debt) it tells in a message that also closes by itself.
+//
+// A person at another computer sits here the same way: his own screen
+// decides (the mind is the seat that asks him), and this board shows what
+// he decided as it shows a computer's.
 
 #include "engine/decisions.h"
 #include "engine/events.h"
@@ -24,6 +28,8 @@ class ComputerSeat : public Decisions, private GameListener {
 public:
     // `seat` is the strength (a SeatValue) the mind plays at.
     ComputerSeat(Tabla& board, int seat);
+    // A player elsewhere, whose choices `elsewhere` brings.
+    ComputerSeat(Tabla& board, Decisions& elsewhere);
     ~ComputerSeat() override;
     ComputerSeat(const ComputerSeat&) = delete;
     ComputerSeat& operator=(const ComputerSeat&) = delete;
@@ -54,6 +60,18 @@ public:
     static constexpr int QuickShowMs = 250;
     static constexpr int QuickPauseMs = 100;
 
+    // What was done at a landing, in a few words ("megveszi", "2 házat
+    // épít", "nem veszi meg"), from what the game told meanwhile; `declined`
+    // says whether a property for sale was left.
+    static QString visitSummary(const PropertyVisit& visit, const std::vector<GameEvent>& did,
+                                bool& declined);
+    // The property card of a landing with what was decided there, shown
+    // for a while.
+    static void showVisit(Tabla& board, const PropertyVisit& visit, const QString& decision,
+                          int ms);
+    // The jail window with the door taken, the others closed, for a while.
+    static void showJailChoice(Tabla& board, JailChoiceValue choice, int ms);
+
 private:
     void gameEvent(const Game& game, const GameEvent& event) override;
     // What the mind did while `act` ran.
@@ -63,10 +81,13 @@ private:
     // Tells what the current player did, when it did anything.
     void tell(const Game& game, const QString& what, const std::vector<GameEvent>& did);
     int shownFor(const Game& game) const;
+    // The current player as a window names him: "Béla (gép, Haladó)".
+    QString who(const Game& game) const;
 
     Tabla& m_board;
-    int m_seat;
-    std::unique_ptr<Decisions> m_mind;
+    int m_seat; // the strength; SeatNetwork for a player elsewhere
+    std::unique_ptr<Decisions> m_own;
+    Decisions* m_mind;
     bool m_watching = false;
     std::vector<GameEvent> m_seen;
 };

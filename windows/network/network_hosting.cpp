@@ -2,6 +2,7 @@
 
 #include "net/host.h"
 #include "platform/platform.h"
+#include "windows/board/computer_seat.h"
 #include "windows/board/tabla.h"
 #include "windows/network/host_lobby.h"
 
@@ -116,7 +117,13 @@ void NetworkHosting::listen(quint16 port) {
 }
 
 void NetworkHosting::route(int player, bool toHost) {
-    if (m_board.routeSeat) m_board.routeSeat(player, toHost ? &m_host->seat(player) : nullptr);
+    if (!isPlayer(player)) return;
+    // The player's screen decides; this board shows what he decided, as it
+    // shows a computer's.
+    auto& shown = m_shownSeats[static_cast<std::size_t>(player)];
+    if (toHost) shown = std::make_unique<ComputerSeat>(m_board, m_host->seat(player));
+    if (m_board.routeSeat) m_board.routeSeat(player, toHost ? shown.get() : nullptr);
+    if (!toHost) shown.reset();
 }
 
 void NetworkHosting::start(bool early) {

@@ -16,6 +16,7 @@ class QWidget;
 
 namespace zv {
 
+class ComputerSeat;
 class HostLobby;
 class Tabla;
 namespace net {
@@ -72,6 +73,9 @@ private:
     bool m_loaded = false;
     bool m_started = false;
     PerPlayer<QPointer<QMessageBox>> m_waiting{};
+    // The network seats as the game asks them: through the host, what they
+    // decided shown on this board.
+    PerPlayer<std::unique_ptr<ComputerSeat>> m_shownSeats{};
 };
 
 } // namespace zv

@@ -261,19 +261,14 @@ void Game::setShown(bool shown) {
             m_display.listCash[k] = cashText(s.players[k].cash);
     }
     showRound();
-    showWholeBoard();
-    timersChanged();
-}
-
-void Game::showWholeBoard() {
-    if (!m_shown) return;
     for (int k = 1; k <= MaxPlayers; ++k) {
-        report(ev::TokenShown{k, m_state.players[k].onBoard});
+        report(ev::TokenShown{k, s.players[k].onBoard});
         report(ev::TokenMoved{k});
     }
     for (int n = 1; n < FieldCount; ++n)
         if (field(n).ownable) report(ev::OwnerMarkChanged{n});
     displayChanged();
+    timersChanged();
 }
 
 void Game::showNumber(int player) {

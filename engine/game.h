@@ -126,10 +126,6 @@ public:
     // shown again.
     bool shown() const { return m_shown; }
     void setShown(bool shown);
-    // Tells the board everything it shows afresh: every token and where it
-    // stands, every owner mark, the display. For a board that came to a
-    // game under way, as a joiner's does.
-    void showWholeBoard();
 
     // A game shown from another computer's (joined over the network): that
     // game is the judge of every action asked here (buy .. makeDeal, the

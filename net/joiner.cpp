@@ -191,7 +191,7 @@ void Joiner::handle(const Message& message) {
                    [&](const Welcome& w) {
                        m_seat = w.seat;
                        m_welcomed = true;
-                       m_boardFresh = true;
+                       m_viewFresh = true;
                        apply(w.snapshot);
                        emit welcomed(w.seat);
                    },
@@ -207,7 +207,7 @@ void Joiner::handle(const Message& message) {
                    [&](const StateChange& c) { apply(c); },
                    [&](const DisplayMessage& d) {
                        show(d.display);
-                       if (std::exchange(m_boardFresh, false)) m_mirror.showWholeBoard();
+                       if (std::exchange(m_viewFresh, false)) emit viewPutRight();
                    },
                    [&](const EventMessage& e) { m_mirror.mirrorEvent(e.event); },
                    [&](const Question& q) { answer(q); },

@@ -46,6 +46,9 @@ public:
 
 signals:
     void welcomed(int seat);
+    // The view has been put right as a whole, after a welcome: a board
+    // shows it afresh (the tokens shown before it came, the owner marks).
+    void viewPutRight();
     void refused(const QString& text);
     void failed(const QString& text);
     void waiting(int seat);
@@ -80,9 +83,9 @@ private:
     Hello m_hello;
     int m_seat = -1;
     bool m_welcomed = false;
-    // The board is told everything afresh once the display that follows a
-    // welcome is in: it came to the game under way.
-    bool m_boardFresh = false;
+    // The view is put right as a whole once the display that follows a
+    // welcome is in.
+    bool m_viewFresh = false;
     bool m_ended = false; // refused, failed or left: no further signal of loss
     BoardDisplay m_hostDisplay;
     std::deque<Message> m_inbox; // read, not handled yet

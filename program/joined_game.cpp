@@ -30,6 +30,7 @@ JoinedGame::JoinedGame(Platform& platform, const JoinRequest& request)
     };
     connect(m_joiner.get(), &net::Joiner::welcomed, this,
             [this](int seat) { m_board->setJoined(seat); });
+    connect(m_joiner.get(), &net::Joiner::viewPutRight, m_board.get(), &Tabla::showWholeGame);
     connect(m_joiner.get(), &net::Joiner::refused, this, end);
     connect(m_joiner.get(), &net::Joiner::failed, this, end);
     connect(m_joiner.get(), &net::Joiner::hostGone, this,

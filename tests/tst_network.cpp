@@ -219,6 +219,17 @@ void TestNetwork::aGameAcrossTwoBoards() {
     QCOMPARE(shownHere, QStringList{QStringLiteral("Béla (hálózati játékos): megveszi")});
     QCOMPARE(shownThere.size(), 1); // his own card was his to decide
 
+    // The end of the game, told in Anna's turn: his board shows it too,
+    // for him to close.
+    QCOMPARE(joined.game().state().currentPlayer, 1);
+    bool endShown = false;
+    f.platform.scripts["frm_vege"] = [&](QDialog& window) {
+        endShown = window.parentWidget() == &theirs;
+        window.close();
+    };
+    joined.game().mirrorEvent(ev::GameOver{1});
+    QVERIFY(endShown);
+
     // Left: the host's game waits for him.
     QSignalSpy lost(&hosted, &net::Host::seatLost);
     f.platform.answers.enqueue(Answer::Yes); // "Kilépsz a hálózati játékból?"

@@ -187,6 +187,10 @@ public:
     // (0: it watches): nothing of the game is started, saved or loaded here.
     void setJoined(int seat);
     int joinedSeat() const { return m_joinedSeat; }
+    // Shows the game afresh as its state and display stand: every token and
+    // where it stands, every owner mark, the status area. For a board that
+    // came to a game under way, as a joiner's does.
+    void showWholeGame();
     // Whether the current player plays on another computer, whose turn this
     // board's buttons leave alone.
     bool remoteTurn() const;
@@ -300,6 +304,8 @@ private:
     void gameEvent(const Game& game, const GameEvent& event) override;
     void playSound(Sound sound);
     void showDisplay();
+    // A field's owner mark as the display has it.
+    void showOwnerMark(int fieldNo);
     void syncTimers();
     // Starts or stops the computer player's pause as the game stands.
     void scheduleComputer();

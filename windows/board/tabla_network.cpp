@@ -49,4 +49,11 @@ void Tabla::setJoined(int seat) {
         item->setEnabled(false);
 }
 
+void Tabla::showWholeGame() {
+    placeTokens();
+    for (int k = 1; k < FieldCount; ++k)
+        showOwnerMark(k);
+    showDisplay();
+}
+
 } // namespace zv

@@ -128,6 +128,14 @@ void Tabla::syncTimers() {
     if ((!t.steps || held) && lepes_timer.isActive()) lepes_timer.stop();
 }
 
+void Tabla::showOwnerMark(int fieldNo) {
+    if (fieldNo < 0 || fieldNo >= FieldCount) return;
+    if (QLabel* mark = lb_Birtokos.at(static_cast<std::size_t>(fieldNo))) {
+        const int owner = m_game.display().ownerMark[static_cast<std::size_t>(fieldNo)];
+        mark->setText(owner > 0 ? QString::number(owner) : QString());
+    }
+}
+
 void Tabla::showDisplay() {
     const BoardDisplay& d = m_game.display();
     setTextIfChanged(lb_akt_player[0], d.number());
@@ -207,10 +215,7 @@ void Tabla::gameEvent(const Game&, const GameEvent& event) {
             },
             [&](const ev::TokenShown& e) { Player[e.player]->setVisible(e.shown); },
             [&](const ev::OwnerMarkChanged& e) {
-                if (QLabel* mark = lb_Birtokos.at(static_cast<std::size_t>(e.field))) {
-                    const int owner = m_game.display().ownerMark[static_cast<std::size_t>(e.field)];
-                    mark->setText(owner > 0 ? QString::number(owner) : QString());
-                }
+                showOwnerMark(e.field);
                 describeAgain(fieldWidget(e.field));
             },
             // The dice have stopped: their values can be read.

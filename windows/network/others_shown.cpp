@@ -4,6 +4,7 @@
 #include "engine/game.h"
 #include "engine/property_rules.h"
 #include "platform/platform.h"
+#include "windows/assets/frm_vege.h"
 #include "windows/board/computer_seat.h"
 #include "windows/board/tabla.h"
 #include "windows/cards/frm_tip.h"
@@ -100,7 +101,16 @@ void OthersShown::gameEvent(const Game& game, const GameEvent& event) {
             [&](const ev::RollStarted&) { endVisit(game); },
             [&](const ev::SentToJail&) { endVisit(game); },
             [&](const ev::Bankrupt&) { endVisit(game); },
-            [&](const ev::GameOver&) { endVisit(game); },
+            [&](const ev::GameOver&) {
+                endVisit(game);
+                // The player whose turn ended it was asked at his own
+                // screen; everyone else reads the end here and closes it.
+                if (m_ownSeat() == game.state().currentPlayer) return;
+                show([&] {
+                    frm_vege window(m_board);
+                    m_board.platform().runModal(window);
+                });
+            },
             [](const auto&) {},
         },
         event);

@@ -3,8 +3,9 @@
 // (and the host's computer players at its), shown for a moment as a
 // computer's turn is shown: the card of a landing with what was done there
 // ("Anna: megveszi"), a Lucky or Surprise card drawn, the jail window with
-// the door taken. It learns all of it from the game's events as the host
-// tells them; the seat's own decisions are its own windows already.
+// the door taken; and the end of the game, which a person closes. It learns
+// all of it from the game's events as the host tells them; the seat's own
+// decisions are its own windows already.
 
 #include "engine/decisions.h"
 #include "engine/events.h"

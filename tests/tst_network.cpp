@@ -15,12 +15,16 @@
 #include "windows/network/join_dialog.h"
 #include "windows/network/network_hosting.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -44,6 +48,7 @@ private slots:
     void joinDialog();
     void hostedGameWaitsForItsSeats();
     void aGameAcrossTwoBoards();
+    void accessKeysTheirOwn();
 
 private:
     // Opens "Játék indítása hálózaton…" and the names dialog for `names`
@@ -235,6 +240,52 @@ void TestNetwork::aGameAcrossTwoBoards() {
     f.platform.answers.enqueue(Answer::Yes); // "Kilépsz a hálózati játékból?"
     theirs.mnu_end_Click();
     QTRY_COMPARE(lost.size(), 1);
+}
+
+namespace {
+
+// The letters a window's access keys take: its menus', its buttons' and
+// its labels' ("&Rendben": r), once for every widget that has one.
+QList<QChar> accessKeys(QWidget& window) {
+    QStringList texts;
+    if (auto* main = qobject_cast<QMainWindow*>(&window))
+        for (QAction* menu : main->menuBar()->actions())
+            if (menu->isVisible()) texts << menu->text();
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->window() != &window || !w->isVisibleTo(&window)) continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy()) texts << label->text();
+    }
+    QList<QChar> keys;
+    for (const QString& text : texts)
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != QLatin1Char('&')) continue;
+            if (text[i + 1] != QLatin1Char('&')) keys << text[i + 1].toLower();
+            ++i;
+        }
+    return keys;
+}
+
+} // namespace
+
+// The board's menus and buttons answer their access keys while one of its
+// own windows is open, so the names dialog and the waiting window take
+// letters of their own, each once.
+void TestNetwork::accessKeysTheirOwn() {
+    BoardFixture f;
+    const QList<QChar> board = accessKeys(*f.board);
+    QVERIFY(board.contains(QLatin1Char('h'))); // "&Help"
+    const auto own = [&](QWidget& window) {
+        const QList<QChar> keys = accessKeys(window);
+        QVERIFY(keys.size() >= 3);
+        for (const QChar key : keys) {
+            QVERIFY2(!board.contains(key), qPrintable(window.objectName() + QLatin1Char(' ') + key));
+            QVERIFY2(keys.count(key) == 1, qPrintable(window.objectName() + QLatin1Char(' ') + key));
+        }
+    };
+    HostLobby& lobby = host(f, {"Anna", ""});
+    own(*f.board->playName());
+    own(lobby);
 }
 
 QTEST_MAIN(TestNetwork)

@@ -90,7 +90,7 @@ PlayName::PlayName(Tabla& board)
     JatekosSzam->setGeometry(twipsRect(1440, 45, 2160, 315));
     JatekosSzam->setAccessibleName(QStringLiteral("Játékosok száma"));
     JatekosSzam->hide();
-    m_countLabel = new QLabel(QStringLiteral("&Létszám:"), this);
+    m_countLabel = new QLabel(QStringLiteral("Lét&szám:"), this);
     m_countLabel->setGeometry(twipsRect(120, 45, 1260, 315));
     m_countLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_countLabel->setBuddy(JatekosSzam);
@@ -100,7 +100,7 @@ PlayName::PlayName(Tabla& board)
         Form_Activate();
     });
     // The length of the game, in line with the names and "Rendben".
-    auto* length = new QLabel(QStringLiteral("Játék &hossza:"), this);
+    auto* length = new QLabel(QStringLiteral("Játék h&ossza:"), this);
     length->setGeometry(twipsRect(120, 1920, 1260, 315));
     length->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     JatekHossza = new QComboBox(this);

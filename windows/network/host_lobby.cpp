@@ -36,7 +36,7 @@ HostLobby::HostLobby(QWidget* parent)
     tx_Port->setObjectName(QStringLiteral("tx_Port"));
     tx_Port->setRange(1024, 65535);
     tx_Port->setGroupSeparatorShown(false);
-    cmd_Port = new QPushButton(QStringLiteral("Port &módosítása"), where);
+    cmd_Port = new QPushButton(QStringLiteral("Port mó&dosítása"), where);
     cmd_Port->setObjectName(QStringLiteral("cmd_Port"));
     portRow->addWidget(tx_Port);
     portRow->addWidget(cmd_Port);
@@ -85,7 +85,7 @@ HostLobby::HostLobby(QWidget* parent)
     cmd_Inditas = buttons->addButton(QStringLiteral("&Indítás"), QDialogButtonBox::AcceptRole);
     cmd_Inditas->setObjectName(QStringLiteral("cmd_Inditas"));
     cmd_InditasMost =
-        buttons->addButton(QStringLiteral("Indítás &most"), QDialogButtonBox::ActionRole);
+        buttons->addButton(QStringLiteral("Indítás m&ost"), QDialogButtonBox::ActionRole);
     cmd_InditasMost->setObjectName(QStringLiteral("cmd_InditasMost"));
     cmd_InditasMost->setToolTip(
         QStringLiteral("A még üres hálózati helyeken a számítógép játszik"));

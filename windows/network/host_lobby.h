@@ -3,7 +3,7 @@
 // find it (the addresses and the port, which the host may change), the
 // six-digit join code, and each network seat, free or taken ("Béla
 // csatlakozott"). "&Indítás" starts the game once every network seat is
-// taken; "Indítás &most" starts it before, the computer playing the seats
+// taken; "Indítás m&ost" starts it before, the computer playing the seats
 // nobody took. "Meghívó má&solása" puts where and how to join on the
 // clipboard, for the host to send to the others. It does not block the
 // board.

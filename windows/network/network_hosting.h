@@ -6,6 +6,7 @@
 // the computer take the seat over).
 
 #include "engine/game_state.h"
+#include "windows/board/computer_seat.h"
 
 #include <QObject>
 #include <QPointer>
@@ -16,7 +17,6 @@ class QWidget;
 
 namespace zv {
 
-class ComputerSeat;
 class HostLobby;
 class Tabla;
 namespace net {

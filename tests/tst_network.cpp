@@ -30,6 +30,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
 
 using namespace zv;
 
@@ -49,6 +50,7 @@ private slots:
     void hostedGameWaitsForItsSeats();
     void aGameAcrossTwoBoards();
     void accessKeysTheirOwn();
+    void windowsGrowWithTheirOwnBoard();
 
 private:
     // Opens "Játék indítása hálózaton…" and the names dialog for `names`
@@ -286,6 +288,33 @@ void TestNetwork::accessKeysTheirOwn() {
     HostLobby& lobby = host(f, {"Anna", ""});
     own(*f.board->playName());
     own(lobby);
+}
+
+// A joiner's program holds two boards, its own hidden and the joined
+// game's: a card opened from one grows with that one only.
+void TestNetwork::windowsGrowWithTheirOwnBoard() {
+    BoardFixture f;
+    f.checkLeftovers = false;
+    JoinedGame joined(f.platform, JoinRequest{QStringLiteral("127.0.0.1"), 1,
+                                              QStringLiteral("123456"), QStringLiteral("Béla"),
+                                              false});
+    Tabla& theirs = joined.board();
+    for (Tabla* board : {f.board, &theirs}) {
+        board->show();
+        board->resize(board->size() * 2);
+    }
+    QCoreApplication::processEvents();
+    PropertyVisit visit;
+    visit.field = 6;
+    visit.table = f.assembly->game().table().readAll();
+    QDialog& card = theirs.propertyCard(visit);
+    const QSize built = card.size();
+    card.show();
+    QCoreApplication::processEvents();
+    const double scale = card.property("zvScale").toDouble();
+    QVERIFY(scale > 1.5);
+    QVERIFY(std::abs(card.width() - built.width() * scale) <= 2);
+    card.close();
 }
 
 QTEST_MAIN(TestNetwork)

@@ -136,6 +136,11 @@ Tabla::~Tabla() {
     qApp->removeEventFilter(this);
     m_game.removeListener(this);
     m_story.changed = nullptr;
+    // The windows it scaled outlive the record of them (its cards go after
+    // it): they tell it no more.
+    for (const auto& [window, kept] : m_windows)
+        QObject::disconnect(window, &QObject::destroyed, this, nullptr);
+    m_windows.clear();
 }
 
 QDialog& Tabla::propertyCard(const PropertyVisit& visit) {
@@ -369,9 +374,13 @@ QString Tabla::dicePath(int face) const {
 
 bool Tabla::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_stage && event->type() == QEvent::Resize) rescale();
+    // A window grows with the board it was opened from: a joined game's
+    // board and the program's own may both be there, one of them hidden.
     if (event->type() == QEvent::Show && m_scale != 1.0)
-        if (auto* window = qobject_cast<QDialog*>(watched); window && window->isWindow())
-            scaleWindow(window);
+        if (auto* window = qobject_cast<QDialog*>(watched); window && window->isWindow()) {
+            const QWidget* from = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+            if (from == this || (!from && isVisible())) scaleWindow(window);
+        }
     // The board sees keys before the control that has the focus.
     if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);

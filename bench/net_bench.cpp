@@ -47,7 +47,7 @@ struct Stamps : GameListener {
     QMutex lock;
     std::vector<qint64> at;
     void gameEvent(const Game&, const GameEvent& event) override {
-        if (!net::sendable(event)) return;
+        if (!net::sentToJoiners(event)) return;
         QMutexLocker hold(&lock);
         at.push_back(nowNs());
     }

@@ -397,6 +397,8 @@ void Host::gameEvent(const Game&, const GameEvent& event) {
         forgetSent();
         return;
     }
+    // What changed meanwhile goes with the next event sent.
+    if (!sentToJoiners(event)) return;
     // The state, the table and the board first, then the event that tells
     // of them.
     const GameState& state = m_game.state();
@@ -423,7 +425,7 @@ void Host::gameEvent(const Game&, const GameEvent& event) {
         broadcast(DisplayMessage{display});
         m_sentDisplay = display;
     }
-    if (sendable(event)) broadcast(EventMessage{event});
+    broadcast(EventMessage{event});
 }
 
 } // namespace zv::net

@@ -176,6 +176,15 @@ bool sendable(const GameEvent& event) {
     return !std::holds_alternative<ev::FileFailed>(event);
 }
 
+bool sentToJoiners(const GameEvent& event) {
+    if (!sendable(event)) return false;
+    if (std::holds_alternative<ev::DiceShown>(event) ||
+        std::holds_alternative<ev::TimersChanged>(event))
+        return false;
+    const auto* sound = std::get_if<ev::SoundPlayed>(&event);
+    return !sound || sound->sound != Sound::Dice;
+}
+
 void writeEvent(QJsonObject& message, const GameEvent& event) {
     if (!sendable(event)) return;
     message.insert(QStringLiteral("event"), QLatin1String(EventNames[event.index()]));

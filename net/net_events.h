@@ -12,8 +12,12 @@
 
 namespace zv::net {
 
-// Whether an event goes to the joiners: every kind but a failed file.
+// Whether an event can go to the joiners: every kind but a failed file.
 bool sendable(const GameEvent& event);
+// Whether the host sends it: the dice's frames on their way (a face, their
+// rattle, their pace) a joiner's board draws itself, so of a roll the host
+// sends its start and its throw, not a dozen messages more to everyone.
+bool sentToJoiners(const GameEvent& event);
 // The event's fields, written into a message's object; nothing for one
 // that is not sent.
 void writeEvent(QJsonObject& message, const GameEvent& event);

@@ -23,6 +23,8 @@ JoinedGame::JoinedGame(Platform& platform, const JoinRequest& request)
     m_board->setJoined(0);
     // What the others decide at their screens is shown here for a moment.
     m_others = std::make_unique<OthersShown>(*m_board, [this] { return m_joiner->seat(); });
+    // The dice turn here by themselves between a roll's start and its throw.
+    m_roll = std::make_unique<RollShown>(*m_board);
     const auto end = [this](const QString& why) {
         if (m_ended) return;
         m_ended = true;
@@ -56,6 +58,7 @@ JoinedGame::JoinedGame(Platform& platform, const JoinRequest& request)
 
 JoinedGame::~JoinedGame() {
     m_game.followJudge(nullptr);
+    m_roll.reset();
     m_others.reset();
     m_joiner.reset();
     m_people.reset();

@@ -12,6 +12,7 @@
 #include "windows/board/table_decisions.h"
 #include "windows/network/join_dialog.h"
 #include "windows/network/others_shown.h"
+#include "windows/network/roll_shown.h"
 
 #include <QObject>
 #include <memory>
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<TableDecisions> m_people;
     std::unique_ptr<net::Joiner> m_joiner;
     std::unique_ptr<OthersShown> m_others;
+    std::unique_ptr<RollShown> m_roll;
     bool m_ended = false;
 };
 

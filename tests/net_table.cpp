@@ -88,7 +88,7 @@ NetTable::~NetTable() {
 }
 
 void NetTable::gameEvent(const Game& game, const GameEvent& event) {
-    if (net::sendable(event)) hostDigests.push_back(digestOf(game));
+    if (net::sentToJoiners(event)) hostDigests.push_back(digestOf(game));
     if (const auto* b = std::get_if<ev::PropertyBought>(&event))
         if (isPlayer(b->player)) ++bought[b->player];
 }

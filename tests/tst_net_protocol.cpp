@@ -310,6 +310,7 @@ public:
 } // namespace
 
 Q_DECLARE_METATYPE(zv::net::Message)
+Q_DECLARE_METATYPE(zv::GameEvent)
 Q_DECLARE_METATYPE(zv::net::Sender)
 Q_DECLARE_METATYPE(zv::net::ReadError)
 using SnapshotEdit = std::function<void(Snapshot&)>;
@@ -333,6 +334,8 @@ private slots:
     void digestSeesWhatBoardShows();
     void batches_data();
     void batches();
+    void whatTheHostSends_data();
+    void whatTheHostSends();
 };
 
 void TestNetProtocol::readsBackEqual_data() {
@@ -775,4 +778,26 @@ void TestNetProtocol::batches() {
 }
 
 QTEST_GUILESS_MAIN(TestNetProtocol)
+void TestNetProtocol::whatTheHostSends_data() {
+    QTest::addColumn<GameEvent>("event");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("a roll's start") << GameEvent{ev::RollStarted{1}} << true;
+    QTest::newRow("a die's face on the way") << GameEvent{ev::DiceShown{1, 3, 4}} << false;
+    QTest::newRow("the dice's rattle") << GameEvent{ev::SoundPlayed{Sound::Dice}} << false;
+    QTest::newRow("the dice's pace") << GameEvent{ev::TimersChanged{}} << false;
+    QTest::newRow("the throw") << GameEvent{ev::DiceRolled{1, 3, 4}} << true;
+    QTest::newRow("a step's sound") << GameEvent{ev::SoundPlayed{Sound::Step}} << true;
+    QTest::newRow("a token's step") << GameEvent{ev::TokenMoved{2}} << true;
+    QTest::newRow("a file that failed") << GameEvent{ev::FileFailed{QStringLiteral("x"), true}}
+                                        << false;
+}
+
+// The dice's frames a joiner's board draws itself; everything else of the
+// game goes to it.
+void TestNetProtocol::whatTheHostSends() {
+    QFETCH(GameEvent, event);
+    QFETCH(bool, sent);
+    QCOMPARE(sentToJoiners(event), sent);
+}
+
 #include "tst_net_protocol.moc"

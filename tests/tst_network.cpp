@@ -3,6 +3,7 @@
 // host's board and one at a joined board in the same process, over the
 // loopback interface.
 
+#include "engine/turn_rules.h"
 #include "fixture.h"
 #include "net/host.h"
 #include "net/joiner.h"
@@ -196,10 +197,29 @@ void TestNetwork::aGameAcrossTwoBoards() {
     // Anna's turn: her roll button here, none there.
     QVERIFY(f.board->Command1->isEnabled());
     QVERIFY(!theirs.Command1->isEnabled());
+    // Of her roll his board hears its start and its throw; the faces on
+    // the way it draws itself.
+    struct Rolls : GameListener {
+        int started = 0, faces = 0, thrown = 0;
+        void gameEvent(const Game&, const GameEvent& e) override {
+            started += std::holds_alternative<ev::RollStarted>(e);
+            faces += std::holds_alternative<ev::DiceShown>(e);
+            thrown += std::holds_alternative<ev::DiceRolled>(e);
+        }
+    } here, there;
+    f.assembly->game().addListener(&here);
+    joined.game().addListener(&there);
     f.roll(1, 2); // onto a street, whose card she closes
     QTRY_COMPARE(digestOf(joined.game()), digestOf(f.assembly->game()));
     tokensAlike();
     QTRY_COMPARE(shownThere, QStringList{QStringLiteral("Anna: nem veszi meg")});
+    f.assembly->game().removeListener(&here);
+    joined.game().removeListener(&there);
+    QCOMPARE(here.faces, DiceTicksPerRoll);
+    QCOMPARE(there.started, 1);
+    QCOMPARE(there.faces, 0);
+    QCOMPARE(there.thrown, 1);
+    QCOMPARE(joined.game().state().dice1 + joined.game().state().dice2, 3);
     QVERIFY(shownHere.isEmpty());
 
     // Béla's turn: his roll button there, none here; his card opens there.

@@ -191,6 +191,9 @@ public:
     // where it stands, every owner mark, the status area. For a board that
     // came to a game under way, as a joiner's does.
     void showWholeGame();
+    // The dice's faces, 1..6 each.
+    void showDice(int first, int second);
+    void playSound(Sound sound);
     // Whether the current player plays on another computer, whose turn this
     // board's buttons leave alone.
     bool remoteTurn() const;
@@ -302,7 +305,7 @@ protected:
 private:
     // What the game reports, drawn.
     void gameEvent(const Game& game, const GameEvent& event) override;
-    void playSound(Sound sound);
+
     void showDisplay();
     // A field's owner mark as the display has it.
     void showOwnerMark(int fieldNo);

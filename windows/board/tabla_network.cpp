@@ -53,6 +53,7 @@ void Tabla::showWholeGame() {
     placeTokens();
     for (int k = 1; k < FieldCount; ++k)
         showOwnerMark(k);
+    if (m_state.dice1 >= 1 && m_state.dice2 >= 1) showDice(m_state.dice1, m_state.dice2);
     showDisplay();
 }
 

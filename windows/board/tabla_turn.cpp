@@ -94,6 +94,11 @@ void Tabla::computerTimer_Timer() {
     m_game.press();
 }
 
+void Tabla::showDice(int first, int second) {
+    dobokocka_1->showPicture(diceFace(first));
+    dobokocka_2->showPicture(diceFace(second));
+}
+
 const PictureBox::Picture& Tabla::diceFace(int face) {
     static const PictureBox::Picture none;
     if (face < 1 || face > 6) return none;
@@ -200,10 +205,7 @@ void Tabla::gameEvent(const Game&, const GameEvent& event) {
             [&](const ev::SoundPlayed& e) { playSound(e.sound); },
             // The faces are read once a roll.
             [&](const ev::RollStarted&) { m_diceFaces.fill(std::nullopt); },
-            [&](const ev::DiceShown& e) {
-                dobokocka_1->showPicture(diceFace(e.first));
-                dobokocka_2->showPicture(diceFace(e.second));
-            },
+            [&](const ev::DiceShown& e) { showDice(e.first, e.second); },
             [&](const ev::TokenMoved& e) {
                 const PlayerState& player = s.players[e.player];
                 Player[e.player]->move(boardPixels(player.tokenLeft), boardPixels(player.tokenTop));

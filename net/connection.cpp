@@ -1,5 +1,6 @@
 #include "net/connection.h"
 
+#include <QAbstractSocket>
 #include <QHostAddress>
 
 Q_LOGGING_CATEGORY(zvNet, "zorvanta.net")
@@ -16,10 +17,18 @@ QString addressOf(const QHostAddress& peer) {
 
 } // namespace
 
+void sendAtOnce(QWebSocket& socket) {
+    // The WebSocket keeps its TCP socket as a child and offers no option of
+    // its own for it.
+    for (QAbstractSocket* tcp : socket.findChildren<QAbstractSocket*>())
+        tcp->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+}
+
 Connection::Connection(QWebSocket* socket, std::function<qint64()> clock, QObject* parent)
     : QObject(parent), m_socket(socket), m_clock(std::move(clock)),
       m_address(addressOf(socket->peerAddress())) {
     socket->setParent(this);
+    sendAtOnce(*socket);
     // No longer frame is even gathered: the socket closes on one.
     socket->setMaxAllowedIncomingMessageSize(JoinerMessageLimit);
     socket->setMaxAllowedIncomingFrameSize(JoinerMessageLimit);

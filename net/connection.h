@@ -34,6 +34,12 @@ struct KeepAlive {
     int silenceMs = 20000;
 };
 
+// Sends a socket's small frames at once: a board's moves are small messages
+// a few tens of milliseconds apart, which waiting to gather more (Nagle's
+// rule against the peer's delayed acknowledgement) would hold up by up to
+// 40 ms each.
+void sendAtOnce(QWebSocket& socket);
+
 class Connection : public QObject {
     Q_OBJECT
 public:

@@ -53,6 +53,7 @@ void Joiner::join(const QString& host, quint16 port, const QString& code, const 
     m_socket->setMaxAllowedIncomingFrameSize(HostMessageLimit);
     QWebSocket* socket = m_socket.get();
     connect(socket, &QWebSocket::connected, this, [this] {
+        sendAtOnce(*m_socket);
         send(m_hello);
         m_heard.restart();
         m_silence.start(std::max(10, m_silenceMs / 4));

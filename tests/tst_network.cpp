@@ -335,6 +335,19 @@ void TestNetwork::windowsGrowWithTheirOwnBoard() {
     QVERIFY(scale > 1.5);
     QVERIFY(std::abs(card.width() - built.width() * scale) <= 2);
     card.close();
+    // With a computer's strip and without, as the card is opened again, it
+    // keeps the board's size.
+    auto& shown = dynamic_cast<CardWindow&>(theirs.propertyCard(visit));
+    shown.showComputerDecision(QStringLiteral("Anna: megveszi"));
+    shown.show();
+    QVERIFY(std::abs(shown.width() - built.width() * scale) <= 2);
+    QVERIFY(shown.height() > built.height() * scale);
+    shown.close();
+    QDialog& again = theirs.propertyCard(visit);
+    again.show();
+    QVERIFY(std::abs(again.width() - built.width() * scale) <= 2);
+    QVERIFY(std::abs(again.height() - built.height() * scale) <= 2);
+    again.close();
 }
 
 QTEST_MAIN(TestNetwork)

@@ -374,7 +374,6 @@ private:
     };
     std::vector<Placed> m_placed;
     struct ScaledWindow {
-        QSize size;
         std::vector<Placed> placed;
         double scale = 1.0;
     };

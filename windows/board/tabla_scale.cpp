@@ -133,7 +133,6 @@ void Tabla::scaleWindow(QWidget* window) {
     if (kept == m_windows.end()) {
         // As built, at the board's own size.
         ScaledWindow w;
-        w.size = window->size();
         w.placed.push_back(asBuilt(window, true));
         if (!window->layout())
             for (QWidget* c : window->findChildren<QWidget*>())
@@ -155,7 +154,11 @@ void Tabla::scaleWindow(QWidget* window) {
         if (p.widget != window) p.widget->setGeometry(scaled(p.geometry, f));
         if (p.ownFont) p.widget->setFont(scaledFont(p.font, f));
     }
-    const QSize size = scaled(w.size, f);
+    // From the size it has now: a window may have changed its own since
+    // (a card with the computer's strip, or without).
+    const QSize now = window->size();
+    const QSize size(int(std::lround(now.width() / from * f)),
+                     int(std::lround(now.height() / from * f)));
     if (window->minimumSize() == window->maximumSize()) window->setFixedSize(size);
     else window->resize(size);
     QPoint place = board + QPoint(int(std::lround(offset.x() / from * f)),

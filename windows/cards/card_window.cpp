@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
+#include <cmath>
 
 namespace zv {
 namespace {
@@ -148,7 +149,7 @@ void CardWindow::resetControls() {
     cmd_Megvesz->setEnabled(false);
     if (lb_Gep->isVisibleTo(this)) {
         lb_Gep->hide();
-        setFixedSize(CardWidth, m_layout.height);
+        fitHeight(m_layout.height);
     }
     // The payment line blinks from the opening.
     Timer1.start();
@@ -163,7 +164,13 @@ void CardWindow::showComputerDecision(const QString& text) {
     lockActions();
     lb_Gep->setText(text);
     lb_Gep->show();
-    setFixedSize(CardWidth, m_layout.height + ComputerStrip);
+    fitHeight(m_layout.height + ComputerStrip);
+}
+
+void CardWindow::fitHeight(int height) {
+    // At the size the board has grown the card to.
+    const double f = windowScale(this);
+    setFixedSize(int(std::lround(CardWidth * f)), int(std::lround(height * f)));
 }
 
 void CardWindow::done(int result) {

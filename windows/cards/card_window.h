@@ -72,6 +72,9 @@ protected:
     // Every control as a fresh card has it, then `load` with the landing's
     // visit (none for information).
     void refill(const PropertyVisit* visit);
+    // The card's height (as the card is drawn at the board's own size), at
+    // the size the board has grown it to.
+    void fitHeight(int height);
     // The field the card shows: the landing's, or the one asked about.
     int shownField() const { return m_visit ? m_visit->field : m_infoField; }
 

@@ -11,6 +11,10 @@ namespace zv {
 
 inline const QString LuckyFile = QStringLiteral("Lucky.txt");
 inline const QString SurpriseFile = QStringLiteral("Surprise.txt");
+// The title a drawn card shows.
+inline QString cardTitle(bool lucky) {
+    return lucky ? QStringLiteral("Szerencse-kártya") : QStringLiteral("Meglepetés-kártya");
+}
 constexpr int CardsInDeck = 15;
 // The one field a Lucky card walks a token to, jail aside ("Piac tér").
 constexpr std::int16_t LuckyWalkTarget = 1;

@@ -468,7 +468,7 @@ DrawnCard Game::drawCard(bool lucky) {
     DrawnCard card;
     card.lucky = lucky;
     const QString deckFile = lucky ? LuckyFile : SurpriseFile;
-    card.title = lucky ? QStringLiteral("Szerencse-kártya") : QStringLiteral("Meglepetés-kártya");
+    card.title = cardTitle(lucky);
     const auto bytes = m_outside.deck(deckFile);
     if (!bytes) {
         // No card is drawn: the deck's last number stays.

@@ -156,9 +156,7 @@ void Tabla::scaleWindow(QWidget* window) {
     }
     // From the size it has now: a window may have changed its own since
     // (a card with the computer's strip, or without).
-    const QSize now = window->size();
-    const QSize size(int(std::lround(now.width() / from * f)),
-                     int(std::lround(now.height() / from * f)));
+    const QSize size = scaled(window->size(), f / from);
     if (window->minimumSize() == window->maximumSize()) window->setFixedSize(size);
     else window->resize(size);
     QPoint place = board + QPoint(int(std::lround(offset.x() / from * f)),

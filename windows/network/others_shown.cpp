@@ -1,6 +1,7 @@
 #include "windows/network/others_shown.h"
 
 #include "engine/board.h"
+#include "engine/card_rules.h"
 #include "engine/game.h"
 #include "engine/property_rules.h"
 #include "platform/platform.h"
@@ -82,8 +83,7 @@ void OthersShown::gameEvent(const Game& game, const GameEvent& event) {
                 DrawnCard card;
                 card.lucky = e.lucky;
                 card.number = e.card;
-                card.title = e.lucky ? QStringLiteral("Szerencse-kártya")
-                                     : QStringLiteral("Meglepetés-kártya");
+                card.title = cardTitle(e.lucky);
                 card.text = e.text;
                 show([&] {
                     frmTip window(m_board, card);

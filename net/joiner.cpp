@@ -41,6 +41,11 @@ void Joiner::join(const QString& host, quint16 port, const QString& code, const 
         m_socket->abort();
         m_socket.release()->deleteLater();
     }
+    // A request sent on the connection given up has no verdict coming: the
+    // host answers on the connection a request came by, and a new one
+    // starts with nothing asked.
+    giveUpWaiting();
+    m_inbox.clear();
     m_hello = Hello{ProtocolVersion, programVersion(), code, name, role};
     m_seat = -1;
     m_welcomed = false;

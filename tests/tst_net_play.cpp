@@ -114,6 +114,7 @@ private slots:
     void initTestCase();
     void wholeGameThroughRequests();
     void lostSeatComesBackOrGoesToComputer();
+    void joinAgainEndsRequestInFlight();
     void hostileMessages_data();
     void hostileMessages();
     void badMessagesCutOff();
@@ -200,6 +201,39 @@ void TestNetPlay::lostSeatComesBackOrGoesToComputer() {
 }
 
 // What a hostile joiner may send, and what the host does with it.
+// A joiner that joins again while its roll waits for the host's verdict
+// (its connection replaced, as the soak's quick leave and come back does):
+// the request is given up at once, the seat comes back, and the next roll
+// is played.
+void TestNetPlay::joinAgainEndsRequestInFlight() {
+    NetTable t(11, 1, 0);
+    MirrorView& anna = *t.views[0];
+    QVERIFY(t.joinAll());
+    t.start();
+    QVERIFY(QTest::qWaitFor([&] { return anna.mirror.display().rollEnabled; }, 5000));
+    // Before the verdict can come: the host reads the request only once the
+    // press waits for it.
+    QTimer::singleShot(0, &t, [&] { t.join(anna); });
+    // Should the request hang, this ends it, a few seconds late.
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    connect(&stuck, &QTimer::timeout, &t, [&] { anna.joiner.leave(); });
+    stuck.start(5000);
+    QElapsedTimer clock;
+    clock.start();
+    anna.mirror.press();
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    stuck.stop();
+    QVERIFY(QTest::qWaitFor([&] { return anna.joiner.connected(); }, 5000));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            t.pressIfDue();
+            return t.host.game().state().round >= 2;
+        },
+        30000));
+    QVERIFY2(t.faults().isEmpty(), qPrintable(t.faults()));
+}
+
 void TestNetPlay::hostileMessages_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("watcher");

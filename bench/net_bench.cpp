@@ -90,6 +90,12 @@ public:
         wait.start();
         while (wait.elapsed() < 10000 && !allIn())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // A moment, as a host takes to press the start: the first events
+        // on connections just opened come some 40 ms late, on a loopback
+        // too, which the game's play after it does not see.
+        wait.restart();
+        while (wait.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 
     ~Audience() {
@@ -143,10 +149,17 @@ private:
     template <typename F> void onViews(F&& work) {
         QMetaObject::invokeMethod(&m_worker, std::forward<F>(work), Qt::BlockingQueuedConnection);
     }
-    bool allIn() const {
+    // Everybody in, as the host sees it and as each view does (its welcome
+    // read): the game starts with no greeting still on its way.
+    bool allIn() {
         bool all = m_net.watchers() == m_watchers;
         for (int p = 1; p <= m_joiners; ++p)
             all = all && m_net.seatConnected(p);
+        if (!all) return false;
+        onViews([&] {
+            for (auto& v : m_views)
+                all = all && v->joiner.connected();
+        });
         return all;
     }
 

@@ -43,54 +43,79 @@ BoardDisplay sendableDisplay(const BoardDisplay& d) {
     return out;
 }
 
-void writeDisplay(QJsonObject& m, const BoardDisplay& d) {
-    m.insert(QStringLiteral("shownPlayer"), d.shownPlayer);
-    m.insert(QStringLiteral("doubles"), d.doubles);
-    m.insert(QStringLiteral("name"), sendableText(d.name, DisplayTextLimit));
-    m.insert(QStringLiteral("cash"), sendableText(d.cash, DisplayTextLimit));
-    m.insert(QStringLiteral("fieldName"), sendableText(d.fieldName, DisplayTextLimit));
-    m.insert(QStringLiteral("fieldNameColor"), static_cast<qint64>(d.fieldNameColor & 0xFFFFFF));
-    m.insert(QStringLiteral("listName"), textList(d.listName));
-    m.insert(QStringLiteral("listCash"), textList(d.listCash));
-    m.insert(QStringLiteral("listShown"), seatList(d.listShown));
-    QJsonArray marks;
-    for (const std::int16_t mark : d.ownerMark)
-        marks.append(mark >= 0 && mark <= MaxPlayers ? mark : 0);
-    m.insert(QStringLiteral("ownerMark"), marks);
-    m.insert(QStringLiteral("rollEnabled"), d.rollEnabled);
-    m.insert(QStringLiteral("playersMenuEnabled"), d.playersMenuEnabled);
-    m.insert(QStringLiteral("assetButtonsEnabled"), d.assetButtonsEnabled);
-    m.insert(QStringLiteral("diceFrameShown"), d.diceFrameShown);
-    m.insert(QStringLiteral("round"), sendableText(d.round, DisplayTextLimit));
+void writeDisplay(QJsonObject& m, const BoardDisplay& d, const BoardDisplay* was) {
+    const auto changed = [&](auto BoardDisplay::*member) {
+        return !was || !(was->*member == d.*member);
+    };
+    const auto text = [&](const char* key, QString BoardDisplay::*member) {
+        if (changed(member))
+            m.insert(QLatin1String(key), sendableText(d.*member, DisplayTextLimit));
+    };
+    const auto flag = [&](const char* key, bool BoardDisplay::*member) {
+        if (changed(member)) m.insert(QLatin1String(key), d.*member);
+    };
+    if (changed(&BoardDisplay::shownPlayer)) m.insert(QStringLiteral("shownPlayer"), d.shownPlayer);
+    if (changed(&BoardDisplay::doubles)) m.insert(QStringLiteral("doubles"), d.doubles);
+    text("name", &BoardDisplay::name);
+    text("cash", &BoardDisplay::cash);
+    text("fieldName", &BoardDisplay::fieldName);
+    if (changed(&BoardDisplay::fieldNameColor))
+        m.insert(QStringLiteral("fieldNameColor"), static_cast<qint64>(d.fieldNameColor & 0xFFFFFF));
+    // A list goes whole when any of it changed.
+    if (changed(&BoardDisplay::listName)) m.insert(QStringLiteral("listName"), textList(d.listName));
+    if (changed(&BoardDisplay::listCash)) m.insert(QStringLiteral("listCash"), textList(d.listCash));
+    if (changed(&BoardDisplay::listShown)) m.insert(QStringLiteral("listShown"), seatList(d.listShown));
+    if (changed(&BoardDisplay::ownerMark)) {
+        QJsonArray marks;
+        for (const std::int16_t mark : d.ownerMark)
+            marks.append(mark >= 0 && mark <= MaxPlayers ? mark : 0);
+        m.insert(QStringLiteral("ownerMark"), marks);
+    }
+    flag("rollEnabled", &BoardDisplay::rollEnabled);
+    flag("playersMenuEnabled", &BoardDisplay::playersMenuEnabled);
+    flag("assetButtonsEnabled", &BoardDisplay::assetButtonsEnabled);
+    flag("diceFrameShown", &BoardDisplay::diceFrameShown);
+    text("round", &BoardDisplay::round);
 }
 
-BoardDisplay readDisplay(FieldReader& f) {
-    BoardDisplay d;
-    d.shownPlayer = static_cast<int>(f.integer("shownPlayer", 0, MaxPlayers));
-    d.doubles = static_cast<int>(f.integer("doubles", 0, DoublesBound));
-    d.name = f.text("name", 0, DisplayTextLimit);
-    d.cash = f.text("cash", 0, DisplayTextLimit);
-    d.fieldName = f.text("fieldName", 0, DisplayTextLimit);
-    d.fieldNameColor = static_cast<Rgb>(f.integer("fieldNameColor", 0, ColorBound));
+BoardDisplay readDisplay(FieldReader& f, const BoardDisplay* onto) {
+    BoardDisplay d = onto ? *onto : BoardDisplay{};
+    // Whole, every field is asked for; a change has those it has.
+    const auto wanted = [&](const char* key) { return !onto || f.has(key); };
+    if (wanted("shownPlayer"))
+        d.shownPlayer = static_cast<int>(f.integer("shownPlayer", 0, MaxPlayers));
+    if (wanted("doubles")) d.doubles = static_cast<int>(f.integer("doubles", 0, DoublesBound));
+    for (const auto& [key, text] : {std::pair{"name", &d.name}, std::pair{"cash", &d.cash},
+                                    std::pair{"fieldName", &d.fieldName}})
+        if (wanted(key)) *text = f.text(key, 0, DisplayTextLimit);
+    if (wanted("fieldNameColor"))
+        d.fieldNameColor = static_cast<Rgb>(f.integer("fieldNameColor", 0, ColorBound));
     for (const auto& [key, list] :
          {std::pair{"listName", &d.listName}, std::pair{"listCash", &d.listCash}}) {
+        if (!wanted(key)) continue;
         const auto texts = f.texts(key, MaxPlayers, DisplayTextLimit);
         for (int p = 1; p <= MaxPlayers; ++p)
             (*list)[p] = texts[static_cast<std::size_t>(p - 1)];
     }
-    const auto shown = f.flags("listShown", MaxPlayers);
-    for (int p = 1; p <= MaxPlayers; ++p)
-        d.listShown[p] = shown[static_cast<std::size_t>(p - 1)];
-    const auto marks = f.integers("ownerMark", FieldCount, 0, MaxPlayers);
-    for (int i = 0; i < FieldCount; ++i)
-        d.ownerMark[static_cast<std::size_t>(i)] =
-            static_cast<std::int16_t>(marks[static_cast<std::size_t>(i)]);
-    d.rollEnabled = f.flag("rollEnabled");
-    d.playersMenuEnabled = f.flag("playersMenuEnabled");
-    d.assetButtonsEnabled = f.flag("assetButtonsEnabled");
-    d.diceFrameShown = f.flag("diceFrameShown");
-    d.round = f.text("round", 0, DisplayTextLimit);
-    if (!f.ok()) return {};
+    if (wanted("listShown")) {
+        const auto shown = f.flags("listShown", MaxPlayers);
+        for (int p = 1; p <= MaxPlayers; ++p)
+            d.listShown[p] = shown[static_cast<std::size_t>(p - 1)];
+    }
+    if (wanted("ownerMark")) {
+        const auto marks = f.integers("ownerMark", FieldCount, 0, MaxPlayers);
+        for (int i = 0; i < FieldCount; ++i)
+            d.ownerMark[static_cast<std::size_t>(i)] =
+                static_cast<std::int16_t>(marks[static_cast<std::size_t>(i)]);
+    }
+    for (const auto& [key, flag] :
+         {std::pair{"rollEnabled", &d.rollEnabled},
+          std::pair{"playersMenuEnabled", &d.playersMenuEnabled},
+          std::pair{"assetButtonsEnabled", &d.assetButtonsEnabled},
+          std::pair{"diceFrameShown", &d.diceFrameShown}})
+        if (wanted(key)) *flag = f.flag(key);
+    if (wanted("round")) d.round = f.text("round", 0, DisplayTextLimit);
+    if (!f.ok()) return onto ? *onto : BoardDisplay{};
     return d;
 }
 

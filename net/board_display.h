@@ -14,11 +14,14 @@ namespace zv::net {
 // forints, a field's name, the round).
 constexpr qsizetype DisplayTextLimit = 100;
 
-// The display's fields, written into a message's object; the texts made
-// sendable.
-void writeDisplay(QJsonObject& message, const BoardDisplay& display);
-// Read from a message's fields; a fault is kept by the reader.
-BoardDisplay readDisplay(FieldReader& fields);
+// The display's fields, written into a message's object, the texts made
+// sendable: all of them, or with `was` (a display as sent) only those that
+// differ from it (a list whole when any of it differs).
+void writeDisplay(QJsonObject& message, const BoardDisplay& display,
+                  const BoardDisplay* was = nullptr);
+// Read from a message's fields, every field there; or with `onto` a change,
+// the fields there put on it. A fault is kept by the reader.
+BoardDisplay readDisplay(FieldReader& fields, const BoardDisplay* onto = nullptr);
 // The display as it is sent: its texts as a reader takes them.
 BoardDisplay sendableDisplay(const BoardDisplay& display);
 

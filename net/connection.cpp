@@ -2,6 +2,7 @@
 
 #include <QAbstractSocket>
 #include <QHostAddress>
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(zvNet, "zorvanta.net")
 
@@ -125,13 +126,17 @@ void Connection::countBad(const QString& why) {
 }
 
 void Connection::send(const QByteArray& encoded) {
+    if (m_outbox.empty() && open())
+        QMetaObject::invokeMethod(this, [this] { flush(); }, Qt::QueuedConnection);
+    post(encoded);
+}
+
+void Connection::post(const QByteArray& encoded) {
     if (m_closing || !m_socket || m_socket->state() != QAbstractSocket::ConnectedState) return;
     // A batch stays well within what a joiner reads in one frame.
     if (m_outboxBytes + encoded.size() > HostMessageLimit / 2 ||
         int(m_outbox.size()) >= BatchLimit)
         flush();
-    if (m_outbox.empty())
-        QMetaObject::invokeMethod(this, &Connection::flush, Qt::QueuedConnection);
     m_outbox.push_back(encoded);
     m_outboxBytes += encoded.size();
 }
@@ -140,18 +145,31 @@ void Connection::send(const Message& message) {
     send(encodeMessage(message));
 }
 
-void Connection::flush() {
+void Connection::flush(SharedFrame* shared) {
     if (m_outbox.empty()) return;
     std::vector<QByteArray> out;
     out.swap(m_outbox);
     m_outboxBytes = 0;
     if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState) return;
-    // A lone message as text; a batch as its UTF-8 bytes in a binary frame,
-    // spared two conversions for every joiner (the reader takes either).
-    if (out.size() == 1)
-        m_socket->sendTextMessage(QString::fromUtf8(out.front()));
-    else
-        m_socket->sendBinaryMessage(encodeBatch(out));
+    // Copies of one encoded message share its bytes: the same pointers are
+    // the same messages.
+    std::vector<const char*> held(out.size());
+    std::transform(out.begin(), out.end(), held.begin(),
+                   [](const QByteArray& m) { return m.constData(); });
+    QByteArray frame;
+    if (shared && shared->messages == held) {
+        frame = shared->frame;
+    } else {
+        // A lone message as itself, several as a batch; UTF-8 in a binary
+        // frame, spared two conversions for every joiner (the reader takes
+        // either frame).
+        frame = out.size() == 1 ? out.front() : encodeBatch(out);
+        if (shared) *shared = SharedFrame{std::move(held), frame};
+    }
+    m_socket->sendBinaryMessage(frame);
+    // Written now: the socket would otherwise wait for the next pass to be
+    // told it may write, one more pass of the loop for every joiner.
+    m_socket->flush();
 }
 
 void Connection::bye(ByeReason reason) {

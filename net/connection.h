@@ -56,6 +56,18 @@ public:
     // pass is over or before the connection closes.
     void send(const QByteArray& encoded);
     void send(const Message& message);
+    // One frame sent to several connections: the messages of a pass that
+    // went to everyone are one batch, built once.
+    struct SharedFrame {
+        std::vector<const char*> messages; // the encoded messages it holds
+        QByteArray frame;
+    };
+    // The same as send, but the frame goes when the host flushes every
+    // connection at once (flush(shared)), not from a pass of its own.
+    void post(const QByteArray& encoded);
+    // The messages waiting, in one frame; the frame of the same messages
+    // sent to another connection is taken from `shared`, not built again.
+    void flush(SharedFrame* shared = nullptr);
     // Pings the joiner from now on, and closes the connection when the
     // joiner stays silent too long.
     void keepAlive(const KeepAlive& times);
@@ -83,8 +95,6 @@ signals:
 
 private:
     void arrived(const QString& text);
-    // The messages waiting, in one frame.
-    void flush();
     void take(const QString& text);
     void close();
 

@@ -378,7 +378,19 @@ void Host::broadcast(const Message& message) {
     // Encoded once for everyone.
     const QByteArray encoded = encodeMessage(message);
     for (Connection* c : m_connections)
-        if (c->seat >= 0) c->send(encoded);
+        if (c->seat >= 0) c->post(encoded);
+    if (!std::exchange(m_flushQueued, true))
+        QMetaObject::invokeMethod(this, &Host::flushAll, Qt::QueuedConnection);
+}
+
+void Host::flushAll() {
+    m_flushQueued = false;
+    Connection::SharedFrame shared;
+    // A socket may report its end while writing: the list is not walked as
+    // it changes.
+    const std::vector<Connection*> connections = m_connections;
+    for (Connection* c : connections)
+        c->flush(&shared);
 }
 
 void Host::forgetSent() {
@@ -420,9 +432,19 @@ void Host::gameEvent(const Game&, const GameEvent& event) {
         broadcast(change);
         m_sentState = state;
     }
-    const BoardDisplay display = sendableDisplay(m_game.display());
-    if (!m_sentDisplay || *m_sentDisplay != display) {
-        broadcast(DisplayMessage{display});
+    // Most events leave the board's texts and buttons as they were: those
+    // are compared as the board has them before they are made sendable.
+    if (!m_sentDisplay || m_shownDisplay != m_game.display()) {
+        m_shownDisplay = m_game.display();
+        const BoardDisplay display = sendableDisplay(m_shownDisplay);
+        if (!m_sentDisplay) {
+            broadcast(DisplayMessage{display});
+        } else if (*m_sentDisplay != display) {
+            // A token's field, a sum: what changed, not the whole.
+            DisplayChange change;
+            writeDisplay(change.fields, display, &*m_sentDisplay);
+            broadcast(change);
+        }
         m_sentDisplay = display;
     }
     broadcast(EventMessage{event});

@@ -100,6 +100,8 @@ private:
     // Whether any joiner or watcher has been greeted and is still there.
     bool anyoneGreeted() const;
     void broadcast(const Message& message);
+    // Sends what was broadcast in this pass, one frame built once.
+    void flushAll();
     void ask(int player, const Question& question);
     bool wrongCodesSlowed(const QString& address);
     bool anyQuestionOpen() const;
@@ -119,10 +121,12 @@ private:
     std::optional<GameState> m_sentState;
     std::optional<std::vector<TelekRecord>> m_sentTable;
     std::optional<BoardDisplay> m_sentDisplay;
+    BoardDisplay m_shownDisplay; // the board's display m_sentDisplay was made of
     int m_badMessages = 0;
     bool m_rollPending = false;
     bool m_started = false; // the first roll of the game has been made
     bool m_closed = false;
+    bool m_flushQueued = false;
     bool m_allTakenTold = false;
 };
 

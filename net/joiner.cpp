@@ -162,6 +162,18 @@ void Joiner::apply(const StateChange& change) {
     show(m_hostDisplay);
 }
 
+void Joiner::apply(const DisplayChange& change) {
+    ReadFailure failure;
+    FieldReader fields(change.fields, failure);
+    const BoardDisplay display = readDisplay(fields, &m_hostDisplay);
+    if (!fields.finish()) {
+        qCWarning(zvNet).noquote() << "a display change the host sent could not be read:"
+                                   << readErrorText(failure.reason) << failure.field;
+        return;
+    }
+    show(display);
+}
+
 void Joiner::show(const BoardDisplay& display) {
     m_hostDisplay = display;
     BoardDisplay shown = display;
@@ -211,6 +223,7 @@ void Joiner::handle(const Message& message) {
                    },
                    [&](const SnapshotMessage& s) { apply(s.snapshot); },
                    [&](const StateChange& c) { apply(c); },
+                   [&](const DisplayChange& c) { apply(c); },
                    [&](const DisplayMessage& d) {
                        show(d.display);
                        if (std::exchange(m_viewFresh, false)) emit viewPutRight();

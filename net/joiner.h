@@ -68,6 +68,7 @@ private:
     void handle(const Message& message);
     void apply(const Snapshot& snapshot);
     void apply(const StateChange& change);
+    void apply(const DisplayChange& change);
     void show(const BoardDisplay& display);
     void answer(const Question& question);
     void send(const Message& message);

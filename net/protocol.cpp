@@ -21,7 +21,7 @@ namespace {
 constexpr std::array<const char*, std::variant_size_v<Message>> KindNames{
     "hello",   "welcome", "refused",  "snapshot", "event", "question", "answer", "request",
     "waiting", "seatLost", "seatBack", "bye",     "ping",  "pong",     "verdict", "display",
-    "change"};
+    "change",  "displayChange"};
 
 constexpr std::array<Named<Role>, 2> RoleNames{
     {{Role::Player, "player"}, {Role::Watcher, "watcher"}}};
@@ -256,6 +256,7 @@ QByteArray encodeMessage(const Message& message) {
                        m.insert(QStringLiteral("display"), display);
                    },
                    [&](const StateChange& c) { m.insert(QStringLiteral("state"), c.fields); },
+                   [&](const DisplayChange& c) { m.insert(QStringLiteral("display"), c.fields); },
                    [](const auto&) {},
                },
                message);
@@ -386,6 +387,14 @@ ReadResult readObject(const QJsonObject& object, Sender sender) {
                        GameState scratch;
                        readStateChange(state, scratch);
                        if (state.finish()) c.fields = object.value(QStringLiteral("state")).toObject();
+                   },
+                   [&](DisplayChange& c) {
+                       // The same, on a display of its own.
+                       FieldReader display = f.object("display");
+                       const BoardDisplay scratch;
+                       readDisplay(display, &scratch);
+                       if (display.finish())
+                           c.fields = object.value(QStringLiteral("display")).toObject();
                    },
                    [](auto&) {},
                },

@@ -119,6 +119,12 @@ struct StateChange { // host -> joiners: what changed of the state since the las
     QJsonObject fields;
     bool operator==(const StateChange&) const = default;
 };
+struct DisplayChange { // host -> joiners: what changed of the display since the last display or change
+    // The changed fields as a display message has them (a list whole),
+    // checked when read; readDisplay puts them on the display they change.
+    QJsonObject fields;
+    bool operator==(const DisplayChange&) const = default;
+};
 struct Waiting {  // host -> joiners: whose answer the game waits for
     int seat = 0; // 1..4; 0: nobody's elsewhere
     bool operator==(const Waiting&) const = default;
@@ -146,7 +152,8 @@ struct Pong {
 
 using Message =
     std::variant<Hello, Welcome, Refused, SnapshotMessage, EventMessage, Question, Answer, Request,
-                 Waiting, SeatLost, SeatBack, Bye, Ping, Pong, Verdict, DisplayMessage, StateChange>;
+                 Waiting, SeatLost, SeatBack, Bye, Ping, Pong, Verdict, DisplayMessage, StateChange,
+                 DisplayChange>;
 
 // Who sent a message: each side sends its own kinds only, and a joiner's
 // messages are held to the smaller limit.

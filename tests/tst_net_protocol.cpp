@@ -122,6 +122,13 @@ StateChange aStep() {
     return changeOf(was, now);
 }
 
+// What changed between two displays, as a host sends it.
+DisplayChange displayChangeOf(const BoardDisplay& was, const BoardDisplay& now) {
+    DisplayChange change;
+    writeDisplay(change.fields, now, &was);
+    return change;
+}
+
 using Samples = std::vector<std::pair<const char*, Message>>;
 
 // A message of every kind, every event, every question, every answer and
@@ -167,6 +174,8 @@ Samples samples() {
         {"snapshot without the table", SnapshotMessage{withoutTable(game)}},
         {"change", aStep()},
         {"change of nothing", StateChange{}},
+        {"display change", displayChangeOf(BoardDisplay{}, busyBoard())},
+        {"display change of nothing", DisplayChange{}},
     };
     const std::vector<std::pair<const char*, Asked>> questions{
         {"manualDice", ask::ManualDice{}},
@@ -265,6 +274,8 @@ public:
     qsizetype largest = 0; // the longest snapshot message
     qsizetype snapshotBytes = 0, changeBytes = 0;
     std::optional<Snapshot> held; // what a joiner holds
+    BoardDisplay heldDisplay;
+    qsizetype displayBytes = 0, displayChangeBytes = 0;
     QString fault;
 
     void gameEvent(const Game& game, const GameEvent& event) override {
@@ -275,6 +286,22 @@ public:
             const auto* m = std::get_if<Message>(&read);
             if (!m || *m != Message{EventMessage{event}})
                 fault = QStringLiteral("event %1 of kind %2").arg(events).arg(event.index());
+        }
+        // The board's texts and buttons as a joiner holds them: each change
+        // the host sends, put on what it held, gives the host's.
+        const BoardDisplay display = sendableDisplay(game.display());
+        if (display != heldDisplay) {
+            const QByteArray change = encodeMessage(displayChangeOf(heldDisplay, display));
+            displayChangeBytes += change.size();
+            displayBytes += encodeMessage(DisplayMessage{display}).size();
+            const ReadResult read = readMessage(change, Sender::Host);
+            const auto* m = std::get_if<Message>(&read);
+            const auto* c = m ? std::get_if<DisplayChange>(m) : nullptr;
+            ReadFailure failure;
+            FieldReader fields(c ? c->fields : QJsonObject(), failure);
+            heldDisplay = readDisplay(fields, &heldDisplay);
+            if (!c || !fields.finish() || heldDisplay != display)
+                fault = QStringLiteral("the display change after event %1").arg(events);
         }
         // What is only drawn changes nothing a snapshot holds.
         if (isDisplayEvent(event)) return;
@@ -467,6 +494,21 @@ void TestNetProtocol::refused_data() {
         ReadError::UnexpectedField, "state.players");
     row("a change without its state", edited(step, "state", gone), H, ReadError::MissingField,
         "state");
+    BoardDisplay stepped = busyBoard();
+    stepped.fieldName = QStringLiteral("Óváros");
+    stepped.ownerMark[5] = 2;
+    const Message shown = displayChangeOf(busyBoard(), stepped);
+    row("a display change from a joiner", encodeMessage(shown), J, ReadError::WrongSender, "kind");
+    row("a display change of an owner 5", edited(shown, "display.ownerMark.5", 5), H,
+        ReadError::OutOfRange, "display.ownerMark");
+    row("a display change of 39 marks",
+        edited(shown, "display.ownerMark", QJsonArray::fromVariantList(QVariantList(39, 0))), H,
+        ReadError::OutOfRange, "display.ownerMark");
+    row("a display change of a field's name too long",
+        edited(shown, "display.fieldName", QString(101, QLatin1Char('x'))), H,
+        ReadError::BadText, "display.fieldName");
+    row("a display change of an unknown field", edited(shown, "display.file", "x"), H,
+        ReadError::UnexpectedField, "display");
     row("a deal of forty sales",
         edited(sale, "sales", QJsonArray::fromVariantList(QVariantList(
                                   40, QJsonDocument::fromJson(encodeMessage(sale))
@@ -688,6 +730,10 @@ void TestNetProtocol::gameReachesJoinerUnchanged() {
              qPrintable(QStringLiteral("%1 bytes of changes, %2 of snapshots")
                             .arg(joiner.changeBytes)
                             .arg(joiner.snapshotBytes)));
+    QVERIFY2(joiner.displayChangeBytes * 5 < joiner.displayBytes,
+             qPrintable(QStringLiteral("%1 bytes of display changes, %2 of displays")
+                            .arg(joiner.displayChangeBytes)
+                            .arg(joiner.displayBytes)));
 }
 
 void TestNetProtocol::digestSeesWhatBoardShows_data() {

@@ -9,6 +9,7 @@
 #include "engine/telek_table.h"
 #include "fuzz_check.h"
 #include "net/protocol.h"
+#include "net/snapshot.h"
 
 #include <QByteArray>
 
@@ -69,6 +70,23 @@ void checkTaken(const Message& m, Sender sender) {
                    },
                    [](const DisplayMessage& d) {
                        ZV_CHECK(sendableDisplay(d.display) == d.display);
+                   },
+                   // A change taken is put on what a joiner holds whole.
+                   [](const DisplayChange& c) {
+                       ReadFailure failure;
+                       FieldReader fields(c.fields, failure);
+                       const BoardDisplay held;
+                       const BoardDisplay d = readDisplay(fields, &held);
+                       ZV_CHECK(fields.finish());
+                       ZV_CHECK(sendableDisplay(d) == d);
+                   },
+                   [](const StateChange& c) {
+                       ReadFailure failure;
+                       FieldReader fields(c.fields, failure);
+                       Snapshot held;
+                       readStateChange(fields, held.state);
+                       ZV_CHECK(fields.finish());
+                       checkSnapshot(held);
                    },
                    [](const auto&) {},
                },

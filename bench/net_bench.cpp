@@ -90,12 +90,6 @@ public:
         wait.start();
         while (wait.elapsed() < 10000 && !allIn())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        // A moment, as a host takes to press the start: the first events
-        // on connections just opened come some 40 ms late, on a loopback
-        // too, which the game's play after it does not see.
-        wait.restart();
-        while (wait.elapsed() < 300)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 
     ~Audience() {

@@ -3,6 +3,9 @@
 #include <QAbstractSocket>
 #include <QHostAddress>
 #include <algorithm>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 Q_LOGGING_CATEGORY(zvNet, "zorvanta.net")
 
@@ -25,11 +28,20 @@ void sendAtOnce(QWebSocket& socket) {
         tcp->setSocketOption(QAbstractSocket::LowDelayOption, 1);
 }
 
+bool sendAtOnce(QWebSocketServer& server) {
+    // A socket the server accepted is no child of its WebSocket, nor
+    // reachable otherwise: the option is set on the listening socket, and
+    // each socket accepted from it has it from the start.
+    const qintptr listening = server.socketDescriptor();
+    const int on = 1;
+    return listening >= 0 &&
+           ::setsockopt(int(listening), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on) == 0;
+}
+
 Connection::Connection(QWebSocket* socket, std::function<qint64()> clock, QObject* parent)
     : QObject(parent), m_socket(socket), m_clock(std::move(clock)),
       m_address(addressOf(socket->peerAddress())) {
     socket->setParent(this);
-    sendAtOnce(*socket);
     // No longer frame is even gathered: the socket closes on one.
     socket->setMaxAllowedIncomingMessageSize(JoinerMessageLimit);
     socket->setMaxAllowedIncomingFrameSize(JoinerMessageLimit);

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWebSocket>
+#include <QWebSocketServer>
 #include <functional>
 
 Q_DECLARE_LOGGING_CATEGORY(zvNet)
@@ -37,8 +38,11 @@ struct KeepAlive {
 // Sends a socket's small frames at once: a board's moves are small messages
 // a few tens of milliseconds apart, which waiting to gather more (Nagle's
 // rule against the peer's delayed acknowledgement) would hold up by up to
-// 40 ms each.
+// 40 ms each. For a joiner's own socket, once connected.
 void sendAtOnce(QWebSocket& socket);
+// The same for every connection a listening server accepts from now on
+// (a socket it accepted cannot be reached); false when it could not be set.
+bool sendAtOnce(QWebSocketServer& server);
 
 class Connection : public QObject {
     Q_OBJECT

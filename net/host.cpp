@@ -79,6 +79,8 @@ bool Host::listen(quint16 port) {
                                       10, QLatin1Char('0'));
     if (m_server.listen(QHostAddress::Any, port)) {
         m_error.clear();
+        if (!sendAtOnce(m_server))
+            qCWarning(zvNet) << "small frames may wait to be sent: TCP_NODELAY not set";
         return true;
     }
     m_error = QStringLiteral("A játékot nem lehet megnyitni a(z) %1 számú porton: %2")

@@ -7,6 +7,7 @@
 #include "net/snapshot.h"
 #include "net_table.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +15,10 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QWebSocket>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 using namespace zv;
 using namespace zv::net;
@@ -115,6 +120,7 @@ private slots:
     void wholeGameThroughRequests();
     void lostSeatComesBackOrGoesToComputer();
     void joinAgainEndsRequestInFlight();
+    void framesLeaveAtOnce();
     void hostileMessages_data();
     void hostileMessages();
     void badMessagesCutOff();
@@ -232,6 +238,38 @@ void TestNetPlay::joinAgainEndsRequestInFlight() {
         },
         30000));
     QVERIFY2(t.faults().isEmpty(), qPrintable(t.faults()));
+}
+
+// Both ends of every connection send a small frame at once (TCP_NODELAY):
+// a frame held back until the peer acknowledges the last one came some
+// 40 ms late. Read from the process's own sockets: the host's accepted ones
+// are reached by no Qt call.
+void TestNetPlay::framesLeaveAtOnce() {
+    NetTable t(12, 2, 1);
+    QVERIFY(t.joinAll());
+    int hostEnds = 0, joinerEnds = 0;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& entry : fds.entryList(QDir::NoDotAndDotDot | QDir::System)) {
+        const int fd = entry.toInt();
+        sockaddr_storage self{}, peer{};
+        socklen_t selfSize = sizeof self, peerSize = sizeof peer;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&self), &selfSize) != 0 ||
+            getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0)
+            continue;
+        const auto portOf = [](const sockaddr_storage& a) {
+            return ntohs(a.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(a).sin6_port
+                                                 : reinterpret_cast<const sockaddr_in&>(a).sin_port);
+        };
+        const bool hostEnd = portOf(self) == t.net.port();
+        if (!hostEnd && portOf(peer) != t.net.port()) continue;
+        int noDelay = 0;
+        socklen_t size = sizeof noDelay;
+        QCOMPARE(getsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, &size), 0);
+        QVERIFY2(noDelay, hostEnd ? "the host's end" : "a joiner's end");
+        ++(hostEnd ? hostEnds : joinerEnds);
+    }
+    QCOMPARE(hostEnds, 3);
+    QCOMPARE(joinerEnds, 3);
 }
 
 void TestNetPlay::hostileMessages_data() {

@@ -348,6 +348,14 @@ void TestNetwork::windowsGrowWithTheirOwnBoard() {
     QVERIFY(std::abs(again.width() - built.width() * scale) <= 2);
     QVERIFY(std::abs(again.height() - built.height() * scale) <= 2);
     again.close();
+
+    // The waiting window grows with the host's board as it shows, and
+    // stands over the board's middle at the size it grew to.
+    HostLobby& lobby = host(f, {"Anna", ""});
+    QVERIFY(lobby.property("zvScale").toDouble() > 1.5);
+    const QPoint off = lobby.frameGeometry().center() - f.board->frameGeometry().center();
+    QVERIFY2(off.manhattanLength() <= 4,
+             qPrintable(QStringLiteral("%1, %2 from the middle").arg(off.x()).arg(off.y())));
 }
 
 QTEST_MAIN(TestNetwork)

@@ -82,12 +82,18 @@ void NetworkHosting::open(quint16 port) {
     });
     listen(port);
     // Over the middle of the board, where the host looks; a tool window
-    // is not placed there by every window manager.
+    // is not placed there by every window manager. Placed again once
+    // shown: a grown board grows its windows as they show, from their
+    // top left corner.
     m_lobby->adjustSize();
-    QRect place(QPoint(), m_lobby->size());
-    place.moveCenter(m_board.frameGeometry().center());
-    m_lobby->move(place.topLeft());
+    const auto overTheMiddle = [this] {
+        QRect place(QPoint(), m_lobby->frameGeometry().size());
+        place.moveCenter(m_board.frameGeometry().center());
+        m_lobby->move(place.topLeft());
+    };
+    overTheMiddle();
     m_lobby->show();
+    overTheMiddle();
     m_lobby->raise();
 }
 

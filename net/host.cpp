@@ -378,7 +378,10 @@ bool Host::anyoneGreeted() const {
 void Host::broadcast(const Message& message) {
     if (!anyoneGreeted()) return;
     // Encoded once for everyone.
-    const QByteArray encoded = encodeMessage(message);
+    broadcast(encodeMessage(message));
+}
+
+void Host::broadcast(const QByteArray& encoded) {
     for (Connection* c : m_connections)
         if (c->seat >= 0) c->post(encoded);
     if (!std::exchange(m_flushQueued, true))
@@ -449,7 +452,18 @@ void Host::gameEvent(const Game&, const GameEvent& event) {
         }
         m_sentDisplay = display;
     }
-    broadcast(EventMessage{event});
+    broadcast(encoded(event));
+}
+
+QByteArray Host::encoded(const GameEvent& event) {
+    // A walk tells the same few events at every step (a step's sound, a
+    // token moved, the board to draw again): those are encoded once.
+    for (const auto& [told, bytes] : m_recentEvents)
+        if (!bytes.isEmpty() && told == event) return bytes;
+    QByteArray bytes = encodeMessage(EventMessage{event});
+    m_recentEvents[m_nextRecent] = {event, bytes};
+    m_nextRecent = (m_nextRecent + 1) % m_recentEvents.size();
+    return bytes;
 }
 
 } // namespace zv::net

@@ -100,6 +100,9 @@ private:
     // Whether any joiner or watcher has been greeted and is still there.
     bool anyoneGreeted() const;
     void broadcast(const Message& message);
+    void broadcast(const QByteArray& encoded);
+    // An event's message, encoded (the same event told lately: as it was).
+    QByteArray encoded(const GameEvent& event);
     // Sends what was broadcast in this pass, one frame built once.
     void flushAll();
     void ask(int player, const Question& question);
@@ -127,6 +130,8 @@ private:
     bool m_started = false; // the first roll of the game has been made
     bool m_closed = false;
     bool m_flushQueued = false;
+    std::array<std::pair<GameEvent, QByteArray>, 8> m_recentEvents{};
+    std::size_t m_nextRecent = 0;
     bool m_allTakenTold = false;
 };
 

@@ -74,18 +74,14 @@ void checkTaken(const Message& m, Sender sender) {
                    // A change taken is put on what a joiner holds whole.
                    [](const DisplayChange& c) {
                        ReadFailure failure;
-                       FieldReader fields(c.fields, failure);
-                       const BoardDisplay held;
-                       const BoardDisplay d = readDisplay(fields, &held);
-                       ZV_CHECK(fields.finish());
-                       ZV_CHECK(sendableDisplay(d) == d);
+                       BoardDisplay held;
+                       ZV_CHECK(putDisplayChange(c.fields, held, failure));
+                       ZV_CHECK(sendableDisplay(held) == held);
                    },
                    [](const StateChange& c) {
                        ReadFailure failure;
-                       FieldReader fields(c.fields, failure);
                        Snapshot held;
-                       readStateChange(fields, held.state);
-                       ZV_CHECK(fields.finish());
+                       ZV_CHECK(putStateChange(c.fields, held.state, failure));
                        checkSnapshot(held);
                    },
                    [](const auto&) {},

@@ -1,6 +1,7 @@
 #include "net/board_display.h"
 
 #include "engine/board.h"
+#include "net/field_io.h"
 
 #include <QJsonArray>
 
@@ -43,53 +44,50 @@ BoardDisplay sendableDisplay(const BoardDisplay& d) {
     return out;
 }
 
-void writeDisplay(QJsonObject& m, const BoardDisplay& d, const BoardDisplay* was) {
-    const auto changed = [&](auto BoardDisplay::*member) {
-        return !was || !(was->*member == d.*member);
-    };
-    const auto text = [&](const char* key, QString BoardDisplay::*member) {
-        if (changed(member))
-            m.insert(QLatin1String(key), sendableText(d.*member, DisplayTextLimit));
-    };
-    const auto flag = [&](const char* key, bool BoardDisplay::*member) {
-        if (changed(member)) m.insert(QLatin1String(key), d.*member);
-    };
-    if (changed(&BoardDisplay::shownPlayer)) m.insert(QStringLiteral("shownPlayer"), d.shownPlayer);
-    if (changed(&BoardDisplay::doubles)) m.insert(QStringLiteral("doubles"), d.doubles);
-    text("name", &BoardDisplay::name);
-    text("cash", &BoardDisplay::cash);
-    text("fieldName", &BoardDisplay::fieldName);
-    if (changed(&BoardDisplay::fieldNameColor))
-        m.insert(QStringLiteral("fieldNameColor"), static_cast<qint64>(d.fieldNameColor & 0xFFFFFF));
+namespace {
+
+// The display's fields of one value each; the lists are written apart.
+template <typename IO> void displayFields(IO& io) {
+    io.integer("shownPlayer", &BoardDisplay::shownPlayer, 0, MaxPlayers);
+    io.integer("doubles", &BoardDisplay::doubles, 0, DoublesBound);
+    io.text("name", &BoardDisplay::name, DisplayTextLimit);
+    io.text("cash", &BoardDisplay::cash, DisplayTextLimit);
+    io.text("fieldName", &BoardDisplay::fieldName, DisplayTextLimit);
+    io.integer("fieldNameColor", &BoardDisplay::fieldNameColor, 0, ColorBound);
+    io.flag("rollEnabled", &BoardDisplay::rollEnabled);
+    io.flag("playersMenuEnabled", &BoardDisplay::playersMenuEnabled);
+    io.flag("assetButtonsEnabled", &BoardDisplay::assetButtonsEnabled);
+    io.flag("diceFrameShown", &BoardDisplay::diceFrameShown);
+    io.text("round", &BoardDisplay::round, DisplayTextLimit);
+}
+
+} // namespace
+
+void writeDisplay(QJsonObject& m, const BoardDisplay& display, const BoardDisplay* was) {
+    BoardDisplay d = display;
+    d.fieldNameColor &= 0xFFFFFF;
+    MemberWriter<BoardDisplay> fields(m, d, was);
+    displayFields(fields);
     // A list goes whole when any of it changed.
-    if (changed(&BoardDisplay::listName)) m.insert(QStringLiteral("listName"), textList(d.listName));
-    if (changed(&BoardDisplay::listCash)) m.insert(QStringLiteral("listCash"), textList(d.listCash));
-    if (changed(&BoardDisplay::listShown)) m.insert(QStringLiteral("listShown"), seatList(d.listShown));
-    if (changed(&BoardDisplay::ownerMark)) {
+    if (!was || was->listName != d.listName) m.insert(QStringLiteral("listName"), textList(d.listName));
+    if (!was || was->listCash != d.listCash) m.insert(QStringLiteral("listCash"), textList(d.listCash));
+    if (!was || was->listShown != d.listShown)
+        m.insert(QStringLiteral("listShown"), seatList(d.listShown));
+    if (!was || was->ownerMark != d.ownerMark) {
         QJsonArray marks;
         for (const std::int16_t mark : d.ownerMark)
             marks.append(mark >= 0 && mark <= MaxPlayers ? mark : 0);
         m.insert(QStringLiteral("ownerMark"), marks);
     }
-    flag("rollEnabled", &BoardDisplay::rollEnabled);
-    flag("playersMenuEnabled", &BoardDisplay::playersMenuEnabled);
-    flag("assetButtonsEnabled", &BoardDisplay::assetButtonsEnabled);
-    flag("diceFrameShown", &BoardDisplay::diceFrameShown);
-    text("round", &BoardDisplay::round);
 }
 
 BoardDisplay readDisplay(FieldReader& f, const BoardDisplay* onto) {
     BoardDisplay d = onto ? *onto : BoardDisplay{};
     // Whole, every field is asked for; a change has those it has.
+    MemberReader<BoardDisplay> fields(f, d, onto ? MemberReader<BoardDisplay>::Change
+                                                 : MemberReader<BoardDisplay>::Whole);
+    displayFields(fields);
     const auto wanted = [&](const char* key) { return !onto || f.has(key); };
-    if (wanted("shownPlayer"))
-        d.shownPlayer = static_cast<int>(f.integer("shownPlayer", 0, MaxPlayers));
-    if (wanted("doubles")) d.doubles = static_cast<int>(f.integer("doubles", 0, DoublesBound));
-    for (const auto& [key, text] : {std::pair{"name", &d.name}, std::pair{"cash", &d.cash},
-                                    std::pair{"fieldName", &d.fieldName}})
-        if (wanted(key)) *text = f.text(key, 0, DisplayTextLimit);
-    if (wanted("fieldNameColor"))
-        d.fieldNameColor = static_cast<Rgb>(f.integer("fieldNameColor", 0, ColorBound));
     for (const auto& [key, list] :
          {std::pair{"listName", &d.listName}, std::pair{"listCash", &d.listCash}}) {
         if (!wanted(key)) continue;
@@ -108,15 +106,16 @@ BoardDisplay readDisplay(FieldReader& f, const BoardDisplay* onto) {
             d.ownerMark[static_cast<std::size_t>(i)] =
                 static_cast<std::int16_t>(marks[static_cast<std::size_t>(i)]);
     }
-    for (const auto& [key, flag] :
-         {std::pair{"rollEnabled", &d.rollEnabled},
-          std::pair{"playersMenuEnabled", &d.playersMenuEnabled},
-          std::pair{"assetButtonsEnabled", &d.assetButtonsEnabled},
-          std::pair{"diceFrameShown", &d.diceFrameShown}})
-        if (wanted(key)) *flag = f.flag(key);
-    if (wanted("round")) d.round = f.text("round", 0, DisplayTextLimit);
     if (!f.ok()) return onto ? *onto : BoardDisplay{};
     return d;
+}
+
+bool putDisplayChange(const QJsonObject& change, BoardDisplay& display, ReadFailure& failure) {
+    FieldReader fields(change, failure);
+    const BoardDisplay changed = readDisplay(fields, &display);
+    if (!fields.finish()) return false;
+    display = changed;
+    return true;
 }
 
 } // namespace zv::net

@@ -22,6 +22,10 @@ void writeDisplay(QJsonObject& message, const BoardDisplay& display,
 // Read from a message's fields, every field there; or with `onto` a change,
 // the fields there put on it. A fault is kept by the reader.
 BoardDisplay readDisplay(FieldReader& fields, const BoardDisplay* onto = nullptr);
+// A display change's fields (as a `displayChange` holds them) put on
+// `display`: false, with the fault and the display as it was, when they
+// cannot be read whole.
+bool putDisplayChange(const QJsonObject& change, BoardDisplay& display, ReadFailure& failure);
 // The display as it is sent: its texts as a reader takes them.
 BoardDisplay sendableDisplay(const BoardDisplay& display);
 

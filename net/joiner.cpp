@@ -148,29 +148,28 @@ void Joiner::apply(const Snapshot& snapshot) {
     show(m_hostDisplay);
 }
 
+namespace {
+
+void logUnread(const char* what, const ReadFailure& failure) {
+    qCWarning(zvNet).noquote() << what << "the host sent could not be read:"
+                               << readErrorText(failure.reason) << failure.field;
+}
+
+} // namespace
+
 void Joiner::apply(const StateChange& change) {
     GameState state = m_mirror.state();
     ReadFailure failure;
-    FieldReader fields(change.fields, failure);
-    readStateChange(fields, state);
-    if (!fields.finish()) {
-        qCWarning(zvNet).noquote() << "a change the host sent could not be read:"
-                                   << readErrorText(failure.reason) << failure.field;
-        return;
-    }
+    if (!putStateChange(change.fields, state, failure)) return logUnread("a change", failure);
     m_mirror.mirrorState(state);
     show(m_hostDisplay);
 }
 
 void Joiner::apply(const DisplayChange& change) {
+    BoardDisplay display = m_hostDisplay;
     ReadFailure failure;
-    FieldReader fields(change.fields, failure);
-    const BoardDisplay display = readDisplay(fields, &m_hostDisplay);
-    if (!fields.finish()) {
-        qCWarning(zvNet).noquote() << "a display change the host sent could not be read:"
-                                   << readErrorText(failure.reason) << failure.field;
-        return;
-    }
+    if (!putDisplayChange(change.fields, display, failure))
+        return logUnread("a display change", failure);
     show(display);
 }
 

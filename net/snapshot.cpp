@@ -182,6 +182,15 @@ void readStateChange(FieldReader& f, GameState& state) {
     readState(f, state, MemberReader<GameState>::Change);
 }
 
+bool putStateChange(const QJsonObject& change, GameState& state, ReadFailure& failure) {
+    GameState changed = state;
+    FieldReader fields(change, failure);
+    readStateChange(fields, changed);
+    if (!fields.finish()) return false;
+    state = std::move(changed);
+    return true;
+}
+
 namespace {
 
 // FNV-1a over the numbers, eight bytes each, as the game's own digest.

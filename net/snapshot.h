@@ -50,6 +50,9 @@ void writeStateChange(QJsonObject& message, const GameState& was, const GameStat
 // Reads such a change onto `state`: a field left out keeps what it was; the
 // fields there are checked as a snapshot's. A fault is kept by the reader.
 void readStateChange(FieldReader& fields, GameState& state);
+// A change's fields (as a `change` holds them) put on `state`: false, with
+// the fault and the state as it was, when they cannot be read whole.
+bool putStateChange(const QJsonObject& change, GameState& state, ReadFailure& failure);
 
 // A fingerprint of what a joiner's board shows: every player's name, cash,
 // field, jail and whether still in the game, every property's owner,

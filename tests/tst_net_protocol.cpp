@@ -298,9 +298,7 @@ public:
             const auto* m = std::get_if<Message>(&read);
             const auto* c = m ? std::get_if<DisplayChange>(m) : nullptr;
             ReadFailure failure;
-            FieldReader fields(c ? c->fields : QJsonObject(), failure);
-            heldDisplay = readDisplay(fields, &heldDisplay);
-            if (!c || !fields.finish() || heldDisplay != display)
+            if (!c || !putDisplayChange(c->fields, heldDisplay, failure) || heldDisplay != display)
                 fault = QStringLiteral("the display change after event %1").arg(events);
         }
         // What is only drawn changes nothing a snapshot holds.
@@ -317,9 +315,7 @@ public:
             const auto* c = m ? std::get_if<StateChange>(m) : nullptr;
             GameState state = held->state;
             ReadFailure failure;
-            FieldReader fields(c ? c->fields : QJsonObject(), failure);
-            readStateChange(fields, state);
-            if (!c || !fields.finish() || state != host.state)
+            if (!c || !putStateChange(c->fields, state, failure) || state != host.state)
                 fault = QStringLiteral("the change after event %1").arg(events);
         }
         held = host;

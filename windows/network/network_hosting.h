@@ -6,7 +6,6 @@
 // the computer take the seat over).
 
 #include "engine/game_state.h"
-#include "windows/board/computer_seat.h"
 
 #include <QObject>
 #include <QPointer>
@@ -17,6 +16,7 @@ class QWidget;
 
 namespace zv {
 
+class ComputerSeat;
 class HostLobby;
 class Tabla;
 namespace net {

@@ -2,7 +2,6 @@
 
 #include "net/host.h"
 #include "platform/platform.h"
-#include "windows/board/computer_seat.h"
 #include "windows/board/tabla.h"
 #include "windows/network/host_lobby.h"
 

@@ -6,6 +6,9 @@
 // the computer take the seat over).
 
 #include "engine/game_state.h"
+// Whole, not declared: the seats shown below are destroyed in every file
+// that reads this header (the meta-object compiler's too).
+#include "windows/board/computer_seat.h"
 
 #include <QObject>
 #include <QPointer>
@@ -16,7 +19,6 @@ class QWidget;
 
 namespace zv {
 
-class ComputerSeat;
 class HostLobby;
 class Tabla;
 namespace net {

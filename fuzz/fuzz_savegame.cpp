@@ -210,7 +210,7 @@ void checkMended(const SaveGameRecord& read) {
         ZV_CHECK(r.PlayerPos[p] == read.PlayerPos[p]);
         ZV_CHECK(r.PlayerJailRounds[p] >= 0 && r.PlayerJailRounds[p] <= JailRounds);
         ZV_CHECK(r.PlayerFreeCards[p] >= 0 && r.PlayerJailVisits[p] >= 0);
-        ZV_CHECK(r.PlayerSeat[p] >= SeatPerson && r.PlayerSeat[p] <= SeatStrongest);
+        ZV_CHECK(isSeatValue(r.PlayerSeat[p]));
         ZV_CHECK(p <= r.PlayerCount || r.PlayerSeat[p] == SeatPerson);
         ZV_CHECK(r.PlayerCash[p] == read.PlayerCash[p]);
         ZV_CHECK(r.PlayerName[p] == read.PlayerName[p]);

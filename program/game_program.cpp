@@ -4,10 +4,12 @@
 #include "program/game_assembly.h"
 #include "program/game_folder.h"
 #include "program/joined_game.h"
+#include "program/quit_signals.h"
 #include "windows/board/tabla.h"
 
 #include <QApplication>
 #include <QDir>
+#include <utility>
 
 // The build says how an installed game is laid out and what the desktop
 // knows it by.
@@ -21,7 +23,14 @@ GameProgram::GameProgram()
     : m_settings(QStringLiteral("zorvanta"), QStringLiteral("zorvanta")) {}
 
 GameProgram::~GameProgram() {
+    m_quitSignals.reset();
     m_joined.reset();
+}
+
+void GameProgram::quitNow() {
+    if (std::exchange(m_quitting, true)) return;
+    if (m_joined) m_joined->leave();
+    board().endProgram();
 }
 
 void GameProgram::join(const JoinRequest& request) {
@@ -36,6 +45,8 @@ void GameProgram::join(const JoinRequest& request) {
 }
 
 void GameProgram::endJoined(const QString& why) {
+    // The joined game tells its end once nothing of it is open or waiting:
+    // it is torn down here, at the event loop's top.
     if (!m_joined) return;
     board().setGeometry(m_joined->board().geometry());
     board().show();
@@ -90,6 +101,8 @@ std::unique_ptr<GameProgram> GameProgram::open(QApplication& app) {
     board.setQuickComputers(settings.value(QStringLiteral("tabla/gepi_lepesek")).toString() ==
                             QStringLiteral("gyors"));
     board.setComputerOffers(settings.value(QStringLiteral("tabla/gepi_ajanlatok"), true).toBool());
+    program->m_quitSignals =
+        std::make_unique<QuitSignals>([program = program.get()] { program->quitNow(); });
     QObject::connect(&board, &Tabla::joinRequested, &board,
                      [program = program.get()](const JoinRequest& request) {
                          program->join(request);

@@ -15,6 +15,7 @@ namespace zv {
 
 class GameAssembly;
 class JoinedGame;
+class QuitSignals;
 class Tabla;
 struct JoinRequest;
 
@@ -34,6 +35,10 @@ public:
     // until that game is over for this player.
     void join(const JoinRequest& request);
 
+    // Ends the program without asking, as the desktop asks it to: a game
+    // joined is left and a game hosted ends, each with a goodbye.
+    void quitNow();
+
 private:
     GameProgram();
     void endJoined(const QString& why);
@@ -44,6 +49,8 @@ private:
     QSettings m_settings;
     std::unique_ptr<GameAssembly> m_assembly;
     std::unique_ptr<JoinedGame> m_joined;
+    std::unique_ptr<QuitSignals> m_quitSignals;
+    bool m_quitting = false;
 };
 
 } // namespace zv

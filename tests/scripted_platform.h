@@ -83,6 +83,9 @@ public:
     QList<WealthChart> charts;
     QStringList fileDialogs;
     int exits = 0;
+    // Windows shown for a moment that refused to close when their moment
+    // was over (counted as left over by unused()).
+    QStringList stuckShown;
     int unanswered = 0; // boxes that found no answer queued
     int unscriptedRandom = 0;
 

@@ -502,7 +502,7 @@ void TestNetPlay::nobodyAnswers() {
 
 // A peer that goes silent closes nothing: a joiner that answers no ping
 // loses its seat after the silence allowed, and a joiner whose host sends
-// nothing takes the host for gone.
+// nothing takes the connection for lost.
 void TestNetPlay::silentPeersTakenForGone() {
     NetTable t(5, 1, 0);
     t.net.setKeepAlive({50, 400});
@@ -518,10 +518,13 @@ void TestNetPlay::silentPeersTakenForGone() {
     quiet.net.setKeepAlive({1000000, 1000000}); // a host that never pings
     Joiner& joiner = quiet.views[0]->joiner;
     joiner.setSilenceLimit(400);
+    QSignalSpy lostHost(&joiner, &Joiner::connectionLost);
     QSignalSpy gone(&joiner, &Joiner::hostGone);
     QVERIFY(quiet.joinAll());
-    QVERIFY(QTest::qWaitFor([&] { return gone.count() == 1; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return lostHost.count() == 1; }, 5000));
     QVERIFY(!joiner.connected());
+    // Silent is not gone: the host said no goodbye.
+    QCOMPARE(gone.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestNetPlay)

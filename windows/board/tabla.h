@@ -202,6 +202,10 @@ public:
     void Form_Load();
     void mnu_UjParti_Click();
     void mnu_end_Click();
+    // Ends the program without asking ("Kilép" agreed to, or the desktop
+    // ending it): a game hosted here says goodbye to everyone first, and
+    // the open questions of its network seats are answered as nobody's.
+    void endProgram();
     void mnu_player_num_Click();
     void mnu_jatekos_Click(int players);
     // The roll: the press, the dice timer's tick, the step timer's tick.

@@ -45,7 +45,14 @@ void Tabla::mnu_end_Click() {
                                                 QStringLiteral("Biztos hogy Befejezed?\n\n"),
                                                 Buttons::YesNo, Icon::Question);
     if (answer != Answer::Yes) return;
+    endProgram();
+}
+
+void Tabla::endProgram() {
     m_exiting = true;
+    // The hosting itself stays until the program ends: a question of one
+    // of its seats may be waiting under this very call.
+    if (m_hosting) m_hosting->close();
     emit leaving();
     m_platform.exitProgram();
 }

@@ -184,6 +184,10 @@ bool NetworkHosting::stop(QWidget* parent) {
     return true;
 }
 
+void NetworkHosting::close() {
+    m_host->close();
+}
+
 void NetworkHosting::seatLost(int seat) {
     if (!isPlayer(seat) || !m_started) return;
     const QString name = m_board.state().players[seat].name;

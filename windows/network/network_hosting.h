@@ -45,6 +45,10 @@ public:
     // Ends the hosting, when no game has started or its player agrees
     // (asked over `parent`); false when the game goes on.
     bool stop(QWidget* parent);
+    // Ends the hosting without asking (the program ends): goodbye to every
+    // joiner, and every open question of a network seat answered as
+    // nobody's, so that the calls waiting on them return.
+    void close();
 
     net::Host& host() { return *m_host; }
     HostLobby* lobby() const { return m_lobby.get(); }

@@ -17,7 +17,9 @@ void EndablePlatform::end() {
     m_ended = true;
     // The latest first: a box opened over a card closes before the card.
     // A window closed with done() ends its own event loop; the loops under
-    // it end as the calls that opened them return.
+    // it end as the calls that opened them return. Qt's own done(): a
+    // window that stays until it is answered properly (the manual dice, the
+    // bankruptcy) has nobody left to answer it.
     const std::vector<QPointer<QWidget>> open = m_open;
     for (auto it = open.rbegin(); it != open.rend(); ++it) {
         QWidget* window = it->data();
@@ -27,9 +29,9 @@ void EndablePlatform::end() {
         const QList<QDialog*> boxes = window->findChildren<QDialog*>();
         for (auto box = boxes.rbegin(); box != boxes.rend(); ++box)
             if ((*box)->isVisible() && (*box)->windowModality() != Qt::NonModal)
-                (*box)->done(QDialog::Rejected);
+                (*box)->QDialog::done(QDialog::Rejected);
         if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible())
-            dialog->done(QDialog::Rejected);
+            dialog->QDialog::done(QDialog::Rejected);
     }
 }
 

@@ -47,7 +47,8 @@ JoinedGame::JoinedGame(Platform& platform, const JoinRequest& request)
     });
     // Another player's connection broken or back: told for a few seconds.
     const auto tell = [this](int seat, const QString& text) {
-        if (!isPlayer(seat)) return;
+        // His own seat lost and back is his own doing, told otherwise.
+        if (!isPlayer(seat) || seat == m_joiner->seat()) return;
         m_windows.noticeFor(m_board.get(), QStringLiteral("Hálózati játék"),
                             text.arg(m_state.players[seat].name), Icon::Exclamation, 4000);
     };

@@ -60,6 +60,7 @@ private slots:
     void joinedGameEndsUnderAnyWindow();
     void hostQuitsUnderAnyQuestion_data();
     void hostQuitsUnderAnyQuestion();
+    void noOtherGameUnderAQuestion();
 
 private:
     // Opens "Játék indítása hálózaton…" and the names dialog for `names`
@@ -551,6 +552,40 @@ void TestNetwork::hostQuitsUnderAnyQuestion() {
     QVERIFY(clock.elapsed() < 1000);
     QCOMPARE(f.platform.exits, 1);
     QTRY_COMPARE(gone.size(), 1);
+}
+
+// While the game waits for a player elsewhere, its turn's call is under way
+// beneath the host's own clicks: no game begins, loads or is edited then.
+void TestNetwork::noOtherGameUnderAQuestion() {
+    BoardFixture f;
+    f.checkLeftovers = false;
+    HostLobby& lobby = host(f, {"Anna", ""});
+    net::Host& hosted = f.board->hosting()->host();
+    JoinedGame joined(f.platform, JoinRequest{QStringLiteral("127.0.0.1"), hosted.port(),
+                                              hosted.code(), QStringLiteral("Béla"), false});
+    QSignalSpy welcomed(&joined.joiner(), &net::Joiner::welcomed);
+    QTRY_COMPARE(welcomed.size(), 1);
+    lobby.cmd_Inditas->click();
+    QTRY_COMPARE(joined.game().state().phase, Phase::Playing);
+    f.roll(1, 2);
+    QTRY_COMPARE(joined.game().state().currentPlayer, 2);
+    QStringList refused;
+    f.platform.scripts["frm_Telek"] = [&](QDialog&) {
+        f.board->mnu_UjParti_Click();
+        f.board->mnu_betolt_Click();
+        f.board->mnu_ment_Click();
+        f.board->mnu_adatbazis_Click();
+        for (const auto& m : f.platform.messages)
+            if (m.text.startsWith("A játék most egy hálózati játékos válaszára vár.")) refused << m.title;
+    };
+    PropertyVisit visit;
+    visit.field = 6;
+    visit.table = f.assembly->game().table().readAll();
+    hosted.seat(2).propertyVisit(f.assembly->game(), visit);
+    QCOMPARE(refused, (QStringList{" Új játék kezdése ", " Betöltés ", " Mentés ", "Adatbázis"}));
+    QCOMPARE(f.state.phase, Phase::Playing);
+    QCOMPARE(f.state.players[2].name, QString("Béla"));
+    QVERIFY(f.platform.modalsRun.count("frm_FileBetolt") + f.platform.modalsRun.count("frm_adatbazis") == 0);
 }
 
 QTEST_MAIN(TestNetwork)

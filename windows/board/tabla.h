@@ -206,6 +206,10 @@ public:
     // ending it): a game hosted here says goodbye to everyone first, and
     // the open questions of its network seats are answered as nobody's.
     void endProgram();
+    // Tells, under `title`, that the game waits for a player elsewhere and
+    // returns true then: the turn that asked him is under way beneath this
+    // very call, so no game may begin, load or be edited now.
+    bool waitsElsewhere(const QString& title);
     void mnu_player_num_Click();
     void mnu_jatekos_Click(int players);
     // The roll: the press, the dice timer's tick, the step timer's tick.

@@ -62,6 +62,7 @@ void Tabla::mnu_UjParti_Click() {
 }
 
 bool Tabla::beginNewGame() {
+    if (waitsElsewhere(QStringLiteral(" Új játék kezdése "))) return false;
     // A game hosted on the network ends only when its host says so.
     if (m_hosting && !m_hosting->stop(this)) return false;
     const Answer answer =

@@ -142,7 +142,7 @@ void tellStoryUnread(Tabla& board, int k, StoryTrouble trouble) {
 } // namespace
 
 void Tabla::mnu_ment_Click() {
-    if (moveUnderWay(*this, SaveTitle)) return;
+    if (moveUnderWay(*this, SaveTitle) || waitsElsewhere(SaveTitle)) return;
     if (!m_game.canSave()) {
         m_platform.messageBox(this, SaveTitle,
                               QStringLiteral("Nincs mit elmenteni:\nmég nem indult el játék."),
@@ -170,7 +170,7 @@ void Tabla::mnu_ment_Click() {
 }
 
 void Tabla::mnu_betolt_Click() {
-    if (moveUnderWay(*this, LoadTitle)) return;
+    if (moveUnderWay(*this, LoadTitle) || waitsElsewhere(LoadTitle)) return;
     const auto saved = readSaveSlots();
     if (!saved) {
         tellDirectoryUnreadable(*this, LoadTitle);

@@ -184,6 +184,10 @@ bool NetworkHosting::stop(QWidget* parent) {
     return true;
 }
 
+bool NetworkHosting::waitsForAnswer() const {
+    return m_host->anyQuestionOpen();
+}
+
 void NetworkHosting::close() {
     m_host->close();
 }

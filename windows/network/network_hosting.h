@@ -53,6 +53,9 @@ public:
     net::Host& host() { return *m_host; }
     HostLobby* lobby() const { return m_lobby.get(); }
     bool started() const { return m_started; }
+    // Whether the game waits for the answer of a player elsewhere: no other
+    // game may begin or be loaded under the turn that asked.
+    bool waitsForAnswer() const;
     // The seat of a player gone given to the computer ("Gép veszi át").
     void handOver(int seat);
 

@@ -27,8 +27,12 @@ bool& diskFull() {
 bool fails(Op op, const QString& path) {
     const FaultHook& hook = faultHook();
     if (!hook) return false;
+    // A step that goes ahead leaves errno as an earlier failure set it.
+    const int before = errno;
     errno = EIO;
-    return hook(op, path);
+    if (hook(op, path)) return true;
+    errno = before;
+    return false;
 }
 
 // A write begins: it has not failed for want of room.
@@ -220,13 +224,15 @@ bool replace(const QString& path, const QByteArray& bytes) {
     ::fchmod(fd.get(), existed ? (old.st_mode & 07777) : 0644);
     bool ok = !fails(Op::Write, path) && writeAll(fd.get(), bytes.constData(), bytes.size(), 0);
     if (ok) ok = !fails(Op::Sync, path) && ::fsync(fd.get()) == 0;
+    if (!ok) failedBecause();
     const bool closed = !fails(Op::Close, path) && fd.close();
+    if (ok && !closed) failedBecause();
     ok = ok && closed;
-    if (ok) ok = !fails(Op::Rename, path) && ::rename(temp.constData(), target.constData()) == 0;
-    if (!ok) {
-        failedBecause();
-        ::unlink(temp.constData());
+    if (ok) {
+        ok = !fails(Op::Rename, path) && ::rename(temp.constData(), target.constData()) == 0;
+        if (!ok) failedBecause();
     }
+    if (!ok) ::unlink(temp.constData());
     if (ok) syncFolder(info.path());
     return ok;
 }
@@ -244,8 +250,9 @@ bool writeWhole(const QString& path, const QByteArray& bytes) {
     }
     bool ok = !fails(Op::Write, path) && writeAll(fd.get(), bytes.constData(), bytes.size(), 0);
     if (ok) ok = !fails(Op::Sync, path) && ::fsync(fd.get()) == 0;
+    if (!ok) failedBecause();
     const bool closed = !fails(Op::Close, path) && fd.close();
-    if (!(ok && closed)) failedBecause();
+    if (ok && !closed) failedBecause();
     return ok && closed;
 }
 
@@ -269,11 +276,15 @@ bool create(const QString& path, const QByteArray& bytes) {
     ::fchmod(fd.get(), 0666 & ~mask);
     bool ok = !fails(Op::Write, path) && writeAll(fd.get(), bytes.constData(), bytes.size(), 0);
     if (ok) ok = !fails(Op::Sync, path) && ::fsync(fd.get()) == 0;
-    const bool closed = !fails(Op::Close, path) && fd.close();
-    // A link fails where a file is there: the player's own file always wins.
-    ok = ok && closed && !fails(Op::Rename, path) &&
-         ::link(temp.constData(), target.constData()) == 0;
     if (!ok) failedBecause();
+    const bool closed = !fails(Op::Close, path) && fd.close();
+    if (ok && !closed) failedBecause();
+    // A link fails where a file is there: the player's own file always wins.
+    if (ok && closed) {
+        ok = !fails(Op::Rename, path) && ::link(temp.constData(), target.constData()) == 0;
+        if (!ok) failedBecause();
+    }
+    ok = ok && closed;
     ::unlink(temp.constData());
     if (ok) syncFolder(info.path());
     return ok;

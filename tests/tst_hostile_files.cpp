@@ -715,6 +715,7 @@ void TestHostileFiles::smallFaults() {
             f.startGame({"Cili", "Dani"});
         }
         f.platform.messages.clear();
+        f.platform.modalsRun.clear();
         const QString inUse = f.state.tablePath;
         QCOMPARE(inUse, fault == "cut short" ? WorkingTable : Table);
         keep();

@@ -571,7 +571,9 @@ void TestTabla::rememberedPlace_data() {
         << keptPlace(QRect(-40000, -30000, 700, 560), false) << false << false;
     QTest::newRow("tiny") << keptPlace(QRect(100, 100, 10, 10), false) << false << false;
     QTest::newRow("past any screen")
-        << keptPlace(QRect(2000000000, 0, 2000000000, 700), false) << false << false;
+        << QByteArray("[tabla]\nablak_x=2000000000\nablak_y=0\nablak_szelesseg=2000000000\n"
+                      "ablak_magassag=700\n")
+        << false << false;
     QTest::newRow("not numbers") << QByteArray("[tabla]\nablak_x=bal\nablak_y=1e3\n"
                                                "ablak_szelesseg=-\nablak_magassag=\n")
                                  << false << false;

@@ -30,6 +30,19 @@ QString shownFolder(const QString& folder) {
     return QDir::toNativeSeparators(folder);
 }
 
+// Without its lock the game cannot tell whether it already runs in the
+// folder: it does not start.
+void refuse(Platform& platform, const QString& what, const QString& where,
+            const QString& help) {
+    platform.messageBox(nullptr, QStringLiteral("Zorvanta"),
+                        what + QStringLiteral("\n\n") + where +
+                            QStringLiteral("\n\nA zárból tudja a játék, hogy fut-e már egy "
+                                           "példánya ebben a mappában, ezért most nem indulhat "
+                                           "el. ") +
+                            help,
+                        Buttons::Ok, Icon::Stop);
+}
+
 } // namespace
 
 const QString SingleCopy::LockName = QStringLiteral(".zorvanta.lock");
@@ -175,27 +188,20 @@ std::unique_ptr<SingleCopy> claimGameFolder(Platform& platform, const QString& g
         return nullptr;
     }
     case SingleCopy::Claim::Blocked:
-        platform.messageBox(
-            nullptr, QStringLiteral("Zorvanta"),
-            QStringLiteral("A játék mappájában a %1 nevén olyasmi áll, ami nem a játék zára, "
-                           "és nem törölhető el:\n\n")
-                    .arg(SingleCopy::LockName) +
-                shownFolder(copy->lockPath()) +
-                QStringLiteral("\n\nA zárból tudja a játék, hogy fut-e már egy példánya ebben a "
-                               "mappában, ezért most nem indulhat el. Nézd meg, aztán töröld "
-                               "vagy nevezd át, és indítsd újra a játékot."),
-            Buttons::Ok, Icon::Stop);
+        refuse(platform,
+               QStringLiteral("A játék mappájában a %1 nevén olyasmi áll, ami nem a játék zára, "
+                              "és nem törölhető el:")
+                   .arg(SingleCopy::LockName),
+               shownFolder(copy->lockPath()),
+               QStringLiteral("Nézd meg, aztán töröld vagy nevezd át, és indítsd újra a "
+                              "játékot."));
         return nullptr;
     case SingleCopy::Claim::Failed:
-        platform.messageBox(
-            nullptr, QStringLiteral("Zorvanta"),
-            QStringLiteral("A játék mappájában nem jön létre a zár (%1):\n\n")
-                    .arg(SingleCopy::LockName) +
-                folder +
-                QStringLiteral("\n\nA zárból tudja a játék, hogy fut-e már egy példánya ebben a "
-                               "mappában, ezért most nem indulhat el. Nézd meg, hogy a mappa "
-                               "írható-e, és van-e még hely a lemezen."),
-            Buttons::Ok, Icon::Stop);
+        refuse(platform,
+               QStringLiteral("A játék mappájában nem jön létre a zár (%1):")
+                   .arg(SingleCopy::LockName),
+               folder,
+               QStringLiteral("Nézd meg, hogy a mappa írható-e, és van-e még hely a lemezen."));
         return nullptr;
     }
     return nullptr;

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace zv {
@@ -72,34 +73,22 @@ QString unescaped(const QByteArray& raw) {
         }
         if (++i >= n) break;
         const char e = raw[i++];
-        switch (e) {
-        case 'a': out += u'\a'; break;
-        case 'b': out += u'\b'; break;
-        case 'f': out += u'\f'; break;
-        case 'n': out += u'\n'; break;
-        case 'r': out += u'\r'; break;
-        case 't': out += u'\t'; break;
-        case 'v': out += u'\v'; break;
-        case 'x': {
+        static constexpr char Named[] = "a\ab\bf\fn\nr\rt\tv\v\"\"??''\\\\";
+        if (const char* named = std::strchr(Named, e); e && named && (named - Named) % 2 == 0) {
+            out += QLatin1Char(named[1]);
+        } else if (e == 'x') {
             char16_t value = 0;
             bool any = false;
             for (; i < n && hexDigit(raw[i]) >= 0; ++i, any = true)
                 value = char16_t(value * 16 + hexDigit(raw[i]));
             if (any) out += QChar(value);
-            break;
+        } else if (e >= '0' && e <= '7') {
+            char16_t value = char16_t(e - '0');
+            for (; i < n && raw[i] >= '0' && raw[i] <= '7'; ++i)
+                value = char16_t(value * 8 + (raw[i] - '0'));
+            out += QChar(value);
         }
-        default:
-            if (e >= '0' && e <= '7') {
-                char16_t value = char16_t(e - '0');
-                for (; i < n && raw[i] >= '0' && raw[i] <= '7'; ++i)
-                    value = char16_t(value * 8 + (raw[i] - '0'));
-                out += QChar(value);
-            } else if (e == '"' || e == '\\' || e == '\'' || e == '?') {
-                out += QLatin1Char(e);
-            }
-            // Any other escaped character is dropped, as Qt drops it.
-            break;
-        }
+        // Any other escaped character is dropped, as Qt drops it.
     }
     if (!wasQuoted) {
         while (!out.isEmpty() && out.back().isSpace())

@@ -657,7 +657,7 @@ void TestGameFolder::settingsKeptAsQtReadsThem() {
         qt.setValue("tabla/ablak", geometry);
         qt.setValue("tabla/gepi_lepesek", "gyors");
         qt.setValue("tabla/gepi_ajanlatok", false);
-        qt.setValue("masik/szoveg", "egy, kettő; \"három\" \\ négy ");
+        qt.setValue("masik/szoveg", "egy, kettő; \"három\" \\ négy\t?\n'öt' ");
         qt.setValue("masik/szam", 4567);
     }
     ScriptedPlatform platform;
@@ -667,7 +667,7 @@ void TestGameFolder::settingsKeptAsQtReadsThem() {
     SettingsFile settings(path);
     QCOMPARE(settings.load(), SettingsFile::Found::Read);
     QCOMPARE(settings.bytes("tabla/ablak"), std::optional<QByteArray>(geometry));
-    QCOMPARE(settings.value("masik/szoveg"), std::optional<QString>("egy, kettő; \"három\" \\ négy "));
+    QCOMPARE(settings.value("masik/szoveg"), std::optional<QString>("egy, kettő; \"három\" \\ négy\t?\n'öt' "));
     applyBoardSettings(settings, board);
     QCOMPARE(board.geometry(), left);
     QVERIFY(board.quickComputers());
@@ -687,7 +687,7 @@ void TestGameFolder::settingsKeptAsQtReadsThem() {
     QCOMPARE(qt.value("tabla/ablak_magassag").toInt(), 580);
     QCOMPARE(qt.value("tabla/ablak_maximalt").toBool(), false);
     QCOMPARE(qt.value("tabla/gepi_lepesek").toString(), QString("gyors"));
-    QCOMPARE(qt.value("masik/szoveg").toString(), QString("egy, kettő; \"három\" \\ négy "));
+    QCOMPARE(qt.value("masik/szoveg").toString(), QString("egy, kettő; \"három\" \\ négy\t?\n'öt' "));
     QCOMPARE(qt.value("masik/szam").toInt(), 4567);
 
     // The next start puts the board where it was left.

@@ -305,8 +305,7 @@ bool copy(const QString& from, const QString& to, qint64 limit) {
 
 bool rename(const QString& from, const QString& to) {
     writing();
-    if (fails(Op::Rename, to) ||
-        ::rename(native(from).constData(), native(to).constData()) != 0) {
+    if (fails(Op::Rename, to) || ::rename(native(from).constData(), native(to).constData()) != 0) {
         failedBecause();
         return false;
     }

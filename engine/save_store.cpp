@@ -252,8 +252,7 @@ SaveOutcome deleteSavedGame(int k, const QByteArray& directory) {
     finishInterruptedSaves();
     // The directory first: once it no longer names the game the slot is
     // free, whatever becomes of the file.
-    if (!fileio::replace(SlotDirectory, directory))
-        return trouble(notWritten(), SlotDirectory);
+    if (!fileio::replace(SlotDirectory, directory)) return trouble(notWritten(), SlotDirectory);
     if (!fileio::remove(savePlayPath(k))) return trouble(FileTrouble::Unwritable, savePlayPath(k));
     // The story of a deleted game is not read again; a failure to remove it
     // costs nothing.

@@ -33,10 +33,12 @@ constexpr int Far = 1000000;
 // A group's or key's name, or a value: text without control bytes. A line
 // with any is not one Qt wrote, nor a person.
 bool plainText(const QByteArray& text) {
-    return std::none_of(text.cbegin(), text.cend(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return (u < 0x20 && c != '\t') || u == 0x7F;
-    }) && QString::fromUtf8(text).toUtf8() == text;
+    return std::none_of(text.cbegin(), text.cend(),
+                        [](char c) {
+                            const auto u = static_cast<unsigned char>(c);
+                            return (u < 0x20 && c != '\t') || u == 0x7F;
+                        }) &&
+           QString::fromUtf8(text).toUtf8() == text;
 }
 
 int hexDigit(char c) {
@@ -73,7 +75,7 @@ QString unescaped(const QByteArray& raw) {
         }
         if (++i >= n) break;
         const char e = raw[i++];
-        static constexpr char Named[] = "a\ab\bf\fn\nr\rt\tv\v\"\"??''\\\\";
+        static constexpr char Named[] = "a\ab\bf\fn\nr\rt\tv\v\"\"''\\\\??";
         if (const char* named = std::strchr(Named, e); e && named && (named - Named) % 2 == 0) {
             out += QLatin1Char(named[1]);
         } else if (e == 'x') {
@@ -216,7 +218,8 @@ SettingsFile::Found SettingsFile::load() {
         if (equals <= 0) continue;
         Line read{group, line.left(equals).trimmed(), line.mid(equals + 1).trimmed()};
         // A later line of a key wins, as in Qt.
-        std::erase_if(m_lines, [&](const Line& l) { return l.group == group && l.key == read.key; });
+        std::erase_if(m_lines,
+                      [&](const Line& l) { return l.group == group && l.key == read.key; });
         m_lines.push_back(std::move(read));
     }
     return m_found = Found::Read;

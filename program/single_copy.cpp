@@ -32,8 +32,7 @@ QString shownFolder(const QString& folder) {
 
 // Without its lock the game cannot tell whether it already runs in the
 // folder: it does not start.
-void refuse(Platform& platform, const QString& what, const QString& where,
-            const QString& help) {
+void refuse(Platform& platform, const QString& what, const QString& where, const QString& help) {
     platform.messageBox(nullptr, QStringLiteral("Zorvanta"),
                         what + QStringLiteral("\n\n") + where +
                             QStringLiteral("\n\nA zárból tudja a játék, hogy fut-e már egy "
@@ -48,8 +47,7 @@ void refuse(Platform& platform, const QString& what, const QString& where,
 const QString SingleCopy::LockName = QStringLiteral(".zorvanta.lock");
 
 SingleCopy::SingleCopy(const QString& gameFolder)
-    : m_folder(QDir(gameFolder).absolutePath()),
-      m_lockPath(QDir(m_folder).filePath(LockName)),
+    : m_folder(QDir(gameFolder).absolutePath()), m_lockPath(QDir(m_folder).filePath(LockName)),
       m_lock(m_lockPath) {
     // One name for one folder, however it was reached (a link to it, a
     // path with "..") and for this user only. An abstract socket leaves no
@@ -72,8 +70,7 @@ SingleCopy::Claim SingleCopy::claim() {
     // (a link itself, never what it names), as the game's own leftovers do.
     // QLockFile would read through it, and a pipe would hang the start.
     const fileio::Entry entry = fileio::entryAt(m_lockPath);
-    if (entry != fileio::Entry::None && entry != fileio::Entry::File &&
-        !fileio::clear(m_lockPath))
+    if (entry != fileio::Entry::None && entry != fileio::Entry::File && !fileio::clear(m_lockPath))
         return Claim::Blocked;
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (m_lock.tryLock(0)) {
@@ -116,8 +113,8 @@ void SingleCopy::listen(std::function<void()> comeForward) {
     m_server->setSocketOptions(QLocalServer::AbstractNamespaceOption);
     // Another program holding the name only costs the call to the front.
     if (!m_server->listen(m_serverName)) {
-        qCWarning(lcStart).noquote() << "cannot listen as" << m_serverName
-                                     << m_server->errorString();
+        qCWarning(lcStart).noquote()
+            << "cannot listen as" << m_serverName << m_server->errorString();
         return;
     }
     QLocalServer* server = m_server.get();
@@ -210,8 +207,7 @@ std::unique_ptr<SingleCopy> claimGameFolder(Platform& platform, const QString& g
 void bringToFront(QWidget* window) {
     if (!window || !window->isVisible()) return;
     if (window->isMinimized())
-        window->setWindowState((window->windowState() & ~Qt::WindowMinimized) |
-                               Qt::WindowActive);
+        window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     window->raise();
     window->activateWindow();
     // A question the running copy waits on stays above its board.

@@ -93,11 +93,10 @@ QStringList snapshot(const QString& folder) {
         const qint64 size = fileio::size(file);
         all << file + QLatin1Char(' ') + QString::number(int(kind)) + QLatin1Char(' ') +
                    QString::number(size) + QLatin1Char(' ') +
-                   QString::fromLatin1(kind == fileio::Entry::File && size < (1 << 20)
-                                           ? QCryptographicHash::hash(bytes(file),
-                                                                      QCryptographicHash::Sha1)
-                                                 .toHex()
-                                           : QByteArray());
+                   QString::fromLatin1(
+                       kind == fileio::Entry::File && size < (1 << 20)
+                           ? QCryptographicHash::hash(bytes(file), QCryptographicHash::Sha1).toHex()
+                           : QByteArray());
     }
     all.sort();
     return all;
@@ -121,7 +120,8 @@ QProcess* otherCopy(const QString& how, const QString& folder) {
 QByteArray readUntil(QProcess& process, const QByteArray& wanted, QByteArray& log) {
     process.waitForStarted();
     QDeadlineTimer deadline(60000);
-    while (!log.contains(wanted) && process.state() == QProcess::Running && !deadline.hasExpired()) {
+    while (!log.contains(wanted) && process.state() == QProcess::Running &&
+           !deadline.hasExpired()) {
         process.waitForReadyRead(200);
         log += process.readAll();
     }
@@ -667,7 +667,8 @@ void TestGameFolder::settingsKeptAsQtReadsThem() {
     SettingsFile settings(path);
     QCOMPARE(settings.load(), SettingsFile::Found::Read);
     QCOMPARE(settings.bytes("tabla/ablak"), std::optional<QByteArray>(geometry));
-    QCOMPARE(settings.value("masik/szoveg"), std::optional<QString>("egy, kettő; \"három\" \\ négy\t?\n'öt' "));
+    QCOMPARE(settings.value("masik/szoveg"),
+             std::optional<QString>("egy, kettő; \"három\" \\ négy\t?\n'öt' "));
     applyBoardSettings(settings, board);
     QCOMPARE(board.geometry(), left);
     QVERIFY(board.quickComputers());
@@ -687,7 +688,8 @@ void TestGameFolder::settingsKeptAsQtReadsThem() {
     QCOMPARE(qt.value("tabla/ablak_magassag").toInt(), 580);
     QCOMPARE(qt.value("tabla/ablak_maximalt").toBool(), false);
     QCOMPARE(qt.value("tabla/gepi_lepesek").toString(), QString("gyors"));
-    QCOMPARE(qt.value("masik/szoveg").toString(), QString("egy, kettő; \"három\" \\ négy\t?\n'öt' "));
+    QCOMPARE(qt.value("masik/szoveg").toString(),
+             QString("egy, kettő; \"három\" \\ négy\t?\n'öt' "));
     QCOMPARE(qt.value("masik/szam").toInt(), 4567);
 
     // The next start puts the board where it was left.

@@ -19,11 +19,11 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-#include <QLineEdit>
 #include <QtEndian>
 #include <cerrno>
 #include <sys/stat.h>

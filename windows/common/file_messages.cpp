@@ -73,10 +73,9 @@ void tellNewGameRefused(Platform& platform, QWidget* parent, bool unreadable) {
                                         "lépés sem működne.")
                    : linkedText(NewGameTable);
     platform.messageBox(parent, QStringLiteral(" Új játék "),
-                        why +
-                            QStringLiteral("\n\nAz új játék ezért nem indul el. Tedd a helyére "
-                                           "magát a fájlt, vagy töröld, és indítsd újra a "
-                                           "játékot: akkor a saját táblájával kezd."),
+                        why + QStringLiteral("\n\nAz új játék ezért nem indul el. Tedd a helyére "
+                                             "magát a fájlt, vagy töröld, és indítsd újra a "
+                                             "játékot: akkor a saját táblájával kezd."),
                         Buttons::Ok, Icon::Exclamation);
 }
 

@@ -244,13 +244,12 @@ void checkSlots(const QByteArray& bytes) {
     const QByteArray again = encodeSaveSlots(directory);
     ZV_CHECK(again.size() == SaveSlotRecordLength);
     for (int i = 0; i < SaveSlotRecordLength; ++i) {
-        // An entry whose name holds a control byte is a free slot: spaces.
-        const int entry = i / 150 * 150;
-        bool text = true;
-        for (int j = entry; j < entry + SlotTextLength && j < bytes.size(); ++j)
-            text = text && static_cast<unsigned char>(bytes[j]) >= 0x20 && bytes[j] != '\x7F';
+        // An entry that names a game is written back byte for byte, whatever
+        // bytes it holds; a free slot (a name of spaces or control bytes)
+        // as spaces.
+        const bool named = !directory.slot[static_cast<std::size_t>(i / 150)].isFree();
         const char was = i < bytes.size() ? bytes[i] : ' ';
-        ZV_CHECK(again[i] == (text ? keptAs[static_cast<unsigned char>(was)] : ' '));
+        ZV_CHECK(again[i] == (named ? was : ' '));
     }
     const SaveSlotRecord back = decodeSaveSlots(again);
     for (int k = 0; k < SlotCount; ++k) {

@@ -5,6 +5,7 @@
 #include "program/game_folder.h"
 #include "program/joined_game.h"
 #include "program/quit_signals.h"
+#include "program/single_copy.h"
 #include "windows/board/tabla.h"
 
 #include <QApplication>
@@ -19,8 +20,7 @@
 
 namespace zv {
 
-GameProgram::GameProgram()
-    : m_settings(QStringLiteral("zorvanta"), QStringLiteral("zorvanta")) {}
+GameProgram::GameProgram() = default;
 
 GameProgram::~GameProgram() {
     m_quitSignals.reset();
@@ -91,29 +91,30 @@ std::unique_ptr<GameProgram> GameProgram::open(QApplication& app) {
     // A game started from the desktop's menu would otherwise run in the
     // home folder: it runs in the player's game folder, wherever it starts.
     if (!enterGameFolder(platform, defaultGameFolder(), folders.seed)) return nullptr;
+    // Only one copy plays on a game folder; a second one ends here, before
+    // it touches anything in it.
+    program->m_copy = claimGameFolder(platform, QDir::currentPath());
+    if (!program->m_copy) return nullptr;
     // A save cut short when the game last ran is finished or forgotten now.
     tidyGameFolder(platform);
+    loadSettings(platform, program->m_settings);
 
     program->m_assembly = std::make_unique<GameAssembly>(platform);
     Tabla& board = program->board();
-    QSettings& settings = program->m_settings;
-    board.placeOnScreen(settings.value(QStringLiteral("tabla/ablak")).toByteArray());
-    board.setQuickComputers(settings.value(QStringLiteral("tabla/gepi_lepesek")).toString() ==
-                            QStringLiteral("gyors"));
-    board.setComputerOffers(settings.value(QStringLiteral("tabla/gepi_ajanlatok"), true).toBool());
+    applyBoardSettings(program->m_settings, board);
+    // A copy started on this folder again brings this one's window forward.
+    program->m_copy->listen([program = program.get()] {
+        bringToFront(program->m_joined ? &program->m_joined->board() : &program->board());
+    });
     program->m_quitSignals =
         std::make_unique<QuitSignals>([program = program.get()] { program->quitNow(); });
     QObject::connect(&board, &Tabla::joinRequested, &board,
                      [program = program.get()](const JoinRequest& request) {
                          program->join(request);
                      });
-    QObject::connect(&board, &Tabla::leaving, &board, [&board, &settings] {
-        settings.setValue(QStringLiteral("tabla/ablak"), board.windowPlace());
-        settings.setValue(QStringLiteral("tabla/gepi_lepesek"), board.quickComputers()
-                                                                    ? QStringLiteral("gyors")
-                                                                    : QStringLiteral("kovetheto"));
-        settings.setValue(QStringLiteral("tabla/gepi_ajanlatok"), board.computerOffers());
-        settings.sync();
+    QObject::connect(&board, &Tabla::leaving, &board, [&board, &settings = program->m_settings] {
+        keepBoardSettings(settings, board);
+        settings.save();
     });
     return program;
 }

@@ -5,8 +5,8 @@
 // the event loop; the benchmark's start-up runs the very same.
 
 #include "platform/qt_platform.h"
+#include "program/settings_file.h"
 
-#include <QSettings>
 #include <memory>
 
 class QApplication;
@@ -16,6 +16,7 @@ namespace zv {
 class GameAssembly;
 class JoinedGame;
 class QuitSignals;
+class SingleCopy;
 class Tabla;
 struct JoinRequest;
 
@@ -44,9 +45,11 @@ private:
     void endJoined(const QString& why);
 
     QtPlatform m_platform;
+    // This copy's hold on the game folder, while it plays there.
+    std::unique_ptr<SingleCopy> m_copy;
     // The board's size and place, and how the computer players play with
-    // the people (Qt's settings, in the user's configuration folder).
-    QSettings m_settings;
+    // the people (in the user's configuration folder).
+    SettingsFile m_settings;
     std::unique_ptr<GameAssembly> m_assembly;
     std::unique_ptr<JoinedGame> m_joined;
     std::unique_ptr<QuitSignals> m_quitSignals;

@@ -30,6 +30,14 @@ class QToolButton;
 
 namespace zv {
 
+// Where the board stands on the screen: its own rectangle (without the
+// frame the desktop draws), as it is when not maximised, and whether it is
+// maximised.
+struct WindowPlace {
+    QRect normal;
+    bool maximised = false;
+};
+
 class BoardSurface;
 class frm_AdVet;
 class frm_Telek;
@@ -148,9 +156,9 @@ public:
     // never smaller than its own size; a later one where the player left it
     // (`remembered`, as windowPlace gave it), as far as the screen it lands
     // on allows: never larger than its free area, never off it, and
-    // maximised again when it was.
-    void placeOnScreen(const QByteArray& remembered);
-    QByteArray windowPlace() const { return saveGeometry(); }
+    // maximised again when it was, on whatever screen it comes to.
+    void placeOnScreen(const std::optional<WindowPlace>& remembered);
+    WindowPlace windowPlace() const;
 
     // The names dialog of a new game, once it has been opened.
     PlayName* playName() const { return m_playName; }

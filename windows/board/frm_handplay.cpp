@@ -77,8 +77,13 @@ frm_HandPlay::frm_HandPlay(Tabla& board)
 }
 
 void frm_HandPlay::showEvent(QShowEvent* e) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    // In the middle of the screen the board is on.
+    const QWidget* board = m_board.boardWindow();
+    if (const QScreen* screen =
+            board->screen() ? board->screen() : QGuiApplication::primaryScreen())
+        move(keptOnScreen(this,
+                          screen->availableGeometry().center() - QPoint(width() / 2, height() / 2),
+                          screen));
     QDialog::showEvent(e);
     tx_dk1->setFocus();
 }

@@ -158,7 +158,11 @@ void Tabla::buildBoard(BoardSurface* surface) {
         const TwipRect r = ownerMarkRect(k);
         auto* mark = makeLabel(surface, QStringLiteral("lb_Birtokos(%1)").arg(k),
                                twipsRect(r.x, r.y, r.w, r.h), {}, 9, true, Qt::AlignCenter);
-        setTextColor(mark, field(k).yellowOwnerMark ? QColor(colours::Yellow) : QColor(Qt::black));
+        const QColor yellow(colours::Yellow), black(Qt::black);
+        const bool isYellow = field(k).yellowOwnerMark;
+        // Against the light top of the field's sheen, where the mark stands.
+        setTextColor(mark, readableOn(QColor::fromRgb(field(k).color).lighter(FieldSheen),
+                                      isYellow ? yellow : black, isYellow ? black : yellow));
         lb_Birtokos[k] = mark;
     }
 }
@@ -376,9 +380,10 @@ bool Tabla::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_stage && event->type() == QEvent::Resize) rescale();
     // A window grows with the board it was opened from: a joined game's
     // board and the program's own may both be there, one of them hidden.
-    if (event->type() == QEvent::Show && m_scale != 1.0)
+    if (event->type() == QEvent::Show)
         if (auto* window = qobject_cast<QDialog*>(watched); window && window->isWindow()) {
-            const QWidget* from = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+            const QWidget* from =
+                window->parentWidget() ? window->parentWidget()->window() : nullptr;
             if (from == this || (!from && isVisible())) scaleWindow(window);
         }
     // The board sees keys before the control that has the focus.

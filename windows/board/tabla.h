@@ -72,6 +72,7 @@ public:
     // the game's, the board draws what it reports and forwards the clicks.
     Game& game() override { return m_game; }
     QWidget* boardWindow() override { return this; }
+    QRect boardOnScreen() override;
     void openMortgageWindow() override;
     void openHelp() override { mnu_HelpLeiras_Click(); }
     void openStatistics() override { mnu_Statisztika_Click(); }
@@ -352,7 +353,7 @@ private:
     std::unique_ptr<frm_AdVet> m_tradeWindow;
     PlayName* m_playName = nullptr;
     std::unique_ptr<NetworkHosting> m_hosting;
-    int m_joinedSeat = -1; // -1: the game is this board's own
+    int m_joinedSeat = -1;  // -1: the game is this board's own
     JoinRequest m_lastJoin; // what was typed to join last time
     // "Új játék"'s question; true, and the table of a new game made ready,
     // when the answer was Yes.

@@ -400,6 +400,14 @@ void TestTabla::rollKeys() {
     QSignalSpy zalog(b.cmd_Zalog, &QPushButton::clicked);
     b.cmd_Zalog->setFocus();
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        if (key != Qt::Key_Space) {
+            // The press before rolls at once, its button off: a game afresh.
+            b.stopMove();
+            f->platform.answers.enqueue(Answer::Yes);
+            b.mnu_UjParti_Click();
+            f->startGame({"Anna", "Béla"});
+            b.cmd_Zalog->setFocus();
+        }
         f->state.players[1].active = false;
         QTest::keyClick(b.cmd_Zalog, key);
         QCOMPARE(f->state.players[1].active, true); // the press ran

@@ -208,6 +208,9 @@ public:
     // The roll: the press, the dice timer's tick, the step timer's tick.
     void Command1_Click();
     void Timer1_Timer();
+    // A press of the roll button, by a player or a computer: the game's
+    // press, and the first face of a roll it starts shown at once.
+    void pressRoll();
     // The sound switch (menu, F5, or a click on the speaker) and the manual
     // dice switch; each flips its menu item's check mark.
     void mnu_Hangok_Click();

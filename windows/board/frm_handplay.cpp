@@ -63,6 +63,10 @@ frm_HandPlay::frm_HandPlay(Tabla& board)
     Cmd_OK->setGeometry(16, 102, 84, 26);
     Cmd_Javit->setGeometry(112, 102, 84, 26);
 
+    // Tab as the rows go, whatever else is added to the window later.
+    setTabOrder(tx_dk1, tx_dk2);
+    setTabOrder(tx_dk2, Cmd_OK);
+    setTabOrder(Cmd_OK, Cmd_Javit);
     connect(tx_dk1, &QLineEdit::textChanged, this, &frm_HandPlay::tx_dk1_Change);
     connect(tx_dk2, &QLineEdit::textChanged, this, &frm_HandPlay::tx_dk2_Change);
     connect(tx_dk1, &DiceBox::enterPressed, this, &frm_HandPlay::tx_dk1_Enter);

@@ -239,8 +239,20 @@ void Tabla::buildCentre(BoardSurface* surface) {
     lb_TelekNeve = makeLabel(surface, QStringLiteral("lb_TelekNeve"),
                              twipsRect(1170, 6100, 3500, 660), {}, 11, true);
     lb_TelekNeve->setWordWrap(true);
-    for (QLabel* l : {lb_PlayNeve, lb_Vagyon})
+    // While there is no game, where one starts.
+    lb_Tipp = makeLabel(
+        surface, QStringLiteral("lb_Tipp"), twipsRect(1170, 5080, 3500, 1000),
+        QStringLiteral("Új játék: a „Játékosok” menüben válaszd ki, hányan játszotok."), 11, true);
+    lb_Tipp->setWordWrap(true);
+    for (QLabel* l : {lb_PlayNeve, lb_Vagyon, lb_Tipp})
         setTextColor(l, QColor(colours::PanelText));
+
+    // The status line, under the status area and the roll button.
+    lb_Uzenet = makeLabel(surface, QStringLiteral("lb_Uzenet"), twipsRect(1050, 6930, 6050, 300),
+                          {}, 9, true, Qt::AlignCenter);
+    setTextColor(lb_Uzenet, QColor(colours::PanelText));
+    m_noteTimer.setSingleShot(true);
+    connect(&m_noteTimer, &QTimer::timeout, lb_Uzenet, &QLabel::clear);
 
     // The round of a game of set length, under the trade button.
     lb_Kor = makeLabel(surface, QStringLiteral("lb_Kor"), twipsRect(5020, 2060, 1780, 360), {}, 10,

@@ -88,6 +88,11 @@ public:
     QLabel* lb_PlayNeve = nullptr;
     QLabel* lb_Vagyon = nullptr;
     QLabel* lb_TelekNeve = nullptr;
+    // How a game starts, in the status area while there is none.
+    QLabel* lb_Tipp = nullptr;
+    // The status line: what the board has just done for the player (a save),
+    // for a few seconds.
+    QLabel* lb_Uzenet = nullptr;
     // The round of a game of set length ("12. kör / 100"); hidden in any other.
     QLabel* lb_Kor = nullptr;
     std::array<std::array<QLabel*, 2>, 5> lb_vagyon{};
@@ -252,6 +257,9 @@ public:
     void mnu_Naplo_Click();
     void mnu_Statisztika_Click();
     NaploPanel* naploPanel() const { return m_naplo.get(); }
+    // Tells the player, in the log and for a few seconds in the status line,
+    // what the board has just done.
+    void note(const QString& text);
     GameStory& story() { return m_story; }
     // The speed panel: "&Sebesség" shows it, "&Elrejt" hides it; a slider
     // writes its value while it moves.
@@ -346,7 +354,8 @@ private:
     GameStory& m_story;
     Platform& m_platform;
     std::unique_ptr<NaploPanel> m_naplo;
-    int m_paused = 0; // windows open over a move
+    QTimer m_noteTimer; // clears the status line
+    int m_paused = 0;   // windows open over a move
     // The property cards, built once and opened again and again.
     std::unique_ptr<frm_Telek> m_streetCard;
     std::unique_ptr<frm_vasut> m_railwayCard;

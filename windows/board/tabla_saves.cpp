@@ -166,6 +166,8 @@ void Tabla::mnu_ment_Click() {
         tellSaveFailed(*this, k, outcome);
         return;
     }
+    note(QStringLiteral("Elmentve ") + slotWithArticle(k, false, QStringLiteral("helyre")) +
+         QStringLiteral(": „") + dialog.SaveName.trimmed() + QStringLiteral("”."));
     if (Command1->isEnabled()) Command1->setFocus();
 }
 

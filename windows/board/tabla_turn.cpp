@@ -158,6 +158,8 @@ void Tabla::showDisplay() {
     setTextIfChanged(lb_Vagyon, d.cash);
     setTextIfChanged(lb_TelekNeve, d.fieldName);
     setTextIfChanged(lb_Kor, d.round);
+    if (const bool noGame = m_state.playerCount == 0; lb_Tipp->isVisibleTo(this) != noGame)
+        lb_Tipp->setVisible(noGame);
     if (lb_Kor->isVisibleTo(this) == d.round.isEmpty()) lb_Kor->setVisible(!d.round.isEmpty());
     const QColor fieldNameColor = QColor::fromRgb(d.fieldNameColor);
     if (lb_TelekNeve->palette().color(QPalette::WindowText) != fieldNameColor)

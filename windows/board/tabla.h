@@ -343,6 +343,8 @@ private:
     // lettered again at the board's scale whenever the window's size changes.
     void captureLayout();
     void rescale();
+    void scaleMenus(double f);
+    std::optional<QFont> m_menuFont; // the menus' letters as built
     // A window opened over the board grows with it: its controls, texts and
     // size by the board's scale, its place kept relative to the board.
     void scaleWindow(QWidget* window);

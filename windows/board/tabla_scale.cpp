@@ -8,6 +8,7 @@
 
 #include <QDataStream>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
@@ -119,6 +120,20 @@ void Tabla::rescale() {
     // grow with it.
     placeTokens();
     Command1->setIconSize(QSize(int(std::lround(76 * f)), int(std::lround(60 * f))));
+    scaleMenus(f);
+}
+
+void Tabla::scaleMenus(double f) {
+    // The menus' letters grow with the board's on a large screen, in
+    // quarter steps: the menu bar's height takes from the board's room, and
+    // a step too fine would make the two chase each other.
+    if (!m_menuFont) m_menuFont = menuBar()->font();
+    const double step = std::max(1.0, std::floor(f * 4) / 4);
+    QFont font = scaledFont(*m_menuFont, step);
+    if (menuBar()->font() == font) return;
+    menuBar()->setFont(font);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        menu->setFont(font);
 }
 
 QRect Tabla::boardOnScreen() {

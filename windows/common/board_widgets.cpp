@@ -251,9 +251,21 @@ void FieldWidget::paintFace(QPainter& p, const QRectF& r) {
     // The words grow with the field, as the board's other texts grow with it.
     const TwipRect asGiven = fieldRect(m_fieldNo);
     const double s = std::max(0.25, double(height()) / std::max(1, twipsToPixels(asGiven.h)));
-    const auto write = [&](const QRectF& where, qreal points, int flags) {
+    // The size the field gives its words, or as much smaller as they need
+    // to stand whole in `where` (letters do not grow quite in step with the
+    // field, and a long word would run past its edges).
+    const auto fit = [&](const QRectF& where, qreal points, int flags) {
         f.setPointSizeF(points * s);
+        for (int i = 0; i < 12 && f.pointSizeF() > 4; ++i) {
+            const QRectF needed = QFontMetricsF(f).boundingRect(where, flags, text);
+            if (needed.width() <= where.width() + 0.5 && needed.height() <= where.height() + 0.5)
+                break;
+            f.setPointSizeF(f.pointSizeF() * 0.93);
+        }
         p.setFont(f);
+    };
+    const auto write = [&](const QRectF& where, qreal points, int flags) {
+        fit(where, points, flags | Qt::TextWordWrap);
         p.setPen(QColor::fromRgb(info.faceTextColor));
         p.drawText(where, flags | Qt::TextWordWrap, text);
     };
@@ -261,9 +273,10 @@ void FieldWidget::paintFace(QPainter& p, const QRectF& r) {
     case Face::None:
         break;
     case Face::StartArrow:
-        f.setPointSizeF(11 * s);
         f.setLetterSpacing(QFont::PercentageSpacing, 108);
-        p.setFont(f);
+        // Clear of the keyboard's focus frame, which START often has.
+        fit(r.adjusted(r.width() * 0.08, 1, -r.width() * 0.08, -r.height() * 0.5), 11,
+            Qt::AlignCenter);
         p.setPen(QColor(colours::StartGreen));
         p.drawText(r.adjusted(1, 1, 1, 1).adjusted(0, 0, 0, -r.height() * 0.5), Qt::AlignCenter,
                    text);

@@ -3,7 +3,8 @@
 // and painted after every tick), a repaint of the whole board, complete
 // games a minute through the windows without a screen, and complete games a
 // minute of the engine alone, a long computer game with the log open, the
-// load of a long story, and a line told to a story at its limit. Prints its figures; asserts nothing.
+// load of a long story, and a line told to a story at its limit. Prints its figures; asserts
+// nothing.
 //
 //   zv_bench [ROUNDS] [startup|presses|painted|repaint|resize|firstpaint4k|answer|games|
 //             engine|long|load|full|network]...
@@ -30,23 +31,23 @@
 #include "windows/story/naplo_panel.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <random>
 #include <fcntl.h>
+#include <random>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -346,22 +347,33 @@ void resizes(int steps) {
 // screen: everything drawn for that size the first time, as when the player
 // maximises the window.
 void firstPaintAt4k(int count) {
-    std::vector<double> wall, cpu;
+    std::vector<double> wall, cpu, sharpWall, sharpCpu;
+    const auto timed = [](std::vector<double>& wall, std::vector<double>& cpu, auto what) {
+        const double before = cpuSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        what();
+        wall.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        cpu.push_back(cpuSeconds() - before);
+    };
     for (int i = 0; i < count; ++i) {
         BoardFixture f;
         f.startGame({QStringLiteral("Anna"), QStringLiteral("Béla"), QStringLiteral("Cili")});
         QCoreApplication::processEvents();
-        const double before = cpuSeconds();
-        const auto start = std::chrono::steady_clock::now();
-        f.board->resize(3840, 2160 - 40);
-        const QImage painted = f.board->grab().toImage();
-        wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        cpu.push_back(cpuSeconds() - before);
-        if (painted.isNull()) std::printf("  (nothing painted)\n");
+        // The first frame at the new size, then the board drawn sharp for it
+        // once the resize has rested.
+        timed(wall, cpu, [&] {
+            f.board->resize(3840, 2160 - 40);
+            (void)f.board->grab();
+        });
+        QTest::qWait(250);
+        timed(sharpWall, sharpCpu, [&] { (void)f.board->grab(); });
     }
-    std::printf("The board's first paint grown to 3840 x 2120: %.1f ms wall, %.1f ms CPU (medians "
-                "of %d)\n",
-                median(wall) * 1e3, median(cpu) * 1e3, count);
+    std::printf("The board grown to 3840 x 2120 (medians of %d):\n"
+                "  its first frame           %7.1f ms wall, %7.1f ms CPU\n"
+                "  drawn sharp for the size  %7.1f ms wall, %7.1f ms CPU\n",
+                count, median(wall) * 1e3, median(cpu) * 1e3, median(sharpWall) * 1e3,
+                median(sharpCpu) * 1e3);
 }
 
 // From a press of the roll button to the first frame that answers it: the
@@ -393,7 +405,8 @@ void pressToFrame(int count) {
             limit.start();
             while (!dice.painted && limit.elapsed() < 2000)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            each.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - pressed).count());
+            each.push_back(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - pressed).count());
         };
         robot.start({QStringLiteral("Anna"), QStringLiteral("Béla"), QStringLiteral("Cili")});
         f.board->dobokocka_1->installEventFilter(&dice);

@@ -344,6 +344,8 @@ private:
     void captureLayout();
     void rescale();
     void scaleMenus(double f);
+    // Runs out when a resize has rested: the board drawn sharp at its size.
+    QTimer m_resizeRest;
     std::optional<QFont> m_menuFont; // the menus' letters as built
     // A window opened over the board grows with it: its controls, texts and
     // size by the board's scale, its place kept relative to the board.

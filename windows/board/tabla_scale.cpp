@@ -90,6 +90,12 @@ Tabla::Placed Tabla::asBuilt(QWidget* widget, bool ownFont) {
 }
 
 void Tabla::captureLayout() {
+    m_resizeRest.setSingleShot(true);
+    m_resizeRest.setInterval(150);
+    connect(&m_resizeRest, &QTimer::timeout, this, [this] {
+        stretchKeptPictures(false);
+        m_surface->update();
+    });
     m_placed.clear();
     m_placed.push_back(asBuilt(m_surface, true));
     for (QWidget* w : m_surface->findChildren<QWidget*>())
@@ -101,6 +107,12 @@ void Tabla::rescale() {
     const QSize room = m_stage->size();
     const double f = std::max(
         0.25, std::min(double(room.width()) / base.width(), double(room.height()) / base.height()));
+    // A drag of the window's corner: its steps show the pictures stretched,
+    // drawn again at their size once it rests.
+    if (f != m_scale && m_surface->isVisible()) {
+        stretchKeptPictures(true);
+        m_resizeRest.start();
+    }
     m_scale = f;
     // The style grows the board's own tick marks and sliders by it too.
     setProperty("zvScale", f);

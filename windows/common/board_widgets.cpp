@@ -23,6 +23,15 @@
 
 namespace zv {
 
+namespace {
+// Whether the board is being resized (stretchKeptPictures).
+bool stretching = false;
+} // namespace
+
+void stretchKeptPictures(bool on) {
+    stretching = on;
+}
+
 double windowScale(const QWidget* window) {
     const QVariant scale = window->property("zvScale");
     return scale.isValid() ? scale.toDouble() : 1.0;
@@ -146,12 +155,19 @@ bool fits(const QPixmap& kept, const QSize& pixels, qreal dpr) {
 
 // What never changes is drawn once per size and density into `kept` (on a
 // transparent ground, or an opaque one the drawing covers) and then copied.
+// While the board is being resized, a picture kept for another size is
+// shown stretched instead: drawn again at each step of a drag, the pictures
+// of a board the size of a 4K screen would take longer than a frame.
 enum class Ground { Transparent, Covered };
 template <typename Draw>
-const QPixmap& keptPicture(QPixmap& kept, QPainter& onto, const QSize& size, Ground ground,
-                           Draw draw) {
+QPixmap keptPicture(QPixmap& kept, QPainter& onto, const QSize& size, Ground ground, Draw draw) {
     const qreal dpr = densityOf(onto);
     const QSize pixels = (QSizeF(size) * dpr).toSize();
+    if (!fits(kept, pixels, dpr) && stretching && !kept.isNull()) {
+        QPixmap stretched = kept.scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        stretched.setDevicePixelRatio(dpr);
+        return stretched;
+    }
     if (!fits(kept, pixels, dpr)) {
         kept = QPixmap(pixels);
         kept.setDevicePixelRatio(dpr);
@@ -490,7 +506,7 @@ BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent) {
 
 void BoardSurface::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    const QPixmap& picture =
+    const QPixmap picture =
         keptPicture(m_painted, p, size(), Ground::Covered, [this](QPainter& draw) {
             draw.setRenderHint(QPainter::Antialiasing);
             draw.fillRect(rect(), QColor(colours::LightCyan));

@@ -131,6 +131,11 @@ private:
     QPixmap m_painted;
 };
 
+// While on, the board's pictures drawn for one size are shown stretched at
+// another (the board being resized); off, each is drawn again at its size
+// when next painted.
+void stretchKeptPictures(bool on);
+
 // The scale a window opened over the board is shown at (the board's, when
 // the board is larger than its own size): what it paints in its own
 // coordinates is scaled by it.

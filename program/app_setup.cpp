@@ -63,6 +63,9 @@ public:
         return m_made.back();
     }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        // X11 takes a window's icon at every size offered, each decoded at
+        // every start; its window managers scale one well enough.
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) return {QSize(64, 64)};
         QList<QSize> sizes;
         for (const int size : IconSizes)
             sizes << QSize(size, size);

@@ -33,12 +33,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QTextEdit>
 #include <QTreeWidget>
 #include <cmath>
 #include <functional>
@@ -198,18 +200,25 @@ double contrast(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// Labels whose words stand out from what is drawn behind them by less than
-// 4.5 : 1: the text's colour against the commonest colour of the label's
-// own picture, as the window is drawn.
+// Labels and text views (the help page, the log) whose words stand out from
+// what is drawn behind them by less than 4.5 : 1: the text's colour against
+// the commonest colour of the control's own picture, as the window is drawn.
 QStringList faintLabels(QWidget* window) {
     QStringList faint;
     const QImage picture = window->grab().toImage();
     const qreal ratio = picture.devicePixelRatio();
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (label->window() != window || !label->isVisibleTo(window) ||
-            label->text().trimmed().isEmpty())
-            continue;
-        const QColor ink = label->palette().color(label->foregroundRole());
+    QList<QWidget*> texts;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (!label->text().trimmed().isEmpty()) texts << label;
+    for (QTextEdit* view : window->findChildren<QTextEdit*>())
+        if (!view->document()->isEmpty()) texts << view->viewport();
+    for (QPlainTextEdit* view : window->findChildren<QPlainTextEdit*>())
+        if (!view->document()->isEmpty()) texts << view->viewport();
+    for (QWidget* label : texts) {
+        if (label->window() != window || !label->isVisibleTo(window)) continue;
+        const bool view = !qobject_cast<QLabel*>(label);
+        const QColor ink = view ? label->parentWidget()->palette().color(QPalette::Text)
+                                : label->palette().color(label->foregroundRole());
         const QRect r(label->mapTo(window, QPoint(0, 0)) * ratio, label->size() * ratio);
         std::map<QRgb, int> counts;
         for (int y = std::max(0, r.top()); y <= std::min(picture.height() - 1, r.bottom()); ++y)
@@ -220,10 +229,13 @@ QStringList faintLabels(QWidget* window) {
                                              [](auto& a, auto& b) { return a.second < b.second; });
         const QColor ground = QColor::fromRgb(common->first);
         const double c = contrast(ink, ground);
+        const QString text =
+            view ? QStringLiteral("(its page)") : static_cast<QLabel*>(label)->text();
         if (c < 4.5)
-            faint << where(label).arg(label->text()) + QStringLiteral(": %1 on %2, %3 : 1")
-                                                           .arg(ink.name(), ground.name())
-                                                           .arg(c, 0, 'f', 2);
+            faint << where(view ? label->parentWidget() : label).arg(text) +
+                         QStringLiteral(": %1 on %2, %3 : 1")
+                             .arg(ink.name(), ground.name())
+                             .arg(c, 0, 'f', 2);
     }
     return faint;
 }

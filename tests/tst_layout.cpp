@@ -366,6 +366,20 @@ void openWindow(BoardFixture& f, const QString& name, const Check& check) {
         f.roll(1, 2);
         board.mnu_Naplo_Click();
         check(*board.naploPanel());
+        // Beside the board, not over its fields: every screen here has the
+        // room.
+        const QRect fields = board.boardOnScreen();
+        const QRect log = board.naploPanel()->frameGeometry();
+        QVERIFY2(!log.intersects(fields),
+                 qPrintable(QStringLiteral("the log at %1,%2 %3x%4 over the board at %5,%6 %7x%8")
+                                .arg(log.x())
+                                .arg(log.y())
+                                .arg(log.width())
+                                .arg(log.height())
+                                .arg(fields.x())
+                                .arg(fields.y())
+                                .arg(fields.width())
+                                .arg(fields.height())));
         board.mnu_Naplo_Click();
     } else if (name == QLatin1String("statistics")) {
         f.startGame({QStringLiteral("Anna"), QStringLiteral("Béla")});

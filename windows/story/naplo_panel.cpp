@@ -50,21 +50,22 @@ void NaploPanel::placeBeside() {
     const QScreen* screen = board->screen() ? board->screen() : QGuiApplication::primaryScreen();
     const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
     // The side with more room, as wide as it allows up to 380 pixels at the
-    // board's own size; on a screen with no room beside the board at all,
-    // over its edge.
+    // board's own size, its frame included; on a screen with no room beside
+    // the board at all, over its edge.
+    const bool framed = frameGeometry().size() != size();
+    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const int sides = framed ? frameGeometry().width() - width() : 2 * border;
+    const int titleBar = framed ? frameGeometry().height() - height()
+                                : style()->pixelMetric(QStyle::PM_TitleBarHeight) + border;
     const double f = std::max(1.0, windowScale(board));
-    const int widest = int(380 * f), narrowest = int(260 * f);
     const int right = room.right() - frame.right() - 6;
     const int left = frame.left() - 6 - room.left();
-    const int w = std::clamp(std::max(left, right), narrowest, widest);
-    const int x = right >= left ? std::min(frame.right() + 6, room.right() - w)
+    const int w = std::clamp(std::max(left, right), 260, int(380 * f));
+    const int x = right >= left ? std::min(frame.right() + 6, room.right() + 1 - w)
                                 : std::max(room.left(), frame.left() - 6 - w);
     const int top = std::max(window.top(), room.top());
-    const int decoration = frameGeometry().height() - height();
-    const int titleBar =
-        decoration > 0 ? decoration : style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
     const int h = std::clamp(window.bottom() - top - titleBar, 300, room.bottom() - top - titleBar);
-    resize(w, h);
+    resize(w - sides, h);
     move(keptOnScreen(this, QPoint(x, top), screen));
 }
 

@@ -96,6 +96,8 @@ void Tabla::captureLayout() {
         stretchKeptPictures(false);
         m_surface->update();
     });
+    // A board gone in the middle of a drag leaves the pictures sharp.
+    connect(this, &QObject::destroyed, [] { stretchKeptPictures(false); });
     m_placed.clear();
     m_placed.push_back(asBuilt(m_surface, true));
     for (QWidget* w : m_surface->findChildren<QWidget*>())

@@ -3,10 +3,9 @@
 #include "engine/board.h"
 #include "platform/platform.h"
 #include "windows/common/board_view.h"
+#include "windows/common/board_widgets.h"
 #include "windows/common/palette.h"
 #include "windows/help/rtf_reader.h"
-
-#include "windows/common/board_widgets.h"
 
 #include <QAction>
 #include <QDir>

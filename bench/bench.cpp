@@ -3,10 +3,15 @@
 // and painted after every tick), a repaint of the whole board, complete
 // games a minute through the windows without a screen, and complete games a
 // minute of the engine alone, a long computer game with the log open, the
-// load of a long story, and a line told to a story at its limit. Prints its figures; asserts nothing.
+// load of a long story, and a line told to a story at its limit. Prints its figures; asserts
+// nothing.
 //
-//   zv_bench [ROUNDS] [startup|presses|painted|repaint|resize|games|engine|long|load|full|
-//             network]...
+//   zv_bench [ROUNDS] [startup|presses|painted|repaint|resize|firstpaint4k|answer|games|
+//             engine|long|load|full|network]...
+// "resize": the window grown from its own size to a maximised one on a
+// 3840 x 2160 screen and back, then small steps at that size;
+// "firstpaint4k": the board's first paint at that size; "answer": from a
+// press of the roll button to the dice's first painted face.
 // "network": the time from a host's event to its showing on a joiner over
 // loopback, and the host's CPU a press with four joiners and eight watchers
 // against none.
@@ -22,26 +27,27 @@
 #include "program/app_setup.h"
 #include "robot.h"
 #include "windows/board/play_name.h"
+#include "windows/board/tabla.h"
 #include "windows/story/naplo_panel.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <random>
 #include <fcntl.h>
+#include <random>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -298,25 +304,129 @@ void repaint(int count) {
                 median(bare) * 1e3, median(ratio));
 }
 
-// A player dragging the window's corner: the board grows from its own size
-// to twice it and back in small steps, each laid out and painted whole.
+// A player dragging the window's corner: the board window grows from its
+// own size to that of a maximised window on a 3840 x 2160 screen and back,
+// in steps, each laid out and painted whole; then small steps at that size,
+// as a drag there makes them.
 void resizes(int steps) {
     BoardFixture f;
     f.startGame({QStringLiteral("Anna"), QStringLiteral("Béla"), QStringLiteral("Cili")});
-    QWidget* stage = f.board->centralWidget();
-    const QSize base = stage->size();
-    std::vector<double> each;
-    for (int i = 0; i <= 2 * steps; ++i) {
-        const double t = i <= steps ? double(i) / steps : double(2 * steps - i) / steps;
-        const QSize size(int(base.width() * (1 + t)), int(base.height() * (1 + t)));
+    Tabla& board = *f.board;
+    QCoreApplication::processEvents();
+    const QSize base = board.size();
+    const QSize uhd(3840, 2160 - 40); // a maximised window: the screen less a panel
+    const auto step = [&](const QSize& size) {
         const auto start = std::chrono::steady_clock::now();
-        stage->resize(size);
-        const QImage painted = f.board->grab().toImage();
-        each.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        board.resize(size);
+        const QImage painted = board.grab().toImage();
         if (painted.isNull()) std::printf("  (nothing painted)\n");
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    std::vector<double> each;
+    for (int i = 1; i <= 2 * steps; ++i) {
+        const double t = i <= steps ? double(i) / steps : double(2 * steps - i) / steps;
+        each.push_back(step(QSize(int(base.width() + (uhd.width() - base.width()) * t),
+                                  int(base.height() + (uhd.height() - base.height()) * t))));
     }
     std::sort(each.begin(), each.end());
-    std::printf("A resize step, laid out and painted whole: %.2f ms median, %.2f ms slowest of %d\n",
+    std::printf("A resize step of the window, %d x %d to %d x %d and back, laid out and painted "
+                "whole: %.2f ms median, %.2f ms slowest of %d\n",
+                base.width(), base.height(), uhd.width(), uhd.height(), median(each) * 1e3,
+                each.back() * 1e3, int(each.size()));
+    step(uhd);
+    std::vector<double> at4k;
+    for (int i = 1; i <= steps; ++i)
+        at4k.push_back(step(uhd - QSize(6 * (i % 8), 6 * (i % 8))));
+    std::sort(at4k.begin(), at4k.end());
+    std::printf("A resize step at 3840 x 2160, a few pixels each: %.2f ms median, %.2f ms slowest "
+                "of %d   (target: at most 16)\n",
+                median(at4k) * 1e3, at4k.back() * 1e3, int(at4k.size()));
+}
+
+// The board's first paint at the size of a maximised window on a 3840 x 2160
+// screen: everything drawn for that size the first time, as when the player
+// maximises the window.
+void firstPaintAt4k(int count) {
+    std::vector<double> wall, cpu, sharpWall, sharpCpu;
+    const auto timed = [](std::vector<double>& wall, std::vector<double>& cpu, auto what) {
+        const double before = cpuSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        what();
+        wall.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        cpu.push_back(cpuSeconds() - before);
+    };
+    for (int i = 0; i < count; ++i) {
+        BoardFixture f;
+        f.startGame({QStringLiteral("Anna"), QStringLiteral("Béla"), QStringLiteral("Cili")});
+        QCoreApplication::processEvents();
+        // The first frame at the new size, then the board drawn sharp for it
+        // once the resize has rested.
+        timed(wall, cpu, [&] {
+            f.board->resize(3840, 2160 - 40);
+            (void)f.board->grab();
+        });
+        QTest::qWait(250);
+        timed(sharpWall, sharpCpu, [&] { (void)f.board->grab(); });
+    }
+    std::printf("The board grown to 3840 x 2120 (medians of %d):\n"
+                "  its first frame           %7.1f ms wall, %7.1f ms CPU\n"
+                "  drawn sharp for the size  %7.1f ms wall, %7.1f ms CPU\n",
+                count, median(wall) * 1e3, median(cpu) * 1e3, median(sharpWall) * 1e3,
+                median(sharpCpu) * 1e3);
+}
+
+// From a press of the roll button to the first frame that answers it: the
+// dice's first face painted. The event loop runs as on a screen, its timers
+// with it, until one of the dice is painted.
+void pressToFrame(int count) {
+    BoardFixture f;
+    f.checkLeftovers = false;
+    harshTable();
+    struct DicePainted : QObject {
+        bool painted = false;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) painted = true;
+            return false;
+        }
+    } dice;
+    std::vector<double> each;
+    unsigned seed = 7;
+    std::chrono::steady_clock::time_point pressed;
+    bool timing = false;
+    while (int(each.size()) < count) {
+        Robot robot(f, seed++);
+        robot.checkEveryPress = false;
+        robot.paintBetweenPresses = true; // as on a screen
+        robot.duringMove = [&] {
+            if (!timing) return; // the walk after the dice
+            timing = false;
+            QElapsedTimer limit;
+            limit.start();
+            while (!dice.painted && limit.elapsed() < 2000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            each.push_back(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - pressed).count());
+        };
+        robot.start({QStringLiteral("Anna"), QStringLiteral("Béla"), QStringLiteral("Cili")});
+        f.board->dobokocka_1->installEventFilter(&dice);
+        f.board->dobokocka_2->installEventFilter(&dice);
+        QCoreApplication::processEvents();
+        while (!robot.over() && int(each.size()) < count) {
+            QCoreApplication::processEvents();
+            dice.painted = false;
+            timing = true;
+            pressed = std::chrono::steady_clock::now();
+            if (!robot.press()) {
+                std::printf("  (a check failed: %s)\n", qPrintable(robot.failure));
+                return;
+            }
+            timing = false;
+        }
+    }
+    std::sort(each.begin(), each.end());
+    std::printf("From a press of the roll button to the dice's first painted face: %.1f ms median, "
+                "%.1f ms slowest of %d   (target: within a frame, 16.7)\n",
                 median(each) * 1e3, each.back() * 1e3, int(each.size()));
 }
 
@@ -605,6 +715,8 @@ int main(int argc, char** argv) {
     if (wanted("painted")) presses(200, true);
     if (wanted("repaint")) repaint(300);
     if (wanted("resize")) resizes(40);
+    if (wanted("firstpaint4k")) firstPaintAt4k(5);
+    if (wanted("answer")) pressToFrame(60);
     if (wanted("games")) games(20);
     if (wanted("engine")) engineGames(20);
     // Each alone, so that the memory of one game is not counted in the other.

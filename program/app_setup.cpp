@@ -1,14 +1,15 @@
 #include "program/app_setup.h"
 
 #include "windows/common/artwork.h"
+#include "windows/common/scaled_style.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QIconEngine>
-#include <QPainter>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -16,8 +17,13 @@ namespace zv {
 
 bool setUpApplication(QApplication& app) {
     // One look on every desktop, so the board is laid out as drawn.
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(fusion);
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
+        QApplication::setStyle(new ScaledStyle(fusion));
+        // And one light palette on every desktop: the board, the cards and
+        // the help pages are drawn on light grounds of their own, which a
+        // dark desktop's light text would vanish on.
+        QApplication::setPalette(fusion->standardPalette());
+    }
     QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
     auto* translator = new QTranslator(&app);
     if (translator->load(QLocale(QLocale::Hungarian), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -40,7 +46,8 @@ class AppIcon : public QIconEngine {
 public:
     explicit AppIcon(QString pictures) : m_pictures(std::move(pictures)) {}
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
         painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
@@ -56,6 +63,9 @@ public:
         return m_made.back();
     }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        // X11 takes a window's icon at every size offered, each decoded at
+        // every start; its window managers scale one well enough.
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) return {QSize(64, 64)};
         QList<QSize> sizes;
         for (const int size : IconSizes)
             sizes << QSize(size, size);
@@ -81,8 +91,8 @@ QIcon appIcon(const QString& name, const QStringList& iconFolders) {
     QString pictures;
     if (!name.isEmpty())
         for (const QString& folder : iconFolders) {
-            const QString each = QDir(folder).filePath(
-                QStringLiteral("hicolor/%1x%1/apps/") + name + QStringLiteral(".png"));
+            const QString each = QDir(folder).filePath(QStringLiteral("hicolor/%1x%1/apps/") +
+                                                       name + QStringLiteral(".png"));
             if (QFileInfo(each.arg(IconSizes[0])).isFile()) {
                 pictures = each;
                 break;

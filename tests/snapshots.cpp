@@ -1,5 +1,9 @@
 // Renders the game's windows in typical states into PNG files, so they can
-// be looked at without playing up to them:  zv_snapshots OUTPUT_FOLDER
+// be looked at without playing up to them:
+//   zv_snapshots OUTPUT_FOLDER [--first | --maximised] [--dark]
+// --first puts the board at the size it first opens at on the screen,
+// --maximised maximises it (both for a real display, as under Xvfb);
+// --dark starts the program as a desktop with a dark palette would.
 
 #include "engine/board.h"
 #include "engine/telek_table.h"
@@ -90,8 +94,8 @@ void networkShots() {
 
     net::Host& host = f.board->hosting()->host();
     JoinDialog dialog(nullptr, host.port());
-    dialog.setRequest({QStringLiteral("192.168.1.5"), host.port(), host.code(),
-                       QStringLiteral("Béla"), false});
+    dialog.setRequest(
+        {QStringLiteral("192.168.1.5"), host.port(), host.code(), QStringLiteral("Béla"), false});
     shoot(dialog, QStringLiteral("network-join"));
 
     JoinedGame joined(f.platform, {QStringLiteral("127.0.0.1"), host.port(), host.code(),
@@ -131,15 +135,39 @@ void networkShots() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    const bool dark = args.removeAll(QStringLiteral("--dark")) > 0;
+    const bool first = args.removeAll(QStringLiteral("--first")) > 0;
+    const bool maximised = args.removeAll(QStringLiteral("--maximised")) > 0;
+    if (dark) {
+        QPalette p;
+        const QColor window(0x2B, 0x2B, 0x2B), base(0x1E, 0x1E, 0x1E), text(0xE0, 0xE0, 0xE0);
+        for (const auto role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase})
+            p.setColor(role, window);
+        p.setColor(QPalette::Base, base);
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(role, text);
+        QApplication::setPalette(p);
+    }
     setUpApplication(app);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: zv_snapshots OUTPUT_FOLDER\n");
+    if (args.size() != 1) {
+        std::fprintf(stderr,
+                     "usage: zv_snapshots OUTPUT_FOLDER [--first | --maximised] [--dark]\n");
         return 2;
     }
-    out = QDir(QString::fromLocal8Bit(argv[1]));
+    out = QDir(args.first());
     out.mkpath(QStringLiteral("."));
 
     BoardFixture f;
+    if (maximised)
+        f.board->showMaximized();
+    else if (first)
+        f.board->placeOnScreen({});
+    if (first || maximised) {
+        if (!QTest::qWaitForWindowExposed(f.board))
+            std::fprintf(stderr, "the board never showed\n");
+        QTest::qWait(300); // the window manager's placing and framing
+    }
     shoot(*f.board, QStringLiteral("board-start"));
 
     f.choosePlayers({QStringLiteral("Anna"), QStringLiteral("Béla"), QStringLiteral("Cili")});
@@ -206,8 +234,8 @@ int main(int argc, char** argv) {
 
     // The card window with a long card.
     atLanding(
-        QStringLiteral("frmTip"), 1, 17, [](QDialog& card) { shoot(card, QStringLiteral("card-lucky")); },
-        1, 2, 13);
+        QStringLiteral("frmTip"), 1, 17,
+        [](QDialog& card) { shoot(card, QStringLiteral("card-lucky")); }, 1, 2, 13);
     atLanding(
         QStringLiteral("frmTip"), 1, 22,
         [](QDialog& card) { shoot(card, QStringLiteral("card-surprise")); }, 1, 2, 12);

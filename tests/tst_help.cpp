@@ -115,8 +115,16 @@ void TestHelp::window() {
     QCOMPARE(help.mnu_Print->text(), QStringLiteral("Ny&omtat"));
     QVERIFY(help.RTBox->isReadOnly());
     help.show();
-    QCOMPARE(help.frameGeometry().topLeft(), f->board->frameGeometry().topLeft() +
-                                                 QPoint(twipsToPixels(1010), twipsToPixels(1500)));
+    // Where the game places it over the board, as far as the screen lets it
+    // stand whole.
+    const QRect area = f->board->screen()->availableGeometry();
+    const QRect shown = help.frameGeometry();
+    const QPoint spot =
+        f->board->frameGeometry().topLeft() + QPoint(twipsToPixels(1010), twipsToPixels(1500));
+    QVERIFY(area.contains(shown));
+    QVERIFY(shown.x() == spot.x() || shown.right() >= area.right() - 40);
+    QVERIFY(shown.y() == spot.y() || shown.bottom() >= area.bottom() - 40);
+    QVERIFY(shown.x() <= spot.x() && shown.y() <= spot.y());
 }
 
 void TestHelp::tabsInTwoRows() {

@@ -75,16 +75,27 @@ void TestNetwork::joinDialog_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("ready");
     QTest::addColumn<QString>("taken"); // the address as it is tried
-    QTest::newRow("all typed") << " 192.168.1.5 " << "123456" << " Béla " << true << "192.168.1.5";
-    QTest::newRow("a name of the network") << "jatek.example" << "000001" << "Cili" << true
-                                           << "jatek.example";
-    QTest::newRow("IPv6 in brackets") << "[fe80::1%eth0]" << "654321" << "Dani" << true
-                                      << "fe80::1%eth0";
-    QTest::newRow("no address") << "" << "123456" << "Béla" << false << "";
-    QTest::newRow("a command in the address") << "host; rm -rf ~" << "123456" << "Béla" << false
-                                              << "";
-    QTest::newRow("a short code") << "10.0.0.2" << "12345" << "Béla" << false << "";
-    QTest::newRow("no name") << "10.0.0.2" << "123456" << "   " << false << "";
+    QTest::newRow("all typed") << " 192.168.1.5 "
+                               << "123456"
+                               << " Béla " << true << "192.168.1.5";
+    QTest::newRow("a name of the network") << "jatek.example"
+                                           << "000001"
+                                           << "Cili" << true << "jatek.example";
+    QTest::newRow("IPv6 in brackets") << "[fe80::1%eth0]"
+                                      << "654321"
+                                      << "Dani" << true << "fe80::1%eth0";
+    QTest::newRow("no address") << ""
+                                << "123456"
+                                << "Béla" << false << "";
+    QTest::newRow("a command in the address") << "host; rm -rf ~"
+                                              << "123456"
+                                              << "Béla" << false << "";
+    QTest::newRow("a short code") << "10.0.0.2"
+                                  << "12345"
+                                  << "Béla" << false << "";
+    QTest::newRow("no name") << "10.0.0.2"
+                             << "123456"
+                             << "   " << false << "";
 }
 
 void TestNetwork::joinDialog() {
@@ -194,7 +205,8 @@ void TestNetwork::aGameAcrossTwoBoards() {
     const auto tokensAlike = [&] {
         for (int k = 1; k <= 2; ++k) {
             QVERIFY(theirs.Player[k]->isVisibleTo(&theirs));
-            QCOMPARE(theirs.Player[k]->isVisibleTo(&theirs), f.board->Player[k]->isVisibleTo(f.board));
+            QCOMPARE(theirs.Player[k]->isVisibleTo(&theirs),
+                     f.board->Player[k]->isVisibleTo(f.board));
             QCOMPARE(theirs.Player[k]->geometry(), f.board->Player[k]->geometry());
         }
     };
@@ -315,8 +327,10 @@ void TestNetwork::accessKeysTheirOwn() {
         const QList<QChar> keys = accessKeys(window);
         QVERIFY(keys.size() >= 3);
         for (const QChar key : keys) {
-            QVERIFY2(!board.contains(key), qPrintable(window.objectName() + QLatin1Char(' ') + key));
-            QVERIFY2(keys.count(key) == 1, qPrintable(window.objectName() + QLatin1Char(' ') + key));
+            QVERIFY2(!board.contains(key),
+                     qPrintable(window.objectName() + QLatin1Char(' ') + key));
+            QVERIFY2(keys.count(key) == 1,
+                     qPrintable(window.objectName() + QLatin1Char(' ') + key));
         }
     };
     HostLobby& lobby = host(f, {"Anna", ""});
@@ -329,9 +343,9 @@ void TestNetwork::accessKeysTheirOwn() {
 void TestNetwork::windowsGrowWithTheirOwnBoard() {
     BoardFixture f;
     f.checkLeftovers = false;
-    JoinedGame joined(f.platform, JoinRequest{QStringLiteral("127.0.0.1"), 1,
-                                              QStringLiteral("123456"), QStringLiteral("Béla"),
-                                              false});
+    JoinedGame joined(f.platform,
+                      JoinRequest{QStringLiteral("127.0.0.1"), 1, QStringLiteral("123456"),
+                                  QStringLiteral("Béla"), false});
     Tabla& theirs = joined.board();
     for (Tabla* board : {f.board, &theirs}) {
         board->show();
@@ -345,8 +359,9 @@ void TestNetwork::windowsGrowWithTheirOwnBoard() {
     const QSize built = card.size();
     card.show();
     QCoreApplication::processEvents();
+    // The board's scale, as far as the test's small screen holds the card.
     const double scale = card.property("zvScale").toDouble();
-    QVERIFY(scale > 1.5);
+    QVERIFY(scale > 1.1);
     QVERIFY(std::abs(card.width() - built.width() * scale) <= 2);
     card.close();
     // With a computer's strip and without, as the card is opened again, it
@@ -354,8 +369,12 @@ void TestNetwork::windowsGrowWithTheirOwnBoard() {
     auto& shown = dynamic_cast<CardWindow&>(theirs.propertyCard(visit));
     shown.showComputerDecision(QStringLiteral("Anna: megveszi"));
     shown.show();
-    QVERIFY(std::abs(shown.width() - built.width() * scale) <= 2);
-    QVERIFY(shown.height() > built.height() * scale);
+    // (A strip that would carry it past the small screen's edge shows it a
+    // little smaller, all of it at one scale.)
+    const double shownScale = shown.property("zvScale").toDouble();
+    QVERIFY(shownScale > 1.1 && shownScale <= scale);
+    QVERIFY(std::abs(shown.width() - built.width() * shownScale) <= 2);
+    QVERIFY(shown.height() > built.height() * shownScale);
     shown.close();
     QDialog& again = theirs.propertyCard(visit);
     again.show();

@@ -6,11 +6,11 @@
 #include "fixture.h"
 #include "program/app_setup.h"
 #include "table_kit.h"
+#include "windows/assets/asset_list.h"
+#include "windows/assets/frm_zalog.h"
 #include "windows/cards/frm_elektro.h"
 #include "windows/cards/frm_telek.h"
 #include "windows/cards/frm_vasut.h"
-#include "windows/assets/asset_list.h"
-#include "windows/assets/frm_zalog.h"
 #include "windows/common/board_widgets.h"
 
 #include <QApplication>
@@ -210,7 +210,14 @@ void TestPropertyCards::buying() {
     const auto atCard = [&](CardWindow& card) {
         QCOMPARE(card.cmd_Megvesz->isEnabled(), cashOverPrice > 0);
         QCOMPARE(card.lb_Tulajdonos->text(), QString("ELADÓ"));
-        if (!cashOverPrice) return;
+        // Greyed, it says why on hover.
+        const QString why = card.cmd_Megvesz->toolTip();
+        if (!cashOverPrice) {
+            QCOMPARE(why, QString("Nincs elég pénzed: az ára %1, a vagyonod %1.")
+                              .arg(FormatCash(price).trimmed()));
+            return;
+        }
+        QVERIFY(why.isEmpty());
         card.cmd_Megvesz->click();
         QCOMPARE(record(field).Owner, 2);
         QCOMPARE(board().lb_Birtokos[field]->text(), QString("2"));
@@ -375,7 +382,8 @@ void TestPropertyCards::mortgageButtonRechecks() {
     // redemption, as each opening's script does.
     QList<std::function<void(frm_Zalog&)>> inTheMortgageWindow;
     f->platform.scripts["frm_Zalog"] = [&](QDialog& d) {
-        if (!inTheMortgageWindow.isEmpty()) inTheMortgageWindow.takeFirst()(static_cast<frm_Zalog&>(d));
+        if (!inTheMortgageWindow.isEmpty())
+            inTheMortgageWindow.takeFirst()(static_cast<frm_Zalog&>(d));
     };
     const auto mortgage = [](int fieldNo) {
         return [fieldNo](frm_Zalog& w) {

@@ -15,7 +15,6 @@
 #include "windows/board/play_name.h"
 
 #include <QAction>
-#include <QRegularExpression>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -534,7 +533,9 @@ void TestRounds::quickComputerTurn() {
     const int found = board().Timer1.interval();
     computerTurn(); // onto Török udvar, which it buys
     QVERIFY2(planned > 4000, qPrintable(QString::number(planned)));
-    QCOMPARE(firstDice, found);
+    // Its press shows the first face at once, the next after the speed
+    // panel's two steps.
+    QCOMPARE(firstDice, 2 * board().Slider1->value());
 
     // Quick: the same turn in well under a second, every window still shown.
     board().mnu_Gyors->trigger();
@@ -544,17 +545,17 @@ void TestRounds::quickComputerTurn() {
     QCOMPARE(board().computerTimer.interval(), 100);
     computerTurn(); // onto Nagykőrösi út
     QVERIFY2(planned <= 1000, qPrintable(QString::number(planned)));
-    QCOMPARE(firstDice, 1);
+    QCOMPARE(firstDice, 2);
     QCOMPARE(platform().shownFor.last(), QString("frm_Telek"));
     QCOMPARE(platform().shownMs, QList<int>{250});
 
-    // Anna's own roll keeps the speed panel's pace: the dice start as her
-    // last roll left them, the token walks at 200 ms a step.
+    // Anna's own roll keeps the speed panel's pace: the first face at her
+    // press, the next 20 ms after it, the token walks at 200 ms a step.
     f->queueRoll(1, 2);
     board().Command1_Click();
-    QCOMPARE(board().Timer1.interval(), found);
-    board().Timer1_Timer();
     QCOMPARE(board().Timer1.interval(), 20);
+    board().Timer1_Timer();
+    QCOMPARE(board().Timer1.interval(), 30);
     f->runDice();
     QCOMPARE(board().lepes_timer.interval(), 200);
     f->runSteps();
@@ -563,8 +564,8 @@ void TestRounds::quickComputerTurn() {
     QVERIFY(board().computerTimer.isActive());
     board().computerTimer.stop();
     board().computerTimer_Timer();
-    QCOMPARE(board().Timer1.interval(), 1);
-    board().Timer1_Timer(); // a frame of the dice's way: no throw drawn yet
+    QCOMPARE(board().Timer1.interval(), 2); // its first face shown
+    board().Timer1_Timer();                 // a frame of the dice's way: no throw drawn yet
     board().stopMove();
     QVERIFY(!board().Timer1.isActive());
     QCOMPARE(board().Timer1.interval(), found);

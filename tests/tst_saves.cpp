@@ -246,6 +246,10 @@ void TestSaves::firstSaveIntoSlot3() {
     f->saveInto(2, QStringLiteral("Vasárnapi parti"));
 
     QVERIFY(platform().messages.isEmpty());
+    // The save is confirmed where the player looks: the status line and the log.
+    const QString confirmed = QStringLiteral("Elmentve a 3. helyre: „Vasárnapi parti”.");
+    QCOMPARE(board().lb_Uzenet->text(), confirmed);
+    QCOMPARE(board().story().lines().back().text, confirmed);
     QCOMPARE(state().tablePath, WorkingTable);
     QCOMPARE(state().saveSlot, 0);
     QCOMPARE(bytesOf(Table), table);

@@ -211,15 +211,24 @@ void TestStory::offers() {
 void TestStory::dative_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("dative");
-    QTest::newRow("back vowels, a lengthens") << "Anna" << "Annának";
-    QTest::newRow("front vowels") << "Péter" << "Péternek";
-    QTest::newRow("the last vowel decides") << "Béla" << "Bélának";
-    QTest::newRow("e lengthens") << "Gergely Emese" << "Gergely Emesének";
-    QTest::newRow("capitals") << "ZOLI" << "ZOLINAK";
-    QTest::newRow("a digit: kettő") << "Gép 2" << "Gép 2-nek";
-    QTest::newRow("a digit: három") << "Gép 3" << "Gép 3-nak";
-    QTest::newRow("a sign") << "X!" << "X!-nak";
-    QTest::newRow("spaces around") << "  Kató " << "Katónak";
+    QTest::newRow("back vowels, a lengthens") << "Anna"
+                                              << "Annának";
+    QTest::newRow("front vowels") << "Péter"
+                                  << "Péternek";
+    QTest::newRow("the last vowel decides") << "Béla"
+                                            << "Bélának";
+    QTest::newRow("e lengthens") << "Gergely Emese"
+                                 << "Gergely Emesének";
+    QTest::newRow("capitals") << "ZOLI"
+                              << "ZOLINAK";
+    QTest::newRow("a digit: kettő") << "Gép 2"
+                                    << "Gép 2-nek";
+    QTest::newRow("a digit: három") << "Gép 3"
+                                    << "Gép 3-nak";
+    QTest::newRow("a sign") << "X!"
+                            << "X!-nak";
+    QTest::newRow("spaces around") << "  Kató "
+                                   << "Katónak";
 }
 
 void TestStory::dative() {
@@ -237,7 +246,8 @@ void TestStory::aScriptedGame() {
     QVERIFY(board().mnu_Naplo->isChecked());
     f->roll(1, 3); // Anna: the income tax
     f->roll(2, 3); // Béla: the southern railway, not bought
-    const PerPlayer<std::int32_t> afterRoundOne{0, state().players[1].cash, state().players[2].cash};
+    const PerPlayer<std::int32_t> afterRoundOne{0, state().players[1].cash,
+                                                state().players[2].cash};
     f->roll(1, 4); // Anna again: round 2
     const QString anna9 = statusName(9).trimmed();
     QCOMPARE(shownLines(), (QStringList{
@@ -290,7 +300,10 @@ void TestStory::savedAndLoaded() {
     f->saveInto(1, QStringLiteral("Napló"));
     QVERIFY(platform().messages.isEmpty());
     QVERIFY(QFile::exists(saveStoryPath(1)));
-    const std::vector<StoryLine> saved(story().lines().begin(), story().lines().end());
+    // The save's confirmation is told after what was saved.
+    QCOMPARE(story().lines().back().text, QString("Elmentve a 2. helyre: „Napló”."));
+    std::vector<StoryLine> saved(story().lines().begin(), story().lines().end());
+    saved.pop_back();
     const auto savedHistory = story().history();
     f->roll(3, 4);
     f->roll(5, 6);

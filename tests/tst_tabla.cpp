@@ -9,6 +9,7 @@
 #include "program/app_setup.h"
 #include "program/settings_file.h"
 #include "table_kit.h"
+#include "windows/board/frm_handplay.h"
 #include "windows/board/play_name.h"
 #include "windows/common/board_widgets.h"
 
@@ -100,6 +101,9 @@ private slots:
     void namesCheck();
     void rendbenStartsTheGame();
     void rollKeys();
+    void startHint();
+    void tabOrder_data();
+    void tabOrder();
     void exitAsks();
     void telekNeve_data();
     void telekNeve();
@@ -429,6 +433,14 @@ void TestTabla::rollKeys() {
     QSignalSpy zalog(b.cmd_Zalog, &QPushButton::clicked);
     b.cmd_Zalog->setFocus();
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        if (key != Qt::Key_Space) {
+            // The press before rolls at once, its button off: a game afresh.
+            b.stopMove();
+            f->platform.answers.enqueue(Answer::Yes);
+            b.mnu_UjParti_Click();
+            f->startGame({"Anna", "Béla"});
+            b.cmd_Zalog->setFocus();
+        }
         f->state.players[1].active = false;
         QTest::keyClick(b.cmd_Zalog, key);
         QCOMPARE(f->state.players[1].active, true); // the press ran
@@ -444,6 +456,67 @@ void TestTabla::rollKeys() {
     QTest::keyClick(&b, Qt::Key_Space);
     QCOMPARE(f->state.players[1].active, false);
     b.stopMove(); // the roll the keys started is not this test's
+}
+
+void TestTabla::startHint() {
+    // The first screen says how a game starts, until one does; a new game
+    // says it again.
+    Tabla& b = *f->board;
+    QVERIFY(b.lb_Tipp->isVisible());
+    QVERIFY(b.lb_Tipp->text().contains(QStringLiteral("Játékosok")));
+    f->startGame({"Anna", "Béla"});
+    QVERIFY(!b.lb_Tipp->isVisible());
+    f->platform.answers.enqueue(Answer::Yes);
+    b.mnu_UjParti_Click();
+    QVERIFY(b.lb_Tipp->isVisible());
+}
+
+void TestTabla::tabOrder_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("players");
+    QTest::addColumn<QStringList>("chain");
+    // A name typed after Tab lands in the next name's box; the computer's
+    // boxes come after the names.
+    QTest::newRow("names, 2") << "PlayName" << 2
+                              << QStringList{"Text1(0)", "Text1(1)", "Gep(0)", "Gep(1)"};
+    QTest::newRow("names, 4") << "PlayName" << 4
+                              << QStringList{"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)",
+                                             "Gep(0)"};
+    QTest::newRow("manual dice") << "frm_HandPlay" << 2
+                                 << QStringList{"tx_dk1", "tx_dk2", "Cmd_Javit", "tx_dk1"};
+}
+
+void TestTabla::tabOrder() {
+    QFETCH(QString, window);
+    QFETCH(int, players);
+    QFETCH(QStringList, chain);
+    QStringList names{"Anna", "Béla", "Cili", "Dóra"};
+    f->choosePlayers(names.mid(0, players));
+    std::unique_ptr<frm_HandPlay> dice;
+    QWidget* w = f->board->playName();
+    if (window == QLatin1String("frm_HandPlay")) {
+        f->board->playName()->Command1->click();
+        dice = std::make_unique<frm_HandPlay>(*f->board);
+        w = dice.get();
+    }
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->findChild<QWidget*>(chain.first())->setFocus(Qt::TabFocusReason);
+    QStringList walked{QApplication::focusWidget()->objectName()};
+    for (int i = 1; i < chain.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(walked, chain);
+    if (dice) {
+        // Both dice in, so that it may close.
+        dice->tx_dk1->setText("1");
+        dice->tx_dk2->setText("2");
+        dice->Cmd_OK->click();
+    } else {
+        f->board->playName()->Command1->click();
+    }
 }
 
 void TestTabla::exitAsks() {

@@ -187,7 +187,6 @@ void TestTurn::tokenPlaces() {
     QCOMPARE(board().Player[1]->pos(), QPoint(twipsToPixels(five.left), twipsToPixels(five.top)));
 }
 
-
 void TestTurn::incomeTaxIntoDebt() {
     turnOf(1, 0);
     state().players[1].cash = 1500;
@@ -293,21 +292,21 @@ void TestTurn::diceTimer() {
     board().Slider1->setValue(10);
     board().Slider2->setValue(300);
     f->queueRoll(2, 6);
+    const int sounds = f->platform.sounds.size();
     board().Command1_Click();
+    // The press is answered at once: the first pair is shown and heard in
+    // the press itself, not after the interval the timer kept.
+    QCOMPARE(f->platform.sounds.size(), sounds + 1);
     QVERIFY(board().Timer1.isActive());
-    QCOMPARE(board().Timer1.interval(), 100); // the first tick keeps the last interval
-    QVERIFY(board().Command1->isEnabled());
-    QList<int> intervals;
-    for (int tick = 0; tick < 15; ++tick) {
+    QList<int> intervals{board().Timer1.interval()};
+    // Rolling: the roll button and the frame are off, Space does nothing.
+    QVERIFY(!board().Command1->isEnabled());
+    QVERIFY(!board().dk_keret->isVisible());
+    QTest::keyClick(&board(), Qt::Key_Space);
+    QVERIFY(!board().Command1->isEnabled()); // no second roll began
+    for (int tick = 1; tick < 15; ++tick) {
         board().Timer1_Timer();
         intervals << board().Timer1.interval();
-        if (tick == 0) {
-            // Rolling: the roll button and the frame are off, Space does nothing.
-            QVERIFY(!board().Command1->isEnabled());
-            QVERIFY(!board().dk_keret->isVisible());
-            QTest::keyClick(&board(), Qt::Key_Space);
-            QVERIFY(!board().Command1->isEnabled()); // no second roll began
-        }
     }
     // Fifteen pairs shown, at a slowing pace; the tick after them is the last.
     QCOMPARE(intervals,

@@ -4,6 +4,8 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <algorithm>
+#include <cmath>
 
 namespace zv {
 namespace {
@@ -30,20 +32,57 @@ AssetList::AssetList(const QString& name, QWidget* parent) : QTreeWidget(parent)
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Never needed while the window grows with its letters; were a column
+    // still too wide, the list scrolls rather than cut a number.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QStringList captions;
     for (const Column& c : Columns)
         captions << QString::fromUtf8(c.caption);
     setHeaderLabels(captions);
     header()->setSectionsMovable(false);
     header()->setStretchLastSection(false);
-    for (int i = 0; i < 4; ++i) {
-        setColumnWidth(i, twipsToPixels(Columns[i].twips));
+    for (int i = 0; i < 4; ++i)
         headerItem()->setTextAlignment(i, Columns[i].align | Qt::AlignVCenter);
-    }
+    m_builtLetters = QFontMetricsF(font()).height();
+    fitColumns();
     connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         emit rowClicked(indexOfTopLevelItem(item) + 1, item->text(0));
     });
+}
+
+void AssetList::fitColumns() {
+    // The widths the game gives are for its letters as built: they grow as
+    // the letters do, and each column is at least as wide as its widest text
+    // (a number cut to "1 2…" is worse than no number).
+    const double f = QFontMetricsF(font()).height() / m_builtLetters;
+    const QFontMetrics fm(font());
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const auto needed = [&](int column) {
+        int widest = header()->sectionSizeHint(column);
+        for (int r = 0; r < topLevelItemCount(); ++r)
+            widest = std::max(widest, fm.horizontalAdvance(topLevelItem(r)->text(column)) + margin);
+        return widest;
+    };
+    int others = 0;
+    for (int i : {0, 2, 3}) {
+        const int width =
+            std::max(int(std::lround(twipsToPixels(Columns[i].twips) * f)), needed(i));
+        if (columnWidth(i) != width) setColumnWidth(i, width);
+        others += width;
+    }
+    // The name takes what is left of the list.
+    const int name = std::max(viewport()->width() - others, needed(1));
+    if (columnWidth(1) != name) setColumnWidth(1, name);
+}
+
+void AssetList::changeEvent(QEvent* event) {
+    QTreeWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) fitColumns();
+}
+
+void AssetList::resizeEvent(QResizeEvent* event) {
+    QTreeWidget::resizeEvent(event);
+    fitColumns();
 }
 
 void AssetList::keyPressEvent(QKeyEvent* event) {
@@ -59,12 +98,14 @@ void AssetList::appendRow(const QStringList& columns) {
         item->setText(i, columns.value(i));
         item->setTextAlignment(i, Columns[i].align | Qt::AlignVCenter);
     }
+    fitColumns();
 }
 
 void AssetList::rewriteRow(int position, const QStringList& columns) {
     if (QTreeWidgetItem* item = topLevelItem(position - 1))
         for (int i = 0; i < 4; ++i)
             item->setText(i, columns.value(i));
+    fitColumns();
 }
 
 void AssetList::removeRow(int position) {

@@ -30,6 +30,13 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Each column as wide as its letters need, the name's taking the rest.
+    void fitColumns();
+    qreal m_builtLetters = 1;
 };
 
 } // namespace zv

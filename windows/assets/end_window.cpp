@@ -45,8 +45,9 @@ void EndWindow::Timer1_Timer() {
 }
 
 void EndWindow::showEvent(QShowEvent* e) {
-    move(m_board.boardWindow()->frameGeometry().topLeft() +
-         QPoint(twipsToPixels(1450), twipsToPixels(4300)));
+    placeOverBoard(this, m_board.boardWindow(), 1450, 4300);
+    // As wide as its text again once its letters have grown with the board.
+    lb_PlayNeve->adjustSize();
     QDialog::showEvent(e);
 }
 

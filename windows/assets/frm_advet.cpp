@@ -144,9 +144,7 @@ frm_AdVet::~frm_AdVet() {
 }
 
 void frm_AdVet::place() {
-    const QPoint spot = m_board.boardWindow()->frameGeometry().topLeft() +
-                        QPoint(twipsToPixels(1050), twipsToPixels(1530));
-    if (pos() != spot) move(spot);
+    placeOverBoard(this, m_board.boardWindow(), 1050, 1530);
 }
 
 void frm_AdVet::showEvent(QShowEvent* e) {
@@ -285,8 +283,7 @@ void frm_AdVet::cmd_Eladas_Click() {
     TradeBlinking = false;
 
     // The game judges the sale, and asks a computer on either side.
-    const Outcome sold =
-        m_board.game().sellToPlayer(TradeField, TradeSeller, TradeBuyer, price());
+    const Outcome sold = m_board.game().sellToPlayer(TradeField, TradeSeller, TradeBuyer, price());
     tellAnswers(TradeSeller, TradeBuyer, sold);
     if (sold == Refusal::OutOfRange)
         platform.messageBox(this, QStringLiteral("Hiba!"),

@@ -96,7 +96,7 @@ frm_play_info::frm_play_info(BoardView& board, int player)
         {"Börtönbe volt:", "Label8", 8, true, &Label8},
         {"Ki játszik:", "lb_Jatszik", 8, true, &lb_Jatszik},
     };
-    const int captionLeft = 44, captionWidth = 124, valueLeft = 174;
+    const int captionLeft = 32, captionWidth = 136, valueLeft = 174;
     const int valueWidth = width() - valueLeft - 6;
     int top = 8;
     for (const Row& row : rows) {
@@ -116,8 +116,7 @@ frm_play_info::frm_play_info(BoardView& board, int player)
 }
 
 bool frm_play_info::Form_Load() {
-    move(m_board.boardWindow()->frameGeometry().topLeft() +
-         QPoint(twipsToPixels(1300), twipsToPixels(4050)));
+    placeOverBoard(this, m_board.boardWindow(), 1300, 4050);
     const GameState& s = m_board.state();
     if (s.currentPlayer == 0) return false;
     const int k = m_player;

@@ -115,9 +115,7 @@ frm_Zalog::~frm_Zalog() {
 }
 
 void frm_Zalog::place() {
-    const QPoint spot = m_board.boardWindow()->frameGeometry().topLeft() +
-                        QPoint(twipsToPixels(1050), twipsToPixels(1530));
-    if (pos() != spot) move(spot);
+    placeOverBoard(this, m_board.boardWindow(), 1050, 1530);
 }
 
 void frm_Zalog::showEvent(QShowEvent* e) {
@@ -223,7 +221,8 @@ void frm_Zalog::ListView1_Click(int row, const QString& number) {
     Timer1.start();
     const Game& game = m_board.game();
     const Outcome mortgage = game.canMortgage(m_state.currentPlayer, f);
-    if (mortgage == Outcome::ReadFailed) tellReadFailed(m_board.platform(), this, m_state.tablePath);
+    if (mortgage == Outcome::ReadFailed)
+        tellReadFailed(m_board.platform(), this, m_state.tablePath);
     if (mortgage == Outcome::ReadFailed || mortgage == Refusal::Mortgaged) return;
     cmd_HazElad->setEnabled(game.canSellHouse(m_state.currentPlayer, f).done());
     cmd_Zalogba->setEnabled(mortgage.done());

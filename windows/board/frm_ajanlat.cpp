@@ -122,8 +122,7 @@ frm_Ajanlat::frm_Ajanlat(BoardView& board, int asked, const Deal& deal)
     setFixedSize(Width, buttons + 30 + 12);
 
     // Over the middle of the board, where the centre's panels are.
-    move(board.boardWindow()->frameGeometry().topLeft() +
-         QPoint(twipsToPixels(1500), twipsToPixels(2400)));
+    placeOverBoard(this, board.boardWindow(), 1500, 2400);
 }
 
 } // namespace zv

@@ -80,7 +80,7 @@ frm_borton::frm_borton(Tabla& board)
 }
 
 void frm_borton::showEvent(QShowEvent* e) {
-    move(m_board.frameGeometry().topLeft() + QPoint(twipsToPixels(3950), twipsToPixels(4050)));
+    placeOverBoard(this, &m_board, 3950, 4050);
     QDialog::showEvent(e);
 }
 

@@ -63,6 +63,10 @@ frm_HandPlay::frm_HandPlay(Tabla& board)
     Cmd_OK->setGeometry(16, 102, 84, 26);
     Cmd_Javit->setGeometry(112, 102, 84, 26);
 
+    // Tab as the rows go, whatever else is added to the window later.
+    setTabOrder(tx_dk1, tx_dk2);
+    setTabOrder(tx_dk2, Cmd_OK);
+    setTabOrder(Cmd_OK, Cmd_Javit);
     connect(tx_dk1, &QLineEdit::textChanged, this, &frm_HandPlay::tx_dk1_Change);
     connect(tx_dk2, &QLineEdit::textChanged, this, &frm_HandPlay::tx_dk2_Change);
     connect(tx_dk1, &DiceBox::enterPressed, this, &frm_HandPlay::tx_dk1_Enter);
@@ -77,8 +81,13 @@ frm_HandPlay::frm_HandPlay(Tabla& board)
 }
 
 void frm_HandPlay::showEvent(QShowEvent* e) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    // In the middle of the screen the board is on.
+    const QWidget* board = m_board.boardWindow();
+    if (const QScreen* screen =
+            board->screen() ? board->screen() : QGuiApplication::primaryScreen())
+        move(keptOnScreen(this,
+                          screen->availableGeometry().center() - QPoint(width() / 2, height() / 2),
+                          screen));
     QDialog::showEvent(e);
     tx_dk1->setFocus();
 }

@@ -117,6 +117,23 @@ PlayName::PlayName(Tabla& board)
     Command1->setGeometry(twipsRect(5520, 1860, 1020, 420));
     Command1->setEnabled(false);
     connect(Command1, &QPushButton::clicked, this, &PlayName::Command1_Click);
+
+    // Tab goes down the names first, so that a name typed after it lands in
+    // the next box; each row's computer choices follow the names.
+    QWidget* previous = JatekosSzam;
+    const auto then = [&](QWidget* w) {
+        setTabOrder(previous, w);
+        previous = w;
+    };
+    for (QLineEdit* name : Text1)
+        then(name);
+    for (int k = 0; k < 4; ++k) {
+        then(Gep[k]);
+        then(Erosseg[k]);
+        then(Halozati[k]);
+    }
+    then(JatekHossza);
+    then(Command1);
 }
 
 bool PlayName::event(QEvent* e) {

@@ -158,7 +158,11 @@ void Tabla::buildBoard(BoardSurface* surface) {
         const TwipRect r = ownerMarkRect(k);
         auto* mark = makeLabel(surface, QStringLiteral("lb_Birtokos(%1)").arg(k),
                                twipsRect(r.x, r.y, r.w, r.h), {}, 9, true, Qt::AlignCenter);
-        setTextColor(mark, field(k).yellowOwnerMark ? QColor(colours::Yellow) : QColor(Qt::black));
+        const QColor yellow(colours::Yellow), black(Qt::black);
+        const bool isYellow = field(k).yellowOwnerMark;
+        // Against the light top of the field's sheen, where the mark stands.
+        setTextColor(mark, readableOn(QColor::fromRgb(field(k).color).lighter(FieldSheen),
+                                      isYellow ? yellow : black, isYellow ? black : yellow));
         lb_Birtokos[k] = mark;
     }
 }
@@ -235,8 +239,20 @@ void Tabla::buildCentre(BoardSurface* surface) {
     lb_TelekNeve = makeLabel(surface, QStringLiteral("lb_TelekNeve"),
                              twipsRect(1170, 6100, 3500, 660), {}, 11, true);
     lb_TelekNeve->setWordWrap(true);
-    for (QLabel* l : {lb_PlayNeve, lb_Vagyon})
+    // While there is no game, where one starts.
+    lb_Tipp = makeLabel(
+        surface, QStringLiteral("lb_Tipp"), twipsRect(1170, 5080, 3500, 1000),
+        QStringLiteral("Új játék: a „Játékosok” menüben válaszd ki, hányan játszotok."), 11, true);
+    lb_Tipp->setWordWrap(true);
+    for (QLabel* l : {lb_PlayNeve, lb_Vagyon, lb_Tipp})
         setTextColor(l, QColor(colours::PanelText));
+
+    // The status line, under the status area and the roll button.
+    lb_Uzenet = makeLabel(surface, QStringLiteral("lb_Uzenet"), twipsRect(1050, 6930, 6050, 300),
+                          {}, 9, true, Qt::AlignCenter);
+    setTextColor(lb_Uzenet, QColor(colours::PanelText));
+    m_noteTimer.setSingleShot(true);
+    connect(&m_noteTimer, &QTimer::timeout, lb_Uzenet, &QLabel::clear);
 
     // The round of a game of set length, under the trade button.
     lb_Kor = makeLabel(surface, QStringLiteral("lb_Kor"), twipsRect(5020, 2060, 1780, 360), {}, 10,
@@ -376,9 +392,10 @@ bool Tabla::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_stage && event->type() == QEvent::Resize) rescale();
     // A window grows with the board it was opened from: a joined game's
     // board and the program's own may both be there, one of them hidden.
-    if (event->type() == QEvent::Show && m_scale != 1.0)
+    if (event->type() == QEvent::Show)
         if (auto* window = qobject_cast<QDialog*>(watched); window && window->isWindow()) {
-            const QWidget* from = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+            const QWidget* from =
+                window->parentWidget() ? window->parentWidget()->window() : nullptr;
             if (from == this || (!from && isVisible())) scaleWindow(window);
         }
     // The board sees keys before the control that has the focus.

@@ -80,6 +80,7 @@ public:
     // the game's, the board draws what it reports and forwards the clicks.
     Game& game() override { return m_game; }
     QWidget* boardWindow() override { return this; }
+    QRect boardOnScreen() override;
     void openMortgageWindow() override;
     void openHelp() override { mnu_HelpLeiras_Click(); }
     void openStatistics() override { mnu_Statisztika_Click(); }
@@ -95,6 +96,11 @@ public:
     QLabel* lb_PlayNeve = nullptr;
     QLabel* lb_Vagyon = nullptr;
     QLabel* lb_TelekNeve = nullptr;
+    // How a game starts, in the status area while there is none.
+    QLabel* lb_Tipp = nullptr;
+    // The status line: what the board has just done for the player (a save),
+    // for a few seconds.
+    QLabel* lb_Uzenet = nullptr;
     // The round of a game of set length ("12. kör / 100"); hidden in any other.
     QLabel* lb_Kor = nullptr;
     std::array<std::array<QLabel*, 2>, 5> lb_vagyon{};
@@ -223,6 +229,9 @@ public:
     // The roll: the press, the dice timer's tick, the step timer's tick.
     void Command1_Click();
     void Timer1_Timer();
+    // A press of the roll button, by a player or a computer: the game's
+    // press, and the first face of a roll it starts shown at once.
+    void pressRoll();
     // The sound switch (menu, F5, or a click on the speaker) and the manual
     // dice switch; each flips its menu item's check mark.
     void mnu_Hangok_Click();
@@ -264,6 +273,9 @@ public:
     void mnu_Naplo_Click();
     void mnu_Statisztika_Click();
     NaploPanel* naploPanel() const { return m_naplo.get(); }
+    // Tells the player, in the log and for a few seconds in the status line,
+    // what the board has just done.
+    void note(const QString& text);
     GameStory& story() { return m_story; }
     // The speed panel: "&Sebesség" shows it, "&Elrejt" hides it; a slider
     // writes its value while it moves.
@@ -347,6 +359,10 @@ private:
     // lettered again at the board's scale whenever the window's size changes.
     void captureLayout();
     void rescale();
+    void scaleMenus(double f);
+    // Runs out when a resize has rested: the board drawn sharp at its size.
+    QTimer m_resizeRest;
+    std::optional<QFont> m_menuFont; // the menus' letters as built
     // A window opened over the board grows with it: its controls, texts and
     // size by the board's scale, its place kept relative to the board.
     void scaleWindow(QWidget* window);
@@ -358,7 +374,8 @@ private:
     GameStory& m_story;
     Platform& m_platform;
     std::unique_ptr<NaploPanel> m_naplo;
-    int m_paused = 0; // windows open over a move
+    QTimer m_noteTimer; // clears the status line
+    int m_paused = 0;   // windows open over a move
     // The property cards, built once and opened again and again.
     std::unique_ptr<frm_Telek> m_streetCard;
     std::unique_ptr<frm_vasut> m_railwayCard;
@@ -368,7 +385,7 @@ private:
     std::unique_ptr<frm_AdVet> m_tradeWindow;
     PlayName* m_playName = nullptr;
     std::unique_ptr<NetworkHosting> m_hosting;
-    int m_joinedSeat = -1; // -1: the game is this board's own
+    int m_joinedSeat = -1;  // -1: the game is this board's own
     JoinRequest m_lastJoin; // what was typed to join last time
     // "Új játék"'s question; true, and the table of a new game made ready,
     // when the answer was Yes.

@@ -111,8 +111,7 @@ void Tabla::openNames(int players, bool network) {
     m_game.choosePlayers(players);
     if (!m_playName) m_playName = new PlayName(*this);
     m_playName->setNetworkGame(network);
-    const QPoint corner = frameGeometry().topLeft();
-    m_playName->move(corner + QPoint(boardPixels(1500), boardPixels(4500)));
+    placeOverBoard(m_playName, this, 1500, 4500);
     if (m_playName->isVisible()) m_playName->raise();
     m_playName->show();
     m_playName->activateWindow();

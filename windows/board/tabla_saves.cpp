@@ -180,6 +180,8 @@ void Tabla::mnu_ment_Click() {
         tellSaveFailed(*this, k, outcome);
         return;
     }
+    note(QStringLiteral("Elmentve ") + slotWithArticle(k, false, QStringLiteral("helyre")) +
+         QStringLiteral(": „") + dialog.SaveName.trimmed() + QStringLiteral("”."));
     if (Command1->isEnabled()) Command1->setFocus();
 }
 

@@ -7,6 +7,7 @@
 #include "windows/common/board_widgets.h"
 
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
@@ -60,6 +61,14 @@ Tabla::Placed Tabla::asBuilt(QWidget* widget, bool ownFont) {
 }
 
 void Tabla::captureLayout() {
+    m_resizeRest.setSingleShot(true);
+    m_resizeRest.setInterval(150);
+    connect(&m_resizeRest, &QTimer::timeout, this, [this] {
+        stretchKeptPictures(false);
+        m_surface->update();
+    });
+    // A board gone in the middle of a drag leaves the pictures sharp.
+    connect(this, &QObject::destroyed, [] { stretchKeptPictures(false); });
     m_placed.clear();
     m_placed.push_back(asBuilt(m_surface, true));
     for (QWidget* w : m_surface->findChildren<QWidget*>())
@@ -69,16 +78,24 @@ void Tabla::captureLayout() {
 void Tabla::rescale() {
     const QSize base = boardSizeAtOne();
     const QSize room = m_stage->size();
-    const double f = std::max(0.25, std::min(double(room.width()) / base.width(),
-                                             double(room.height()) / base.height()));
+    const double f = std::max(
+        0.25, std::min(double(room.width()) / base.width(), double(room.height()) / base.height()));
+    // A drag of the window's corner: its steps show the pictures stretched,
+    // drawn again at their size once it rests.
+    if (f != m_scale && m_surface->isVisible()) {
+        stretchKeptPictures(true);
+        m_resizeRest.start();
+    }
     m_scale = f;
+    // The style grows the board's own tick marks and sliders by it too.
+    setProperty("zvScale", f);
     for (const Placed& p : m_placed) {
         if (!p.widget) continue;
         if (p.widget == m_surface) {
             const QSize size = scaled(base, f);
-            m_surface->setGeometry(QRect(QPoint((room.width() - size.width()) / 2,
-                                                (room.height() - size.height()) / 2),
-                                         size));
+            m_surface->setGeometry(QRect(
+                QPoint((room.width() - size.width()) / 2, (room.height() - size.height()) / 2),
+                size));
         } else {
             p.widget->setGeometry(scaled(p.geometry, f));
         }
@@ -88,6 +105,24 @@ void Tabla::rescale() {
     // grow with it.
     placeTokens();
     Command1->setIconSize(QSize(int(std::lround(76 * f)), int(std::lround(60 * f))));
+    scaleMenus(f);
+}
+
+void Tabla::scaleMenus(double f) {
+    // The menus' letters grow with the board's on a large screen, in
+    // quarter steps: the menu bar's height takes from the board's room, and
+    // a step too fine would make the two chase each other.
+    if (!m_menuFont) m_menuFont = menuBar()->font();
+    const double step = std::max(1.0, std::floor(f * 4) / 4);
+    QFont font = scaledFont(*m_menuFont, step);
+    if (menuBar()->font() == font) return;
+    menuBar()->setFont(font);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        menu->setFont(font);
+}
+
+QRect Tabla::boardOnScreen() {
+    return QRect(m_surface->mapToGlobal(QPoint(0, 0)), m_surface->size());
 }
 
 void Tabla::placeTokens() {
@@ -109,15 +144,29 @@ void Tabla::scaleWindow(QWidget* window) {
             for (QWidget* c : window->findChildren<QWidget*>())
                 if (!c->isWindow()) w.placed.push_back(asBuilt(c));
         kept = m_windows.emplace(window, std::move(w)).first;
-        connect(window, &QObject::destroyed, this, [this](QObject* gone) { m_windows.erase(gone); });
+        connect(window, &QObject::destroyed, this,
+                [this](QObject* gone) { m_windows.erase(gone); });
     }
     ScaledWindow& w = kept->second;
-    if (w.scale == m_scale) return;
-    const double f = m_scale;
-    // Where it stands against the board, at the board's scale.
-    const QPoint board = frameGeometry().topLeft();
-    const QPoint offset = window->pos() - board;
     const double from = w.scale;
+    // The board's scale, unless the window would not then fit on the
+    // screen: a window larger than the screen cannot be read whole.
+    double f = m_scale;
+    if (const QScreen* screen = this->screen()) {
+        const QSize atOne = scaled(window->size(), 1.0 / from);
+        const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+        const QSize room =
+            screen->availableGeometry().size() -
+            QSize(2 * border,
+                  border + style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+        f = std::min(
+            {f, double(room.width()) / atOne.width(), double(room.height()) / atOne.height()});
+        f = std::max(f, std::min(1.0, m_scale));
+    }
+    if (w.scale == f) {
+        window->move(keptOnScreen(window, window->pos(), screen()));
+        return;
+    }
     w.scale = f;
     window->setProperty("zvScale", f);
     for (const Placed& p : w.placed) {
@@ -128,17 +177,13 @@ void Tabla::scaleWindow(QWidget* window) {
     // From the size it has now: a window may have changed its own since
     // (a card with the computer's strip, or without).
     const QSize size = scaled(window->size(), f / from);
-    if (window->minimumSize() == window->maximumSize()) window->setFixedSize(size);
-    else window->resize(size);
-    QPoint place = board + QPoint(int(std::lround(offset.x() / from * f)),
-                                  int(std::lround(offset.y() / from * f)));
-    // Never off the screen.
-    if (const QScreen* screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
-        place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() - size.width())));
-        place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() - size.height())));
-    }
-    window->move(place);
+    if (window->minimumSize() == window->maximumSize())
+        window->setFixedSize(size);
+    else
+        window->resize(size);
+    // Each window stands where it places itself against the board (at the
+    // board's scale); grown, it may now reach past the screen's edge.
+    window->move(keptOnScreen(window, window->pos(), screen()));
 }
 
 WindowPlace Tabla::windowPlace() const {

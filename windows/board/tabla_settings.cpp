@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 
 namespace zv {
 namespace {
@@ -26,26 +29,54 @@ const QColor Blue(0x0000C0);
 // board's other centre panels, with its caption in blue at the top.
 class SpeedPanel : public QGroupBox {
 public:
-    using QGroupBox::QGroupBox;
+    SpeedPanel(const QString& title, QWidget* parent) : QGroupBox(title, parent) {
+        keepCaptionRoom();
+    }
 
 protected:
+    void changeEvent(QEvent* e) override {
+        QGroupBox::changeEvent(e);
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) keepCaptionRoom();
+    }
+
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         p.setPen(QPen(QColor(colours::PanelEdge), 1));
         p.setBrush(QColor(colours::PanelFill));
-        p.drawRoundedRect(r, 8, 8);
+        const double f = scale();
+        p.drawRoundedRect(r, 8 * f, 8 * f);
+        const QRectF caption = captionBox();
+        p.setFont(captionFont());
+        p.setPen(Blue);
+        p.drawText(caption.translated(r.topLeft()), Qt::AlignCenter, title());
+        // A thin rule under the caption.
+        p.setPen(QPen(QColor(colours::PanelEdge).lighter(150), 1));
+        const qreal y = r.top() + caption.bottom() + 1.5 * f;
+        p.drawLine(QPointF(r.left() + 12 * f, y), QPointF(r.right() - 12 * f, y));
+    }
+
+private:
+    double scale() const { return std::max(1.0, windowScale(window())); }
+    QFont captionFont() const {
         QFont f = font();
         f.setBold(true);
         f.setLetterSpacing(QFont::PercentageSpacing, 115);
-        p.setFont(f);
-        p.setPen(Blue);
-        p.drawText(QRectF(r.left(), r.top() + 3, r.width(), 18), Qt::AlignCenter, title());
-        // A thin rule under the caption.
-        p.setPen(QPen(QColor(colours::PanelEdge).lighter(150), 1));
-        const qreal y = r.top() + 22.5;
-        p.drawLine(QPointF(r.left() + 12, y), QPointF(r.right() - 12, y));
+        return f;
+    }
+    // The caption's box, as tall as its letters (the accent of its É
+    // included) at any size.
+    QRectF captionBox() const {
+        const double f = scale();
+        const qreal h = std::max<qreal>(18 * f, QFontMetricsF(captionFont()).height());
+        return {0, 3 * f, qreal(width()), h};
+    }
+    // The room the caption takes at the top, as a group box's caption's:
+    // what the panel's controls stand under.
+    void keepCaptionRoom() {
+        const int top = int(std::ceil(captionBox().bottom() + 2 * scale()));
+        if (contentsMargins().top() != top) setContentsMargins(0, top, 0, 0);
     }
 };
 
@@ -143,7 +174,8 @@ void Tabla::buildSpeedPanel(QWidget* surface) {
                       QString::fromUtf8(captions[i]), 8, true, Qt::AlignRight | Qt::AlignVCenter);
         setTextColor(Label6[i], Blue);
         sliders[i]->setGeometry(82, top, 92, 24);
-        sliders[i]->setAccessibleName(QString::fromUtf8(captions[i]).remove(QLatin1Char(':')).trimmed());
+        sliders[i]->setAccessibleName(
+            QString::fromUtf8(captions[i]).remove(QLatin1Char(':')).trimmed());
         lb_seb1[i] =
             makeLabel(Frame1, QStringLiteral("lb_seb1(%1)").arg(i), QRect(176, top, 33, 24), {}, 8,
                       true, Qt::AlignLeft | Qt::AlignVCenter);

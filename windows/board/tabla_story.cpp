@@ -16,8 +16,7 @@ void Tabla::mnu_Naplo_Click() {
     if (!m_naplo) {
         m_naplo = std::make_unique<NaploPanel>(*this, m_story);
         // Closed by its own title bar: the menu's mark follows.
-        connect(m_naplo.get(), &NaploPanel::hidden, this,
-                [this] { mnu_Naplo->setChecked(false); });
+        connect(m_naplo.get(), &NaploPanel::hidden, this, [this] { mnu_Naplo->setChecked(false); });
     }
     if (m_naplo->isVisible()) {
         m_naplo->hide();
@@ -26,6 +25,12 @@ void Tabla::mnu_Naplo_Click() {
         m_naplo->show();
     }
     mnu_Naplo->setChecked(m_naplo->isVisible());
+}
+
+void Tabla::note(const QString& text) {
+    m_story.tell(text);
+    lb_Uzenet->setText(text);
+    m_noteTimer.start(6000);
 }
 
 void Tabla::mnu_Statisztika_Click() {

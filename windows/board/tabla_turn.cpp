@@ -48,7 +48,16 @@ void describeAgain(QWidget* widget) {
 } // namespace
 
 void Tabla::Command1_Click() {
+    pressRoll();
+}
+
+void Tabla::pressRoll() {
+    const bool rolling = m_game.timers().dice;
     m_game.press();
+    // The press is answered in the frame it came in: the dice's first face
+    // at once, not after the pause the dice timer kept from the last roll.
+    // The faces after it keep their pace from here.
+    if (!rolling && m_game.timers().dice && m_paused == 0) Timer1_Timer();
 }
 
 void Tabla::Timer1_Timer() {
@@ -91,7 +100,7 @@ void Tabla::computerTimer_Timer() {
         computerTimer.start(ComputerSeat::pauseMs(m_game));
         return;
     }
-    m_game.press();
+    pressRoll();
 }
 
 void Tabla::showDice(int first, int second) {
@@ -149,6 +158,8 @@ void Tabla::showDisplay() {
     setTextIfChanged(lb_Vagyon, d.cash);
     setTextIfChanged(lb_TelekNeve, d.fieldName);
     setTextIfChanged(lb_Kor, d.round);
+    if (const bool noGame = m_state.playerCount == 0; lb_Tipp->isVisibleTo(this) != noGame)
+        lb_Tipp->setVisible(noGame);
     if (lb_Kor->isVisibleTo(this) == d.round.isEmpty()) lb_Kor->setVisible(!d.round.isEmpty());
     const QColor fieldNameColor = QColor::fromRgb(d.fieldNameColor);
     if (lb_TelekNeve->palette().color(QPalette::WindowText) != fieldNameColor)
@@ -176,13 +187,27 @@ void Tabla::showDisplay() {
 
 void Tabla::playSound(Sound sound) {
     switch (sound) {
-    case Sound::Dice: PlayKockaSound(m_platform); break;
-    case Sound::Step: PlayStepSound(m_platform); break;
-    case Sound::Card: PlayLuckySound(m_platform); break;
-    case Sound::Jail: PlayBortonSound(m_platform); break;
-    case Sound::Train: PlayVonatSound(m_platform); break;
-    case Sound::Water: PlayVizSound(m_platform); break;
-    case Sound::Tax: PlayAdoSound(m_platform); break;
+    case Sound::Dice:
+        PlayKockaSound(m_platform);
+        break;
+    case Sound::Step:
+        PlayStepSound(m_platform);
+        break;
+    case Sound::Card:
+        PlayLuckySound(m_platform);
+        break;
+    case Sound::Jail:
+        PlayBortonSound(m_platform);
+        break;
+    case Sound::Train:
+        PlayVonatSound(m_platform);
+        break;
+    case Sound::Water:
+        PlayVizSound(m_platform);
+        break;
+    case Sound::Tax:
+        PlayAdoSound(m_platform);
+        break;
     }
 }
 
@@ -192,51 +217,51 @@ void Tabla::gameEvent(const Game&, const GameEvent& event) {
         showDisplay();
         scheduleComputer();
     };
-    std::visit(
-        Overloaded{
-            [&](const ev::DisplayChanged&) { changed(); },
-            [&](const ev::PlayersChosen&) { changed(); },
-            [&](const ev::GameStarted&) { changed(); },
-            [&](const ev::GameLoaded&) { changed(); },
-            [&](const ev::TimersChanged&) {
-                syncTimers();
-                scheduleComputer();
-            },
-            [&](const ev::SoundPlayed& e) { playSound(e.sound); },
-            // The faces are read once a roll.
-            [&](const ev::RollStarted&) { m_diceFaces.fill(std::nullopt); },
-            [&](const ev::DiceShown& e) { showDice(e.first, e.second); },
-            [&](const ev::TokenMoved& e) {
-                const PlayerState& player = s.players[e.player];
-                Player[e.player]->move(boardPixels(player.tokenLeft), boardPixels(player.tokenTop));
-                Player[e.player]->raise();
-                // A screen reader hears where the token went, and what stands
-                // on the field now.
-                describeAgain(Player[e.player]);
-                describeAgain(fieldWidget(player.field));
-            },
-            [&](const ev::TokenShown& e) { Player[e.player]->setVisible(e.shown); },
-            [&](const ev::OwnerMarkChanged& e) {
-                showOwnerMark(e.field);
-                describeAgain(fieldWidget(e.field));
-            },
-            // The dice have stopped: their values can be read.
-            [&](const ev::DiceRolled&) {
-                describeAgain(dobokocka_1);
-                describeAgain(dobokocka_2);
-            },
-            [&](const ev::FileFailed& e) {
-                // Over whichever window the player is looking at.
-                QWidget* over = QApplication::activeModalWidget();
-                if (!over) over = this;
-                if (e.writing)
-                    tellWriteFailed(m_platform, over, e.file);
-                else
-                    tellReadFailed(m_platform, over, e.file);
-            },
-            [](const auto&) {},
-        },
-        event);
+    std::visit(Overloaded{
+                   [&](const ev::DisplayChanged&) { changed(); },
+                   [&](const ev::PlayersChosen&) { changed(); },
+                   [&](const ev::GameStarted&) { changed(); },
+                   [&](const ev::GameLoaded&) { changed(); },
+                   [&](const ev::TimersChanged&) {
+                       syncTimers();
+                       scheduleComputer();
+                   },
+                   [&](const ev::SoundPlayed& e) { playSound(e.sound); },
+                   // The faces are read once a roll.
+                   [&](const ev::RollStarted&) { m_diceFaces.fill(std::nullopt); },
+                   [&](const ev::DiceShown& e) { showDice(e.first, e.second); },
+                   [&](const ev::TokenMoved& e) {
+                       const PlayerState& player = s.players[e.player];
+                       Player[e.player]->move(boardPixels(player.tokenLeft),
+                                              boardPixels(player.tokenTop));
+                       Player[e.player]->raise();
+                       // A screen reader hears where the token went, and what stands
+                       // on the field now.
+                       describeAgain(Player[e.player]);
+                       describeAgain(fieldWidget(player.field));
+                   },
+                   [&](const ev::TokenShown& e) { Player[e.player]->setVisible(e.shown); },
+                   [&](const ev::OwnerMarkChanged& e) {
+                       showOwnerMark(e.field);
+                       describeAgain(fieldWidget(e.field));
+                   },
+                   // The dice have stopped: their values can be read.
+                   [&](const ev::DiceRolled&) {
+                       describeAgain(dobokocka_1);
+                       describeAgain(dobokocka_2);
+                   },
+                   [&](const ev::FileFailed& e) {
+                       // Over whichever window the player is looking at.
+                       QWidget* over = QApplication::activeModalWidget();
+                       if (!over) over = this;
+                       if (e.writing)
+                           tellWriteFailed(m_platform, over, e.file);
+                       else
+                           tellReadFailed(m_platform, over, e.file);
+                   },
+                   [](const auto&) {},
+               },
+               event);
 }
 
 frm_Telek& Tabla::streetInformation(int fieldNo) {

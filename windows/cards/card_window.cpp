@@ -147,6 +147,7 @@ void CardWindow::resetControls() {
         plain(rent);
     }
     cmd_Megvesz->setEnabled(false);
+    cmd_Megvesz->setToolTip({});
     if (lb_Gep->isVisibleTo(this)) {
         lb_Gep->hide();
         fitHeight(m_layout.height);
@@ -158,6 +159,19 @@ void CardWindow::resetControls() {
 
 void CardWindow::lockActions() {
     cmd_Megvesz->setEnabled(false);
+    cmd_Megvesz->setToolTip({});
+}
+
+void CardWindow::offerBuying(const Outcome& may, std::int32_t price) {
+    cmd_Megvesz->setEnabled(may.done());
+    QString why;
+    if (may == Refusal::NotEnoughCash && isPlayer(m_state.currentPlayer))
+        why = QStringLiteral("Nincs elég pénzed: az ára %1, a vagyonod %2.")
+                  .arg(FormatCash(price).trimmed(),
+                       FormatCash(m_state.players[m_state.currentPlayer].cash).trimmed());
+    else if (may == Outcome::Refused)
+        why = refusalText(may.reason);
+    cmd_Megvesz->setToolTip(why);
 }
 
 void CardWindow::showComputerDecision(const QString& text) {

@@ -5,6 +5,7 @@
 
 #include "engine/decisions.h"
 #include "engine/telek_table.h"
+#include "engine/verdict.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -85,6 +86,9 @@ protected:
     virtual void resetControls();
     // The buttons that act for the player on the card.
     virtual void lockActions();
+    // "Megvétel" as the game answers the player's buying the property of
+    // `price`: enabled, or greyed with the reason on hover.
+    void offerBuying(const Outcome& may, std::int32_t price);
     void done(int result) override;
 
     // Gives the card its background, and every label on it the text colour

@@ -95,7 +95,7 @@ void frm_elektro::load() {
     lb_Erteke->setText(FormatCash(utility.Value));
     fillPlayerBox();
     lb_Tulajdonos->setText(ownerText(utility.Owner));
-    cmd_Megvesz->setEnabled(m_board.game().canBuy(m_state.currentPlayer, f).done());
+    offerBuying(m_board.game().canBuy(m_state.currentPlayer, f), utility.Value);
     showRent(utility);
     TobbiKozmu();
 }

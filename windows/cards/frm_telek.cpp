@@ -161,9 +161,15 @@ void frm_Telek::StartTelek() {
     lb_Tulajdonos->setText(ownerText(street.Owner));
     // On a landing the game says; for information, the price against the
     // cash, as the button offers it (and then explains why not).
-    cmd_Megvesz->setEnabled(m_info
-                                ? canBuy(street, m_state.players[m_state.currentPlayer].cash)
-                                : m_board.game().canBuy(m_state.currentPlayer, ShownField).done());
+    const auto forInformation = [&]() -> Outcome {
+        if (street.Owner != 0) return Refusal::AlreadyOwned;
+        if (!canBuy(street, m_state.players[m_state.currentPlayer].cash))
+            return Refusal::NotEnoughCash;
+        return Outcome::Done;
+    };
+    offerBuying(m_info ? forInformation()
+                       : m_board.game().canBuy(m_state.currentPlayer, ShownField),
+                street.Value);
     if (street.Houses >= 0 && street.Houses <= HotelHouses) {
         QLabel* row = lb_berlet[street.Houses];
         setBackground(row, QColor(colours::LightCyan));

@@ -67,7 +67,7 @@ void frm_vasut::load() {
         lb_berlet[k]->setText(FormatCash(railway.Rent[k]));
     fillPlayerBox();
     lb_Tulajdonos->setText(ownerText(railway.Owner));
-    cmd_Megvesz->setEnabled(m_board.game().canBuy(m_state.currentPlayer, f).done());
+    offerBuying(m_board.game().canBuy(m_state.currentPlayer, f), railway.Value);
     showRent(railway);
     TobbiVasut();
 }

@@ -5,6 +5,7 @@
 // board opens for others (a street card's "&Zálog" and F1).
 
 #include <QColor>
+#include <QRect>
 
 class QWidget;
 
@@ -25,6 +26,9 @@ public:
     // The board window: the owner of the windows opened over it, and what
     // their places are measured from.
     virtual QWidget* boardWindow() = 0;
+    // Where the board itself stands on the screen: within a maximised
+    // window it is a square with room beside it.
+    virtual QRect boardOnScreen() = 0;
     virtual QColor fieldColor(int fieldNo) const = 0;
     virtual void setFieldColor(int fieldNo, const QColor& color) = 0;
     // The mortgage window for the current player, modal, as the board's

@@ -12,17 +12,72 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QScreen>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTextOption>
 #include <QVariant>
 #include <algorithm>
+#include <cmath>
 #include <sys/stat.h>
 
 namespace zv {
 
+namespace {
+// Whether the board is being resized (stretchKeptPictures).
+bool stretching = false;
+} // namespace
+
+void stretchKeptPictures(bool on) {
+    stretching = on;
+}
+
 double windowScale(const QWidget* window) {
     const QVariant scale = window->property("zvScale");
     return scale.isValid() ? scale.toDouble() : 1.0;
+}
+
+QPoint keptOnScreen(const QWidget* window, QPoint place, const QScreen* screen) {
+    if (!screen) return place;
+    QSize size = window->frameGeometry().size();
+    if (size == window->size()) {
+        // Not framed yet: a title bar and a border are allowed for.
+        const int border = window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+        size += QSize(2 * border, border + window->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    }
+    const QRect area = screen->availableGeometry();
+    place.setX(
+        std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
+    place.setY(
+        std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
+    return place;
+}
+
+void placeOverBoard(QWidget* window, const QWidget* board, double right, double down) {
+    const double f = windowScale(board);
+    const QPoint offset(int(std::lround(twipsToPixels(right) * f)),
+                        int(std::lround(twipsToPixels(down) * f)));
+    const QPoint place =
+        keptOnScreen(window, board->frameGeometry().topLeft() + offset, board->screen());
+    if (window->pos() != place) window->move(place);
+}
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableOn(const QColor& ground, const QColor& given, const QColor& other) {
+    constexpr double Readable = 4.5;
+    const double g = contrastRatio(given, ground);
+    return g < Readable && contrastRatio(other, ground) > g ? other : given;
 }
 
 QRect twipsRect(double x, double y, double w, double h) {
@@ -100,12 +155,19 @@ bool fits(const QPixmap& kept, const QSize& pixels, qreal dpr) {
 
 // What never changes is drawn once per size and density into `kept` (on a
 // transparent ground, or an opaque one the drawing covers) and then copied.
+// While the board is being resized, a picture kept for another size is
+// shown stretched instead: drawn again at each step of a drag, the pictures
+// of a board the size of a 4K screen would take longer than a frame.
 enum class Ground { Transparent, Covered };
 template <typename Draw>
-const QPixmap& keptPicture(QPixmap& kept, QPainter& onto, const QSize& size, Ground ground,
-                           Draw draw) {
+QPixmap keptPicture(QPixmap& kept, QPainter& onto, const QSize& size, Ground ground, Draw draw) {
     const qreal dpr = densityOf(onto);
     const QSize pixels = (QSizeF(size) * dpr).toSize();
+    if (!fits(kept, pixels, dpr) && stretching && !kept.isNull()) {
+        QPixmap stretched = kept.scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        stretched.setDevicePixelRatio(dpr);
+        return stretched;
+    }
     if (!fits(kept, pixels, dpr)) {
         kept = QPixmap(pixels);
         kept.setDevicePixelRatio(dpr);
@@ -168,7 +230,8 @@ void FieldWidget::keyPressEvent(QKeyEvent* e) {
         return;
     }
     const int target = (m_fieldNo + step + FieldCount) % FieldCount;
-    for (FieldWidget* other : parentWidget()->findChildren<FieldWidget*>(Qt::FindDirectChildrenOnly))
+    for (FieldWidget* other :
+         parentWidget()->findChildren<FieldWidget*>(Qt::FindDirectChildrenOnly))
         if (other->fieldNo() == target) other->setFocus(Qt::TabFocusReason);
 }
 
@@ -187,7 +250,7 @@ void FieldWidget::paintField(QPainter& p) {
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     // A gentle sheen keeps the flat colours from looking like paper cut-outs.
     QLinearGradient sheen(r.topLeft(), r.bottomLeft());
-    sheen.setColorAt(0, m_color.lighter(112));
+    sheen.setColorAt(0, m_color.lighter(FieldSheen));
     sheen.setColorAt(1, m_color);
     p.fillRect(r, sheen);
     paintFace(p, r.adjusted(2, 2, -2, -2));
@@ -201,9 +264,24 @@ void FieldWidget::paintFace(QPainter& p, const QRectF& r) {
     const QString text = QString::fromUtf8(info.faceText);
     QFont f = font();
     f.setBold(true);
-    const auto write = [&](const QRectF& where, qreal points, int flags) {
-        f.setPointSizeF(points);
+    // The words grow with the field, as the board's other texts grow with it.
+    const TwipRect asGiven = fieldRect(m_fieldNo);
+    const double s = std::max(0.25, double(height()) / std::max(1, twipsToPixels(asGiven.h)));
+    // The size the field gives its words, or as much smaller as they need
+    // to stand whole in `where` (letters do not grow quite in step with the
+    // field, and a long word would run past its edges).
+    const auto fit = [&](const QRectF& where, qreal points, int flags) {
+        f.setPointSizeF(points * s);
+        for (int i = 0; i < 12 && f.pointSizeF() > 4; ++i) {
+            const QRectF needed = QFontMetricsF(f).boundingRect(where, flags, text);
+            if (needed.width() <= where.width() + 0.5 && needed.height() <= where.height() + 0.5)
+                break;
+            f.setPointSizeF(f.pointSizeF() * 0.93);
+        }
         p.setFont(f);
+    };
+    const auto write = [&](const QRectF& where, qreal points, int flags) {
+        fit(where, points, flags | Qt::TextWordWrap);
         p.setPen(QColor::fromRgb(info.faceTextColor));
         p.drawText(where, flags | Qt::TextWordWrap, text);
     };
@@ -211,9 +289,10 @@ void FieldWidget::paintFace(QPainter& p, const QRectF& r) {
     case Face::None:
         break;
     case Face::StartArrow:
-        f.setPointSizeF(11);
         f.setLetterSpacing(QFont::PercentageSpacing, 108);
-        p.setFont(f);
+        // Clear of the keyboard's focus frame, which START often has.
+        fit(r.adjusted(r.width() * 0.08, 1, -r.width() * 0.08, -r.height() * 0.5), 11,
+            Qt::AlignCenter);
         p.setPen(QColor(colours::StartGreen));
         p.drawText(r.adjusted(1, 1, 1, 1).adjusted(0, 0, 0, -r.height() * 0.5), Qt::AlignCenter,
                    text);
@@ -247,11 +326,12 @@ void FieldWidget::paintFace(QPainter& p, const QRectF& r) {
         break;
     case Face::Train: {
         // The word keeps clear of the owner mark when the mark sits at the top.
-        const qreal band = std::max<qreal>(11, r.height() * 0.3);
-        const TwipRect field = fieldRect(m_fieldNo), mark = ownerMarkRect(m_fieldNo);
+        const qreal band = std::max<qreal>(11 * s, r.height() * 0.3);
+        const TwipRect& field = asGiven;
+        const TwipRect mark = ownerMarkRect(m_fieldNo);
         QRectF words(r.left() - 2, r.top(), r.width() + 4, band);
         if (mark.y < field.y + field.h / 2) {
-            const qreal markWidth = twipsToPixels(mark.w) - 2;
+            const qreal markWidth = twipsToPixels(mark.w) * s - 2;
             words = mark.x > field.x + field.w / 2 ? words.adjusted(0, 0, -markWidth, 0)
                                                    : words.adjusted(markWidth, 0, 0, 0);
         }
@@ -426,7 +506,7 @@ BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent) {
 
 void BoardSurface::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    const QPixmap& picture =
+    const QPixmap picture =
         keptPicture(m_painted, p, size(), Ground::Covered, [this](QPainter& draw) {
             draw.setRenderHint(QPainter::Antialiasing);
             draw.fillRect(rect(), QColor(colours::LightCyan));

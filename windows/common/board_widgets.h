@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <functional>
 
+class QScreen;
+
 namespace zv {
 
 using Drawing = std::function<void(QPainter&, const QRectF&)>;
@@ -129,10 +131,34 @@ private:
     QPixmap m_painted;
 };
 
+// While on, the board's pictures drawn for one size are shown stretched at
+// another (the board being resized); off, each is drawn again at its size
+// when next painted.
+void stretchKeptPictures(bool on);
+
 // The scale a window opened over the board is shown at (the board's, when
 // the board is larger than its own size): what it paints in its own
 // coordinates is scaled by it.
 double windowScale(const QWidget* window);
+
+// Where every window opened over the board stands: `right` and `down`
+// twips from the board window's top left corner, grown with the board, then
+// moved as little as it takes to stand whole on the board's screen.
+void placeOverBoard(QWidget* window, const QWidget* board, double right, double down);
+// A window's place moved as little as it takes to stand whole on `screen`'s
+// free area (its frame allowed for before the desktop has drawn one).
+QPoint keptOnScreen(const QWidget* window, QPoint place, const QScreen* screen);
+
+// How much lighter a field is at its top than its colour (a gentle sheen,
+// light enough that the owner marks still read on it), in percent.
+constexpr int FieldSheen = 104;
+
+// How far two colours stand apart for the eye, 1 : 1 to 21 : 1 (as the
+// accessibility guidelines reckon it).
+double contrastRatio(const QColor& a, const QColor& b);
+// The colour a text is given on `ground`, or `other` where only that one
+// reads well there (4.5 : 1).
+QColor readableOn(const QColor& ground, const QColor& given, const QColor& other);
 
 // A rectangle given in twips, in pixels.
 QRect twipsRect(double x, double y, double w, double h);

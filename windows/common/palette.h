@@ -14,7 +14,9 @@ constexpr Rgb Navy = 0x000080;      // names, headings, the railway card
 constexpr Rgb Yellow = 0xFFFF00;    // texts on dark cards, blinking lines, owner marks
 constexpr Rgb LightCyan = 0xC0FFFF; // the board's background, the rent due
 constexpr Rgb DarkRed = 0xC00000;   // the winner's name
-constexpr Rgb UtilityGrey = 0x808080;
+// The utility cards' ground: a shade darker than mid grey, on which their
+// yellow and green words read (mid grey left them at 3.7 and 2.9 : 1).
+constexpr Rgb UtilityGrey = 0x606060;
 constexpr Rgb OwnerGreen = 0x00FF00; // owners on the railway and utility cards
 constexpr Rgb BlinkGrey = 0xC0C0C0;  // a field the mortgage or trade window points at
 constexpr Rgb CardTitleRed = 0xCC0000;

@@ -3,6 +3,7 @@
 #include "engine/board.h"
 #include "platform/platform.h"
 #include "windows/common/board_view.h"
+#include "windows/common/board_widgets.h"
 #include "windows/common/palette.h"
 #include "windows/help/rtf_reader.h"
 
@@ -278,8 +279,7 @@ frm_Help::frm_Help(BoardView& board, QWidget* parent)
 }
 
 void frm_Help::showEvent(QShowEvent* e) {
-    move(m_board.boardWindow()->frameGeometry().topLeft() +
-         QPoint(twipsToPixels(1010), twipsToPixels(1500)));
+    placeOverBoard(this, m_board.boardWindow(), 1010, 1500);
     QDialog::showEvent(e);
 }
 

@@ -2,12 +2,14 @@
 
 #include "engine/game_story.h"
 #include "windows/common/board_view.h"
+#include "windows/common/board_widgets.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -40,19 +42,31 @@ NaploPanel::~NaploPanel() = default;
 
 void NaploPanel::placeBeside() {
     QWidget* board = m_board.boardWindow();
-    const QRect frame = board->frameGeometry();
+    // Beside the board itself: a maximised window leaves room on either
+    // side of its square board, and the log stands there, not over a column
+    // of fields.
+    const QRect frame = m_board.boardOnScreen();
+    const QRect window = board->frameGeometry();
     const QScreen* screen = board->screen() ? board->screen() : QGuiApplication::primaryScreen();
     const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
-    // The side with more room, as wide as it allows up to 380 pixels; on a
-    // screen with no room beside the board at all, over its edge.
+    // The side with more room, as wide as it allows up to 380 pixels at the
+    // board's own size, its frame included; on a screen with no room beside
+    // the board at all, over its edge.
+    const bool framed = frameGeometry().size() != size();
+    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const int sides = framed ? frameGeometry().width() - width() : 2 * border;
+    const int titleBar = framed ? frameGeometry().height() - height()
+                                : style()->pixelMetric(QStyle::PM_TitleBarHeight) + border;
+    const double f = std::max(1.0, windowScale(board));
     const int right = room.right() - frame.right() - 6;
     const int left = frame.left() - 6 - room.left();
-    const int w = std::clamp(std::max(left, right), 260, 380);
-    const int h = std::max(300, frame.height() - (frameGeometry().height() - height()));
-    const int x = right >= left ? std::min(frame.right() + 6, room.right() - w)
+    const int w = std::clamp(std::max(left, right), 260, int(380 * f));
+    const int x = right >= left ? std::min(frame.right() + 6, room.right() + 1 - w)
                                 : std::max(room.left(), frame.left() - 6 - w);
-    resize(w, h);
-    move(x, frame.top());
+    const int top = std::max(window.top(), room.top());
+    const int h = std::clamp(window.bottom() - top - titleBar, 300, room.bottom() - top - titleBar);
+    resize(w - sides, h);
+    move(keptOnScreen(this, QPoint(x, top), screen));
 }
 
 QString NaploPanel::olderLinesNote() {

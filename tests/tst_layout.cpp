@@ -1,0 +1,563 @@
+// Every window at every size a player meets: its texts fit the room they are
+// given, its controls grow with its letters, and under a dark desktop its
+// words stay readable. The screens are offscreen ones of the sizes players
+// have, side by side; the board is put on each, at its first size there or
+// maximised, and each window opened from it.
+
+#include "engine/board.h"
+#include "engine/telek_table.h"
+#include "fixture.h"
+#include "program/app_setup.h"
+#include "table_kit.h"
+#include "windows/assets/asset_list.h"
+#include "windows/assets/frm_advet.h"
+#include "windows/assets/frm_csod.h"
+#include "windows/assets/frm_play_info.h"
+#include "windows/assets/frm_vege.h"
+#include "windows/assets/frm_zalog.h"
+#include "windows/board/frm_ajanlat.h"
+#include "windows/board/frm_borton.h"
+#include "windows/board/frm_handplay.h"
+#include "windows/board/play_name.h"
+#include "windows/board/tabla.h"
+#include "windows/help/frm_help.h"
+#include "windows/network/join_dialog.h"
+#include "windows/saves/frm_filebetolt.h"
+#include "windows/saves/frm_filement.h"
+#include "windows/story/naplo_panel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <cmath>
+#include <functional>
+#include <map>
+
+using namespace zv;
+
+namespace {
+
+// The screens players have, in device pixels, side by side.
+struct ScreenSize {
+    const char* name;
+    int width, height;
+};
+const ScreenSize Screens[] = {
+    {"1366x768", 1366, 768}, {"1920x1080", 1920, 1080}, {"3840x2160", 3840, 2160}};
+
+QString shown(QString text) {
+    // The access key's mark is not drawn.
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+int widestLine(const QFontMetrics& fm, const QString& text) {
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+QString where(const QWidget* w) {
+    return QStringLiteral("%1 %2 \"%3\"")
+        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
+}
+
+// What of a window's texts has less room than it needs: one line each.
+QStringList cutTexts(QWidget* window) {
+    QStringList cut;
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* w : widgets) {
+        if (w->window() != window || !w->isVisibleTo(window) || w->width() <= 1) continue;
+        const QFontMetrics fm(w->font());
+        const auto tooNarrow = [&](const QString& text, int need, int room) {
+            if (need > room)
+                cut << where(w).arg(text) + QStringLiteral(": %1 px in %2").arg(need).arg(room);
+        };
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            const QString text = label->text();
+            if (text.trimmed().isEmpty() || label->textFormat() == Qt::RichText ||
+                (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+                continue;
+            const QRect room = label->contentsRect();
+            if (label->wordWrap()) {
+                tooNarrow(text, label->heightForWidth(label->width()), label->height());
+                continue;
+            }
+            const QString drawn = label->hasSelectedText() ? text : shown(text);
+            tooNarrow(drawn, widestLine(fm, drawn), room.width());
+            const int lines = int(drawn.count(QLatin1Char('\n'))) + 1;
+            tooNarrow(drawn + QStringLiteral(" (height)"),
+                      fm.height() + (lines - 1) * fm.lineSpacing(), room.height() + 1);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            const QString text = shown(button->text());
+            if (text.isEmpty()) continue;
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            option.icon = button->icon();
+            option.iconSize = button->iconSize();
+            QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+            QStyle::SubElement indicator = QStyle::SE_PushButtonContents;
+            if (qobject_cast<QCheckBox*>(button)) {
+                contents = QStyle::SE_CheckBoxContents;
+                indicator = QStyle::SE_CheckBoxIndicator;
+            } else if (qobject_cast<QRadioButton*>(button)) {
+                contents = QStyle::SE_RadioButtonContents;
+                indicator = QStyle::SE_RadioButtonIndicator;
+            } else if (!qobject_cast<QPushButton*>(button)) {
+                continue; // a tool button draws its own
+            }
+            const QRect room = button->style()->subElementRect(contents, &option, button);
+            int need = fm.horizontalAdvance(text);
+            if (!button->icon().isNull()) need += button->iconSize().width() + 4;
+            tooNarrow(text, need, room.width());
+            tooNarrow(text + QStringLiteral(" (height)"), fm.height(), button->height());
+            // A tick box or a round one is as tall as the letters beside it,
+            // near enough, at any size.
+            if (indicator != contents) {
+                const int box =
+                    button->style()->subElementRect(indicator, &option, button).height();
+                if (box < fm.ascent() * 0.75)
+                    cut << where(w).arg(text) +
+                               QStringLiteral(": its mark %1 px beside letters %2 px high")
+                                   .arg(box)
+                                   .arg(fm.ascent());
+            }
+        } else if (auto* header = qobject_cast<QHeaderView*>(w)) {
+            const QAbstractItemModel* model = header->model();
+            if (!model) continue;
+            for (int i = 0; i < header->count(); ++i) {
+                if (header->isSectionHidden(i)) continue;
+                const QString text = model->headerData(i, header->orientation()).toString();
+                tooNarrow(text, header->sectionSizeHint(i), header->sectionSize(i));
+            }
+        } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
+            // Room the cell gives its text: the column less the item's margins.
+            const int margin =
+                2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+            const QFontMetrics cells(tree->font());
+            for (int r = 0; r < tree->topLevelItemCount(); ++r)
+                for (int c = 0; c < tree->columnCount(); ++c) {
+                    const QString text = tree->topLevelItem(r)->text(c);
+                    if (!text.isEmpty())
+                        tooNarrow(text, cells.horizontalAdvance(text) + margin,
+                                  tree->columnWidth(c));
+                }
+            int columns = 0;
+            for (int c = 0; c < tree->columnCount(); ++c)
+                columns += tree->columnWidth(c);
+            tooNarrow(QStringLiteral("(all columns)"), columns, tree->viewport()->width());
+        } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+            const int margin =
+                2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+            for (int r = 0; r < list->count(); ++r) {
+                const QString text = list->item(r)->text();
+                tooNarrow(text, QFontMetrics(list->font()).horizontalAdvance(text) + margin,
+                          list->viewport()->width());
+            }
+        } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
+            const QString text = shown(box->title());
+            if (text.isEmpty()) continue;
+            QFont bold = box->font();
+            bold.setBold(true);
+            const QFontMetrics title(bold);
+            tooNarrow(text, title.horizontalAdvance(text), box->width());
+            tooNarrow(text + QStringLiteral(" (height)"), title.height(),
+                      box->contentsMargins().top());
+        }
+    }
+    return cut;
+}
+
+// The contrast of two colours as the accessibility guidelines reckon it.
+double luminance(const QColor& c) {
+    const auto channel = [](double v) {
+        v /= 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Labels and text views (the help page, the log) whose words stand out from
+// what is drawn behind them by less than 4.5 : 1: the text's colour against
+// the commonest colour of the control's own picture, as the window is drawn.
+QStringList faintLabels(QWidget* window) {
+    QStringList faint;
+    const QImage picture = window->grab().toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    QList<QWidget*> texts;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (!label->text().trimmed().isEmpty()) texts << label;
+    for (QTextEdit* view : window->findChildren<QTextEdit*>())
+        if (!view->document()->isEmpty()) texts << view->viewport();
+    for (QPlainTextEdit* view : window->findChildren<QPlainTextEdit*>())
+        if (!view->document()->isEmpty()) texts << view->viewport();
+    for (QWidget* label : texts) {
+        if (label->window() != window || !label->isVisibleTo(window)) continue;
+        const bool view = !qobject_cast<QLabel*>(label);
+        const QColor ink = view ? label->parentWidget()->palette().color(QPalette::Text)
+                                : label->palette().color(label->foregroundRole());
+        const QRect r(label->mapTo(window, QPoint(0, 0)) * ratio, label->size() * ratio);
+        std::map<QRgb, int> counts;
+        for (int y = std::max(0, r.top()); y <= std::min(picture.height() - 1, r.bottom()); ++y)
+            for (int x = std::max(0, r.left()); x <= std::min(picture.width() - 1, r.right()); ++x)
+                ++counts[picture.pixel(x, y)];
+        if (counts.empty()) continue;
+        const auto common = std::max_element(counts.begin(), counts.end(),
+                                             [](auto& a, auto& b) { return a.second < b.second; });
+        const QColor ground = QColor::fromRgb(common->first);
+        const double c = contrast(ink, ground);
+        const QString text =
+            view ? QStringLiteral("(its page)") : static_cast<QLabel*>(label)->text();
+        if (c < 4.5)
+            faint << where(view ? label->parentWidget() : label).arg(text) +
+                         QStringLiteral(": %1 on %2, %3 : 1")
+                             .arg(ink.name(), ground.name())
+                             .arg(c, 0, 'f', 2);
+    }
+    return faint;
+}
+
+// A desktop in a dark theme, as a player's desktop hands it to programs.
+QPalette darkDesktop() {
+    QPalette p;
+    const QColor window(0x2B, 0x2B, 0x2B), base(0x1E, 0x1E, 0x1E), text(0xE0, 0xE0, 0xE0);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Window, window);
+        p.setColor(group, QPalette::WindowText, text);
+        p.setColor(group, QPalette::Base, base);
+        p.setColor(group, QPalette::AlternateBase, window);
+        p.setColor(group, QPalette::Text, text);
+        p.setColor(group, QPalette::Button, window);
+        p.setColor(group, QPalette::ButtonText, text);
+        p.setColor(group, QPalette::ToolTipBase, base);
+        p.setColor(group, QPalette::ToolTipText, text);
+        p.setColor(group, QPalette::PlaceholderText, text.darker(150));
+        p.setColor(group, QPalette::Light, window.lighter(150));
+        p.setColor(group, QPalette::Midlight, window.lighter(125));
+        p.setColor(group, QPalette::Mid, window.darker(120));
+        p.setColor(group, QPalette::Dark, window.darker(150));
+        p.setColor(group, QPalette::Shadow, Qt::black);
+    }
+    return p;
+}
+
+using Check = std::function<void(QWidget&)>;
+
+// Opens one of the game's windows on the board of `f`, in a state that
+// fills it, and hands it to `check` while it is open.
+void openWindow(BoardFixture& f, const QString& name, const Check& check) {
+    GameState& s = f.state;
+    Tabla& board = *f.board;
+    const auto atLanding = [&](const QString& window, int player, int fieldNo, int first = 1,
+                               int second = 2, int card = 0) {
+        f.platform.scripts[window] = [&](QDialog& d) { check(d); };
+        f.moveTo(player, fieldNo, first, second, card);
+        f.platform.scripts.remove(window);
+    };
+    if (name == QLatin1String("board")) {
+        f.startGame({QStringLiteral("Anna"), QStringLiteral("Béla"), QStringLiteral("Cili"),
+                     QStringLiteral("Dóra")});
+        for (const auto& [fieldNo, owner] : {std::pair{1, 1}, {5, 2}, {12, 3}, {39, 4}})
+            own(fieldNo, owner);
+        board.game().showOwnerMarks();
+        board.mnu_set_sebesseg_Click();
+        check(board);
+        board.Command2_Click();
+    } else if (name == QLatin1String("names")) {
+        f.choosePlayers({QStringLiteral("Anna"), QStringLiteral("Béla"), QStringLiteral("Cili"),
+                         QStringLiteral("Dóra")});
+        check(*board.playName());
+        board.playName()->Command1->click();
+    } else if (name == QLatin1String("street")) {
+        f.startGame({QStringLiteral("Anna"), QStringLiteral("Béla")});
+        own(21, 2, 2);
+        own(23, 2);
+        own(24, 2, 5);
+        atLanding(QStringLiteral("frm_Telek"), 1, 24);
+    } else if (name == QLatin1String("railway")) {
+        f.startGame({QStringLiteral("Anna"), QStringLiteral("Béla")});
+        own(5, 2);
+        atLanding(QStringLiteral("frm_vasut"), 1, 5);
+    } else if (name == QLatin1String("utility")) {
+        f.startGame({QStringLiteral("Anna"), QStringLiteral("Béla")});
+        own(12, 2);
+        atLanding(QStringLiteral("frm_elektro"), 1, 12, 6, 5);
+    } else if (name == QLatin1String("card")) {
+        f.startGame({QStringLiteral("Anna"), QStringLiteral("Béla")});
+        atLanding(QStringLiteral("frmTip"), 1, 17, 1, 2, 13);
+    } else if (name == QLatin1String("mortgage") || name == QLatin1String("redeem")) {
+        f.startGame({QStringLiteral("Anna"), QStringLiteral("Béla")});
+        // The longest names, a hotel and a mortgaged one among them.
+        own(37, 1, 5);
+        own(39, 1, 3);
+        own(26, 1, 0, true);
+        own(28, 1, 0, true);
+        own(15, 1);
+        frm_Zalog window(board);
+        window.show();
+        if (name == QLatin1String("redeem")) window.op_Zalogbol->click();
+        check(window);
+        window.close();
+    } else if (name == QLatin1String("trade")) {
+        f.startGame({QStringLiteral("Anna"), QStringLiteral("Béla"), QStringLiteral("Cili")});
+        own(37, 2, 5);
+        own(39, 2, 3);
+        own(26, 2, 0, true);
+        own(15, 2);
+        frm_AdVet window(board);
+        window.show();
+        window.Op_PlayerElado[2]->click();
+        window.Op_PlayerVevo[3]->click();
+        window.ListView1->clickRow(1);
+        check(window);
+        window.close();
+    } else if (name == QLatin1String("player-info")) {
+        f.startGame({QStringLiteral("Anna"), QStringLiteral("Béla")});
+        own(39, 2, 5);
+        s.players[2].freeCards = 1;
+        frm_play_info window(board, 2);
+        window.show();
+        check(window);
+    } else if (name == QLatin1String("save") || name == QLatin1String("load")) {
+        f.startGame({QStringLiteral("Anna"), QStringLiteral("Béla")});
+        SaveSlotRecord saved;
+        saved.slot[0] = {QStringLiteral("Vasárnapi parti"), savePlayPath(0),
+                         QStringLiteral("2026.12.06 - 17:42:10")};
+        saved.slot[2] = {QStringLiteral("Nagy csata"), savePlayPath(2),
+                         QStringLiteral("2026.12.12 - 21:03:55")};
+        if (name == QLatin1String("save")) {
+            frm_FileMent window(board, saved);
+            window.show();
+            check(window);
+        } else {
+            frm_FileBetolt window(board, saved);
+            window.show();
+            check(window);
+        }
+    } else if (name == QLatin1String("help")) {
+        frm_Help window(board, &board);
+        window.show();
+        check(window);
+    } else if (name == QLatin1String("log")) {
+        f.startGame({QStringLiteral("Anna"), QStringLiteral("Béla")});
+        f.roll(1, 2);
+        board.mnu_Naplo_Click();
+        check(*board.naploPanel());
+        // Beside the board, not over its fields: every screen here has the
+        // room.
+        const QRect fields = board.boardOnScreen();
+        const QRect log = board.naploPanel()->frameGeometry();
+        QVERIFY2(!log.intersects(fields),
+                 qPrintable(QStringLiteral("the log at %1,%2 %3x%4 over the board at %5,%6 %7x%8")
+                                .arg(log.x())
+                                .arg(log.y())
+                                .arg(log.width())
+                                .arg(log.height())
+                                .arg(fields.x())
+                                .arg(fields.y())
+                                .arg(fields.width())
+                                .arg(fields.height())));
+        board.mnu_Naplo_Click();
+    } else if (name == QLatin1String("statistics")) {
+        f.startGame({QStringLiteral("Anna"), QStringLiteral("Béla")});
+        f.roll(1, 2);
+        f.platform.scripts[QStringLiteral("frm_Statisztika")] = [&](QDialog& d) { check(d); };
+        board.mnu_Statisztika_Click();
+    } else if (name == QLatin1String("offer")) {
+        f.startGame({QStringLiteral("Anna"), QStringLiteral("Béla")});
+        s.players[2].seat = SeatAdvanced;
+        own(1, 2);
+        own(3, 1);
+        const Deal swap{2, {{1, 2, 1, 300}, {3, 1, 2, 0}}};
+        frm_Ajanlat window(board, 1, swap);
+        window.show();
+        check(window);
+        s.players[2].seat = SeatPerson;
+    } else if (name == QLatin1String("manual-dice")) {
+        f.startGame({QStringLiteral("Anna"), QStringLiteral("Béla")});
+        frm_HandPlay window(board);
+        window.show();
+        check(window);
+    } else if (name == QLatin1String("jail")) {
+        f.startGame({QStringLiteral("Anna"), QStringLiteral("Béla")});
+        s.players[1].jailRounds = 2;
+        s.players[1].freeCards = 1;
+        frm_borton window(board);
+        window.show();
+        check(window);
+    } else if (name == QLatin1String("bankrupt")) {
+        f.startGame({QStringLiteral("Anna"), QStringLiteral("Béla")});
+        frm_csod window(board);
+        window.show();
+        check(window);
+    } else if (name == QLatin1String("game-over")) {
+        f.startGame({QStringLiteral("Anna"), QStringLiteral("Béla")});
+        s.players[2].active = 0;
+        frm_vege window(board);
+        window.show();
+        check(window);
+    } else if (name == QLatin1String("join")) {
+        JoinDialog window(&board, 4660);
+        window.show();
+        check(window);
+    } else {
+        QFAIL(qPrintable(QStringLiteral("no such window: ") + name));
+    }
+}
+
+const char* const Windows[] = {
+    "board",      "names", "street",      "railway", "utility",  "card",      "mortgage",
+    "redeem",     "trade", "player-info", "save",    "load",     "help",      "log",
+    "statistics", "offer", "manual-dice", "jail",    "bankrupt", "game-over", "join"};
+
+// The board on screen `screen`, at the size it first opens there or
+// maximised.
+void putBoard(Tabla& board, int screen, bool maximised) {
+    QScreen* target = QGuiApplication::screens().value(screen);
+    QVERIFY(target);
+    board.showNormal();
+    board.move(target->availableGeometry().topLeft() + QPoint(10, 10));
+    QTRY_COMPARE(board.screen(), target);
+    if (maximised) {
+        board.showMaximized();
+    } else {
+        board.placeOnScreen({});
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TestLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void textsFit_data();
+    void textsFit();
+    void readableOnADarkDesktop_data();
+    void readableOnADarkDesktop();
+};
+
+void TestLayout::initTestCase() {
+    QCOMPARE(QGuiApplication::screens().size(), int(std::size(Screens)));
+}
+
+void TestLayout::textsFit_data() {
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<bool>("maximised");
+    QTest::addColumn<QString>("window");
+    for (int screen = 0; screen < int(std::size(Screens)); ++screen)
+        for (const bool maximised : {false, true})
+            for (const char* window : Windows)
+                QTest::addRow("%s %s %s", Screens[screen].name, maximised ? "maximised" : "first",
+                              window)
+                    << screen << maximised << QString::fromLatin1(window);
+}
+
+void TestLayout::textsFit() {
+    QFETCH(int, screen);
+    QFETCH(bool, maximised);
+    QFETCH(QString, window);
+    // A desktop's scale factor makes a small screen smaller still: the
+    // board is never shown smaller than its own size, which such a screen
+    // cannot hold.
+    const QSize room = QGuiApplication::screens().at(screen)->availableGeometry().size();
+    if (room.height() < twipsToPixels(BoardHeightTwips) + 60)
+        QSKIP("the board at its own size is larger than this screen");
+    BoardFixture f;
+    f.checkLeftovers = false;
+    putBoard(*f.board, screen, maximised);
+    QStringList cut;
+    bool seen = false;
+    openWindow(f, window, [&](QWidget& w) {
+        seen = true;
+        cut += cutTexts(&w);
+        // Nothing of it off the screen it stands on.
+        const QRect area = f.board->screen()->availableGeometry();
+        if (w.isWindow() && !area.contains(w.frameGeometry()))
+            cut << QStringLiteral("the window at %1,%2 %3x%4 out of the screen %5,%6 %7x%8")
+                       .arg(w.frameGeometry().x())
+                       .arg(w.frameGeometry().y())
+                       .arg(w.frameGeometry().width())
+                       .arg(w.frameGeometry().height())
+                       .arg(area.x())
+                       .arg(area.y())
+                       .arg(area.width())
+                       .arg(area.height());
+    });
+    QVERIFY(seen);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n  "))));
+}
+
+void TestLayout::readableOnADarkDesktop_data() {
+    QTest::addColumn<QString>("window");
+    for (const char* window : Windows)
+        QTest::addRow("%s", window) << QString::fromLatin1(window);
+}
+
+void TestLayout::readableOnADarkDesktop() {
+    QFETCH(QString, window);
+    const QPalette before = QApplication::palette();
+    // As the program starts on a dark desktop.
+    QApplication::setPalette(darkDesktop());
+    setUpApplication(*qApp);
+    BoardFixture f;
+    f.checkLeftovers = false;
+    putBoard(*f.board, 1, false);
+    QStringList faint;
+    openWindow(f, window, [&](QWidget& w) { faint += faintLabels(&w); });
+    QApplication::setPalette(before);
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("\n  "))));
+}
+
+// Screens of the sizes the table names, before the application starts.
+int main(int argc, char** argv) {
+    QTemporaryFile config(QDir::tempPath() + QStringLiteral("/zv-screens-XXXXXX.json"));
+    if (!config.open()) return 2;
+    QByteArray screens;
+    int x = 0;
+    for (const ScreenSize& s : Screens) {
+        if (!screens.isEmpty()) screens += ',';
+        screens += QStringLiteral("{\"name\":\"%1\",\"x\":%2,\"y\":0,\"width\":%3,\"height\":%4,"
+                                  "\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}")
+                       .arg(QString::fromLatin1(s.name))
+                       .arg(x)
+                       .arg(s.width)
+                       .arg(s.height)
+                       .toUtf8();
+        x += s.width;
+    }
+    config.write("{\"screens\":[" + screens + "]}");
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+    QApplication app(argc, argv);
+    setUpApplication(app);
+    TestLayout test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_layout.moc"

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 // The build says how an installed game is laid out and what the desktop
 // knows it by.
@@ -49,8 +50,8 @@ Tabla& GameProgram::board() {
     return m_assembly->board();
 }
 
-std::unique_ptr<GameProgram> GameProgram::open(QApplication& app) {
-    setUpApplication(app);
+std::unique_ptr<GameProgram> GameProgram::open(QApplication& app, const LaunchOptions& options) {
+    QCoreApplication::setApplicationVersion(programVersion());
     const QString bin = QCoreApplication::applicationDirPath();
     InstallLayout layout;
 #ifdef ZV_INSTALLED_DATA
@@ -69,6 +70,7 @@ std::unique_ptr<GameProgram> GameProgram::open(QApplication& app) {
     std::unique_ptr<GameProgram> program(new GameProgram);
     QtPlatform& platform = program->m_platform;
     const ProgramFolders folders = findProgramFolders(bin, layout);
+    setUpApplication(app, {QDir(folders.program).filePath(QStringLiteral("translations"))});
     platform.setProgramFolder(folders.program);
     // The sound and print modules: beside the program in a build, in the
     // library folder when installed.
@@ -79,7 +81,9 @@ std::unique_ptr<GameProgram> GameProgram::open(QApplication& app) {
     platform.setModuleFolders(modules);
     // A game started from the desktop's menu would otherwise run in the
     // home folder: it runs in the player's game folder, wherever it starts.
-    if (!enterGameFolder(platform, defaultGameFolder(), folders.seed)) return nullptr;
+    const QString gameFolder =
+        options.gameFolder.isEmpty() ? defaultGameFolder() : options.gameFolder;
+    if (!enterGameFolder(platform, gameFolder, folders.seed)) return nullptr;
     // A save cut short when the game last ran is finished or forgotten now.
     tidyGameFolder(platform);
 
@@ -90,6 +94,10 @@ std::unique_ptr<GameProgram> GameProgram::open(QApplication& app) {
     board.setQuickComputers(settings.value(QStringLiteral("tabla/gepi_lepesek")).toString() ==
                             QStringLiteral("gyors"));
     board.setComputerOffers(settings.value(QStringLiteral("tabla/gepi_ajanlatok"), true).toBool());
+    board.setFullScreenOn(settings.value(QStringLiteral("tabla/teljes_kepernyo")).toBool());
+    board.settingsFile = QDir::toNativeSeparators(settings.fileName());
+    if (options.join)
+        QTimer::singleShot(0, &board, [&board, join = *options.join] { board.openJoinDialog(join); });
     QObject::connect(&board, &Tabla::joinRequested, &board,
                      [program = program.get()](const JoinRequest& request) {
                          program->join(request);
@@ -100,6 +108,7 @@ std::unique_ptr<GameProgram> GameProgram::open(QApplication& app) {
                                                                     ? QStringLiteral("gyors")
                                                                     : QStringLiteral("kovetheto"));
         settings.setValue(QStringLiteral("tabla/gepi_ajanlatok"), board.computerOffers());
+        settings.setValue(QStringLiteral("tabla/teljes_kepernyo"), board.fullScreenOn());
         settings.sync();
     });
     return program;

@@ -53,6 +53,18 @@ target_compile_definitions(zorvanta_program PRIVATE
 
 install(TARGETS zorvanta RUNTIME DESTINATION ${ZV_INSTALL_BINDIR})
 install(TARGETS zorvanta_sound zorvanta_print zorvanta_chart LIBRARY DESTINATION ${ZV_INSTALL_MODULES})
+# Stripped for a package (CPack, `cmake --install --strip`) as Debian strips
+# its own: without the compiler's name and notes either.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(file ${ZV_INSTALL_BINDIR}/$<TARGET_FILE_NAME:zorvanta>
+                 ${ZV_INSTALL_MODULES}/$<TARGET_FILE_NAME:zorvanta_sound>
+                 ${ZV_INSTALL_MODULES}/$<TARGET_FILE_NAME:zorvanta_print>
+                 ${ZV_INSTALL_MODULES}/$<TARGET_FILE_NAME:zorvanta_chart>)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\")
+    endforeach()
+  endif()")
 
 # Every delivered file, from the lists, keeping a subfolder it has under its
 # destination. `listed` gets the paths as installed, for the tests.

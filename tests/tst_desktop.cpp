@@ -163,7 +163,7 @@ void TestDesktop::aboutWindow() {
     f.board->mnu_Nevjegy->trigger();
     QVERIFY(closed);
     QCOMPARE(shown.value(0), QString("Zorvanta"));
-    QCOMPARE(shown.value(1), programVersion() + ". változat");
+    QCOMPARE(shown.value(1), "Változat: " + programVersion());
     QVERIFY(shown.value(2).contains(frm_Nevjegy::licence()));
     QCOMPARE(frm_Nevjegy::licence(), QString(ZV_LICENSE));
     // Where the game's files are: the game folder it runs in, the settings,

@@ -47,7 +47,7 @@ frm_Nevjegy::frm_Nevjegy(const AboutFacts& facts, QWidget* parent) : QDialog(par
     big.setBold(true);
     lb_Nev->setFont(big);
     lb_Valtozat = label(this, QStringLiteral("lb_Valtozat"),
-                        QStringLiteral("%1. változat").arg(facts.version));
+                        QStringLiteral("Változat: %1").arg(facts.version));
     lb_Leiras = label(this, QStringLiteral("lb_Leiras"),
                       QStringLiteral("Ingatlanos társasjáték két-négy játékosnak: egy gépen, "
                                      "a számítógép ellen vagy hálózaton."));
@@ -82,6 +82,8 @@ frm_Nevjegy::frm_Nevjegy(const AboutFacts& facts, QWidget* parent) : QDialog(par
     text->addWidget(lb_Licenc);
     text->addSpacing(8);
     text->addWidget(lb_Fajlok);
+    // Room to spare goes under the texts, not between them.
+    text->addStretch(1);
     auto* grid = new QGridLayout(this);
     grid->addWidget(icon, 0, 0);
     grid->addLayout(text, 0, 1);

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -160,6 +161,16 @@ void TestDesktop::aboutWindow() {
     };
     QVERIFY(f.board->mnu_help->actions().contains(f.board->mnu_Nevjegy));
     QCOMPARE(f.board->mnu_Nevjegy->text(), QString("&Névjegy"));
+    // Every item of the menus it joins has an access key of its own.
+    for (QMenu* menu : {f.board->mnu_help, f.board->mnu_stup}) {
+        QSet<QKeySequence> keys;
+        for (const QAction* item : menu->actions()) {
+            if (item->isSeparator()) continue;
+            const QKeySequence key = QKeySequence::mnemonic(item->text());
+            QVERIFY2(!key.isEmpty() && !keys.contains(key), qPrintable(item->text()));
+            keys.insert(key);
+        }
+    }
     f.board->mnu_Nevjegy->trigger();
     QVERIFY(closed);
     QCOMPARE(shown.value(0), QString("Zorvanta"));
@@ -180,22 +191,6 @@ void TestDesktop::fullScreenAndQuitKeys() {
     b.show();
     b.setWindowState(Qt::WindowMaximized);
     QVERIFY(f.activateBoard());
-    QCOMPARE(b.mnu_TeljesKepernyo->shortcut(), QKeySequence(Qt::Key_F11));
-    QVERIFY(b.mnu_stup->actions().contains(b.mnu_TeljesKepernyo));
-    QTest::keyClick(&b, Qt::Key_F11);
-    QVERIFY(b.fullScreenOn());
-    QVERIFY(b.mnu_TeljesKepernyo->isChecked());
-    // Back as it was, maximised.
-    QTest::keyClick(&b, Qt::Key_F11);
-    QVERIFY(!b.fullScreenOn());
-    QVERIFY(!b.mnu_TeljesKepernyo->isChecked());
-    QVERIFY(b.windowState().testFlag(Qt::WindowMaximized));
-    // The menu item; and the check mark follows a full screen the desktop
-    // ended by itself.
-    b.mnu_TeljesKepernyo->trigger();
-    QVERIFY(b.fullScreenOn());
-    b.setWindowState(b.windowState() & ~Qt::WindowFullScreen);
-    QVERIFY(!b.mnu_TeljesKepernyo->isChecked());
 
     // Ctrl+Q is "Kilép", with its question; No leaves the game running.
     QCOMPARE(b.mnu_end->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -204,6 +199,34 @@ void TestDesktop::fullScreenAndQuitKeys() {
     QCOMPARE(f.platform.messages.size(), 1);
     QCOMPARE(f.platform.lastMessage().title, QString(" Kilépés "));
     QCOMPARE(f.platform.exits, 0);
+    QVERIFY(b.isVisible());
+
+    QCOMPARE(b.mnu_TeljesKepernyo->shortcut(), QKeySequence(Qt::Key_F11));
+    QVERIFY(b.mnu_stup->actions().contains(b.mnu_TeljesKepernyo));
+    const auto windowType = [&b] { return b.windowFlags() & Qt::WindowType_Mask; };
+    QCOMPARE(windowType(), Qt::Tool);
+    QTest::keyClick(&b, Qt::Key_F11);
+    QVERIFY(b.fullScreenOn());
+    QVERIFY(b.mnu_TeljesKepernyo->isChecked());
+    // A window manager puts no tool window over the whole screen.
+    QCOMPARE(windowType(), Qt::Window);
+    QVERIFY(b.isVisible());
+    // Back as it was, maximised and a tool window. (The offscreen platform
+    // tells no new activation of the window shown again, so its keys stop
+    // here: the menu item.)
+    b.mnu_TeljesKepernyo->trigger();
+    QVERIFY(!b.fullScreenOn());
+    QVERIFY(!b.mnu_TeljesKepernyo->isChecked());
+    QVERIFY(b.windowState().testFlag(Qt::WindowMaximized));
+    QCOMPARE(windowType(), Qt::Tool);
+    QVERIFY(b.isVisible());
+    // The check mark follows a full screen the desktop ended by itself, and
+    // the board is its tool window again.
+    b.mnu_TeljesKepernyo->trigger();
+    QVERIFY(b.fullScreenOn());
+    b.setWindowState(b.windowState() & ~Qt::WindowFullScreen);
+    QVERIFY(!b.mnu_TeljesKepernyo->isChecked());
+    QTRY_COMPARE(windowType(), Qt::Tool);
     QVERIFY(b.isVisible());
 }
 

@@ -327,7 +327,7 @@ void Tabla::buildMenus() {
     connect(mnu_Naplo, &QAction::triggered, this, &Tabla::mnu_Naplo_Click);
     connect(mnu_Statisztika, &QAction::triggered, this, &Tabla::mnu_Statisztika_Click);
     mnu_TeljesKepernyo = item(mnu_stup, QStringLiteral("mnu_TeljesKepernyo"),
-                              QStringLiteral("&Teljes képernyő"), Qt::Key_F11);
+                              QStringLiteral("Teljes ké&pernyő"), Qt::Key_F11);
     mnu_TeljesKepernyo->setCheckable(true);
     connect(mnu_TeljesKepernyo, &QAction::triggered, this, &Tabla::mnu_TeljesKepernyo_Click);
 

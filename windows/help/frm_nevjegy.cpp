@@ -91,6 +91,8 @@ frm_Nevjegy::frm_Nevjegy(const AboutFacts& facts, QWidget* parent) : QDialog(par
     grid->setColumnStretch(1, 1);
     grid->setHorizontalSpacing(18);
     setMinimumWidth(520);
+    // Its own size before it shows: the board grows it from there.
+    adjustSize();
 }
 
 } // namespace zv

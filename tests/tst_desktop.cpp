@@ -175,7 +175,7 @@ void TestDesktop::aboutWindow() {
     QVERIFY(closed);
     QCOMPARE(shown.value(0), QString("Zorvanta"));
     QCOMPARE(shown.value(1), "Változat: " + programVersion());
-    QVERIFY(shown.value(2).contains(frm_Nevjegy::licence()));
+    QVERIFY(shown.value(2).contains(QString(frm_Nevjegy::licence()).replace('-', QChar(0x2011))));
     QCOMPARE(frm_Nevjegy::licence(), QString(ZV_LICENSE));
     // Where the game's files are: the game folder it runs in, the settings,
     // the delivered files.

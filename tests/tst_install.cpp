@@ -419,9 +419,10 @@ void TestInstall::packageIsClean() {
     if (debs.isEmpty()) QSKIP("no package of this version: scripts/package builds one");
     const QString deb = QDir(QStringLiteral(ZV_SOURCE_DIR)).filePath(debs.first());
     QByteArray output;
-    run(lintian, {QStringLiteral("--pedantic"), deb}, &output);
+    // Exit code 0: lintian ran through and found no error.
+    const int code = run(lintian, {QStringLiteral("--pedantic"), deb}, &output);
     const QStringList found = notes(output, {"E: ", "W: "});
-    QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+    QVERIFY2(code == 0 && found.isEmpty(), output.constData());
     QByteArray contents;
     QCOMPARE(run(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), deb}, &contents), 0);
     for (const char* file : {"./usr/games/zorvanta", "./usr/share/man/man6/zorvanta.6.gz",

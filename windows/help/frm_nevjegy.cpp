@@ -23,7 +23,10 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text) {
 
 // A path as the player can select and copy it; a missing one says so.
 QString pathLine(const QString& caption, const QString& path) {
-    return QStringLiteral("<tr><td style='padding-right:12px'>%1</td><td><tt>%2</tt></td></tr>")
+    // A path is never broken over lines: the window is as wide as the
+    // longest, and the paragraphs above fill that width.
+    return QStringLiteral("<tr><td style='padding-right:12px; white-space:nowrap'>%1</td>"
+                          "<td style='white-space:nowrap'><tt>%2</tt></td></tr>")
         .arg(caption, path.isEmpty() ? QStringLiteral("(nincs)") : path.toHtmlEscaped());
 }
 
@@ -56,7 +59,8 @@ frm_Nevjegy::frm_Nevjegy(const AboutFacts& facts, QWidget* parent) : QDialog(par
         QStringLiteral("Szabad szoftver: a GNU General Public License 3. vagy bármely későbbi "
                        "változata szerint terjeszthető és módosítható (%1), mindenféle "
                        "garancia nélkül.<br>Szerzők: a Zorvanta fejlesztői.")
-            .arg(licence()));
+            // Its name is never broken at a hyphen.
+            .arg(licence().replace(QLatin1Char('-'), QChar(0x2011))));
     lb_Licenc->setTextFormat(Qt::RichText);
     lb_Fajlok = label(this, QStringLiteral("lb_Fajlok"),
                       QStringLiteral("<b>A játék fájljai</b><table>") +
@@ -90,9 +94,10 @@ frm_Nevjegy::frm_Nevjegy(const AboutFacts& facts, QWidget* parent) : QDialog(par
     grid->addWidget(buttons, 1, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setHorizontalSpacing(18);
-    setMinimumWidth(520);
-    // Its own size before it shows: the board grows it from there.
-    adjustSize();
+    // Its size follows its texts, also when the board grows its letters.
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    for (QLabel* wrapped : {lb_Leiras, lb_Licenc})
+        wrapped->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
 }
 
 } // namespace zv

@@ -115,17 +115,22 @@ install(FILES ${CMAKE_SOURCE_DIR}/docs/board.png DESTINATION ${ZV_INSTALL_DATA}/
 # no name or time in the header, so a build gives the same bytes again);
 # the licence as Debian reads it, and what lintian is told about the
 # package's data.
+# The page in English, and in Hungarian as the game speaks.
 set(ZV_MAN_PAGE ${ZV_DESKTOP_DIR}/zorvanta.6)
+set(ZV_MAN_PAGE_HU ${ZV_DESKTOP_DIR}/hu/zorvanta.6)
 configure_file(${CMAKE_SOURCE_DIR}/data/man/zorvanta.6.in ${ZV_MAN_PAGE} @ONLY)
-set(ZV_PACKAGE_DOCS ${ZV_MAN_PAGE}.gz ${ZV_DESKTOP_DIR}/changelog.gz)
+configure_file(${CMAKE_SOURCE_DIR}/data/man/zorvanta.hu.6.in ${ZV_MAN_PAGE_HU} @ONLY)
+set(ZV_PACKAGE_DOCS ${ZV_MAN_PAGE}.gz ${ZV_MAN_PAGE_HU}.gz ${ZV_DESKTOP_DIR}/changelog.gz)
 add_custom_command(
   OUTPUT ${ZV_PACKAGE_DOCS}
   COMMAND gzip -9nc ${ZV_MAN_PAGE} > ${ZV_MAN_PAGE}.gz
+  COMMAND gzip -9nc ${ZV_MAN_PAGE_HU} > ${ZV_MAN_PAGE_HU}.gz
   COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/data/debian/changelog > ${ZV_DESKTOP_DIR}/changelog.gz
-  DEPENDS ${ZV_MAN_PAGE} ${CMAKE_SOURCE_DIR}/data/debian/changelog
+  DEPENDS ${ZV_MAN_PAGE} ${ZV_MAN_PAGE_HU} ${CMAKE_SOURCE_DIR}/data/debian/changelog
   COMMENT "Compressing the manual page and the changelog")
 add_custom_target(package_docs ALL DEPENDS ${ZV_PACKAGE_DOCS})
 install(FILES ${ZV_MAN_PAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${ZV_MAN_PAGE_HU}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/hu/man6)
 install(FILES ${ZV_DESKTOP_DIR}/changelog.gz ${CMAKE_SOURCE_DIR}/data/debian/copyright
         DESTINATION ${ZV_INSTALL_DOC})
 install(FILES ${CMAKE_SOURCE_DIR}/data/debian/lintian-overrides
@@ -170,7 +175,7 @@ function(zv_install_test_setup)
     ZV_INSTALL_BINDIR="${ZV_INSTALL_BINDIR}"
     ZV_EXECUTABLE_PATH="${ZV_EXECUTABLE_PATH}"
     ZV_INSTALL_DOC="${ZV_INSTALL_DOC}"
-    ZV_INSTALL_MAN6="${CMAKE_INSTALL_MANDIR}/man6"
+    ZV_INSTALL_MANDIR="${CMAKE_INSTALL_MANDIR}"
     ZV_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     ZV_PROJECT_VERSION="${PROJECT_VERSION}"
     ZV_LICENSE="${ZORVANTA_LICENSE}"

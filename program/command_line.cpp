@@ -80,17 +80,28 @@ QString helpText() {
 // its arguments ("-platform offscreen", "-style Fusion").
 bool isDisplayOption(const QString& name) {
     static const QStringList names{
-        QStringLiteral("platform"),   QStringLiteral("platformpluginpath"),
-        QStringLiteral("platformtheme"), QStringLiteral("plugin"),
-        QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowtitle"),
-        QStringLiteral("qwindowicon"), QStringLiteral("display"),
-        QStringLiteral("geometry"),   QStringLiteral("style"),
-        QStringLiteral("stylesheet"), QStringLiteral("session"),
-        QStringLiteral("reverse"),    QStringLiteral("widgetcount"),
-        QStringLiteral("nograb"),     QStringLiteral("dograb"),
-        QStringLiteral("sync"),       QStringLiteral("name"),
-        QStringLiteral("title"),      QStringLiteral("visual"),
-        QStringLiteral("qmljsdebugger"), QStringLiteral("testability"),
+        QStringLiteral("platform"),
+        QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"),
+        QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"),
+        QStringLiteral("qwindowtitle"),
+        QStringLiteral("qwindowicon"),
+        QStringLiteral("display"),
+        QStringLiteral("geometry"),
+        QStringLiteral("style"),
+        QStringLiteral("stylesheet"),
+        QStringLiteral("session"),
+        QStringLiteral("reverse"),
+        QStringLiteral("widgetcount"),
+        QStringLiteral("nograb"),
+        QStringLiteral("dograb"),
+        QStringLiteral("sync"),
+        QStringLiteral("name"),
+        QStringLiteral("title"),
+        QStringLiteral("visual"),
+        QStringLiteral("qmljsdebugger"),
+        QStringLiteral("testability"),
     };
     return names.contains(name);
 }
@@ -147,9 +158,10 @@ CommandLine readCommandLine(const QStringList& arguments) {
     if (parser.isSet(QStringLiteral("join"))) {
         line.options.join = readJoinAddress(parser.value(QStringLiteral("join")));
         if (!line.options.join)
-            return failed(QStringLiteral("a --join után CÍM:PORT kell (például 192.168.1.20:47300), "
-                                         "nem ez: ") +
-                          parser.value(QStringLiteral("join")));
+            return failed(
+                QStringLiteral("a --join után CÍM:PORT kell (például 192.168.1.20:47300), "
+                               "nem ez: ") +
+                parser.value(QStringLiteral("join")));
     }
     return line;
 }

@@ -13,10 +13,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSet>
-#include <QLineEdit>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -61,17 +61,17 @@ void TestDesktop::commandLine_data() {
     using A = CommandLine::Action;
     const QString here = QDir::currentPath();
     QTest::newRow("nothing") << QStringList{} << A::Play << QString() << QString() << false;
-    QTest::newRow("help") << QStringList{"--help"} << A::Print << "--game-folder MAPPA"
-                          << QString() << false;
+    QTest::newRow("help") << QStringList{"--help"} << A::Print << "--game-folder MAPPA" << QString()
+                          << false;
     QTest::newRow("-h") << QStringList{"-h"} << A::Print << "Használat: zorvanta" << QString()
                         << false;
     QTest::newRow("version") << QStringList{"--version"} << A::Print
-                             << "Zorvanta " + programVersion() + "\n" << QString() << false;
+                             << "Zorvanta " + programVersion() + "\n"
+                             << QString() << false;
     QTest::newRow("-v") << QStringList{"-v"} << A::Print << "Zorvanta " << QString() << false;
     // Help and version answer whatever else is wrong.
-    QTest::newRow("help over a fault")
-        << QStringList{"--bogus", "--join", "x", "-h"} << A::Print << "--join CÍM:PORT"
-        << QString() << false;
+    QTest::newRow("help over a fault") << QStringList{"--bogus", "--join", "x", "-h"} << A::Print
+                                       << "--join CÍM:PORT" << QString() << false;
     QTest::newRow("game folder") << QStringList{"--game-folder", "/tmp/zv-game"} << A::Play
                                  << QString() << "/tmp/zv-game" << false;
     QTest::newRow("game folder, relative")
@@ -80,17 +80,16 @@ void TestDesktop::commandLine_data() {
     QTest::newRow("game folder, empty")
         << QStringList{"--game-folder", ""} << A::Fail << "a --game-folder után egy mappa kell"
         << QString() << false;
-    QTest::newRow("unknown") << QStringList{"--bogus"} << A::Fail
-                             << "ismeretlen kapcsoló: --bogus" << QString() << false;
+    QTest::newRow("unknown") << QStringList{"--bogus"} << A::Fail << "ismeretlen kapcsoló: --bogus"
+                             << QString() << false;
     QTest::newRow("Qt's own") << QStringList{"-platform", "offscreen"} << A::Fail << QString()
                               << QString() << true;
     QTest::newRow("Qt's and an unknown")
-        << QStringList{"-style", "Fusion", "--bogus"} << A::Fail << QString() << QString()
-        << false;
-    QTest::newRow("value missing") << QStringList{"--join"} << A::Fail
-                                   << "hiányzik az érték: --join" << QString() << false;
-    QTest::newRow("not an address") << QStringList{"--join", "gazda"} << A::Fail
-                                    << "nem ez: gazda" << QString() << false;
+        << QStringList{"-style", "Fusion", "--bogus"} << A::Fail << QString() << QString() << false;
+    QTest::newRow("value missing")
+        << QStringList{"--join"} << A::Fail << "hiányzik az érték: --join" << QString() << false;
+    QTest::newRow("not an address")
+        << QStringList{"--join", "gazda"} << A::Fail << "nem ez: gazda" << QString() << false;
     QTest::newRow("a stray word") << QStringList{"mentes.dat"} << A::Fail
                                   << "fölösleges argumentum: mentes.dat" << QString() << false;
 }
@@ -121,17 +120,28 @@ void TestDesktop::joinAddress_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("address"); // empty: refused
     QTest::addColumn<int>("port");
-    QTest::newRow("IPv4") << "192.168.1.20:47300" << "192.168.1.20" << 47300;
-    QTest::newRow("name") << "gep.otthon:1" << "gep.otthon" << 1;
-    QTest::newRow("IPv6") << "[fe80::1%eth0]:65535" << "fe80::1%eth0" << 65535;
-    QTest::newRow("IPv6 bare") << "::1:47300" << "" << 0;
-    QTest::newRow("no port") << "192.168.1.20" << "" << 0;
-    QTest::newRow("port 0") << "gep:0" << "" << 0;
-    QTest::newRow("port too large") << "gep:65536" << "" << 0;
-    QTest::newRow("port wraps") << "gep:4294967297" << "" << 0;
-    QTest::newRow("port not a number") << "gep:12a" << "" << 0;
-    QTest::newRow("no address") << ":47300" << "" << 0;
-    QTest::newRow("empty brackets") << "[]:47300" << "" << 0;
+    QTest::newRow("IPv4") << "192.168.1.20:47300"
+                          << "192.168.1.20" << 47300;
+    QTest::newRow("name") << "gep.otthon:1"
+                          << "gep.otthon" << 1;
+    QTest::newRow("IPv6") << "[fe80::1%eth0]:65535"
+                          << "fe80::1%eth0" << 65535;
+    QTest::newRow("IPv6 bare") << "::1:47300"
+                               << "" << 0;
+    QTest::newRow("no port") << "192.168.1.20"
+                             << "" << 0;
+    QTest::newRow("port 0") << "gep:0"
+                            << "" << 0;
+    QTest::newRow("port too large") << "gep:65536"
+                                    << "" << 0;
+    QTest::newRow("port wraps") << "gep:4294967297"
+                                << "" << 0;
+    QTest::newRow("port not a number") << "gep:12a"
+                                       << "" << 0;
+    QTest::newRow("no address") << ":47300"
+                                << "" << 0;
+    QTest::newRow("empty brackets") << "[]:47300"
+                                    << "" << 0;
 }
 
 void TestDesktop::joinAddress() {

@@ -106,6 +106,7 @@ private slots:
     void everyDeliveredFileInstalled();
     void commandLineWithoutDisplay_data();
     void commandLineWithoutDisplay();
+    void manualPage_data();
     void manualPage();
     void copyrightAndChangelog();
     void packageIsClean();
@@ -341,14 +342,26 @@ void TestInstall::commandLineWithoutDisplay() {
     }
 }
 
+void TestInstall::manualPage_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("heading"); // of the options
+    QTest::newRow("English") << QStringLiteral(ZV_INSTALL_MANDIR "/man6/zorvanta.6.gz")
+                             << QStringLiteral(".SH OPTIONS");
+    QTest::newRow("Hungarian") << QStringLiteral(ZV_INSTALL_MANDIR "/hu/man6/zorvanta.6.gz")
+                               << QStringLiteral(".SH KAPCSOLÓK");
+}
+
 void TestInstall::manualPage() {
-    const QString path = m_prefix.filePath(QStringLiteral(ZV_INSTALL_MAN6 "/zorvanta.6.gz"));
+    QFETCH(QString, page);
+    QFETCH(QString, heading);
+    const QString path = m_prefix.filePath(page);
     QVERIFY(QFileInfo(path).isFile());
-    const QString page = gunzipped(path);
-    QVERIFY(page.contains(QStringLiteral(".TH ZORVANTA 6 ")));
-    QVERIFY(page.contains(QStringLiteral("\"Zorvanta " ZV_PROJECT_VERSION "\"")));
+    const QString text = gunzipped(path);
+    QVERIFY(text.contains(QStringLiteral(".TH ZORVANTA 6 ")));
+    QVERIFY(text.contains(QStringLiteral("\"Zorvanta " ZV_PROJECT_VERSION "\"")));
+    QVERIFY(text.contains(heading));
     // Every option of the command line, as the page spells it.
-    QString plain = page;
+    QString plain = text;
     plain.replace(QStringLiteral("\\-"), QStringLiteral("-"));
     for (const OptionHelp& option : commandLineOptions())
         for (const QString& name : option.names)
@@ -418,6 +431,10 @@ void TestInstall::packageIsClean() {
             .entryList({QStringLiteral("zorvanta_" ZV_PROJECT_VERSION "_*.deb")}, QDir::Files);
     if (debs.isEmpty()) QSKIP("no package of this version: scripts/package builds one");
     const QString deb = QDir(QStringLiteral(ZV_SOURCE_DIR)).filePath(debs.first());
+    // One made before this build's program may lack what the build has.
+    const QFileInfo built(QStringLiteral(ZV_PROGRAM_DIR "/zorvanta"));
+    if (QFileInfo(deb).lastModified() < built.lastModified())
+        QSKIP("the package is older than this build: scripts/package builds a new one");
     QByteArray output;
     // Exit code 0: lintian ran through and found no error.
     const int code = run(lintian, {QStringLiteral("--pedantic"), deb}, &output);
@@ -426,6 +443,7 @@ void TestInstall::packageIsClean() {
     QByteArray contents;
     QCOMPARE(run(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), deb}, &contents), 0);
     for (const char* file : {"./usr/games/zorvanta", "./usr/share/man/man6/zorvanta.6.gz",
+                             "./usr/share/man/hu/man6/zorvanta.6.gz",
                              "./usr/share/doc/zorvanta/copyright",
                              "./usr/share/zorvanta/translations/qtbase_hu.qm"})
         QVERIFY2(contents.contains(file), file);

@@ -5,6 +5,7 @@
 #include "fixture.h"
 #include "program/command_line.h"
 #include "program/game_program.h"
+#include "windows/board/play_name.h"
 #include "windows/board/tabla.h"
 #include "windows/help/frm_nevjegy.h"
 #include "windows/network/join_dialog.h"
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using namespace zv;
 
@@ -215,12 +217,18 @@ void TestDesktop::fullScreenAndQuitKeys() {
     QVERIFY(b.mnu_stup->actions().contains(b.mnu_TeljesKepernyo));
     const auto windowType = [&b] { return b.windowFlags() & Qt::WindowType_Mask; };
     QCOMPARE(windowType(), Qt::Tool);
+    // The names dialog, open beside the board, stays over it.
+    b.mnu_jatekos_Click(2);
+    QVERIFY(b.playName() && b.playName()->isVisible());
+    QVERIFY(f.activateBoard());
     QTest::keyClick(&b, Qt::Key_F11);
     QVERIFY(b.fullScreenOn());
     QVERIFY(b.mnu_TeljesKepernyo->isChecked());
     // A window manager puts no tool window over the whole screen.
     QCOMPARE(windowType(), Qt::Window);
     QVERIFY(b.isVisible());
+    QVERIFY(b.playName()->isVisible());
+    QCOMPARE(b.playName()->windowHandle()->transientParent(), b.windowHandle());
     // Back as it was, maximised and a tool window. (The offscreen platform
     // tells no new activation of the window shown again, so its keys stop
     // here: the menu item.)

@@ -4,8 +4,10 @@
 #include "windows/board/tabla.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <QWindow>
 
 namespace zv {
 namespace {
@@ -17,13 +19,26 @@ void setToolWindow(QWidget& window, bool tool) {
     const Qt::WindowFlags type = tool ? Qt::Tool : Qt::Window;
     if ((window.windowFlags() & Qt::WindowType_Mask) == type) return;
     const bool shown = window.isVisible();
+    QWidget* const active = QApplication::activeWindow();
     // This hides the window.
     window.setWindowFlags((window.windowFlags() & ~Qt::WindowType_Mask) | type);
-    // The player's keys go on reaching the board, as before.
-    if (shown) {
-        window.show();
-        window.activateWindow();
-    }
+    if (!shown) return;
+    window.show();
+    // A window open over the board without holding it (the names dialog)
+    // stays over it: the board's window on the desktop is a new one now.
+    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isWindow() && child->isVisible()) {
+            // Told again: Qt keeps the old one, whose desktop window is gone.
+            if (QWindow* handle = child->windowHandle()) {
+                handle->setTransientParent(nullptr);
+                handle->setTransientParent(window.windowHandle());
+            }
+            child->raise();
+        }
+    // The player's keys go on reaching the window they reached, the board
+    // or the one over it.
+    if (active && active != &window && active->isVisible()) active->activateWindow();
+    else window.activateWindow();
 }
 
 } // namespace

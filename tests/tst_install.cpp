@@ -372,6 +372,8 @@ void TestInstall::manualPage() {
     QProcess typeset;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+    // In a locale the machine has, whatever the test runs under.
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     typeset.setProcessEnvironment(env);
     typeset.start(man, {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
                         QStringLiteral("-l"), QStringLiteral("-Tutf8"), QStringLiteral("-Z"),

@@ -3,6 +3,7 @@
 #include "engine/board.h"
 #include "engine/money.h"
 #include "engine/telek_table.h"
+#include "engine/turn_rules.h"
 
 #include <algorithm>
 
@@ -54,7 +55,7 @@ CardEffect surpriseEffect(int number, int field, int houses) {
     // The advance cards pay the START bonus themselves when the way to the
     // target passes START, that is when the target lies behind the drawer.
     const auto advance = [field](int target, int from) {
-        return CardEffect{field >= from ? 2000 : 0, static_cast<std::int16_t>(target), 0, 0};
+        return CardEffect{field >= from ? StartBonus : 0, static_cast<std::int16_t>(target), 0, 0};
     };
     switch (number) {
     case 1:

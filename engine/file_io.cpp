@@ -17,9 +17,32 @@ FaultHook& faultHook() {
     return hook;
 }
 
+bool& diskFull() {
+    static bool full = false;
+    return full;
+}
+
+// A hook that makes a step fail may say why in errno (ENOSPC for a full
+// disk); one that does not, fails it as an input/output error would.
 bool fails(Op op, const QString& path) {
     const FaultHook& hook = faultHook();
-    return hook && hook(op, path);
+    if (!hook) return false;
+    // A step that goes ahead leaves errno as an earlier failure set it.
+    const int before = errno;
+    errno = EIO;
+    if (hook(op, path)) return true;
+    errno = before;
+    return false;
+}
+
+// A write begins: it has not failed for want of room.
+void writing() {
+    diskFull() = false;
+}
+
+// Called at once where a write's step failed, while errno still says why.
+void failedBecause() {
+    diskFull() = errno == ENOSPC || errno == EDQUOT;
 }
 
 QByteArray native(const QString& path) {
@@ -71,6 +94,10 @@ void setFaultHook(FaultHook hook) {
     faultHook() = std::move(hook);
 }
 
+bool diskWasFull() {
+    return diskFull();
+}
+
 bool exists(const QString& path) {
     struct stat st {};
     return ::lstat(native(path).constData(), &st) == 0;
@@ -109,7 +136,14 @@ qint64 size(const QString& path) {
 
 std::optional<QByteArray> read(const QString& path, qint64 offset, qint64 length) {
     if (offset < 0 || length < 0) return std::nullopt;
-    // Without blocking: a pipe must not hang the game on opening.
+    struct stat named {};
+    if (::stat(native(path).constData(), &named) != 0) {
+        if (errno == ENOENT) return QByteArray();
+        return std::nullopt;
+    }
+    if (!S_ISREG(named.st_mode)) return std::nullopt;
+    // Without blocking all the same: a pipe put at the name since must not
+    // hang the game on opening.
     Fd fd(::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.valid()) {
         if (errno == ENOENT) return QByteArray();
@@ -135,6 +169,7 @@ std::optional<QByteArray> read(const QString& path, qint64 offset, qint64 length
 }
 
 bool writeAt(const QString& path, qint64 offset, const QByteArray& bytes) {
+    writing();
     if (offset < 0 || fails(Op::Open, path)) return false;
     // A link, or a second name of a file elsewhere, is not written through.
     Fd fd(::open(native(path).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
@@ -152,6 +187,7 @@ bool writeAt(const QString& path, qint64 offset, const QByteArray& bytes) {
     if (ok) ok = !fails(Op::Write, path);
     if (ok && oldSize < offset) ok = ::ftruncate(fd.get(), offset) == 0;
     if (ok) ok = writeAll(fd.get(), bytes.constData(), bytes.size(), offset);
+    if (!ok) failedBecause();
     // On a failure neither a torn record nor a grown file is left behind.
     const auto putBack = [&](int into) {
         writeAll(into, before.constData(), before.size(), offset);
@@ -160,6 +196,7 @@ bool writeAt(const QString& path, qint64 offset, const QByteArray& bytes) {
     if (!ok) putBack(fd.get());
     const bool closed = !fails(Op::Close, path) && fd.close();
     if (ok && !closed) {
+        failedBecause();
         Fd again(::open(native(path).constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (again.valid() && isOrdinary(again.get())) putBack(again.get());
     }
@@ -172,6 +209,7 @@ bool replace(const QString& path, const QByteArray& bytes) {
     // neither looked at nor touched.
     struct stat old {};
     const bool existed = ::lstat(target.constData(), &old) == 0 && !S_ISLNK(old.st_mode);
+    writing();
     if (existed && (!S_ISREG(old.st_mode) || ::access(target.constData(), W_OK) != 0)) return false;
     if (fails(Op::Open, path)) return false;
 
@@ -179,51 +217,74 @@ bool replace(const QString& path, const QByteArray& bytes) {
     QByteArray temp =
         native(info.dir().filePath(QStringLiteral(".") + info.fileName())) + ".XXXXXX";
     Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
-    if (!fd.valid()) return false;
+    if (!fd.valid()) {
+        failedBecause();
+        return false;
+    }
     ::fchmod(fd.get(), existed ? (old.st_mode & 07777) : 0644);
     bool ok = !fails(Op::Write, path) && writeAll(fd.get(), bytes.constData(), bytes.size(), 0);
     if (ok) ok = !fails(Op::Sync, path) && ::fsync(fd.get()) == 0;
+    if (!ok) failedBecause();
     const bool closed = !fails(Op::Close, path) && fd.close();
+    if (ok && !closed) failedBecause();
     ok = ok && closed;
-    if (ok) ok = !fails(Op::Rename, path) && ::rename(temp.constData(), target.constData()) == 0;
+    if (ok) {
+        ok = !fails(Op::Rename, path) && ::rename(temp.constData(), target.constData()) == 0;
+        if (!ok) failedBecause();
+    }
     if (!ok) ::unlink(temp.constData());
     if (ok) syncFolder(info.path());
     return ok;
 }
 
 bool writeWhole(const QString& path, const QByteArray& bytes) {
+    writing();
     if (fails(Op::Open, path) || !clear(path)) return false;
     // Made anew here, or not at all: whatever appeared at the name since is
     // not opened.
     Fd fd(::open(native(path).constData(),
                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
-    if (!fd.valid()) return false;
+    if (!fd.valid()) {
+        failedBecause();
+        return false;
+    }
     bool ok = !fails(Op::Write, path) && writeAll(fd.get(), bytes.constData(), bytes.size(), 0);
     if (ok) ok = !fails(Op::Sync, path) && ::fsync(fd.get()) == 0;
+    if (!ok) failedBecause();
     const bool closed = !fails(Op::Close, path) && fd.close();
+    if (ok && !closed) failedBecause();
     return ok && closed;
 }
 
 bool create(const QString& path, const QByteArray& bytes) {
     const QByteArray target = native(path);
     struct stat there {};
+    writing();
     if (::lstat(target.constData(), &there) == 0) return false;
     if (fails(Op::Open, path)) return false;
     const QFileInfo info(path);
     QByteArray temp =
         native(info.dir().filePath(QStringLiteral(".") + info.fileName())) + ".XXXXXX";
     Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
-    if (!fd.valid()) return false;
+    if (!fd.valid()) {
+        failedBecause();
+        return false;
+    }
     // The permissions any new file of the player gets.
     const mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(fd.get(), 0666 & ~mask);
     bool ok = !fails(Op::Write, path) && writeAll(fd.get(), bytes.constData(), bytes.size(), 0);
     if (ok) ok = !fails(Op::Sync, path) && ::fsync(fd.get()) == 0;
+    if (!ok) failedBecause();
     const bool closed = !fails(Op::Close, path) && fd.close();
+    if (ok && !closed) failedBecause();
     // A link fails where a file is there: the player's own file always wins.
-    ok = ok && closed && !fails(Op::Rename, path) &&
-         ::link(temp.constData(), target.constData()) == 0;
+    if (ok && closed) {
+        ok = !fails(Op::Rename, path) && ::link(temp.constData(), target.constData()) == 0;
+        if (!ok) failedBecause();
+    }
+    ok = ok && closed;
     ::unlink(temp.constData());
     if (ok) syncFolder(info.path());
     return ok;
@@ -243,8 +304,11 @@ bool copy(const QString& from, const QString& to, qint64 limit) {
 }
 
 bool rename(const QString& from, const QString& to) {
-    if (fails(Op::Rename, to)) return false;
-    if (::rename(native(from).constData(), native(to).constData()) != 0) return false;
+    writing();
+    if (fails(Op::Rename, to) || ::rename(native(from).constData(), native(to).constData()) != 0) {
+        failedBecause();
+        return false;
+    }
     syncFolder(QFileInfo(to).path());
     return true;
 }

@@ -24,6 +24,10 @@ enum class Op { Open, Read, Write, Sync, Close, Rename, Remove };
 using FaultHook = std::function<bool(Op op, const QString& path)>;
 void setFaultHook(FaultHook hook);
 
+// Whether the last write that failed found the disk full (or the user's
+// quota used up): the players are told so, as freeing room is what helps.
+bool diskWasFull();
+
 // Whether a file of that name exists, of whatever kind.
 bool exists(const QString& path);
 
@@ -40,9 +44,11 @@ bool clear(const QString& path);
 // The length of an ordinary file, or -1 when there is none.
 qint64 size(const QString& path);
 
-// Up to `length` bytes from `offset` of an ordinary file. A missing file
-// reads as empty; a file that cannot be opened for reading, or is not an
-// ordinary file (a pipe, a device, a folder), gives nothing.
+// Up to `length` bytes from `offset` of an ordinary file (a link to one is
+// read through). A missing file reads as empty; a file that cannot be
+// opened for reading gives nothing, and so does anything that is not an
+// ordinary file (a pipe, a device, a folder), which is never even opened:
+// opening a pipe can wait for ever, opening a device can do things.
 std::optional<QByteArray> read(const QString& path, qint64 offset, qint64 length);
 
 // Writes `bytes` at `offset`, creating the file when it is missing and

@@ -128,7 +128,8 @@ void Game::startUp() {
 PropertyStore::NewTable Game::newGame() {
     const PropertyStore::NewTable table = m_table.startNewGame();
     // A table no game may start on leaves the game on the board as it is.
-    if (table == PropertyStore::NewTable::Linked) return table;
+    if (table == PropertyStore::NewTable::Linked || table == PropertyStore::NewTable::Unreadable)
+        return table;
     // Whatever move was under way ends here; it is not the new game's.
     stopMove();
     m_state.saveSlot = 0;
@@ -198,7 +199,9 @@ PropertyStore::NewTable Game::confirmNames(const PerPlayer<QString>& names,
                                            const PerPlayer<SeatValue>& seats, int roundLimit) {
     GameState& s = m_state;
     const PropertyStore::NewTable table = m_table.startNewGame();
-    if (table == PropertyStore::NewTable::Linked) return table;
+    if (table == PropertyStore::NewTable::Linked || table == PropertyStore::NewTable::Unreadable)
+        return table;
+    m_tableRecords = m_table.newGameRecords();
     for (int k = 1; k <= MaxPlayers; ++k) {
         s.players[k].name = names[k];
         const bool seated = k <= s.playerCount && isSeatValue(seats[k]);
@@ -417,6 +420,7 @@ Rgb statusColorOf(const QString& text) {
 
 void Game::applySavedGame(int k, const SaveGameRecord& r, const std::vector<TelekRecord>& table) {
     GameState& s = m_state;
+    m_tableRecords = static_cast<int>(table.size());
     m_display.playersMenuEnabled = false;
     m_display.assetButtonsEnabled = true;
     s.doubleRolled = isTrue(r.DoubleRolled);

@@ -156,7 +156,8 @@ public:
     // typed; a disabled box's empty), who plays each seat (people when
     // not given), and how many rounds the game lasts (one of RoundLimits,
     // or 0 until one player is left). What the table of a new game came to
-    // is the caller's to tell; on a table that is a link (Linked) neither
+    // is the caller's to tell; on a table that is a link (Linked) or that
+    // cannot be read (Unreadable: no move of the game could work) neither
     // starts, and nothing changes.
     void startUp();
     PropertyStore::NewTable newGame();
@@ -247,6 +248,10 @@ public:
     // working copy of the table. `load` changes nothing of the game unless
     // the whole slot could be read and its table copied into place.
     bool canSave() const;
+    // The table in use has fewer whole records than when the game began on
+    // it or was loaded (another program cut it short): a save would keep a
+    // maimed game as if whole, so `save` refuses it (CutShort).
+    bool tableCutShort() const;
     // The load dialog was cancelled: the game loaded last no longer keeps
     // its slot open for a save over it.
     void forgetLoadedSlot() { m_state.saveSlot = 0; }
@@ -393,6 +398,9 @@ private:
     // The field whose card a landing has open: what may be bought and built
     // on then. 0 at any other moment.
     int m_landing = 0;
+    // The whole records of the table when the game began on it or was
+    // loaded; 0 for a game set up otherwise.
+    int m_tableRecords = 0;
     // A tick may ask a window of a person; the timer's further ticks
     // meanwhile are not the game's.
     bool m_inDiceTick = false;

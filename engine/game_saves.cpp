@@ -13,7 +13,14 @@ bool Game::canSave() const {
            s.playerCount <= MaxPlayers && s.hasTable();
 }
 
+bool Game::tableCutShort() const {
+    if (m_tableRecords == 0 || !m_state.hasTable()) return false;
+    const auto records = m_table.readAll();
+    return records && static_cast<int>(records->size()) < m_tableRecords;
+}
+
 SaveOutcome Game::save(int k, const SaveSlotRecord& directory) {
+    if (tableCutShort()) return {FileTrouble::CutShort, m_state.tablePath, true, {}};
     const SaveOutcome outcome = storeSavedGame(
         k, m_state.tablePath, encodeSaveGame(savedGameRecord()), encodeSaveSlots(directory),
         m_story ? m_story->encode() : QByteArray());

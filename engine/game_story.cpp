@@ -4,6 +4,7 @@
 #include "engine/board.h"
 #include "engine/game.h"
 #include "engine/money.h"
+#include "engine/turn_rules.h"
 
 #include <QByteArrayView>
 #include <QList>
@@ -15,11 +16,6 @@ namespace {
 
 QString fieldName(int fieldNo) {
     return fieldNo >= 0 && fieldNo < FieldCount ? fieldTitle(fieldNo) : QString();
-}
-
-// The article before a slot's number: "az 1.", "a 2.", "az 5.".
-QString article(int number) {
-    return number == 1 || number == 5 ? QStringLiteral("az") : QStringLiteral("a");
 }
 
 bool backVowel(QChar c) {
@@ -69,9 +65,7 @@ QString oneLine(QString text) {
 } // namespace
 
 QString GameStory::amount(std::int64_t forints) {
-    QString list = FormatCashList(forints < 0 ? -forints : forints);
-    list.chop(1); // "1 200 Ft."
-    return list;
+    return FormatAmount(forints < 0 ? -forints : forints) + QStringLiteral(" Ft");
 }
 
 QString GameStory::dative(const QString& name) {
@@ -183,7 +177,7 @@ void GameStory::loaded(const Game& game, int slot) {
         m_names[p] = s.players[p].name.trimmed();
     if (m_round < 1) m_round = 1;
     m_lastPlayer = s.currentPlayer;
-    add(QStringLiteral("Betöltve %1 %2. helyre mentett játék.").arg(article(slot)).arg(slot));
+    add(QStringLiteral("Betöltve %1 %2. helyre mentett játék.").arg(amountArticle(slot)).arg(slot));
     if (m_history.empty()) record(game);
 }
 
@@ -319,8 +313,8 @@ void GameStory::gameEvent(const Game& game, const GameEvent& event) {
             [&](const ev::JailTurn& e) {
                 const QString who = name(e.player);
                 if (e.choice == JailPaid)
-                    add(QStringLiteral("%1 kifizette az 500 Ft-ot, és kiszabadult a börtönből.")
-                            .arg(who));
+                    add(QStringLiteral("%1 kifizette %2 %3 Ft-ot, és kiszabadult a börtönből.")
+                            .arg(who, amountArticle(JailFee), FormatAmount(JailFee)));
                 else if (e.choice == JailUsedCard)
                     add(QStringLiteral("%1 szabadulókártyával kiszabadult a börtönből.").arg(who));
                 else

@@ -27,6 +27,12 @@ QString FormatCash4(std::int64_t amount);
 // "###,###,##0\ \F\t\.": grouped with the regional thousands separator, at
 // least one digit, then " Ft."; for the mortgage and trade lists.
 QString FormatCashList(std::int64_t amount);
+// The digits of that format alone: 1200 -> "1 200", for a text that names
+// the sum in words of its own ("500 forintot").
+QString FormatAmount(std::int64_t amount);
+// The Hungarian article before the sum as it is said: "az" 500, "a" 600,
+// "az" 1 000, "a" 10 000.
+QString amountArticle(std::int64_t amount);
 
 // The thousands separator of the Hungarian regional format.
 QChar thousandsSeparator();

@@ -197,9 +197,41 @@ SavedGameFault mendSavedGame(SaveGameRecord& r) {
     return SavedGameFault::None;
 }
 
+namespace {
+
+constexpr int SlotEntryLength = 3 * SlotTextLength;
+
+// Bytes the game never writes in a text stand for spaces.
+QString shownText(QString text) {
+    for (QChar& c : text)
+        if (c.unicode() < 0x20 || c == u'\x7F') c = u' ';
+    return text;
+}
+
+SaveSlotEntry decodeSlotEntry(const QByteArray& bytes) {
+    RecordReader rd(bytes);
+    SaveSlotEntry e;
+    e.SlotName = shownText(rd.text(SlotTextLength));
+    e.SlotFile = shownText(rd.text(SlotTextLength));
+    e.SlotTime = shownText(rd.text(SlotTextLength));
+    return e;
+}
+
+bool sameEntry(const SaveSlotEntry& a, const SaveSlotEntry& b) {
+    return a.SlotName == b.SlotName && a.SlotFile == b.SlotFile && a.SlotTime == b.SlotTime;
+}
+
+} // namespace
+
 QByteArray encodeSaveSlots(const SaveSlotRecord& record) {
     RecordWriter w;
-    for (const SaveSlotEntry& e : record.slot) {
+    for (int k = 0; k < SlotCount; ++k) {
+        const SaveSlotEntry& e = record.slot[std::size_t(k)];
+        const QByteArray& asRead = record.asRead[std::size_t(k)];
+        if (asRead.size() == SlotEntryLength && sameEntry(decodeSlotEntry(asRead), e)) {
+            w.raw(asRead);
+            continue;
+        }
         w.text(e.SlotName, SlotTextLength);
         w.text(e.SlotFile, SlotTextLength);
         w.text(e.SlotTime, SlotTextLength);
@@ -208,19 +240,18 @@ QByteArray encodeSaveSlots(const SaveSlotRecord& record) {
 }
 
 SaveSlotRecord decodeSaveSlots(const QByteArray& bytes) {
-    RecordReader rd(bytes);
     SaveSlotRecord record;
-    for (SaveSlotEntry& e : record.slot) {
-        e.SlotName = rd.text(SlotTextLength);
-        e.SlotFile = rd.text(SlotTextLength);
-        e.SlotTime = rd.text(SlotTextLength);
-        // The game writes names of letters filled with spaces: an entry
-        // with control bytes (zeros of a damaged file) names no game.
-        const bool text = std::none_of(e.SlotName.cbegin(), e.SlotName.cend(),
-                                       [](QChar c) { return c.unicode() < 0x20 || c == u'\x7F'; });
-        if (!text)
+    for (int k = 0; k < SlotCount; ++k) {
+        // A torn file reads as if filled with spaces.
+        QByteArray entry = bytes.mid(qsizetype(k) * SlotEntryLength, SlotEntryLength);
+        entry.append(QByteArray(SlotEntryLength - entry.size(), ' '));
+        SaveSlotEntry& e = record.slot[std::size_t(k)];
+        e = decodeSlotEntry(entry);
+        if (e.isFree())
             e = SaveSlotEntry{QString(SlotTextLength, u' '), QString(SlotTextLength, u' '),
                               QString(SlotTextLength, u' ')};
+        else
+            record.asRead[std::size_t(k)] = entry;
     }
     return record;
 }

@@ -99,15 +99,23 @@ struct SaveSlotEntry {
 
 struct SaveSlotRecord {
     std::array<SaveSlotEntry, SlotCount> slot;
+    // The bytes of each entry that names a game, as read: an entry left as
+    // it was read is written back byte for byte, whether or not the game
+    // wrote it (a hand-edited name, one of another code page).
+    std::array<QByteArray, SlotCount> asRead;
 };
 
+// Each entry as `asRead` has it while it is unchanged, else its texts.
 QByteArray encodeSaveSlots(const SaveSlotRecord& record);
 SaveSlotRecord decodeSaveSlots(const QByteArray& bytes);
 
 // Record 1 of "SFile.dat" (its first 750 bytes, whatever follows them): a
 // missing or empty file reads as five free slots, a torn one as what
-// survived of it, an entry that is not text the game wrote as a free slot. Nothing when the file is
-// there but cannot be read (not an ordinary file, no permission).
+// survived of it. A name with bytes the game never writes (control bytes)
+// still names a game: they read as spaces, and the entry is kept as it was
+// (see asRead); a name of nothing but those (the zeros of a damaged file)
+// is a free slot. Nothing when the file is there but cannot be read (not
+// an ordinary file, no permission).
 std::optional<SaveSlotRecord> readSaveSlots();
 
 } // namespace zv

@@ -25,6 +25,12 @@ SaveOutcome trouble(FileTrouble what, const QString& file, bool restored = true)
     return {what, file, restored, {}};
 }
 
+// Why the write that just failed failed, as far as the players can act on
+// it: room on the disk, or anything else.
+FileTrouble notWritten() {
+    return fileio::diskWasFull() ? FileTrouble::DiskFull : FileTrouble::Unwritable;
+}
+
 // Something at the name that no file can be renamed over or written to:
 // a folder, a pipe, a device (a link is replaced like a file).
 bool inTheWay(const QString& path) {
@@ -68,11 +74,11 @@ bool slotFile(int k, const QString& path) {
            path == SlotDirectory;
 }
 
-// A save's staged files are always made anew as ordinary files: anything
-// else at a staged name (a link, a folder) is not the game's, and is never
-// renamed into a slot.
+// A save's staged files are always made anew as ordinary files of one
+// name: anything else at a staged name (a link, a folder, a second name of
+// a file elsewhere) is not the game's, and is never renamed into a slot.
 bool staged(const QString& path) {
-    return fileio::entryAt(path) == fileio::Entry::File;
+    return fileio::entryAt(path) == fileio::Entry::File && !fileio::isLink(path);
 }
 
 // Carries out a committed save's renames; the journal goes once all are
@@ -185,11 +191,11 @@ SaveOutcome storeSavedGame(int k, const QString& tableInUse, const QByteArray& p
     };
     for (const Target& t : targets) {
         if (!fileio::writeWhole(t.staged, t.bytes)) {
+            const FileTrouble why = notWritten();
             // A folder at the staged name is what the player must clear.
             const bool blocked = fileio::exists(t.staged) && !staged(t.staged);
             removeStaged();
-            return blocked ? trouble(FileTrouble::InTheWay, t.staged)
-                           : trouble(FileTrouble::Unwritable, t.path);
+            return blocked ? trouble(FileTrouble::InTheWay, t.staged) : trouble(why, t.path);
         }
     }
 
@@ -200,15 +206,16 @@ SaveOutcome storeSavedGame(int k, const QString& tableInUse, const QByteArray& p
     for (const Target& t : targets)
         journal += t.path.toLatin1() + '\n';
     if (!fileio::replace(journalPath(k), journal)) {
+        const FileTrouble why = notWritten();
         removeStaged();
-        return trouble(inTheWay(journalPath(k)) ? FileTrouble::InTheWay : FileTrouble::Unwritable,
-                       journalPath(k));
+        return trouble(inTheWay(journalPath(k)) ? FileTrouble::InTheWay : why, journalPath(k));
     }
 
     // 3. Each staged file is renamed over the old one, the directory last:
     // until it names the game, a free slot stays free.
     for (std::size_t i = 0; i < targets.size(); ++i) {
         if (fileio::rename(targets[i].staged, targets[i].path)) continue;
+        const FileTrouble why = notWritten();
         // A rename failed while the game runs: what was replaced is put
         // back, and the save did not happen.
         bool restored = true;
@@ -219,8 +226,8 @@ SaveOutcome storeSavedGame(int k, const QString& tableInUse, const QByteArray& p
         }
         removeStaged();
         restored = fileio::remove(journalPath(k)) && restored;
-        return trouble(inTheWay(targets[i].path) ? FileTrouble::InTheWay : FileTrouble::Unwritable,
-                       targets[i].path, restored);
+        return trouble(inTheWay(targets[i].path) ? FileTrouble::InTheWay : why, targets[i].path,
+                       restored);
     }
     fileio::remove(journalPath(k));
     fileio::syncFolder(QString());
@@ -238,15 +245,14 @@ FileTrouble startWorkingTable(const QByteArray& tableBytes) {
     // A link the player put there stays his: the game neither writes
     // through it nor replaces it.
     if (fileio::isLink(WorkingTable)) return FileTrouble::Linked;
-    return fileio::replace(WorkingTable, tableBytes) ? FileTrouble::None : FileTrouble::Unwritable;
+    return fileio::replace(WorkingTable, tableBytes) ? FileTrouble::None : notWritten();
 }
 
 SaveOutcome deleteSavedGame(int k, const QByteArray& directory) {
     finishInterruptedSaves();
     // The directory first: once it no longer names the game the slot is
     // free, whatever becomes of the file.
-    if (!fileio::replace(SlotDirectory, directory))
-        return trouble(FileTrouble::Unwritable, SlotDirectory);
+    if (!fileio::replace(SlotDirectory, directory)) return trouble(notWritten(), SlotDirectory);
     if (!fileio::remove(savePlayPath(k))) return trouble(FileTrouble::Unwritable, savePlayPath(k));
     // The story of a deleted game is not read again; a failure to remove it
     // costs nothing.

@@ -27,8 +27,10 @@ enum class FileTrouble {
     Unreadable, // there, but not an ordinary file that can be read whole
     Short,      // shorter than one record
     Unwritable, // could not be written (or renamed into place)
+    DiskFull,   // could not be written: the disk (or the user's quota) is full
     InTheWay,   // a folder, a pipe or the like stands at a name the game writes
     Linked,     // a table the game would play on is a link (fileio::isLink)
+    CutShort,   // the table in use has lost records since the game began on it
 };
 
 // Why a saved game's story was not read (the game then goes on with an

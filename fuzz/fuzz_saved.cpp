@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ZV_CHECK(record.CurrentPlayer >= 1 && record.CurrentPlayer <= record.PlayerCount);
     for (int p = 1; p <= MaxPlayers; ++p) {
         // A seat is a person or a strength the game knows.
-        ZV_CHECK(record.PlayerSeat[p] >= SeatPerson && record.PlayerSeat[p] <= SeatStrongest);
+        ZV_CHECK(isSeatValue(record.PlayerSeat[p]));
     }
     // A length the game offers, and a round within it (one past its last
     // when the game is over); none in a game that lasts until one is left.

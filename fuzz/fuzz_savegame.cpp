@@ -210,7 +210,7 @@ void checkMended(const SaveGameRecord& read) {
         ZV_CHECK(r.PlayerPos[p] == read.PlayerPos[p]);
         ZV_CHECK(r.PlayerJailRounds[p] >= 0 && r.PlayerJailRounds[p] <= JailRounds);
         ZV_CHECK(r.PlayerFreeCards[p] >= 0 && r.PlayerJailVisits[p] >= 0);
-        ZV_CHECK(r.PlayerSeat[p] >= SeatPerson && r.PlayerSeat[p] <= SeatStrongest);
+        ZV_CHECK(isSeatValue(r.PlayerSeat[p]));
         ZV_CHECK(p <= r.PlayerCount || r.PlayerSeat[p] == SeatPerson);
         ZV_CHECK(r.PlayerCash[p] == read.PlayerCash[p]);
         ZV_CHECK(r.PlayerName[p] == read.PlayerName[p]);
@@ -244,13 +244,12 @@ void checkSlots(const QByteArray& bytes) {
     const QByteArray again = encodeSaveSlots(directory);
     ZV_CHECK(again.size() == SaveSlotRecordLength);
     for (int i = 0; i < SaveSlotRecordLength; ++i) {
-        // An entry whose name holds a control byte is a free slot: spaces.
-        const int entry = i / 150 * 150;
-        bool text = true;
-        for (int j = entry; j < entry + SlotTextLength && j < bytes.size(); ++j)
-            text = text && static_cast<unsigned char>(bytes[j]) >= 0x20 && bytes[j] != '\x7F';
+        // An entry that names a game is written back byte for byte, whatever
+        // bytes it holds; a free slot (a name of spaces or control bytes)
+        // as spaces.
+        const bool named = !directory.slot[static_cast<std::size_t>(i / 150)].isFree();
         const char was = i < bytes.size() ? bytes[i] : ' ';
-        ZV_CHECK(again[i] == (text ? keptAs[static_cast<unsigned char>(was)] : ' '));
+        ZV_CHECK(again[i] == (named ? was : ' '));
     }
     const SaveSlotRecord back = decodeSaveSlots(again);
     for (int k = 0; k < SlotCount; ++k) {

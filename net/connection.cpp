@@ -67,6 +67,10 @@ Connection::Connection(QWebSocket* socket, std::function<qint64()> clock, QObjec
     m_heard.start();
     connect(&m_pingTimer, &QTimer::timeout, this, [this] {
         if (m_closing) return;
+        // A ping long overdue means the host's program stood still (stopped,
+        // its computer asleep): the joiner's answers are still to be read,
+        // so he gets his full time again.
+        if (m_pinged.restart() > 2 * m_pingTimer.interval() + 1000) m_heard.restart();
         if (m_heard.elapsed() > m_silenceMs) {
             qCWarning(zvNet) << "seat" << seat << "has been silent for" << m_heard.elapsed()
                              << "ms; taken for gone";
@@ -80,6 +84,7 @@ Connection::Connection(QWebSocket* socket, std::function<qint64()> clock, QObjec
 void Connection::keepAlive(const KeepAlive& times) {
     m_silenceMs = times.silenceMs;
     m_heard.restart();
+    m_pinged.restart();
     m_pingTimer.start(times.pingMs);
 }
 

@@ -110,6 +110,7 @@ private:
     std::vector<QByteArray> m_outbox; // encoded, not sent yet
     qsizetype m_outboxBytes = 0;
     QElapsedTimer m_heard; // since the joiner last sent anything
+    QElapsedTimer m_pinged; // since the last ping was due
     int m_silenceMs = 0;
     std::uint32_t m_pingToken = 0;
     int m_bad = 0;

@@ -62,6 +62,9 @@ public:
     void handOver(int player, Decisions& computer);
     // The messages refused or out of place so far, all connections together.
     int badMessages() const { return m_badMessages; }
+    // Whether the game waits for a network seat's answer (its turn's call
+    // is under way, paused in an event loop of its own).
+    bool anyQuestionOpen() const;
 
     // What the host does when the joiner of the seat whose turn it is asks
     // for the roll: the board presses its button.
@@ -107,7 +110,6 @@ private:
     void flushAll();
     void ask(int player, const Question& question);
     bool wrongCodesSlowed(const QString& address);
-    bool anyQuestionOpen() const;
     // The next snapshot and display go to everyone whatever they hold.
     void forgetSent();
 

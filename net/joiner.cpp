@@ -15,6 +15,11 @@ Joiner::Joiner(Game& mirror, QObject* parent) : QObject(parent), m_mirror(mirror
     // A host gone silent (its network broken, its computer asleep) closes
     // nothing: after a while it is taken for gone.
     connect(&m_silence, &QTimer::timeout, this, [this] {
+        // A look long overdue means this program was the one standing still
+        // (stopped, its computer asleep): what the host sent meanwhile is
+        // still to be read, so the host gets its full time again.
+        const qint64 sinceLook = m_looked.restart();
+        if (sinceLook > 2 * m_silence.interval() + 1000) m_heard.restart();
         if (m_heard.elapsed() <= m_silenceMs) return;
         qCWarning(zvNet) << "the host has been silent for" << m_heard.elapsed() << "ms";
         if (m_socket) {
@@ -61,6 +66,7 @@ void Joiner::join(const QString& host, quint16 port, const QString& code, const 
         sendAtOnce(*m_socket);
         send(m_hello);
         m_heard.restart();
+        m_looked.restart();
         m_silence.start(std::max(10, m_silenceMs / 4));
     });
     // Handled from the event loop: a question's answer may wait for verdicts.
@@ -107,8 +113,10 @@ void Joiner::dropped() {
     giveUpWaiting();
     if (m_ended) return;
     m_ended = true;
+    // Gone without a goodbye: the host's program or the network between
+    // stopped; the host may well be there still.
     if (wasIn)
-        emit hostGone();
+        emit connectionLost();
     else
         emit failed(QStringLiteral("A(z) %1 címen nem válaszol játék.").arg(m_where));
 }
@@ -135,8 +143,11 @@ Outcome Joiner::judge(const PlayerAction& action) {
     pending.loop = &loop;
     m_pending.push_back(&pending);
     m_socket->sendTextMessage(QString::fromUtf8(bytes));
-    while (!pending.verdict && !pending.gone)
-        loop.exec();
+    while (!pending.verdict && !pending.gone) {
+        // No verdict is waited for once the program is ending (its event
+        // loops no longer run).
+        if (loop.exec() < 0) pending.gone = true;
+    }
     m_pending.erase(std::find(m_pending.begin(), m_pending.end(), &pending));
     return pending.verdict ? outcomeOf(*pending.verdict) : Outcome(Refusal::NotNow);
 }

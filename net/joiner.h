@@ -40,6 +40,9 @@ public:
     // pings every few seconds; tests shorten this).
     void setSilenceLimit(int ms) { m_silenceMs = ms; }
     bool connected() const { return m_welcomed; }
+    // Whether a request waits for its verdict (inside an event loop of
+    // its own).
+    bool waitingForVerdict() const { return !m_pending.empty(); }
     void leave();
 
     Outcome judge(const PlayerAction& action) override;
@@ -54,7 +57,11 @@ signals:
     void waiting(int seat);
     void seatLost(int seat);
     void seatBack(int seat);
+    // The host said goodbye: the game is over there.
     void hostGone();
+    // The connection broke, or the host stayed silent too long, with no
+    // goodbye: the game may be going on there, to be joined again.
+    void connectionLost();
 
 private:
     struct Pending {
@@ -92,6 +99,7 @@ private:
     std::deque<Message> m_inbox; // read, not handled yet
     QTimer m_silence;      // looks at how long the host has been silent
     QElapsedTimer m_heard; // since the host last sent anything
+    QElapsedTimer m_looked; // since the silence was last looked at
     int m_silenceMs = KeepAlive{}.silenceMs;
     std::uint32_t m_nextId = 1;
     std::vector<Pending*> m_pending;

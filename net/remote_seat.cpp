@@ -16,8 +16,11 @@ std::optional<Reply> RemoteSeat::put(Asked asked) {
     m_open.push_back(&open);
     if (m_open.size() == 1) m_waiting(m_player, true);
     m_ask(open.question);
-    while (!open.reply && !m_standIn)
-        loop.exec();
+    while (!open.reply && !m_standIn) {
+        // An event loop refuses to run once the program is ending: nobody
+        // will answer, and waiting again would spin.
+        if (loop.exec() < 0) abandon();
+    }
     m_open.erase(std::find(m_open.begin(), m_open.end(), &open));
     if (m_open.empty()) m_waiting(m_player, false);
     return open.reply;

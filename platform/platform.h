@@ -61,6 +61,11 @@ public:
     virtual QString programFolder() = 0;
     // Ends the program at once; nothing is saved.
     virtual void exitProgram() = 0;
+    // Whether the windows asked for now would never be seen: the program
+    // is ending, or the game they belong to. Every window is then declined
+    // at once, and a question that would be asked again and again takes
+    // the answer that ends it.
+    virtual bool ending() const { return false; }
 };
 
 } // namespace zv

@@ -46,6 +46,7 @@ void prepareBox(QMessageBox& box, const QString& title, const QString& text, Ico
 
 Answer QtPlatform::messageBox(QWidget* parent, const QString& title, const QString& text,
                               Buttons buttons, Icon icon) {
+    if (m_ending) return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
     QMessageBox box(parent);
     prepareBox(box, title, text, icon);
     if (buttons == Buttons::YesNo) {
@@ -60,6 +61,7 @@ Answer QtPlatform::messageBox(QWidget* parent, const QString& title, const QStri
 
 QString QtPlatform::inputBox(QWidget* parent, const QString& title, const QString& prompt,
                              const QString& defaultText) {
+    if (m_ending) return QString();
     bool ok = false;
     QString text =
         QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultText, &ok);
@@ -67,6 +69,10 @@ QString QtPlatform::inputBox(QWidget* parent, const QString& title, const QStrin
 }
 
 int QtPlatform::runModal(QDialog& window) {
+    if (m_ending) {
+        window.setResult(QDialog::Rejected);
+        return QDialog::Rejected;
+    }
     const int result = window.exec();
     // The board keeps some windows to open them again; hidden, such a window
     // must not stay the active one, or the board's own keys would go nowhere
@@ -77,6 +83,10 @@ int QtPlatform::runModal(QDialog& window) {
 }
 
 void QtPlatform::showFor(QDialog& window, int ms, const std::function<void()>& finish) {
+    if (m_ending) {
+        if (finish) finish();
+        return;
+    }
     bool finished = false;
     const auto end = [&] {
         if (finished) return;
@@ -96,6 +106,7 @@ void QtPlatform::showFor(QDialog& window, int ms, const std::function<void()>& f
 
 void QtPlatform::noticeFor(QWidget* parent, const QString& title, const QString& text, Icon icon,
                            int ms) {
+    if (m_ending) return;
     QMessageBox box(parent);
     prepareBox(box, title, text, icon);
     box.setStandardButtons(QMessageBox::Ok);
@@ -189,6 +200,10 @@ QString QtPlatform::programFolder() {
 }
 
 void QtPlatform::exitProgram() {
+    // The program ends once every call under way has returned to the event
+    // loop's top; no window opened meanwhile would be seen (Qt runs no
+    // event loop after an exit), so none is opened.
+    m_ending = true;
     QCoreApplication::exit(0);
 }
 

@@ -43,6 +43,7 @@ public:
     // or a page not printed.
     void setModuleFolders(const QStringList& folders) { m_moduleFolders = folders; }
     void exitProgram() override;
+    bool ending() const override { return m_ending; }
     // Whether a module ("zorvanta_print") is where the program looks for it.
     bool hasModule(const char* module) const;
 
@@ -53,6 +54,7 @@ private:
     QRandomGenerator m_random;
     std::unique_ptr<QObject> m_sound; // the module's sound effect, once loaded
     bool m_soundLoaded = false;
+    bool m_ending = false; // exitProgram was called
     QString m_programFolder;
     QStringList m_moduleFolders;
 };

@@ -4,11 +4,14 @@
 #include "program/game_assembly.h"
 #include "program/game_folder.h"
 #include "program/joined_game.h"
+#include "program/quit_signals.h"
+#include "program/single_copy.h"
 #include "windows/board/tabla.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
+#include <utility>
 
 // The build says how an installed game is laid out and what the desktop
 // knows it by.
@@ -18,11 +21,17 @@
 
 namespace zv {
 
-GameProgram::GameProgram()
-    : m_settings(QStringLiteral("zorvanta"), QStringLiteral("zorvanta")) {}
+GameProgram::GameProgram() = default;
 
 GameProgram::~GameProgram() {
+    m_quitSignals.reset();
     m_joined.reset();
+}
+
+void GameProgram::quitNow() {
+    if (std::exchange(m_quitting, true)) return;
+    if (m_joined) m_joined->leave();
+    board().endProgram();
 }
 
 void GameProgram::join(const JoinRequest& request) {
@@ -37,6 +46,8 @@ void GameProgram::join(const JoinRequest& request) {
 }
 
 void GameProgram::endJoined(const QString& why) {
+    // The joined game tells its end once nothing of it is open or waiting:
+    // it is torn down here, at the event loop's top.
     if (!m_joined) return;
     board().setGeometry(m_joined->board().geometry());
     board().show();
@@ -84,32 +95,33 @@ std::unique_ptr<GameProgram> GameProgram::open(QApplication& app, const LaunchOp
     const QString gameFolder =
         options.gameFolder.isEmpty() ? defaultGameFolder() : options.gameFolder;
     if (!enterGameFolder(platform, gameFolder, folders.seed)) return nullptr;
+    // Only one copy plays on a game folder; a second one ends here, before
+    // it touches anything in it.
+    program->m_copy = claimGameFolder(platform, QDir::currentPath());
+    if (!program->m_copy) return nullptr;
     // A save cut short when the game last ran is finished or forgotten now.
     tidyGameFolder(platform);
+    loadSettings(platform, program->m_settings);
 
     program->m_assembly = std::make_unique<GameAssembly>(platform);
     Tabla& board = program->board();
-    QSettings& settings = program->m_settings;
-    board.placeOnScreen(settings.value(QStringLiteral("tabla/ablak")).toByteArray());
-    board.setQuickComputers(settings.value(QStringLiteral("tabla/gepi_lepesek")).toString() ==
-                            QStringLiteral("gyors"));
-    board.setComputerOffers(settings.value(QStringLiteral("tabla/gepi_ajanlatok"), true).toBool());
-    board.setFullScreenOn(settings.value(QStringLiteral("tabla/teljes_kepernyo")).toBool());
-    board.settingsFile = QDir::toNativeSeparators(settings.fileName());
+    applyBoardSettings(program->m_settings, board);
+    board.settingsFile = QDir::toNativeSeparators(program->m_settings.path());
     if (options.join)
         QTimer::singleShot(0, &board, [&board, join = *options.join] { board.openJoinDialog(join); });
+    // A copy started on this folder again brings this one's window forward.
+    program->m_copy->listen([program = program.get()] {
+        bringToFront(program->m_joined ? &program->m_joined->board() : &program->board());
+    });
+    program->m_quitSignals =
+        std::make_unique<QuitSignals>([program = program.get()] { program->quitNow(); });
     QObject::connect(&board, &Tabla::joinRequested, &board,
                      [program = program.get()](const JoinRequest& request) {
                          program->join(request);
                      });
-    QObject::connect(&board, &Tabla::leaving, &board, [&board, &settings] {
-        settings.setValue(QStringLiteral("tabla/ablak"), board.windowPlace());
-        settings.setValue(QStringLiteral("tabla/gepi_lepesek"), board.quickComputers()
-                                                                    ? QStringLiteral("gyors")
-                                                                    : QStringLiteral("kovetheto"));
-        settings.setValue(QStringLiteral("tabla/gepi_ajanlatok"), board.computerOffers());
-        settings.setValue(QStringLiteral("tabla/teljes_kepernyo"), board.fullScreenOn());
-        settings.sync();
+    QObject::connect(&board, &Tabla::leaving, &board, [&board, &settings = program->m_settings] {
+        keepBoardSettings(settings, board);
+        settings.save();
     });
     return program;
 }

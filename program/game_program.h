@@ -6,8 +6,8 @@
 
 #include "platform/qt_platform.h"
 #include "program/command_line.h"
+#include "program/settings_file.h"
 
-#include <QSettings>
 #include <memory>
 
 class QApplication;
@@ -16,6 +16,8 @@ namespace zv {
 
 class GameAssembly;
 class JoinedGame;
+class QuitSignals;
+class SingleCopy;
 class Tabla;
 struct JoinRequest;
 
@@ -36,16 +38,24 @@ public:
     // until that game is over for this player.
     void join(const JoinRequest& request);
 
+    // Ends the program without asking, as the desktop asks it to: a game
+    // joined is left and a game hosted ends, each with a goodbye.
+    void quitNow();
+
 private:
     GameProgram();
     void endJoined(const QString& why);
 
     QtPlatform m_platform;
+    // This copy's hold on the game folder, while it plays there.
+    std::unique_ptr<SingleCopy> m_copy;
     // The board's size and place, and how the computer players play with
-    // the people (Qt's settings, in the user's configuration folder).
-    QSettings m_settings;
+    // the people (in the user's configuration folder).
+    SettingsFile m_settings;
     std::unique_ptr<GameAssembly> m_assembly;
     std::unique_ptr<JoinedGame> m_joined;
+    std::unique_ptr<QuitSignals> m_quitSignals;
+    bool m_quitting = false;
 };
 
 } // namespace zv

@@ -7,12 +7,13 @@
 namespace zv {
 
 JoinedGame::JoinedGame(Platform& platform, const JoinRequest& request)
-    : m_platform(platform), m_outside(platform), m_game(m_state, m_table, m_outside, m_seats) {
+    : m_platform(platform), m_windows(platform), m_request(request), m_outside(m_windows),
+      m_game(m_state, m_table, m_outside, m_seats) {
     // The game plays on a table held here, which the windows read through
     // the game; its name is no file's.
     m_state.tablePath = QStringLiteral("(hálózati játék)");
     m_game.keepStory(&m_story);
-    m_board = std::make_unique<Tabla>(m_game, m_story, platform);
+    m_board = std::make_unique<Tabla>(m_game, m_story, m_windows);
     m_people = std::make_unique<TableDecisions>(*m_board);
     m_seats.setPeople(*m_people);
     m_joiner = std::make_unique<net::Joiner>(m_game);
@@ -25,35 +26,85 @@ JoinedGame::JoinedGame(Platform& platform, const JoinRequest& request)
     m_others = std::make_unique<OthersShown>(*m_board, [this] { return m_joiner->seat(); });
     // The dice turn here by themselves between a roll's start and its throw.
     m_roll = std::make_unique<RollShown>(*m_board);
-    const auto end = [this](const QString& why) {
-        if (m_ended) return;
-        m_ended = true;
-        emit ended(why);
-    };
+    m_untilQuiet.setInterval(10);
+    connect(&m_untilQuiet, &QTimer::timeout, this, &JoinedGame::finished);
     connect(m_joiner.get(), &net::Joiner::welcomed, this,
             [this](int seat) { m_board->setJoined(seat); });
     connect(m_joiner.get(), &net::Joiner::viewPutRight, m_board.get(), &Tabla::showWholeGame);
-    connect(m_joiner.get(), &net::Joiner::refused, this, end);
-    connect(m_joiner.get(), &net::Joiner::failed, this, end);
-    connect(m_joiner.get(), &net::Joiner::hostGone, this,
-            [end] { end(QStringLiteral("A játék gazdája kilépett, a hálózati játéknak vége.")); });
+    connect(m_joiner.get(), &net::Joiner::refused, this,
+            [this](const QString& why) { finish(why, false); });
+    connect(m_joiner.get(), &net::Joiner::failed, this,
+            [this](const QString& why) { finish(why, false); });
+    connect(m_joiner.get(), &net::Joiner::hostGone, this, [this] {
+        finish(QStringLiteral("A játék gazdája kilépett, a hálózati játéknak vége."), false);
+    });
+    connect(m_joiner.get(), &net::Joiner::connectionLost, this, [this] {
+        finish(QStringLiteral("Megszakadt a kapcsolat a játék gazdájával (%1:%2).\n"
+                              "Lehet, hogy a játék ott folytatódik.")
+                   .arg(m_request.address)
+                   .arg(m_request.port),
+               true);
+    });
     // Another player's connection broken or back: told for a few seconds.
     const auto tell = [this](int seat, const QString& text) {
-        if (!isPlayer(seat)) return;
-        m_platform.noticeFor(m_board.get(), QStringLiteral("Hálózati játék"),
-                             text.arg(m_state.players[seat].name), Icon::Exclamation, 4000);
+        // His own seat lost and back is his own doing, told otherwise.
+        if (!isPlayer(seat) || seat == m_joiner->seat()) return;
+        m_windows.noticeFor(m_board.get(), QStringLiteral("Hálózati játék"),
+                            text.arg(m_state.players[seat].name), Icon::Exclamation, 4000);
     };
     connect(m_joiner.get(), &net::Joiner::seatLost, this, [tell](int seat) {
         tell(seat, QStringLiteral("Várakozás: %1 kapcsolata megszakadt…"));
     });
     connect(m_joiner.get(), &net::Joiner::seatBack, this,
             [tell](int seat) { tell(seat, QStringLiteral("%1 újra csatlakozott.")); });
-    connect(m_board.get(), &Tabla::leavingJoinedGame, this, [this, end] {
-        m_joiner->leave();
-        end(QString());
-    });
+    connect(m_board.get(), &Tabla::leavingJoinedGame, this, &JoinedGame::leave);
     m_joiner->join(request.address, request.port, request.code, request.name,
                    request.watcher ? net::Role::Watcher : net::Role::Player);
+}
+
+void JoinedGame::leave() {
+    m_joiner->leave();
+    finish(QString(), false);
+}
+
+void JoinedGame::finish(const QString& why, bool mayJoinAgain) {
+    if (m_ending) return;
+    m_ending = true;
+    m_why = why;
+    m_mayJoinAgain = mayJoinAgain;
+    // This may well be called from inside one of the game's windows (its
+    // event loop read the news): the game ends once they have all closed.
+    m_windows.end();
+    m_untilQuiet.start();
+}
+
+bool JoinedGame::quiet() const {
+    return m_windows.windowsOpen() == 0 && !m_joiner->waitingForVerdict();
+}
+
+void JoinedGame::finished() {
+    if (!quiet()) {
+        // What opened meanwhile (declined at once) is closed too.
+        m_windows.end();
+        return;
+    }
+    m_untilQuiet.stop();
+    if (m_mayJoinAgain) {
+        const Answer again = m_platform.messageBox(
+            m_board.get(), QStringLiteral("Hálózati játék"),
+            m_why + QStringLiteral("\n\nÚjra csatlakozol ugyanazzal a kóddal és névvel?"),
+            Buttons::YesNo, Icon::Exclamation);
+        if (again == Answer::Yes) {
+            m_ending = false;
+            m_windows.resume();
+            m_joiner->join(m_request.address, m_request.port, m_request.code, m_request.name,
+                           m_request.watcher ? net::Role::Watcher : net::Role::Player);
+            return;
+        }
+        // Told already; he chose to leave.
+        m_why.clear();
+    }
+    emit ended(m_why);
 }
 
 JoinedGame::~JoinedGame() {

@@ -9,12 +9,14 @@
 #include "engine/game_story.h"
 #include "engine/property_store.h"
 #include "engine/seats.h"
+#include "platform/endable_platform.h"
 #include "windows/board/table_decisions.h"
 #include "windows/network/join_dialog.h"
 #include "windows/network/others_shown.h"
 #include "windows/network/roll_shown.h"
 
 #include <QObject>
+#include <QTimer>
 #include <memory>
 
 namespace zv {
@@ -34,15 +36,29 @@ public:
     Tabla& board() { return *m_board; }
     Game& game() { return m_game; }
     net::Joiner& joiner() { return *m_joiner; }
+    // The player leaves (the program ends): goodbye to the host.
+    void leave();
 
 signals:
     // The joined game is over for this player: he left, the host is gone,
     // or the host turned him away (`why`, for the player; empty when he
-    // left).
+    // left). Told only once none of its windows is open any more and no
+    // call of it waits, so that it may be torn down at once.
     void ended(const QString& why);
 
 private:
+    // Ends the game: its windows close as their close boxes would, and
+    // once control is back at the event loop's top it ends, or (a lost
+    // connection) the player may join again with one press.
+    void finish(const QString& why, bool mayJoinAgain);
+    // Whether no window of the game is open and nothing of it waits.
+    bool quiet() const;
+    void finished();
+
     Platform& m_platform;
+    // Every window of the game opens through here.
+    EndablePlatform m_windows;
+    JoinRequest m_request;
     GameState m_state;
     MemoryStore m_table{{}};
     PlatformSurroundings m_outside;
@@ -54,7 +70,10 @@ private:
     std::unique_ptr<net::Joiner> m_joiner;
     std::unique_ptr<OthersShown> m_others;
     std::unique_ptr<RollShown> m_roll;
-    bool m_ended = false;
+    bool m_ending = false;
+    QString m_why;
+    bool m_mayJoinAgain = false;
+    QTimer m_untilQuiet; // looks until the game's windows have closed
 };
 
 } // namespace zv

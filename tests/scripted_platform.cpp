@@ -52,7 +52,12 @@ void ScriptedPlatform::showFor(QDialog& window, int ms, const std::function<void
     if (watchShown) watchShown(window);
     if (finish) finish();
     if (window.isVisible()) window.close();
-    if (window.isVisible()) window.hide();
+    // Shown for a moment means closing by itself: a window that refuses
+    // would keep the real game waiting for a person to press it.
+    if (window.isVisible()) {
+        stuckShown << window.objectName();
+        window.hide();
+    }
 }
 
 QStringList ScriptedPlatform::unused() const {
@@ -65,6 +70,8 @@ QStringList ScriptedPlatform::unused() const {
     if (unscriptedRandom > 0 && !moreRandom)
         left << QStringLiteral("%1 random numbers asked for that were not queued")
                     .arg(unscriptedRandom);
+    for (const QString& name : stuckShown)
+        left << QStringLiteral("%1 shown for a moment that would not close by itself").arg(name);
     for (const QString& name : scripts.unused())
         left << QStringLiteral("the script of %1").arg(name);
     return left;

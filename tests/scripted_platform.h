@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QQueue>
@@ -83,6 +84,9 @@ public:
     QList<WealthChart> charts;
     QStringList fileDialogs;
     int exits = 0;
+    // Windows shown for a moment that refused to close when their moment
+    // was over (counted as left over by unused()).
+    QStringList stuckShown;
     int unanswered = 0; // boxes that found no answer queued
     int unscriptedRandom = 0;
 
@@ -133,7 +137,13 @@ public:
     // what it was asked to draw.
     QWidget* wealthChart(const WealthChart& chart, QWidget* parent) override;
     QString programFolder() override { return folder; }
-    void exitProgram() override { ++exits; }
+    // The program's event loops end when it exits, as they do for real,
+    // once a test asks for it.
+    bool exitForReal = false;
+    void exitProgram() override {
+        ++exits;
+        if (exitForReal) QCoreApplication::exit(0);
+    }
 };
 
 } // namespace zv

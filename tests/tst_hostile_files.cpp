@@ -14,15 +14,18 @@
 #include "table_kit.h"
 #include "windows/board/play_name.h"
 #include "windows/cards/frm_telek.h"
+#include "windows/saves/frm_filement.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QtEndian>
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -198,6 +201,8 @@ private slots:
     void onlyTheGamesOwnLeftoversGo();
     void tableInUseALink_data();
     void tableInUseALink();
+    void smallFaults_data();
+    void smallFaults();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -333,7 +338,7 @@ void TestHostileFiles::namesTheGameWrites() {
 void TestHostileFiles::journals_data() {
     QTest::addColumn<QString>("journal");  // "file", "link", "nowhere", or a Kind's name
     QTest::addColumn<QByteArray>("lines"); // what the journal (or the file it links to) says
-    QTest::addColumn<QString>("staged");   // "new": a whole save 2 staged, "links": links
+    QTest::addColumn<QString>("staged");   // "new": a whole save 2 staged; links, second names
     QTest::addColumn<QString>("blocked");  // a slot file a full folder stands in place of
     QTest::addColumn<int>("holds");        // the game slot 1 holds after the clean-up
     const QByteArray slot = "SaveTab0.dat\nSavePlay0.dat\nSaveNaplo0.txt\nSFile.dat\n";
@@ -342,6 +347,8 @@ void TestHostileFiles::journals_data() {
                                                            << "SaveTab0.dat" << 2;
     QTest::newRow("a crafted journal, its staged files links")
         << "file" << slot << "links" << QString() << 1;
+    QTest::newRow("a crafted journal, its staged files second names of a file outside")
+        << "file" << slot << "second names" << QString() << 1;
     QTest::newRow("a journal naming files outside the slot")
         << "file" << QByteArray("../notes.txt\n/etc/passwd\nSaveTab1.dat\nJatekTab.dat\n") << "new"
         << QString() << 1;
@@ -382,8 +389,10 @@ void TestHostileFiles::journals() {
     for (int i = 0; i < names.size(); ++i) {
         if (staged == "new")
             writeBytes(names[i], contents[i]);
-        else
+        else if (staged == "links")
             put(names[i], i % 2 ? Kind::LinkToNothing : Kind::LinkToFile, outside);
+        else
+            put(names[i], Kind::SecondName, outside);
     }
     if (!blocked.isEmpty()) put(blocked, Kind::FullFolder, outside);
     const QStringList world = outside.snapshot();
@@ -570,6 +579,162 @@ void TestHostileFiles::tableInUseALink() {
                          "játék hivatkozáson át nem ír.\n\nEz a lépés ezért elmaradt, a játék "
                          "megy tovább."));
         QCOMPARE(f.board->lb_Birtokos[3]->text(), QString());
+    }
+    QCOMPARE(outside.snapshot(), world);
+}
+
+void TestHostileFiles::smallFaults_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("a full disk at a save") << "full at a save";
+    QTest::newRow("a full disk during play") << "full during play";
+    QTest::newRow("a slot name the game did not write") << "foreign name";
+    QTest::newRow("an unreadable SaveTab.dat at a new game") << "unreadable table";
+    QTest::newRow("the table in use cut short during play") << "cut short";
+    QTest::newRow("the new game's table cut short during play") << "new table cut short";
+}
+
+void TestHostileFiles::smallFaults() {
+    QFETCH(QString, fault);
+    const Outside outside;
+    const QStringList world = outside.snapshot();
+    BoardFixture f;
+    f.startGame({"Anna", "Béla"});
+    f.saveInto(1, QStringLiteral("Kettő"));
+    f.platform.messages.clear();
+    QMap<QString, QByteArray> before;
+    const auto keep = [&] {
+        for (const QString& file : SlotFiles + QStringList{Table})
+            before[file] = bytesOf(file);
+    };
+    const auto unchanged = [&] {
+        for (const QString& file : SlotFiles + QStringList{Table})
+            if (bytesOf(file) != before[file]) return false;
+        return true;
+    };
+    const auto told = [&](const QString& title, const QString& text) {
+        QCOMPARE(f.platform.messages.size(), 1);
+        QCOMPARE(f.platform.lastMessage().title, title);
+        QCOMPARE(f.platform.lastMessage().text, text);
+    };
+
+    if (fault == "full at a save") {
+        // The disk fills as the save's record is written.
+        keep();
+        fileio::setFaultHook([](fileio::Op op, const QString& path) {
+            if (op != fileio::Op::Write || path != "SavePlay0.new") return false;
+            errno = ENOSPC;
+            return true;
+        });
+        f.saveInto(0, QStringLiteral("Egy"));
+        fileio::setFaultHook({});
+        told(" Mentés ", "A játékot nem sikerült elmenteni az 1. játszmába:\nMegtelt a lemez: a "
+                         "SavePlay0.dat fájl nem fér el rajta. Szabadíts fel helyet, és próbáld "
+                         "újra.\n\nAz elmentett játszmák változatlanok, a játék ugyanott megy "
+                         "tovább.");
+        QVERIFY(unchanged());
+        QVERIFY(!fileio::exists("SavePlay0.dat"));
+    } else if (fault == "full during play") {
+        // Buying a street: the table's record finds the disk full.
+        fileio::setFaultHook([](fileio::Op op, const QString&) {
+            if (op != fileio::Op::Write) return false;
+            errno = EDQUOT;
+            return true;
+        });
+        f.platform.scripts[QStringLiteral("frm_Telek")] = [](QDialog& d) {
+            static_cast<frm_Telek&>(d).cmd_Megvesz->click();
+        };
+        f.roll(1, 2);
+        fileio::setFaultHook({});
+        told(" Fájlhiba ", "A JatekTab.dat fájlba nem sikerült írni: megtelt a lemez.\n\nEz a "
+                           "lépés ezért elmaradt, a játék megy tovább.");
+        QCOMPARE(f.board->lb_Birtokos[3]->text(), QString());
+    } else if (fault == "foreign name") {
+        // A directory an older version or a person wrote: slot 3's name
+        // ends in zeros, slot 4's has a tab in it.
+        QByteArray directory = bytesOf(SlotDirectory);
+        const auto entry = [](const QByteArray& name) {
+            QByteArray e = name;
+            e.append(QByteArray(150 - e.size(), '\0'));
+            return e;
+        };
+        directory.replace(300, 150, entry("R\xe9gi"));
+        directory.replace(450, 150, entry("Egy\tk\xe9t"));
+        writeBytes(SlotDirectory, directory);
+        writeBytes("SavePlay2.dat", bytesOf("SavePlay1.dat"));
+        writeBytes("SaveTab2.dat", bytesOf("SaveTab1.dat"));
+        QStringList shown;
+        QList<bool> open;
+        f.platform.scripts[QStringLiteral("frm_FileMent")] = [&](QDialog& d) {
+            auto& w = static_cast<frm_FileMent&>(d);
+            for (int i = 0; i < SlotCount; ++i) {
+                shown << w.Text1[i]->text();
+                open << w.Option1[i]->isEnabled();
+            }
+            w.Text1[0]->setText(QStringLiteral("Egy"));
+            w.Option1[0]->click();
+            w.cmd_ment->click();
+        };
+        f.board->mnu_ment_Click();
+        QVERIFY(f.platform.messages.isEmpty());
+        // Named games, locked as any other; the save into slot 1 keeps
+        // their entries byte for byte, and slot 3 still loads.
+        QCOMPARE(shown, (QStringList{"", "Kettő", "Régi", "Egy két", ""}));
+        QCOMPARE(open, (QList<bool>{true, false, false, false, true}));
+        const QByteArray after = bytesOf(SlotDirectory);
+        QCOMPARE(after.mid(300, 300), directory.mid(300, 300));
+        QCOMPARE(readSaveSlots()->slot[0].SlotName.trimmed(), QString("Egy"));
+        f.loadFrom(2);
+        QVERIFY(f.platform.messages.isEmpty());
+        QCOMPARE(f.state.saveSlot, 3);
+    } else if (fault == "unreadable table") {
+        // "Új játék" with SaveTab.dat a pipe: the game on the board stays,
+        // the player is told which file.
+        QVERIFY(QFile::remove(Table));
+        QCOMPARE(::mkfifo(QFile::encodeName(Table).constData(), 0644), 0);
+        const GameState was = f.state;
+        f.platform.answers.enqueue(Answer::Yes);
+        f.board->mnu_UjParti_Click();
+        QCOMPARE(f.platform.messages.size(), 2);
+        QCOMPARE(f.platform.lastMessage().title, QString(" Új játék "));
+        QCOMPARE(f.platform.lastMessage().text,
+                 QString("A SaveTab.dat telektábla nem olvasható, így a játékban egyetlen "
+                         "lépés sem működne.\n\nAz új játék ezért nem indul el. Tedd a helyére "
+                         "magát a fájlt, vagy töröld, és indítsd újra a játékot: akkor a saját "
+                         "táblájával kezd."));
+        QVERIFY(f.board->Command1->isEnabled());
+        QCOMPARE(f.state.tablePath, was.tablePath);
+        QCOMPARE(f.state.players[1].name, was.players[1].name);
+    } else {
+        // Another program cuts the table in use short: told before any
+        // slot is chosen, and nothing is saved.
+        if (fault == "cut short") {
+            f.loadFrom(1);
+        } else {
+            f.platform.answers.enqueue(Answer::Yes);
+            f.board->mnu_UjParti_Click();
+            f.startGame({"Cili", "Dani"});
+        }
+        f.platform.messages.clear();
+        f.platform.modalsRun.clear();
+        const QString inUse = f.state.tablePath;
+        QCOMPARE(inUse, fault == "cut short" ? WorkingTable : Table);
+        keep();
+        writeBytes(inUse, before[inUse].left(20 * TelekRecordLength));
+        keep();
+        f.board->mnu_ment_Click();
+        told(" Mentés ",
+             QStringLiteral("A %1 telektábla játék közben megrövidült: egy másik program (vagy a "
+                            "játék egy másik példánya) elvette a végét, és mezők adatai "
+                            "hiányoznak belőle.\n\nEzt a játékot ezért nem lehet elmenteni; az "
+                            "elmentett játszmák változatlanok.")
+                 .arg(inUse));
+        QVERIFY(!f.platform.modalsRun.contains("frm_FileMent"));
+        QVERIFY(unchanged());
+        // Nor does a save that gets past the board.
+        SaveSlotRecord directory = *readSaveSlots();
+        directory.slot[0] = {QStringLiteral("Egy"), savePlayPath(0), Time};
+        QCOMPARE(f.assembly->game().save(0, directory).trouble, FileTrouble::CutShort);
+        QVERIFY(unchanged());
     }
     QCOMPARE(outside.snapshot(), world);
 }

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTcpServer>
 #include <QTest>
 #include <QWebSocket>
@@ -130,6 +131,7 @@ private slots:
     void joinsRefused();
     void nobodyAnswers();
     void silentPeersTakenForGone();
+    void aProgramThatStoodStillKeepsItsPeers();
 };
 
 void TestNetPlay::initTestCase() {
@@ -502,7 +504,7 @@ void TestNetPlay::nobodyAnswers() {
 
 // A peer that goes silent closes nothing: a joiner that answers no ping
 // loses its seat after the silence allowed, and a joiner whose host sends
-// nothing takes the host for gone.
+// nothing takes the connection for lost.
 void TestNetPlay::silentPeersTakenForGone() {
     NetTable t(5, 1, 0);
     t.net.setKeepAlive({50, 400});
@@ -518,10 +520,31 @@ void TestNetPlay::silentPeersTakenForGone() {
     quiet.net.setKeepAlive({1000000, 1000000}); // a host that never pings
     Joiner& joiner = quiet.views[0]->joiner;
     joiner.setSilenceLimit(400);
+    QSignalSpy lostHost(&joiner, &Joiner::connectionLost);
     QSignalSpy gone(&joiner, &Joiner::hostGone);
     QVERIFY(quiet.joinAll());
-    QVERIFY(QTest::qWaitFor([&] { return gone.count() == 1; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return lostHost.count() == 1; }, 5000));
     QVERIFY(!joiner.connected());
+    // Silent is not gone: the host said no goodbye.
+    QCOMPARE(gone.count(), 0);
+}
+
+// A program stopped for a while (SIGSTOP, a computer asleep) has its
+// peers' messages still to read when it goes on: it does not take them for
+// silent, on either side.
+void TestNetPlay::aProgramThatStoodStillKeepsItsPeers() {
+    NetTable t(7, 1, 0);
+    t.net.setKeepAlive({50, 400});
+    t.views[0]->joiner.setSilenceLimit(400);
+    QSignalSpy hostLost(&t.net, &Host::seatLost);
+    QSignalSpy joinerLost(&t.views[0]->joiner, &Joiner::connectionLost);
+    QVERIFY(t.joinAll());
+    QTest::qWait(200);
+    QThread::msleep(1200); // the whole process stands still
+    QTest::qWait(600);
+    QCOMPARE(hostLost.count(), 0);
+    QCOMPARE(joinerLost.count(), 0);
+    QVERIFY(t.views[0]->joiner.connected());
 }
 
 QTEST_GUILESS_MAIN(TestNetPlay)

@@ -31,7 +31,11 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWebSocket>
 #include <cmath>
+#include <memory>
 
 using namespace zv;
 
@@ -52,10 +56,16 @@ private slots:
     void aGameAcrossTwoBoards();
     void accessKeysTheirOwn();
     void windowsGrowWithTheirOwnBoard();
+    void joinedGameEndsUnderAnyWindow_data();
+    void joinedGameEndsUnderAnyWindow();
+    void hostQuitsUnderAnyQuestion_data();
+    void hostQuitsUnderAnyQuestion();
+    void noOtherGameUnderAQuestion();
 
 private:
     // Opens "Játék indítása hálózaton…" and the names dialog for `names`
-    // (an empty name: a network seat), then "Rendben": the waiting window.
+    // (an empty name: a network seat; "*Cili": a computer), then
+    // "Rendben": the waiting window.
     HostLobby& host(BoardFixture& f, const QStringList& names);
 };
 
@@ -114,10 +124,14 @@ HostLobby& TestNetwork::host(BoardFixture& f, const QStringList& names) {
     dialog.JatekosSzam->setCurrentIndex(int(names.size()) - 2);
     emit dialog.JatekosSzam->activated(int(names.size()) - 2);
     for (int k = 0; k < int(names.size()); ++k) {
-        if (names[k].isEmpty())
+        if (names[k].isEmpty()) {
             dialog.Halozati[k]->setChecked(true);
-        else
+        } else if (names[k].startsWith(QLatin1Char('*'))) { // a computer
+            dialog.Text1[k]->setText(names[k].mid(1));
+            dialog.Gep[k]->click();
+        } else {
             dialog.Text1[k]->setText(names[k]);
+        }
     }
     dialog.Command1->click();
     return *f.board->hosting()->lobby();
@@ -356,6 +370,222 @@ void TestNetwork::windowsGrowWithTheirOwnBoard() {
     const QPoint off = lobby.frameGeometry().center() - f.board->frameGeometry().center();
     QVERIFY2(off.manhattanLength() <= 4,
              qPrintable(QStringLiteral("%1, %2 from the middle").arg(off.x()).arg(off.y())));
+}
+
+namespace {
+
+// The ways a joined game ends under its player.
+enum class Ending { HostQuits, HostSilent, ConnectionDropped };
+
+// Each window a joiner can have open, and the host's question that opens
+// it there ("watched": another player's card, shown for a moment).
+const QStringList joinerWindows{
+    "frm_Telek", "frm_vasut", "frm_elektro", "frmTip",       "frm_borton",
+    "frm_Zalog", "frm_AdVet", "frm_HandPlay", "frm_Ajanlat", "watched",
+};
+
+std::function<void()> questionFor(const QString& window, Game& game, Decisions& seat) {
+    const auto visit = [&game, &seat](int field) {
+        return [&game, &seat, field] {
+            PropertyVisit v;
+            v.field = field;
+            v.table = game.table().readAll();
+            seat.propertyVisit(game, v);
+        };
+    };
+    if (window == "frm_Telek") return visit(6);
+    if (window == "frm_vasut") return visit(5);
+    if (window == "frm_elektro") return visit(12);
+    if (window == "frmTip")
+        return [&] {
+            seat.cardDrawn(game, DrawnCard{true, 1, QStringLiteral("Szerencse-kártya"),
+                                           QStringLiteral("Lépj a STARTra!"), {}});
+        };
+    if (window == "frm_borton") return [&] { seat.jailChoice(game); };
+    if (window == "frm_Zalog") return [&] { seat.raiseCash(game); };
+    if (window == "frm_AdVet") return [&] { seat.trade(game); };
+    if (window == "frm_HandPlay") return [&] { seat.manualDice(game); };
+    return [&] { seat.acceptsDeal(game, 2, Deal{3, {Sale{1, 3, 2, 1000}}}); };
+}
+
+// Whether any window of the board is still open.
+bool anyWindowOpen(QWidget& board) {
+    for (QDialog* window : board.findChildren<QDialog*>())
+        if (window->isVisible()) return true;
+    return false;
+}
+
+} // namespace
+
+// A joined game that ends while one of its windows is open (the host gone,
+// silent or cut off) closes the window as its close box would, ends only
+// once back at the event loop's top, and says what happened: the host who
+// said goodbye has left; a connection lost may be joined again, with one
+// press, and the game goes on.
+void TestNetwork::joinedGameEndsUnderAnyWindow_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("ending");
+    for (const QString& window : joinerWindows)
+        for (const auto& [name, ending] :
+             {std::pair{"host quits", Ending::HostQuits}, {"host silent", Ending::HostSilent},
+              {"connection dropped", Ending::ConnectionDropped}})
+            QTest::addRow("%s, %s", qPrintable(window), name) << window << int(ending);
+}
+
+void TestNetwork::joinedGameEndsUnderAnyWindow() {
+    QFETCH(QString, window);
+    QFETCH(int, ending);
+    const auto how = Ending(ending);
+    const bool watching = window == "watched";
+    BoardFixture f;
+    f.checkLeftovers = false;
+    HostLobby& lobby = host(f, watching ? QStringList{"Anna", ""} : QStringList{"Anna", "", "*Cili"});
+    net::Host& hosted = f.board->hosting()->host();
+    if (how == Ending::HostSilent) hosted.setKeepAlive({1000000, 1000000}); // never a ping
+    const JoinRequest request{QStringLiteral("127.0.0.1"), hosted.port(), hosted.code(),
+                              QStringLiteral("Béla"), watching};
+    auto joined = std::make_unique<JoinedGame>(f.platform, request);
+    Tabla* theirs = &joined->board();
+    joined->joiner().setSilenceLimit(how == Ending::HostSilent ? 300 : 60000);
+    QSignalSpy welcomed(&joined->joiner(), &net::Joiner::welcomed);
+    QSignalSpy ended(joined.get(), &JoinedGame::ended);
+    QTRY_COMPARE(welcomed.size(), 1);
+    if (watching)
+        lobby.cmd_InditasMost->click();
+    else
+        lobby.cmd_Inditas->click();
+    QTRY_COMPARE(joined->game().state().phase, Phase::Playing);
+    Game& game = f.assembly->game();
+
+    // Inside the window: the ending comes, and the window closes under it
+    // with the game still there.
+    int opened = 0;
+    bool closedInside = false;
+    int endedInside = -1;
+    const auto inside = [&](QDialog& w) {
+        if (w.parentWidget() != theirs || ++opened > 1) return;
+        if (how == Ending::HostQuits) f.board->endProgram();
+        if (how == Ending::ConnectionDropped)
+            for (QWebSocket* socket : hosted.findChildren<QWebSocket*>())
+                socket->abort();
+        closedInside = QTest::qWaitFor([&] { return !w.isVisible(); }, 5000);
+        endedInside = int(ended.size());
+    };
+    // Joining again is one press.
+    if (how != Ending::HostQuits) f.platform.answers.enqueue(Answer::Yes);
+    if (watching) {
+        f.platform.watchShown = [&](QDialog& w) {
+            if (dynamic_cast<CardWindow*>(&w)) inside(w);
+        };
+        f.roll(1, 2); // Anna onto a street: the watcher sees her card
+        QTRY_VERIFY(opened >= 1);
+    } else {
+        f.roll(1, 2); // Béla's turn
+        QTRY_COMPARE(joined->game().state().currentPlayer, 2);
+        f.platform.scripts[window] = inside;
+        // The host's question waits until it is answered: by the joiner
+        // back again, or by nobody once the host has closed.
+        questionFor(window, game, hosted.seat(2))();
+    }
+    QVERIFY(opened >= 1);
+    QVERIFY(closedInside);
+    QCOMPARE(endedInside, 0);
+
+    if (how == Ending::HostQuits) {
+        QTRY_COMPARE(ended.size(), 1);
+        QCOMPARE(ended[0][0].toString(),
+                 QStringLiteral("A játék gazdája kilépett, a hálózati játéknak vége."));
+        QVERIFY(!anyWindowOpen(*theirs));
+        joined.reset(); // torn down as the program does, at the top
+        return;
+    }
+    // Lost, not left: told so, and joined again with the same code and name.
+    QTRY_COMPARE(welcomed.size(), 2);
+    QTRY_VERIFY(joined->joiner().connected());
+    QCOMPARE(ended.size(), 0);
+    const auto asked = std::find_if(f.platform.messages.begin(), f.platform.messages.end(),
+                                    [](const auto& m) { return m.text.contains("Újra csatlakozol"); });
+    QVERIFY(asked != f.platform.messages.end());
+    QVERIFY2(asked->text.startsWith("Megszakadt a kapcsolat a játék gazdájával"),
+             qPrintable(asked->text));
+    QVERIFY(!asked->text.contains("kilépett"));
+    QTRY_COMPARE(digestOf(joined->game()), digestOf(game));
+    QVERIFY(!anyWindowOpen(*theirs));
+}
+
+// The host that quits while a joiner's question is open says goodbye to
+// every joiner and ends: the question waits no more, and nothing spins.
+void TestNetwork::hostQuitsUnderAnyQuestion_data() {
+    QTest::addColumn<QString>("window");
+    for (const QString& window : joinerWindows)
+        if (window != "watched") QTest::newRow(qPrintable(window)) << window;
+}
+
+void TestNetwork::hostQuitsUnderAnyQuestion() {
+    QFETCH(QString, window);
+    BoardFixture f;
+    f.checkLeftovers = false;
+    HostLobby& lobby = host(f, {"Anna", "", "*Cili"});
+    net::Host& hosted = f.board->hosting()->host();
+    JoinedGame joined(f.platform, JoinRequest{QStringLiteral("127.0.0.1"), hosted.port(),
+                                              hosted.code(), QStringLiteral("Béla"), false});
+    QSignalSpy welcomed(&joined.joiner(), &net::Joiner::welcomed);
+    QSignalSpy gone(&joined.joiner(), &net::Joiner::hostGone);
+    QTRY_COMPARE(welcomed.size(), 1);
+    lobby.cmd_Inditas->click();
+    QTRY_COMPARE(joined.game().state().phase, Phase::Playing);
+    f.roll(1, 2);
+    QTRY_COMPARE(joined.game().state().currentPlayer, 2);
+    Game& game = f.assembly->game();
+
+    // "Kilép" agreed to while the question is open on the joiner's screen:
+    // the program's event loops stop for good.
+    f.platform.exitForReal = true;
+    f.platform.scripts[window] = [&](QDialog&) { f.board->endProgram(); };
+    QElapsedTimer clock;
+    clock.start();
+    QTimer::singleShot(0, &hosted, [&] { questionFor(window, game, hosted.seat(2))(); });
+    QTimer watchdog;
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    watchdog.start(5000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(clock.elapsed() < 1000);
+    QCOMPARE(f.platform.exits, 1);
+    QTRY_COMPARE(gone.size(), 1);
+}
+
+// While the game waits for a player elsewhere, its turn's call is under way
+// beneath the host's own clicks: no game begins, loads or is edited then.
+void TestNetwork::noOtherGameUnderAQuestion() {
+    BoardFixture f;
+    f.checkLeftovers = false;
+    HostLobby& lobby = host(f, {"Anna", ""});
+    net::Host& hosted = f.board->hosting()->host();
+    JoinedGame joined(f.platform, JoinRequest{QStringLiteral("127.0.0.1"), hosted.port(),
+                                              hosted.code(), QStringLiteral("Béla"), false});
+    QSignalSpy welcomed(&joined.joiner(), &net::Joiner::welcomed);
+    QTRY_COMPARE(welcomed.size(), 1);
+    lobby.cmd_Inditas->click();
+    QTRY_COMPARE(joined.game().state().phase, Phase::Playing);
+    f.roll(1, 2);
+    QTRY_COMPARE(joined.game().state().currentPlayer, 2);
+    QStringList refused;
+    f.platform.scripts["frm_Telek"] = [&](QDialog&) {
+        f.board->mnu_UjParti_Click();
+        f.board->mnu_betolt_Click();
+        f.board->mnu_ment_Click();
+        f.board->mnu_adatbazis_Click();
+        for (const auto& m : f.platform.messages)
+            if (m.text.startsWith("A játék most egy hálózati játékos válaszára vár.")) refused << m.title;
+    };
+    PropertyVisit visit;
+    visit.field = 6;
+    visit.table = f.assembly->game().table().readAll();
+    hosted.seat(2).propertyVisit(f.assembly->game(), visit);
+    QCOMPARE(refused, (QStringList{" Új játék kezdése ", " Betöltés ", " Mentés ", "Adatbázis"}));
+    QCOMPARE(f.state.phase, Phase::Playing);
+    QCOMPARE(f.state.players[2].name, QString("Béla"));
+    QVERIFY(f.platform.modalsRun.count("frm_FileBetolt") + f.platform.modalsRun.count("frm_adatbazis") == 0);
 }
 
 QTEST_MAIN(TestNetwork)

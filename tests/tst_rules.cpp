@@ -13,6 +13,8 @@ class TestRules : public QObject {
 private slots:
     void formatCash_data();
     void formatCash();
+    void amountArticle_data();
+    void amountArticle();
     void boardRing();
     void fieldPlaces_data();
     void fieldPlaces();
@@ -53,6 +55,25 @@ void TestRules::formatCash() {
                         : pattern == 4 ? FormatCash4(a)
                                        : FormatCashList(a);
     QCOMPARE(got, text);
+}
+
+// The article before a sum as it is said aloud: a text built from a rule's
+// number ("kifizette az 500 Ft-ot") stays right when the number changes.
+void TestRules::amountArticle_data() {
+    QTest::addColumn<qint64>("amount");
+    QTest::addColumn<QString>("article");
+    for (const auto& [amount, article] : std::initializer_list<std::pair<qint64, const char*>>{
+             {1, "az"}, {2, "a"}, {5, "az"}, {10, "a"}, {15, "a"}, {50, "az"}, {100, "a"},
+             {500, "az"}, {600, "a"}, {1000, "az"}, {1999, "az"}, {2000, "a"}, {5000, "az"},
+             {10000, "a"}, {150000, "a"}, {1000000, "az"}})
+        QTest::addRow("%lld", amount) << amount << QString::fromLatin1(article);
+}
+
+void TestRules::amountArticle() {
+    QFETCH(qint64, amount);
+    QFETCH(QString, article);
+    QCOMPARE(zv::amountArticle(amount), article);
+    QCOMPARE(FormatAmount(amount) + QStringLiteral(" Ft."), FormatCashList(amount));
 }
 
 void TestRules::boardRing() {

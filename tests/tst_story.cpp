@@ -18,11 +18,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
 
@@ -508,12 +510,15 @@ void TestStory::aLongStorySavedAndLoaded() {
 
 void TestStory::statistics_data() {
     QTest::addColumn<bool>("writable");
-    QTest::newRow("saved as a picture") << true;
-    QTest::newRow("a folder that is not there") << false;
+    QTest::addColumn<bool>("link"); // a link to a file elsewhere at the chosen name
+    QTest::newRow("saved as a picture") << true << false;
+    QTest::newRow("a folder that is not there") << false << false;
+    QTest::newRow("over a link to a file elsewhere") << true << true;
 }
 
 void TestStory::statistics() {
     QFETCH(bool, writable);
+    QFETCH(bool, link);
     f->startGame({"Anna", "Béla", "Cili"});
     for (int round = 0; round < 2; ++round) {
         f->roll(1, 3);
@@ -522,6 +527,15 @@ void TestStory::statistics() {
     }
     const QString path = f->workDir() + (writable ? "/kep" : "/nincs/kep");
     platform().fileNames.enqueue(path);
+    QTemporaryDir elsewhere;
+    const QString named = elsewhere.filePath("mine.png");
+    if (link) {
+        QFile mine(named);
+        QVERIFY(mine.open(QIODevice::WriteOnly));
+        mine.write("mine");
+        mine.close();
+        QVERIFY(QFile::link(named, path + ".png"));
+    }
     QStringList buttons;
     platform().scripts["frm_Statisztika"] = [&](QDialog& d) {
         auto& w = static_cast<frm_Statisztika&>(d);
@@ -550,6 +564,9 @@ void TestStory::statistics() {
         QVERIFY(png.open(QIODevice::ReadOnly));
         QVERIFY(png.read(8).startsWith("\x89PNG"));
         QVERIFY(platform().messages.isEmpty());
+        // The link itself is replaced; what it named is not written.
+        QVERIFY(!QFileInfo(png.fileName()).isSymLink());
+        if (link) QCOMPARE(BoardFixture::fileBytes(named), QByteArray("mine"));
     } else {
         QVERIFY(!png.exists());
         QCOMPARE(platform().messages.size(), 1);

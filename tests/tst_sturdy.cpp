@@ -463,8 +463,13 @@ void TestSturdy::newGameWithABadTable_data() {
     QTest::newRow("no table")
         << "missing"
         << "A SaveTab.dat telektábla hiányos: a 39 mezőből csak 0 adatai vannak meg benne." + odd;
-    QTest::newRow("a table that cannot be read") << "pipe"
-                                                 << "A SaveTab.dat telektábla nem olvasható." + odd;
+    // No move of a game on it could work: the game does not start, and the
+    // names wait for another try.
+    QTest::newRow("a table that cannot be read")
+        << "pipe"
+        << "A SaveTab.dat telektábla nem olvasható, így a játékban egyetlen lépés sem működne."
+           "\n\nAz új játék ezért nem indul el. Tedd a helyére magát a fájlt, vagy töröld, és "
+           "indítsd újra a játékot: akkor a saját táblájával kezd.";
 }
 
 void TestSturdy::newGameWithABadTable() {
@@ -487,6 +492,14 @@ void TestSturdy::newGameWithABadTable() {
     QStringList shown;
     for (const auto& m : f->platform.messages)
         shown << m.text;
+    if (kind == "pipe") {
+        QCOMPARE(shown, QStringList{message});
+        QVERIFY(!board().Command1->isEnabled());
+        QVERIFY(board().playName()->isVisible());
+        QCOMPARE(state().phase, Phase::None);
+        board().playName()->close();
+        return;
+    }
     QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{message});
     // The game starts all the same.
     QVERIFY(board().Command1->isEnabled());

@@ -7,6 +7,7 @@
 #include "engine/turn_rules.h"
 #include "fixture.h"
 #include "program/app_setup.h"
+#include "program/settings_file.h"
 #include "table_kit.h"
 #include "windows/board/play_name.h"
 #include "windows/common/board_widgets.h"
@@ -21,8 +22,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -38,17 +41,43 @@ QPoint tokenPixels(double left, double top) {
     return {twipsToPixels(left), twipsToPixels(top)};
 }
 
-// A place as Qt's settings keep it (QWidget::saveGeometry, version 3): the
-// frame, the window's own rectangle, whether it was maximised, and the
-// width of the screen it was on.
-QByteArray remembered(const QRect& normal, bool maximised, int screenWidth) {
+// The board's place in the settings file, as the game writes it: its own
+// rectangle and whether it was maximised.
+QByteArray keptPlace(const QRect& normal, bool maximised) {
+    return QStringLiteral("[tabla]\nablak_x=%1\nablak_y=%2\nablak_szelesseg=%3\n"
+                          "ablak_magassag=%4\nablak_maximalt=%5\n")
+        .arg(normal.x())
+        .arg(normal.y())
+        .arg(normal.width())
+        .arg(normal.height())
+        .arg(maximised ? "true" : "false")
+        .toUtf8();
+}
+
+// The settings file as an earlier version left it: Qt's settings, written
+// by Qt, holding the place as QWidget::saveGeometry's bytes (version 3:
+// the frame, the window's own rectangle, whether it was maximised, and the
+// width of the screen it was on).
+QByteArray oldSettings(const QByteArray& geometry) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zorvanta.conf"));
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("tabla/ablak"), geometry);
+        settings.setValue(QStringLiteral("tabla/gepi_ajanlatok"), true);
+    }
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray oldSettings(const QRect& normal, bool maximised, int screenWidth) {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_4_0);
     const QRect frame = normal.adjusted(-1, -28, 1, 1);
     out << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << frame << normal << qint32(0)
         << quint8(maximised ? 1 : 0) << quint8(0) << qint32(screenWidth) << normal;
-    return bytes;
+    return oldSettings(bytes);
 }
 
 } // namespace
@@ -521,43 +550,66 @@ void TestTabla::switches() {
 }
 
 void TestTabla::rememberedPlace_data() {
-    QTest::addColumn<QByteArray>("place");
+    QTest::addColumn<QByteArray>("settings"); // the settings file
     QTest::addColumn<bool>("sizeKept");
     QTest::addColumn<bool>("maximised");
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const int here = area.width();
     const QSize fits(620, 560);
     QTest::newRow("where the player left it")
-        << remembered(QRect(area.topLeft() + QPoint(40, 30), fits), false, here) << true << false;
-    QTest::newRow("5000 × 4000") << remembered(QRect(0, 0, 5000, 4000), false, here) << false
-                                 << false;
+        << keptPlace(QRect(area.topLeft() + QPoint(40, 30), fits), false) << true << false;
+    QTest::newRow("5000 × 4000") << keptPlace(QRect(0, 0, 5000, 4000), false) << false << false;
     QTest::newRow("100000 × 100000")
-        << remembered(QRect(0, 0, 100000, 100000), false, here) << false << false;
+        << keptPlace(QRect(0, 0, 100000, 100000), false) << false << false;
     QTest::newRow("on a larger screen beside this one")
-        << remembered(QRect(area.right() + 200, 100, 1800, 1000), false, 3840) << false << false;
+        << keptPlace(QRect(area.right() + 200, 100, 1800, 1000), false) << false << false;
     QTest::newRow("maximised on a larger screen beside this one")
-        << remembered(QRect(area.right() + 200, 100, 1800, 1000), true, 3840) << false << true;
+        << keptPlace(QRect(area.right() + 200, 100, 1800, 1000), true) << false << true;
     QTest::newRow("maximised on this one")
-        << remembered(QRect(area.topLeft() + QPoint(10, 40), fits), true, here) << true << true;
+        << keptPlace(QRect(area.topLeft() + QPoint(10, 40), fits), true) << true << true;
     QTest::newRow("far off above and to the left")
-        << remembered(QRect(-40000, -30000, 700, 560), false, here) << false << false;
-    QTest::newRow("tiny") << remembered(QRect(100, 100, 10, 10), false, here) << false << false;
-    QTest::newRow("not a place at all") << QByteArray("\x01\xd9\xd0\xcb garbage") << false << false;
+        << keptPlace(QRect(-40000, -30000, 700, 560), false) << false << false;
+    QTest::newRow("tiny") << keptPlace(QRect(100, 100, 10, 10), false) << false << false;
+    QTest::newRow("past any screen")
+        << QByteArray("[tabla]\nablak_x=2000000000\nablak_y=0\nablak_szelesseg=2000000000\n"
+                      "ablak_magassag=700\n")
+        << false << false;
+    QTest::newRow("not numbers") << QByteArray("[tabla]\nablak_x=bal\nablak_y=1e3\n"
+                                               "ablak_szelesseg=-\nablak_magassag=\n")
+                                 << false << false;
     QTest::newRow("none") << QByteArray() << false << false;
+    // An earlier version's settings, read once.
+    QTest::newRow("an earlier version's, where the player left it")
+        << oldSettings(QRect(area.topLeft() + QPoint(40, 30), fits), false, here) << true << false;
+    QTest::newRow("an earlier version's, maximised on this one")
+        << oldSettings(QRect(area.topLeft() + QPoint(10, 40), fits), true, here) << true << true;
+    QTest::newRow("an earlier version's, 100000 × 100000")
+        << oldSettings(QRect(0, 0, 100000, 100000), false, here) << false << false;
+    QTest::newRow("an earlier version's, not a place at all")
+        << oldSettings(QByteArray("\x01\xd9\xd0\xcb garbage")) << false << false;
 }
 
 void TestTabla::rememberedPlace() {
     // The board as the program opens it, with the place Qt's settings
     // remembered: wholly on this screen, never larger than it, its roll
     // button in reach; maximised when it was.
-    QFETCH(QByteArray, place);
+    QFETCH(QByteArray, settings);
     QFETCH(bool, sizeKept);
     QFETCH(bool, maximised);
+    QTemporaryDir dir;
+    SettingsFile file(dir.filePath(QStringLiteral("zorvanta.conf")));
+    if (!settings.isEmpty()) {
+        QFile written(file.path());
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        written.write(settings);
+    }
+    QCOMPARE(file.load(),
+             settings.isEmpty() ? SettingsFile::Found::Nothing : SettingsFile::Found::Read);
     ScriptedPlatform platform;
     platform.folder = QStringLiteral(ZV_PROGRAM_DIR);
     GameAssembly game(platform);
     Tabla& board = game.board();
-    board.placeOnScreen(place);
+    applyBoardSettings(file, board);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const auto where = [](const QRect& r) {
         return QStringLiteral("%1,%2 %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());

@@ -250,7 +250,10 @@ void ComputerSeat::notice(Game& game, const Notice& notice) {
 void ComputerSeat::bankrupt(Game& game) {
     m_mind->bankrupt(game);
     frm_csod window(m_board);
-    m_board.platform().showFor(window, shownFor(game), {});
+    // The window closes only by its button: when its moment is over the
+    // button is pressed for the computer (or for the player elsewhere, who
+    // acknowledged it on his own screen), so nobody here has to.
+    m_board.platform().showFor(window, shownFor(game), [&window] { window.cmd_csod->click(); });
 }
 
 void ComputerSeat::gameOver(Game& game) {

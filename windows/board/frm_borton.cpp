@@ -87,8 +87,9 @@ void frm_borton::showEvent(QShowEvent* e) {
 QString frm_borton::caption(int button, bool firstPerson) const {
     switch (button) {
     case 0:
-        return firstPerson ? QStringLiteral("&Fizetek 500 forintot és tovább megyek")
-                           : QStringLiteral("&Fizetsz 500 forintot és tovább mehetsz");
+        return (firstPerson ? QStringLiteral("&Fizetek %1 forintot és tovább megyek")
+                            : QStringLiteral("&Fizetsz %1 forintot és tovább mehetsz"))
+            .arg(FormatAmount(JailFee));
     case 1:
         return firstPerson ? QStringLiteral("&Szabaduló kártyával tovább megyek")
                            : QStringLiteral("&Szabaduló kártyával tovább mehetsz");

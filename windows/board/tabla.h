@@ -30,6 +30,14 @@ class QToolButton;
 
 namespace zv {
 
+// Where the board stands on the screen: its own rectangle (without the
+// frame the desktop draws), as it is when not maximised, and whether it is
+// maximised.
+struct WindowPlace {
+    QRect normal;
+    bool maximised = false;
+};
+
 class BoardSurface;
 class frm_AdVet;
 class frm_Telek;
@@ -150,9 +158,9 @@ public:
     // never smaller than its own size; a later one where the player left it
     // (`remembered`, as windowPlace gave it), as far as the screen it lands
     // on allows: never larger than its free area, never off it, and
-    // maximised again when it was.
-    void placeOnScreen(const QByteArray& remembered);
-    QByteArray windowPlace() const { return saveGeometry(); }
+    // maximised again when it was, on whatever screen it comes to.
+    void placeOnScreen(const std::optional<WindowPlace>& remembered);
+    WindowPlace windowPlace() const;
 
     // The names dialog of a new game, once it has been opened.
     PlayName* playName() const { return m_playName; }
@@ -207,6 +215,14 @@ public:
     void Form_Load();
     void mnu_UjParti_Click();
     void mnu_end_Click();
+    // Ends the program without asking ("Kilép" agreed to, or the desktop
+    // ending it): a game hosted here says goodbye to everyone first, and
+    // the open questions of its network seats are answered as nobody's.
+    void endProgram();
+    // Tells, under `title`, that the game waits for a player elsewhere and
+    // returns true then: the turn that asked him is under way beneath this
+    // very call, so no game may begin, load or be edited now.
+    bool waitsElsewhere(const QString& title);
     void mnu_player_num_Click();
     void mnu_jatekos_Click(int players);
     // The roll: the press, the dice timer's tick, the step timer's tick.

@@ -40,7 +40,7 @@ void Tabla::buildEditorAccess() {
 void Tabla::mnu_adatbazis_Click() {
     // Not while the dice roll or a token walks: the move would go on, and
     // land, under the editor.
-    if (m_game.moving()) return;
+    if (m_game.moving() || waitsElsewhere(QStringLiteral("Adatbázis"))) return;
     frm_adatbazis editor(*this, m_editorRecord);
     m_platform.runModal(editor);
     m_editorRecord = editor.SelectedRecord;

@@ -45,7 +45,14 @@ void Tabla::mnu_end_Click() {
                                                 QStringLiteral("Biztos hogy Befejezed?\n\n"),
                                                 Buttons::YesNo, Icon::Question);
     if (answer != Answer::Yes) return;
+    endProgram();
+}
+
+void Tabla::endProgram() {
     m_exiting = true;
+    // The hosting itself stays until the program ends: a question of one
+    // of its seats may be waiting under this very call.
+    if (m_hosting) m_hosting->close();
     emit leaving();
     m_platform.exitProgram();
 }
@@ -55,6 +62,7 @@ void Tabla::mnu_UjParti_Click() {
 }
 
 bool Tabla::beginNewGame() {
+    if (waitsElsewhere(QStringLiteral(" Új játék kezdése "))) return false;
     // A game hosted on the network ends only when its host says so.
     if (m_hosting && !m_hosting->stop(this)) return false;
     const Answer answer =
@@ -67,7 +75,8 @@ bool Tabla::beginNewGame() {
     const PropertyStore::NewTable table = m_game.newGame();
     if (table == PropertyStore::NewTable::Unwritable)
         tellWriteFailed(m_platform, this, NewGameTable);
-    if (table == PropertyStore::NewTable::Linked) tellNewGameRefused(m_platform, this);
+    if (table == PropertyStore::NewTable::Linked || table == PropertyStore::NewTable::Unreadable)
+        tellNewGameRefused(m_platform, this, table == PropertyStore::NewTable::Unreadable);
     return true;
 }
 
@@ -76,20 +85,17 @@ bool Tabla::startNamedGame(const PerPlayer<QString>& names, const PerPlayer<Seat
     // The players are told when the table cannot give them a proper game;
     // the game starts all the same.
     const PropertyStore::NewTable table = m_game.confirmNames(names, seats, roundLimit);
-    // No game starts on a link; the names stay for another try.
-    if (table == PropertyStore::NewTable::Linked) {
-        tellNewGameRefused(m_platform, parent);
+    // No game starts on a link, nor on a table that cannot be read; the
+    // names stay for another try.
+    if (table == PropertyStore::NewTable::Linked || table == PropertyStore::NewTable::Unreadable) {
+        tellNewGameRefused(m_platform, parent, table == PropertyStore::NewTable::Unreadable);
         return false;
     }
-    if (table == PropertyStore::NewTable::Unreadable) {
-        tellTableIncomplete(m_platform, parent, NewGameTable, 0, false);
-    } else {
-        if (table == PropertyStore::NewTable::Unwritable)
-            tellWriteFailed(m_platform, parent, NewGameTable);
-        const int records = m_game.table().newGameRecords();
-        if (records < TelekRecordCount)
-            tellTableIncomplete(m_platform, parent, NewGameTable, records, true);
-    }
+    if (table == PropertyStore::NewTable::Unwritable)
+        tellWriteFailed(m_platform, parent, NewGameTable);
+    const int records = m_game.table().newGameRecords();
+    if (records < TelekRecordCount)
+        tellTableIncomplete(m_platform, parent, NewGameTable, records, true);
     return true;
 }
 

@@ -26,6 +26,16 @@ void Tabla::hostNetworkGame(const PerPlayer<QString>& names, const PerPlayer<Sea
     m_hosting->open(networkPort);
 }
 
+bool Tabla::waitsElsewhere(const QString& title) {
+    if (!m_hosting || !m_hosting->waitsForAnswer()) return false;
+    m_platform.messageBox(this, title,
+                          QStringLiteral("A játék most egy hálózati játékos válaszára vár.\n"
+                                         "Várd meg, amíg válaszol, vagy amíg a gép átveszi "
+                                         "a helyét."),
+                          Buttons::Ok, Icon::Exclamation);
+    return true;
+}
+
 void Tabla::endHosting() {
     m_hosting.reset();
 }

@@ -63,6 +63,10 @@ QString troubleText(FileTrouble trouble, const QString& file) {
         return name + QStringLiteral(" fájl sérült: rövidebb egy mentésnél.");
     case FileTrouble::Unwritable:
         return name + QStringLiteral(" fájlba nem sikerült írni.");
+    case FileTrouble::DiskFull:
+        return diskFullText(file);
+    case FileTrouble::CutShort:
+        return cutShortText(file);
     case FileTrouble::InTheWay:
         return inTheWayText(file);
     case FileTrouble::Linked:
@@ -142,10 +146,20 @@ void tellStoryUnread(Tabla& board, int k, StoryTrouble trouble) {
 } // namespace
 
 void Tabla::mnu_ment_Click() {
-    if (moveUnderWay(*this, SaveTitle)) return;
+    if (moveUnderWay(*this, SaveTitle) || waitsElsewhere(SaveTitle)) return;
     if (!m_game.canSave()) {
         m_platform.messageBox(this, SaveTitle,
                               QStringLiteral("Nincs mit elmenteni:\nmég nem indult el játék."),
+                              Buttons::Ok, Icon::Exclamation);
+        return;
+    }
+    // A table cut short under the game is told before any slot is chosen:
+    // a save would keep it as if whole.
+    if (m_game.tableCutShort()) {
+        m_platform.messageBox(this, SaveTitle,
+                              cutShortText(m_state.tablePath) +
+                                  QStringLiteral("\n\nEzt a játékot ezért nem lehet elmenteni; "
+                                                 "az elmentett játszmák változatlanok."),
                               Buttons::Ok, Icon::Exclamation);
         return;
     }
@@ -170,7 +184,7 @@ void Tabla::mnu_ment_Click() {
 }
 
 void Tabla::mnu_betolt_Click() {
-    if (moveUnderWay(*this, LoadTitle)) return;
+    if (moveUnderWay(*this, LoadTitle) || waitsElsewhere(LoadTitle)) return;
     const auto saved = readSaveSlots();
     if (!saved) {
         tellDirectoryUnreadable(*this, LoadTitle);

@@ -6,7 +6,6 @@
 #include "windows/board/tabla.h"
 #include "windows/common/board_widgets.h"
 
-#include <QDataStream>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -45,34 +44,6 @@ QFont scaledFont(const QFont& base, double f) {
     else if (base.pixelSize() > 0)
         font.setPixelSize(std::max(1, int(std::lround(base.pixelSize() * f))));
     return font;
-}
-
-// A place as QWidget::saveGeometry keeps it: a version, the frame, the
-// window's own rectangle to return to when not maximised, the screen's
-// number, whether it was maximised or full screen, and in later versions
-// the screen's width and the window's rectangle as it was. Read here
-// rather than by restoreGeometry, which keeps a size larger than the
-// screen and forgets the maximised flag of a place on a screen no longer
-// there.
-struct RememberedPlace {
-    QRect normal;
-    bool maximised = false;
-};
-
-std::optional<RememberedPlace> readPlace(const QByteArray& bytes) {
-    QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_4_0);
-    quint32 magic = 0;
-    quint16 major = 0, minor = 0;
-    in >> magic >> major >> minor;
-    if (magic != 0x1D9D0CB || major < 1 || major > 3) return std::nullopt;
-    QRect frame, normal;
-    qint32 screen = 0;
-    quint8 maximised = 0, fullScreen = 0;
-    in >> frame >> normal >> screen >> maximised >> fullScreen;
-    if (in.status() != QDataStream::Ok || !normal.isValid()) return std::nullopt;
-    // Full screen, which the board never asks for, comes back maximised.
-    return RememberedPlace{normal, maximised != 0 || fullScreen != 0};
 }
 
 } // namespace
@@ -170,12 +141,19 @@ void Tabla::scaleWindow(QWidget* window) {
     window->move(place);
 }
 
-void Tabla::placeOnScreen(const QByteArray& remembered) {
-    if (const std::optional<RememberedPlace> place = readPlace(remembered)) {
-        setGeometry(withinScreen(place->normal));
+WindowPlace Tabla::windowPlace() const {
+    // Over the whole screen the board keeps its own size and place (and
+    // whether it is maximised), which it takes again when it leaves it.
+    const bool maximised = isMaximized();
+    return {maximised || isFullScreen() ? normalGeometry() : geometry(), maximised};
+}
+
+void Tabla::placeOnScreen(const std::optional<WindowPlace>& remembered) {
+    if (remembered && remembered->normal.isValid()) {
+        setGeometry(withinScreen(remembered->normal));
         // On the screen the place was brought to, whatever screen it was
         // maximised on.
-        if (place->maximised) setWindowState(windowState() | Qt::WindowMaximized);
+        if (remembered->maximised) setWindowState(windowState() | Qt::WindowMaximized);
         return;
     }
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();

@@ -51,6 +51,9 @@ void TableDecisions::trade(Game&) {
 }
 
 bool TableDecisions::giveUp(Game&) {
+    // Nobody is left to answer (the program or the game is ending): the
+    // debt's windows would open again and again unseen.
+    if (m_board.platform().ending()) return true;
     return m_board.platform().messageBox(
                &m_board, QStringLiteral(" C S Ő D ! "),
                QStringLiteral(

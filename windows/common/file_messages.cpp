@@ -18,7 +18,8 @@ void tellWriteFailed(Platform& platform, QWidget* parent, const QString& file) {
     const QString why =
         fileio::isLink(name)
             ? QStringLiteral(": hivatkozás (link), és a játék hivatkozáson át nem ír.")
-            : QStringLiteral(".");
+        : fileio::diskWasFull() ? QStringLiteral(": megtelt a lemez.")
+                                : QStringLiteral(".");
     platform.messageBox(parent, QStringLiteral(" Fájlhiba "),
                         article(name, true) + QLatin1Char(' ') + name +
                             QStringLiteral(" fájlba nem sikerült írni") + why +
@@ -59,13 +60,31 @@ void tellReadFailed(Platform& platform, QWidget* parent, const QString& file) {
                         Buttons::Ok, Icon::Exclamation);
 }
 
-void tellNewGameRefused(Platform& platform, QWidget* parent) {
+QString diskFullText(const QString& file) {
+    const QString name = file.trimmed();
+    return QStringLiteral("Megtelt a lemez: ") + article(name, false) + QLatin1Char(' ') + name +
+           QStringLiteral(" fájl nem fér el rajta. Szabadíts fel helyet, és próbáld újra.");
+}
+
+void tellNewGameRefused(Platform& platform, QWidget* parent, bool unreadable) {
+    const QString why =
+        unreadable ? article(NewGameTable, true) + QLatin1Char(' ') + NewGameTable +
+                         QStringLiteral(" telektábla nem olvasható, így a játékban egyetlen "
+                                        "lépés sem működne.")
+                   : linkedText(NewGameTable);
     platform.messageBox(parent, QStringLiteral(" Új játék "),
-                        linkedText(NewGameTable) +
-                            QStringLiteral("\n\nAz új játék ezért nem indul el. Tedd a helyére "
-                                           "magát a fájlt, vagy töröld, és indítsd újra a "
-                                           "játékot: akkor a saját táblájával kezd."),
+                        why + QStringLiteral("\n\nAz új játék ezért nem indul el. Tedd a helyére "
+                                             "magát a fájlt, vagy töröld, és indítsd újra a "
+                                             "játékot: akkor a saját táblájával kezd."),
                         Buttons::Ok, Icon::Exclamation);
+}
+
+QString cutShortText(const QString& file) {
+    const QString name = file.trimmed();
+    return article(name, true) + QLatin1Char(' ') + name +
+           QStringLiteral(" telektábla játék közben megrövidült: egy másik program "
+                          "(vagy a játék egy másik példánya) elvette a végét, és mezők "
+                          "adatai hiányoznak belőle.");
 }
 
 void tellTableIncomplete(Platform& platform, QWidget* parent, const QString& file, int records,

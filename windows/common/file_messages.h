@@ -22,8 +22,13 @@ QString linkedText(const QString& file);
 QString inTheWayText(const QString& file);
 // A file could not be read: the step that needed it did not happen.
 void tellReadFailed(Platform& platform, QWidget* parent, const QString& file);
-// The property table of a new game is a link: no game starts on it.
-void tellNewGameRefused(Platform& platform, QWidget* parent);
+// "Megtelt a lemez: a SavePlay0.dat fájl nem fér el rajta." and what helps.
+QString diskFullText(const QString& file);
+// The property table of a new game is a link, or cannot be read: no game
+// starts on it.
+void tellNewGameRefused(Platform& platform, QWidget* parent, bool unreadable = false);
+// The table in use has lost records during play: the game is not saved.
+QString cutShortText(const QString& file);
 // The property table of a new game is missing, torn or unreadable.
 void tellTableIncomplete(Platform& platform, QWidget* parent, const QString& file, int records,
                          bool readable);

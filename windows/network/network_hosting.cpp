@@ -184,6 +184,14 @@ bool NetworkHosting::stop(QWidget* parent) {
     return true;
 }
 
+bool NetworkHosting::waitsForAnswer() const {
+    return m_host->anyQuestionOpen();
+}
+
+void NetworkHosting::close() {
+    m_host->close();
+}
+
 void NetworkHosting::seatLost(int seat) {
     if (!isPlayer(seat) || !m_started) return;
     const QString name = m_board.state().players[seat].name;

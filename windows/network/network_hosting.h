@@ -45,10 +45,17 @@ public:
     // Ends the hosting, when no game has started or its player agrees
     // (asked over `parent`); false when the game goes on.
     bool stop(QWidget* parent);
+    // Ends the hosting without asking (the program ends): goodbye to every
+    // joiner, and every open question of a network seat answered as
+    // nobody's, so that the calls waiting on them return.
+    void close();
 
     net::Host& host() { return *m_host; }
     HostLobby* lobby() const { return m_lobby.get(); }
     bool started() const { return m_started; }
+    // Whether the game waits for the answer of a player elsewhere: no other
+    // game may begin or be loaded under the turn that asked.
+    bool waitsForAnswer() const;
     // The seat of a player gone given to the computer ("Gép veszi át").
     void handOver(int seat);
 

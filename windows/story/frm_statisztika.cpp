@@ -1,16 +1,17 @@
 #include "windows/story/frm_statisztika.h"
 
+#include "engine/file_io.h"
 #include "engine/game_story.h"
 #include "platform/platform.h"
 #include "windows/common/board_view.h"
 #include "windows/common/palette.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace zv {
@@ -78,9 +79,13 @@ void frm_Statisztika::cmd_Kep_Click() {
     if (path.isEmpty()) return;
     if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) path += QStringLiteral(".png");
     const QImage picture = chart->grab().toImage();
-    QSaveFile file(path);
-    const bool saved = !picture.isNull() && file.open(QIODevice::WriteOnly) &&
-                       picture.save(&file, "PNG") && file.commit();
+    // Written where the player chose as the game writes its own files: a
+    // new file beside it renamed over it, so a link at that name is
+    // replaced and whatever it names is never written.
+    QByteArray png;
+    QBuffer buffer(&png);
+    const bool saved = !picture.isNull() && buffer.open(QIODevice::WriteOnly) &&
+                       picture.save(&buffer, "PNG") && fileio::replace(path, png);
     if (!saved)
         platform.messageBox(this, QStringLiteral("Játék statisztika"),
                             QStringLiteral("A kép nem menthető ide:\n\n%1\n\nNézd meg, hogy a "

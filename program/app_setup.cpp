@@ -15,7 +15,7 @@
 
 namespace zv {
 
-bool setUpApplication(QApplication& app) {
+bool setUpApplication(QApplication& app, const QStringList& translationFolders) {
     // One look on every desktop, so the board is laid out as drawn.
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
         QApplication::setStyle(new ScaledStyle(fusion));
@@ -25,12 +25,16 @@ bool setUpApplication(QApplication& app) {
         QApplication::setPalette(fusion->standardPalette());
     }
     QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
+    // The package carries the one file of Qt's translations the game needs,
+    // sparing a player all of Qt's languages for it.
     auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::Hungarian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(translator);
-        return true;
-    }
+    for (const QString& folder :
+         translationFolders + QStringList{QLibraryInfo::path(QLibraryInfo::TranslationsPath)})
+        if (translator->load(QLocale(QLocale::Hungarian), QStringLiteral("qtbase"),
+                             QStringLiteral("_"), folder)) {
+            QApplication::installTranslator(translator);
+            return true;
+        }
     delete translator;
     return false;
 }

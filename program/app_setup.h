@@ -11,8 +11,10 @@ class QApplication;
 
 namespace zv {
 
-// Returns whether Qt's Hungarian translation was found and installed.
-bool setUpApplication(QApplication& app);
+// Returns whether Qt's Hungarian translation was found and installed: the
+// copy the game delivers, from the first of `translationFolders` that has
+// it, or else Qt's own.
+bool setUpApplication(QApplication& app, const QStringList& translationFolders = {});
 
 // The application's name ("Zorvanta", as in the desktop's menu), the name of
 // its desktop entry, so the desktop shows the game's windows under its

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <utility>
 
 // The build says how an installed game is laid out and what the desktop
@@ -60,8 +61,8 @@ Tabla& GameProgram::board() {
     return m_assembly->board();
 }
 
-std::unique_ptr<GameProgram> GameProgram::open(QApplication& app) {
-    setUpApplication(app);
+std::unique_ptr<GameProgram> GameProgram::open(QApplication& app, const LaunchOptions& options) {
+    QCoreApplication::setApplicationVersion(programVersion());
     const QString bin = QCoreApplication::applicationDirPath();
     InstallLayout layout;
 #ifdef ZV_INSTALLED_DATA
@@ -80,6 +81,7 @@ std::unique_ptr<GameProgram> GameProgram::open(QApplication& app) {
     std::unique_ptr<GameProgram> program(new GameProgram);
     QtPlatform& platform = program->m_platform;
     const ProgramFolders folders = findProgramFolders(bin, layout);
+    setUpApplication(app, {QDir(folders.program).filePath(QStringLiteral("translations"))});
     platform.setProgramFolder(folders.program);
     // The sound and print modules: beside the program in a build, in the
     // library folder when installed.
@@ -90,7 +92,9 @@ std::unique_ptr<GameProgram> GameProgram::open(QApplication& app) {
     platform.setModuleFolders(modules);
     // A game started from the desktop's menu would otherwise run in the
     // home folder: it runs in the player's game folder, wherever it starts.
-    if (!enterGameFolder(platform, defaultGameFolder(), folders.seed)) return nullptr;
+    const QString gameFolder =
+        options.gameFolder.isEmpty() ? defaultGameFolder() : options.gameFolder;
+    if (!enterGameFolder(platform, gameFolder, folders.seed)) return nullptr;
     // Only one copy plays on a game folder; a second one ends here, before
     // it touches anything in it.
     program->m_copy = claimGameFolder(platform, QDir::currentPath());
@@ -102,6 +106,9 @@ std::unique_ptr<GameProgram> GameProgram::open(QApplication& app) {
     program->m_assembly = std::make_unique<GameAssembly>(platform);
     Tabla& board = program->board();
     applyBoardSettings(program->m_settings, board);
+    board.settingsFile = QDir::toNativeSeparators(program->m_settings.path());
+    if (options.join)
+        QTimer::singleShot(0, &board, [&board, join = *options.join] { board.openJoinDialog(join); });
     // A copy started on this folder again brings this one's window forward.
     program->m_copy->listen([program = program.get()] {
         bringToFront(program->m_joined ? &program->m_joined->board() : &program->board());

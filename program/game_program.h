@@ -5,6 +5,7 @@
 // the event loop; the benchmark's start-up runs the very same.
 
 #include "platform/qt_platform.h"
+#include "program/command_line.h"
 #include "program/settings_file.h"
 
 #include <memory>
@@ -24,7 +25,8 @@ class GameProgram {
 public:
     // Everything before the board is shown; nothing when the game folder
     // cannot be made ready (the player has been told why).
-    static std::unique_ptr<GameProgram> open(QApplication& app);
+    // `options` come from the command line.
+    static std::unique_ptr<GameProgram> open(QApplication& app, const LaunchOptions& options = {});
     ~GameProgram();
     GameProgram(const GameProgram&) = delete;
     GameProgram& operator=(const GameProgram&) = delete;

@@ -26,6 +26,7 @@ const QString PlaceMaximised = QStringLiteral("tabla/ablak_maximalt");
 const QString OldPlace = QStringLiteral("tabla/ablak");
 const QString ComputerPace = QStringLiteral("tabla/gepi_lepesek");
 const QString ComputerOffers = QStringLiteral("tabla/gepi_ajanlatok");
+const QString FullScreen = QStringLiteral("tabla/teljes_kepernyo");
 
 // Far past any screen: a number beyond it is no place the board was at.
 constexpr int Far = 1000000;
@@ -306,6 +307,7 @@ void applyBoardSettings(const SettingsFile& settings, Tabla& board) {
     board.placeOnScreen(place);
     board.setQuickComputers(settings.value(ComputerPace) == QStringLiteral("gyors"));
     board.setComputerOffers(truth(settings.value(ComputerOffers), true));
+    board.setFullScreenOn(truth(settings.value(FullScreen), false));
 }
 
 void keepBoardSettings(SettingsFile& settings, const Tabla& board) {
@@ -321,6 +323,8 @@ void keepBoardSettings(SettingsFile& settings, const Tabla& board) {
                                                            : QStringLiteral("kovetheto"));
     settings.setValue(ComputerOffers,
                       board.computerOffers() ? QStringLiteral("true") : QStringLiteral("false"));
+    settings.setValue(FullScreen,
+                      board.fullScreenOn() ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 } // namespace zv

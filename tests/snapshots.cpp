@@ -29,6 +29,7 @@
 #include "windows/common/board_widgets.h"
 #include "windows/editor/frm_adatbazis.h"
 #include "windows/help/frm_help.h"
+#include "windows/help/frm_nevjegy.h"
 #include "windows/network/host_lobby.h"
 #include "windows/network/join_dialog.h"
 #include "windows/network/network_hosting.h"
@@ -278,6 +279,22 @@ int main(int argc, char** argv) {
         frm_HandPlay dice(*f.board);
         dice.tx_dk1->setText(QStringLiteral("4"));
         shoot(dice, QStringLiteral("manual-dice"));
+    }
+    // "Névjegy", also under a dark palette.
+    {
+        const AboutFacts facts{QStringLiteral("0.1"), f.platform.programFolder(), QDir::currentPath(),
+                               QStringLiteral("/home/anna/.config/zorvanta/zorvanta.conf")};
+        frm_Nevjegy about(facts, f.board);
+        shoot(about, QStringLiteral("about"));
+        const QPalette light = QApplication::palette();
+        QPalette dark(QColor(0x30, 0x30, 0x30), QColor(0x24, 0x24, 0x24));
+        dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
+        dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+        dark.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
+        QApplication::setPalette(dark);
+        frm_Nevjegy darkAbout(facts, f.board);
+        shoot(darkAbout, QStringLiteral("about-dark"));
+        QApplication::setPalette(light);
     }
     // The help window on each of its pages, and with a page that is missing.
     {

@@ -3,12 +3,16 @@
 // installed program, like the one in the build, starts from any folder, runs
 // in the player's game folder and shows its board; the desktop entry and
 // the software-centre entry pass their validators and agree with the
-// program on its name; the icon comes in every size. And the board stays
-// sharp on a scaled screen.
+// program on its name; the icon comes in every size. The package's
+// documents (manual page, licence, changelog) are there and agree with the
+// program; the command line answers without a display; a computer without a
+// sound device hears nothing and is told nothing. And the board stays sharp
+// on a scaled screen.
 
 #include "fixture.h"
 #include "platform/qt_platform.h"
 #include "program/app_setup.h"
+#include "program/command_line.h"
 #include "windows/common/artwork.h"
 #include "windows/common/board_widgets.h"
 
@@ -20,6 +24,7 @@
 #include <QLibrary>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -56,6 +61,23 @@ int run(const QString& program, const QStringList& arguments, QByteArray* output
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
+// A compressed file's text (gzip is on every Debian machine).
+QString gunzipped(const QString& path) {
+    QByteArray text;
+    if (run(QStringLiteral("gzip"), {QStringLiteral("-dc"), path}, &text) != 0) return {};
+    return QString::fromUtf8(text);
+}
+
+// The lines of a tool's output that are notes of the kinds given ("E: ",
+// "W: ").
+QStringList notes(const QByteArray& output, const QStringList& kinds) {
+    QStringList found;
+    for (const QString& line : QString::fromUtf8(output).split(QLatin1Char('\n')))
+        for (const QString& kind : kinds)
+            if (line.startsWith(kind)) found << line;
+    return found;
+}
+
 // The keys of a desktop entry's main group, as written.
 QHash<QString, QString> readDesktopEntry(const QString& path) {
     QHash<QString, QString> keys;
@@ -82,6 +104,12 @@ private slots:
     void initTestCase();
 
     void everyDeliveredFileInstalled();
+    void commandLineWithoutDisplay_data();
+    void commandLineWithoutDisplay();
+    void manualPage_data();
+    void manualPage();
+    void copyrightAndChangelog();
+    void packageIsClean();
     void programStarts_data();
     void programStarts();
     void desktopEntry();
@@ -92,6 +120,8 @@ private slots:
     void diceSharpAtTwiceTheDensity();
     void rollIconDrawnForTheScreen();
     void soundModuleLoadedAtTheFirstSound();
+    // After it: the module is loaded from here on.
+    void silentWithoutSoundDevice();
 
 private:
     QTemporaryDir m_prefix;
@@ -200,7 +230,11 @@ void TestInstall::desktopEntry() {
     const QHash<QString, QString> keys = readDesktopEntry(path);
     QCOMPARE(keys.value("Type"), QString("Application"));
     QCOMPARE(keys.value("Name"), QString("Zorvanta"));
-    QCOMPARE(keys.value("Exec"), QString("zorvanta"));
+    // The launcher starts the program where it is installed, among the
+    // games; the installed program is there.
+    QCOMPARE(keys.value("Exec"), QString(ZV_EXECUTABLE_PATH));
+    QVERIFY(QString(ZV_EXECUTABLE_PATH).endsWith(QStringLiteral("/" ZV_INSTALL_BINDIR "/zorvanta")));
+    QVERIFY(QFileInfo(m_prefix.filePath(QStringLiteral(ZV_INSTALL_BINDIR "/zorvanta"))).isExecutable());
     QCOMPARE(keys.value("Icon"), AppId);
     QCOMPARE(keys.value("Categories"), QString("Game;BoardGame;"));
     QVERIFY(!keys.value("Comment").isEmpty());
@@ -208,8 +242,6 @@ void TestInstall::desktopEntry() {
     // The desktop matches the windows to the entry by their class, which
     // Qt takes from the application's name.
     QCOMPARE(keys.value("StartupWMClass"), QString("Zorvanta"));
-    QVERIFY(QFileInfo(m_prefix.filePath(QStringLiteral(ZV_INSTALL_BINDIR "/") + keys.value("Exec")))
-                .isExecutable());
 }
 
 void TestInstall::desktopEntryValidates() {
@@ -225,17 +257,36 @@ void TestInstall::metainfoValidates() {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&file);
-    QString id, launchable, binary;
+    QString id, launchable, binary, licence, developer, release, description, image;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const bool english = xml.attributes().value("xml:lang").isEmpty();
         if (xml.name() == QLatin1String("id")) id = xml.readElementText();
         if (xml.name() == QLatin1String("launchable")) launchable = xml.readElementText();
         if (xml.name() == QLatin1String("binary")) binary = xml.readElementText();
+        if (xml.name() == QLatin1String("project_license")) licence = xml.readElementText();
+        if (xml.name() == QLatin1String("developer_name") && english)
+            developer = xml.readElementText();
+        if (xml.name() == QLatin1String("release") && release.isEmpty())
+            release = xml.attributes().value("version").toString();
+        if (xml.name() == QLatin1String("image")) image = xml.readElementText();
+        if (xml.name() == QLatin1String("p") || xml.name() == QLatin1String("li"))
+            description += xml.readElementText() + QLatin1Char(' ');
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QCOMPARE(id, AppId);
     QCOMPARE(launchable, AppId + ".desktop");
     QCOMPARE(binary, QString("zorvanta"));
+    QCOMPARE(licence, QString(ZV_LICENSE));
+    QCOMPARE(developer, QString("Zorvanta developers"));
+    // This version's release, and a description of the game as it is.
+    QCOMPARE(release, QString(ZV_PROJECT_VERSION));
+    for (const char* word : {"computer", "network", "rounds", "Mester"})
+        QVERIFY2(description.contains(QLatin1String(word)), word);
+    // A screenshot only where one is served: the package carries the picture.
+    QVERIFY2(image.isEmpty() || image.startsWith("https://"), qPrintable(image));
+    QVERIFY(!QImage(m_prefix.filePath(QStringLiteral(ZV_INSTALL_DATA "/screenshots/board.png")))
+                 .isNull());
 
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
     if (tool.isEmpty()) QSKIP("appstreamcli is not installed (scripts/deps installs it)");
@@ -243,6 +294,191 @@ void TestInstall::metainfoValidates() {
     QVERIFY2(run(tool, {QStringLiteral("validate"), QStringLiteral("--no-net"), path}, &output) ==
                  0,
              output.constData());
+    // Not a note either.
+    const QStringList found = notes(output, {"E: ", "W: ", "I: "});
+    QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+}
+
+void TestInstall::commandLineWithoutDisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    const QString version = QStringLiteral("Zorvanta " ZV_PROJECT_VERSION "\n");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Használat: zorvanta" << QString();
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << "--game-folder MAPPA" << QString();
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QString();
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QString();
+    QTest::newRow("Qt's option, then help")
+        << QStringList{"-style", "Fusion", "--help"} << 0 << "--join CÍM:PORT" << QString();
+    QTest::newRow("unknown") << QStringList{"--bogus"} << 2 << QString()
+                             << "zorvanta: ismeretlen kapcsoló: --bogus\n";
+    QTest::newRow("bad address") << QStringList{"--join", "gazda"} << 2 << QString()
+                                 << "nem ez: gazda\n";
+}
+
+void TestInstall::commandLineWithoutDisplay() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    // No display of any kind: Qt would end the program in an abort.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QLatin1String(name));
+    for (const QString& executable :
+         {m_prefix.filePath(QStringLiteral(ZV_INSTALL_BINDIR "/zorvanta")),
+          QStringLiteral(ZV_PROGRAM_DIR "/zorvanta")}) {
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(executable, arguments);
+        QVERIFY(program.waitForFinished(30000));
+        const QString stdOut = QString::fromLocal8Bit(program.readAllStandardOutput());
+        const QString stdErr = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == exitCode, qPrintable(stdErr));
+        QVERIFY2(out.isEmpty() ? stdOut.isEmpty() : stdOut.contains(out), qPrintable(stdOut));
+        QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.contains(err), qPrintable(stdErr));
+    }
+}
+
+void TestInstall::manualPage_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("heading"); // of the options
+    QTest::newRow("English") << QStringLiteral(ZV_INSTALL_MANDIR "/man6/zorvanta.6.gz")
+                             << QStringLiteral(".SH OPTIONS");
+    QTest::newRow("Hungarian") << QStringLiteral(ZV_INSTALL_MANDIR "/hu/man6/zorvanta.6.gz")
+                               << QStringLiteral(".SH KAPCSOLÓK");
+}
+
+void TestInstall::manualPage() {
+    QFETCH(QString, page);
+    QFETCH(QString, heading);
+    const QString path = m_prefix.filePath(page);
+    QVERIFY(QFileInfo(path).isFile());
+    const QString text = gunzipped(path);
+    QVERIFY(text.contains(QStringLiteral(".TH ZORVANTA 6 ")));
+    QVERIFY(text.contains(QStringLiteral("\"Zorvanta " ZV_PROJECT_VERSION "\"")));
+    QVERIFY(text.contains(heading));
+    // Every option of the command line, as the page spells it.
+    QString plain = text;
+    plain.replace(QStringLiteral("\\-"), QStringLiteral("-"));
+    for (const OptionHelp& option : commandLineOptions())
+        for (const QString& name : option.names)
+            QVERIFY2(plain.contains((name.size() == 1 ? "-" : "--") + name), qPrintable(name));
+    // man's own check of the page, where man is installed.
+    const QString man = QStandardPaths::findExecutable(QStringLiteral("man"));
+    if (man.isEmpty()) QSKIP("man is not installed: the page is not typeset");
+    QProcess typeset;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+    // In a locale the machine has, whatever the test runs under.
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    typeset.setProcessEnvironment(env);
+    typeset.start(man, {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
+                        QStringLiteral("-l"), QStringLiteral("-Tutf8"), QStringLiteral("-Z"),
+                        path});
+    QVERIFY(typeset.waitForFinished(60000));
+    QCOMPARE(typeset.exitCode(), 0);
+    const QByteArray warnings = typeset.readAllStandardError();
+    QVERIFY2(warnings.isEmpty(), warnings.constData());
+}
+
+void TestInstall::copyrightAndChangelog() {
+    const QDir doc(m_prefix.filePath(QStringLiteral(ZV_INSTALL_DOC)));
+    // Debian's machine-readable form: every stanza's licence spelled out
+    // once, the game's own being the licence the build names.
+    const QString copyright = QString::fromUtf8(bytes(doc.filePath(QStringLiteral("copyright"))));
+    QVERIFY(copyright.startsWith(
+        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+    const QStringList stanzas = copyright.split(QStringLiteral("\n\n"));
+    QStringList used, given;
+    QString whole;
+    for (const QString& stanza : stanzas) {
+        const QString first = stanza.section(QLatin1Char('\n'), 0, 0);
+        const QString licence =
+            stanza.section(QStringLiteral("License: "), 1).section(QLatin1Char('\n'), 0, 0);
+        if (first.startsWith(QStringLiteral("Files: "))) {
+            QVERIFY2(stanza.contains(QStringLiteral("\nCopyright: ")), qPrintable(stanza));
+            used << licence;
+            if (first == QStringLiteral("Files: *")) whole = licence;
+        } else if (first.startsWith(QStringLiteral("License: "))) {
+            given << licence;
+        }
+    }
+    // Debian's name of the game's licence.
+    QCOMPARE(QString(ZV_LICENSE), QString("GPL-3.0-or-later"));
+    QCOMPARE(whole, QString("GPL-3+"));
+    for (const QString& licence : used)
+        QVERIFY2(given.contains(licence), qPrintable(licence));
+
+    // A Debian changelog, its latest entry this version's.
+    const QString changelog = gunzipped(doc.filePath(QStringLiteral("changelog.gz")));
+    QVERIFY2(changelog.startsWith(QStringLiteral("zorvanta (" ZV_PROJECT_VERSION ") ")),
+             qPrintable(changelog.left(80)));
+    const QRegularExpression trailer(
+        QStringLiteral("^ -- [^<]+ <[^@ ]+@[^> ]+\\.[a-z]+>  \\w{3}, \\d{2} \\w{3} \\d{4} "
+                       "\\d{2}:\\d{2}:\\d{2} [+-]\\d{4}$"),
+        QRegularExpression::MultilineOption);
+    QVERIFY2(trailer.match(changelog).hasMatch(), qPrintable(changelog));
+}
+
+void TestInstall::packageIsClean() {
+    // The package scripts/package built of this version, checked as Debian
+    // checks its own.
+    const QString lintian = QStandardPaths::findExecutable(QStringLiteral("lintian"));
+    if (lintian.isEmpty()) QSKIP("lintian is not installed: the package is not checked");
+    const QStringList debs =
+        QDir(QStringLiteral(ZV_SOURCE_DIR))
+            .entryList({QStringLiteral("zorvanta_" ZV_PROJECT_VERSION "_*.deb")}, QDir::Files);
+    if (debs.isEmpty()) QSKIP("no package of this version: scripts/package builds one");
+    const QString deb = QDir(QStringLiteral(ZV_SOURCE_DIR)).filePath(debs.first());
+    // One made before this build's program may lack what the build has.
+    const QFileInfo built(QStringLiteral(ZV_PROGRAM_DIR "/zorvanta"));
+    if (QFileInfo(deb).lastModified() < built.lastModified())
+        QSKIP("the package is older than this build: scripts/package builds a new one");
+    QByteArray output;
+    // Exit code 0: lintian ran through and found no error.
+    const int code = run(lintian, {QStringLiteral("--pedantic"), deb}, &output);
+    const QStringList found = notes(output, {"E: ", "W: "});
+    QVERIFY2(code == 0 && found.isEmpty(), output.constData());
+    QByteArray contents;
+    QCOMPARE(run(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), deb}, &contents), 0);
+    for (const char* file : {"./usr/games/zorvanta", "./usr/share/man/man6/zorvanta.6.gz",
+                             "./usr/share/man/hu/man6/zorvanta.6.gz",
+                             "./usr/share/doc/zorvanta/copyright",
+                             "./usr/share/zorvanta/translations/qtbase_hu.qm"})
+        QVERIFY2(contents.contains(file), file);
+    QByteArray fields;
+    QCOMPARE(run(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), deb}, &fields), 0);
+    QVERIFY2(fields.contains("\nRecommends: qt6-wayland\n"), fields.constData());
+    QVERIFY2(!fields.contains("qt6-translations-l10n"), fields.constData());
+}
+
+namespace {
+QStringList g_messages;
+void keepMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+    g_messages << message;
+}
+} // namespace
+
+void TestInstall::silentWithoutSoundDevice() {
+    // Sounds one after another, as the dice's ticks and a token's steps ask
+    // for them: with no device nothing is written, not once per sound nor
+    // once at all; with one, nothing goes wrong to write about.
+    const QtMessageHandler before = qInstallMessageHandler(keepMessage);
+    {
+        QtPlatform platform;
+        platform.setModuleFolders({QStringLiteral(ZV_PROGRAM_DIR)});
+        for (int i = 0; i < 20; ++i) {
+            platform.playSound(QStringLiteral(ZV_PROGRAM_DIR "/Kocka.wav"));
+            platform.playSound(QStringLiteral(ZV_PROGRAM_DIR "/Step.wav"));
+            QTest::qWait(10);
+        }
+        QTest::qWait(200);
+    }
+    qInstallMessageHandler(before);
+    QVERIFY2(g_messages.isEmpty(), qPrintable(g_messages.join('\n')));
 }
 
 void TestInstall::icons() {

@@ -314,7 +314,8 @@ void Tabla::buildMenus() {
     mnu_betolt =
         item(mnu_file, QStringLiteral("mnu_betolt"), QStringLiteral("&Betöltés"), Qt::Key_F4);
     mnu_file->addSeparator();
-    mnu_end = item(mnu_file, QStringLiteral("mnu_end"), QStringLiteral("&Kilép"));
+    mnu_end = item(mnu_file, QStringLiteral("mnu_end"), QStringLiteral("&Kilép"),
+                   QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(mnu_UjParti, &QAction::triggered, this, &Tabla::mnu_UjParti_Click);
     connect(mnu_ment, &QAction::triggered, this, &Tabla::mnu_ment_Click);
     connect(mnu_betolt, &QAction::triggered, this, &Tabla::mnu_betolt_Click);
@@ -341,6 +342,10 @@ void Tabla::buildMenus() {
                            QStringLiteral("S&tatisztika"), Qt::Key_F7);
     connect(mnu_Naplo, &QAction::triggered, this, &Tabla::mnu_Naplo_Click);
     connect(mnu_Statisztika, &QAction::triggered, this, &Tabla::mnu_Statisztika_Click);
+    mnu_TeljesKepernyo = item(mnu_stup, QStringLiteral("mnu_TeljesKepernyo"),
+                              QStringLiteral("Teljes ké&pernyő"), Qt::Key_F11);
+    mnu_TeljesKepernyo->setCheckable(true);
+    connect(mnu_TeljesKepernyo, &QAction::triggered, this, &Tabla::mnu_TeljesKepernyo_Click);
 
     mnu_halozat = menu(QStringLiteral("mnu_halozat"), QStringLiteral("Há&lózat"));
     mnu_HalozatiJatek = item(mnu_halozat, QStringLiteral("mnu_HalozatiJatek"),
@@ -369,6 +374,8 @@ void Tabla::buildMenus() {
     mnu_HelpLeiras =
         item(mnu_help, QStringLiteral("mnu_HelpLeiras"), QStringLiteral("&Leírás"), Qt::Key_F1);
     connect(mnu_HelpLeiras, &QAction::triggered, this, &Tabla::mnu_HelpLeiras_Click);
+    mnu_Nevjegy = item(mnu_help, QStringLiteral("mnu_Nevjegy"), QStringLiteral("&Névjegy"));
+    connect(mnu_Nevjegy, &QAction::triggered, this, &Tabla::mnu_Nevjegy_Click);
     connect(mnu_adatbazis->menuAction(), &QAction::triggered, this, &Tabla::mnu_adatbazis_Click);
 }
 

@@ -138,6 +138,7 @@ public:
     QAction* mnu_GepiAjanlatok = nullptr;
     QAction* mnu_Naplo = nullptr;
     QAction* mnu_Statisztika = nullptr;
+    QAction* mnu_TeljesKepernyo = nullptr;
     QMenu* mnu_player_num = nullptr;
     QAction* mnu_2jatekos = nullptr;
     QAction* mnu_3jatekos = nullptr;
@@ -150,6 +151,7 @@ public:
     QMenu* mnu_adatbazis = nullptr;
     QMenu* mnu_help = nullptr;
     QAction* mnu_HelpLeiras = nullptr;
+    QAction* mnu_Nevjegy = nullptr;
 
     // The board at any size: the window can be resized and maximised, and
     // the board, its fields, texts and tokens scale together, square and
@@ -188,6 +190,9 @@ public:
     // "Csatlakozás hálózati játékhoz…": the join dialog; what it took is
     // asked for with joinRequested.
     void mnu_Csatlakozas_Click();
+    // The join dialog with what is known filled in (an address given on the
+    // command line).
+    void openJoinDialog(const JoinRequest& filledIn);
     // Who answers for one seat of this board's game other than as the game
     // state says (a player elsewhere); nothing: as the state says again.
     // Set by whoever put the game together.
@@ -268,6 +273,16 @@ public:
     void mnu_adatbazis_Click();
     // The help window: "&Leírás" (F1), also F1 in the street card.
     void mnu_HelpLeiras_Click();
+    // "&Névjegy": the game's name, version, licence and where its files are.
+    void mnu_Nevjegy_Click();
+    // Where the program keeps its settings, as "Névjegy" names it; set by
+    // whoever put the game together.
+    QString settingsFile;
+    // "&Teljes képernyő" (F11): the board over the whole screen, and back to
+    // the size and place it had; kept with them, as the player left it.
+    void mnu_TeljesKepernyo_Click();
+    bool fullScreenOn() const;
+    void setFullScreenOn(bool on);
     // The game's story: "&Napló" (F6) shows or hides the log beside the
     // board, "S&tatisztika" (F7) opens the chart of the players' wealth.
     void mnu_Naplo_Click();
@@ -329,6 +344,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // What the game reports, drawn.

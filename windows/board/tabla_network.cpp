@@ -41,9 +41,13 @@ void Tabla::endHosting() {
 }
 
 void Tabla::mnu_Csatlakozas_Click() {
+    openJoinDialog(m_lastJoin);
+}
+
+void Tabla::openJoinDialog(const JoinRequest& filledIn) {
     if (m_game.followsJudge()) return;
-    JoinDialog dialog(this, m_lastJoin.port > 0 ? m_lastJoin.port : NetworkHosting::defaultPort());
-    dialog.setRequest(m_lastJoin);
+    JoinDialog dialog(this, filledIn.port > 0 ? filledIn.port : NetworkHosting::defaultPort());
+    dialog.setRequest(filledIn);
     m_platform.runModal(dialog);
     const JoinRequest* request = dialog.request();
     if (!request) return;

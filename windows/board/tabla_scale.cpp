@@ -187,8 +187,10 @@ void Tabla::scaleWindow(QWidget* window) {
 }
 
 WindowPlace Tabla::windowPlace() const {
-    const bool maximised = isMaximized() || isFullScreen();
-    return {maximised ? normalGeometry() : geometry(), maximised};
+    // Over the whole screen the board keeps its own size and place (and
+    // whether it is maximised), which it takes again when it leaves it.
+    const bool maximised = isMaximized();
+    return {maximised || isFullScreen() ? normalGeometry() : geometry(), maximised};
 }
 
 void Tabla::placeOnScreen(const std::optional<WindowPlace>& remembered) {

@@ -1,21 +1,18 @@
 #include "net/host.h"
 
 #include "engine/board.h"
+#include "net/player_name.h"
 
 #include <QDateTime>
 #include <QNetworkInterface>
-#include <QRandomGenerator>
 #include <QTimer>
 #include <algorithm>
+#include <sys/resource.h>
 #include <utility>
 
 namespace zv::net {
 
 namespace {
-
-QString sameName(const QString& name) {
-    return name.trimmed().toCaseFolded();
-}
 
 // The events after which the table may have changed: a purchase, a house,
 // a mortgage, a sale, a bankruptcy, a property returned, a game begun.
@@ -56,12 +53,38 @@ Host::Host(Game& game, QObject* parent)
     for (int p = 1; p <= MaxPlayers; ++p)
         m_remote[p] = std::make_unique<RemoteSeat>(
             p, [this, p](const Question& q) { ask(p, q); },
-            [this](int player, bool waiting) { broadcast(Waiting{waiting ? player : 0}); });
+            [this](int player, bool waiting) {
+                broadcast(Waiting{waiting ? player : 0});
+                if (waiting && !m_answerTimer.isActive()) m_answerTimer.start(m_answerTimes.tickMs);
+            });
     m_remote[0] = std::make_unique<RemoteSeat>(
         0, [](const Question&) {}, [](int, bool) {});
     m_remote[0]->abandon();
+    connect(&m_listener, &QTcpServer::newConnection, this, &Host::acceptTcp);
+    // Out of files for a moment (the listener stops by itself): tried again
+    // shortly, the game going on meanwhile.
+    connect(&m_listener, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError) {
+        qCWarning(zvNet) << "a connection could not be taken:" << m_listener.errorString();
+        QTimer::singleShot(200, this, [this] {
+            if (!m_closed) m_listener.resumeAccepting();
+        });
+    });
+    m_server.setHandshakeTimeout(std::chrono::milliseconds(HelloTimeoutMs));
     connect(&m_server, &QWebSocketServer::newConnection, this, &Host::accept);
+    connect(&m_answerTimer, &QTimer::timeout, this, &Host::lookAtAnswers);
     m_game.addListener(this);
+}
+
+int Host::connectionLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return 64;
+    const rlim_t soft = files.rlim_cur == RLIM_INFINITY ? 4096 : files.rlim_cur;
+    return static_cast<int>(std::clamp<rlim_t>(soft / 4, 16, 256));
+}
+
+void Host::setConnectionLimits(int all, int perAddress) {
+    m_connectionLimit = all;
+    m_perAddressLimit = perAddress;
 }
 
 Host::~Host() {
@@ -75,22 +98,19 @@ Host::~Host() {
 }
 
 bool Host::listen(quint16 port) {
-    m_code = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), JoinCodeDigits,
-                                      10, QLatin1Char('0'));
-    if (m_server.listen(QHostAddress::Any, port)) {
+    m_code = newJoinCode();
+    if (m_listener.listen(QHostAddress::Any, port)) {
         m_error.clear();
-        if (!sendAtOnce(m_server))
-            qCWarning(zvNet) << "small frames may wait to be sent: TCP_NODELAY not set";
         return true;
     }
     m_error = QStringLiteral("A játékot nem lehet megnyitni a(z) %1 számú porton: %2")
                   .arg(port)
-                  .arg(m_server.errorString());
+                  .arg(m_listener.errorString());
     return false;
 }
 
 quint16 Host::port() const {
-    return m_server.serverPort();
+    return m_listener.serverPort();
 }
 
 QStringList Host::addresses() const {
@@ -131,6 +151,20 @@ QString Host::seatName(int p) const {
     return isPlayer(p) ? m_seats[p].name : QString();
 }
 
+QString Host::seatAddress(int p) const {
+    return seatConnected(p) ? m_seats[p].connection->address() : QString();
+}
+
+bool Host::sendAway(int p) {
+    if (!seatConnected(p) || m_started) return false;
+    Connection* c = m_seats[p].connection;
+    qCWarning(zvNet) << "seat" << p << "at" << c->address() << "sent away";
+    m_sentAway.insert(c->address());
+    m_seats[p].name.clear();
+    c->refuse(JoinRefusal::SentAway);
+    return true;
+}
+
 int Host::watchers() const {
     return static_cast<int>(std::count_if(m_connections.begin(), m_connections.end(),
                                           [](const Connection* c) { return c->seat == 0; }));
@@ -140,6 +174,30 @@ void Host::handOver(int player, Decisions& computer) {
     if (!isPlayer(player)) return;
     m_seats[player].handedOver = true;
     m_remote[player]->handOver(computer);
+    // A joiner still there that answered nothing is told, and leaves.
+    if (Connection* c = m_seats[player].connection) c->refuse(JoinRefusal::HandedOver);
+}
+
+void Host::lookAtAnswers() {
+    bool anyWaiting = false;
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        SeatInfo& s = m_seats[p];
+        const qint64 open = s.connection && !s.handedOver ? m_remote[p]->oldestOpenMs() : -1;
+        anyWaiting = anyWaiting || open >= 0;
+        if (open >= m_answerTimes.offerMs) {
+            s.thinkingTold = true;
+            emit thinking(p, static_cast<int>(open / 1000));
+        } else if (std::exchange(s.thinkingTold, false)) {
+            emit thinking(p, -1);
+        }
+        if (open < m_answerTimes.handOverMs) {
+            s.stalledTold = false;
+        } else if (!std::exchange(s.stalledTold, true)) {
+            qCWarning(zvNet) << "seat" << p << "has answered nothing for" << open << "ms";
+            emit stalled(p);
+        }
+    }
+    if (!anyWaiting && !anyQuestionOpen()) m_answerTimer.stop();
 }
 
 void Host::close() {
@@ -149,9 +207,37 @@ void Host::close() {
     const std::vector<Connection*> connections = m_connections;
     for (Connection* c : connections)
         c->bye(ByeReason::Leaving);
-    m_server.close();
+    m_listener.close();
+    m_answerTimer.stop();
     for (int p = 1; p <= MaxPlayers; ++p)
         if (!m_remote[p]->handedOver()) m_remote[p]->abandon();
+}
+
+void Host::acceptTcp() {
+    while (QTcpSocket* socket = m_listener.nextPendingConnection()) {
+        std::erase_if(m_accepted, [](const Accepted& a) {
+            return !a.socket || a.socket->state() == QAbstractSocket::UnconnectedState;
+        });
+        const QString address = addressText(socket->peerAddress());
+        const auto fromThere = std::count_if(m_accepted.begin(), m_accepted.end(),
+                                             [&](const Accepted& a) { return a.address == address; });
+        if (m_closed || static_cast<int>(m_accepted.size()) >= m_connectionLimit ||
+            fromThere >= m_perAddressLimit) {
+            // Refused before anything is read: the game's own files keep
+            // their share of what the process may open.
+            if (!m_closed && !std::exchange(m_fullTold, true))
+                qCWarning(zvNet) << "too many connections (" << m_accepted.size() << "in all,"
+                                 << fromThere << "from" << address << "): refused";
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        m_fullTold = false;
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        socket->setReadBufferSize(ReadChunk);
+        m_accepted.push_back({socket, address});
+        m_server.handleConnection(socket);
+    }
 }
 
 void Host::accept() {
@@ -161,7 +247,12 @@ void Host::accept() {
             socket->deleteLater();
             continue;
         }
-        auto* c = new Connection(socket, m_clock, this);
+        QTcpSocket* tcp = nullptr;
+        for (const Accepted& a : m_accepted)
+            if (a.socket && a.socket->peerPort() == socket->peerPort() &&
+                a.socket->peerAddress() == socket->peerAddress())
+                tcp = a.socket;
+        auto* c = new Connection(socket, tcp, m_clock, this);
         m_connections.push_back(c);
         connect(c, &Connection::received, this,
                 [this, c](const Message& message) { received(c, message); });
@@ -198,11 +289,39 @@ void Host::received(Connection* c, const Message& message) {
 }
 
 bool Host::wrongCodesSlowed(const QString& address) {
-    std::deque<qint64>& tries = m_wrongCodes[address];
     const qint64 now = m_clock();
-    while (!tries.empty() && now - tries.front() >= 1000)
-        tries.pop_front();
-    return static_cast<int>(tries.size()) >= WrongCodesPerSecond;
+    const auto forget = [&](std::deque<qint64>& tries) {
+        while (!tries.empty() && now - tries.front() >= 1000)
+            tries.pop_front();
+    };
+    forget(m_allWrongCodes);
+    if (static_cast<int>(m_allWrongCodes.size()) >= AllWrongCodesPerSecond) return true;
+    const auto it = m_wrongCodes.find(address);
+    if (it == m_wrongCodes.end()) return false;
+    forget(*it);
+    return static_cast<int>(it->size()) >= WrongCodesPerSecond;
+}
+
+void Host::wrongCode(const QString& address) {
+    const qint64 now = m_clock();
+    // The addresses tried lately only: a guesser with many addresses makes
+    // the list no longer than a second's tries.
+    if (m_wrongCodes.size() > 4 * AllWrongCodesPerSecond)
+        m_wrongCodes.removeIf([&](const auto& entry) {
+            return entry.value().empty() || now - entry.value().back() >= 1000;
+        });
+    m_wrongCodes[address].push_back(now);
+    m_allWrongCodes.push_back(now);
+    if (static_cast<int>(m_allWrongCodes.size()) >= AllWrongCodesPerSecond &&
+        m_listener.isListening()) {
+        // Every address together has had its tries for this second: nobody
+        // connects until it is over.
+        qCWarning(zvNet) << "wrong codes from many sides: the listener waits a second";
+        m_listener.pauseAccepting();
+        QTimer::singleShot(1000, this, [this] {
+            if (!m_closed) m_listener.resumeAccepting();
+        });
+    }
 }
 
 void Host::greet(Connection* c, const Hello& hello) {
@@ -212,12 +331,21 @@ void Host::greet(Connection* c, const Hello& hello) {
     };
     if (hello.protocol != ProtocolVersion) return refuse(JoinRefusal::WrongVersion);
     if (m_closed) return refuse(JoinRefusal::NotNow);
-    // Too many wrong codes from one address: the code is not even compared.
-    if (wrongCodesSlowed(c->address())) return refuse(JoinRefusal::TooManyTries);
+    const auto tellGuessing = [&] {
+        if (++m_wrongTries >= GuessingTold) emit guessing(m_wrongTries);
+    };
+    // Too many wrong codes lately: the code is not even compared.
+    if (wrongCodesSlowed(c->address())) {
+        tellGuessing();
+        return refuse(JoinRefusal::TooManyTries);
+    }
     if (hello.code != m_code) {
-        m_wrongCodes[c->address()].push_back(m_clock());
+        wrongCode(c->address());
+        tellGuessing();
         return refuse(JoinRefusal::WrongCode);
     }
+    if (m_sentAway.contains(c->address())) return refuse(JoinRefusal::SentAway);
+    if (hasHiddenCharacters(hello.name)) return refuse(JoinRefusal::BadName);
     c->name = hello.name.trimmed();
     if (hello.role == Role::Watcher) {
         if (watchers() >= WatcherLimit) return refuse(JoinRefusal::GameFull);
@@ -231,10 +359,16 @@ void Host::greet(Connection* c, const Hello& hello) {
 }
 
 int Host::seatFor(const QString& name, bool& back, JoinRefusal& refusal) const {
-    const QString wanted = sameName(name);
+    const QString wanted = nameKey(name);
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        if (m_seats[p].network || m_localNames[p].isEmpty() || nameKey(m_localNames[p]) != wanted)
+            continue;
+        refusal = JoinRefusal::NameTaken;
+        return 0;
+    }
     for (int p = 1; p <= MaxPlayers; ++p) {
         const SeatInfo& s = m_seats[p];
-        if (!s.network || s.name.isEmpty() || sameName(s.name) != wanted) continue;
+        if (!s.network || s.name.isEmpty() || nameKey(s.name) != wanted) continue;
         if (s.connection) {
             refusal = JoinRefusal::NameTaken;
             return 0;
@@ -251,14 +385,14 @@ int Host::seatFor(const QString& name, bool& back, JoinRefusal& refusal) const {
     };
     const Phase phase = m_game.state().phase;
     const bool joinable = phase != Phase::Over && !m_started;
+    // A seat kept for a name is that player's only: whoever else comes
+    // first takes a seat kept for nobody, or none.
     int found = 0;
     for (int p = 1; p <= MaxPlayers && !found; ++p)
-        if (free(p) && !m_seats[p].reserved.isEmpty() && sameName(m_seats[p].reserved) == wanted)
+        if (free(p) && !m_seats[p].reserved.isEmpty() && nameKey(m_seats[p].reserved) == wanted)
             found = p;
     for (int p = 1; p <= MaxPlayers && !found; ++p)
         if (free(p) && m_seats[p].reserved.isEmpty()) found = p;
-    for (int p = 1; p <= MaxPlayers && !found; ++p)
-        if (free(p)) found = p;
     if (!found) {
         refusal = JoinRefusal::GameFull;
         return 0;
@@ -357,7 +491,10 @@ void Host::lost(Connection* c) {
     m_connections.erase(it);
     c->retire();
     if (c->seat < 0) return;
-    if (c->seat > 0 && m_seats[c->seat].connection == c) {
+    if (c->seat > 0 && m_seats[c->seat].connection == c && m_seats[c->seat].handedOver) {
+        // Handed to the computer while still connected: nothing is lost.
+        m_seats[c->seat].connection = nullptr;
+    } else if (c->seat > 0 && m_seats[c->seat].connection == c) {
         m_seats[c->seat].connection = nullptr;
         m_allTakenTold = false;
         if (!m_closed) broadcast(SeatLost{c->seat});

@@ -12,7 +12,11 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
+#include <QSet>
 #include <QStringList>
+#include <QTcpServer>
+#include <QTimer>
 #include <QWebSocketServer>
 #include <array>
 #include <deque>
@@ -27,8 +31,28 @@ class Host : public QObject, private GameListener {
 public:
     static constexpr quint16 DefaultPort = 47300;
     static constexpr int WatcherLimit = 16;
-    // Wrong join codes one address may try within a second.
+    // Wrong join codes one address may try within a second, and all
+    // addresses together: past the second, the listener takes no new
+    // connection for the rest of that second.
     static constexpr int WrongCodesPerSecond = 3;
+    static constexpr int AllWrongCodesPerSecond = 10;
+    // Wrong tries after which the host is told someone is guessing (a
+    // friend mistypes once or twice).
+    static constexpr int GuessingTold = 5;
+    // Connections from one address, greeted or not (a household behind one
+    // router brings its players and watchers).
+    static constexpr int ConnectionsPerAddress = 32;
+    // Connections in all: well below the files this process may open (the
+    // game writes its table and saves through the same limit), at most 256.
+    static int connectionLimit();
+    // How long a seat's question may stay unanswered: past `offerMs` the
+    // host sees the seat thinking and may hand it to the computer, past
+    // `handOverMs` it is handed over by itself; looked at every `tickMs`.
+    struct AnswerTimes {
+        int offerMs = 30000;
+        int handOverMs = 120000;
+        int tickMs = 1000;
+    };
 
     explicit Host(Game& game, QObject* parent = nullptr);
     ~Host() override;
@@ -47,15 +71,27 @@ public:
     // How often a greeted joiner is pinged, and how long a silent one is
     // waited for before its seat is taken for lost (tests shorten them).
     void setKeepAlive(const KeepAlive& times) { m_keepAlive = times; }
+    void setAnswerTimes(const AnswerTimes& times) { m_answerTimes = times; }
+    const AnswerTimes& answerTimes() const { return m_answerTimes; }
+    // Connections taken in all and from one address (tests lower them).
+    void setConnectionLimits(int all, int perAddress);
 
     // Which seats are played from elsewhere, and the names some are kept for.
     void setNetworkSeats(const PerPlayer<bool>& network, const PerPlayer<QString>& reservedNames);
+    // The names played at the host's own board: no joiner takes one.
+    void setLocalNames(const PerPlayer<QString>& names) { m_localNames = names; }
     // Who answers for a network seat: for the caller to put into the
     // game's seats.
     Decisions& seat(int player);
     bool seatTaken(int player) const;
     bool seatConnected(int player) const;
     QString seatName(int player) const;
+    // Where the seat's joiner is connected from (empty when nobody is).
+    QString seatAddress(int player) const;
+    // Before the first roll: the seat's joiner is sent away, told why, and
+    // his address takes no part in this game any more; the seat is free
+    // again. False when the seat has no joiner, or the game is under way.
+    bool sendAway(int player);
     int watchers() const;
     // A seat lost for good: the computer plays it from now on, its open
     // question too.
@@ -77,6 +113,14 @@ signals:
     void seatBack(int seat);
     void refused(const QString& address, int reason); // a JoinRefusal
     void allSeatsTaken();
+    // The seat's oldest question has been open `seconds` (told every tick
+    // past AnswerTimes::offerMs); -1: it is answered, or nobody waits.
+    void thinking(int seat, int seconds);
+    // The seat has answered nothing for AnswerTimes::handOverMs: whoever
+    // has the computer players hands it over (handOver).
+    void stalled(int seat);
+    // Someone keeps trying wrong codes: `tries` so far.
+    void guessing(int tries);
 
 private:
     struct SeatInfo {
@@ -85,10 +129,15 @@ private:
         QString name; // the joiner's, once taken
         Connection* connection = nullptr;
         bool handedOver = false;
+        bool thinkingTold = false;
+        bool stalledTold = false;
     };
 
     void gameEvent(const Game& game, const GameEvent& event) override;
+    void acceptTcp();
     void accept();
+    // Told of every seat whose question is open too long.
+    void lookAtAnswers();
     void received(Connection* c, const Message& message);
     void greet(Connection* c, const Hello& hello);
     // The seat a player of this name takes; 0 with the reason when none.
@@ -107,12 +156,29 @@ private:
     void flushAll();
     void ask(int player, const Question& question);
     bool wrongCodesSlowed(const QString& address);
+    void wrongCode(const QString& address);
     bool anyQuestionOpen() const;
     // The next snapshot and display go to everyone whatever they hold.
     void forgetSent();
 
     Game& m_game;
-    QWebSocketServer m_server;
+    QTcpServer m_listener;
+    QWebSocketServer m_server; // upgrades what the listener accepted
+    // Every socket accepted and not closed yet, greeted or not.
+    struct Accepted {
+        QPointer<QTcpSocket> socket;
+        QString address;
+    };
+    std::vector<Accepted> m_accepted;
+    int m_connectionLimit = connectionLimit();
+    int m_perAddressLimit = ConnectionsPerAddress;
+    bool m_fullTold = false;
+    QSet<QString> m_sentAway;
+    PerPlayer<QString> m_localNames{};
+    AnswerTimes m_answerTimes;
+    QTimer m_answerTimer;
+    std::deque<qint64> m_allWrongCodes; // within the last second
+    int m_wrongTries = 0;
     QString m_error;
     QString m_code;
     std::function<qint64()> m_clock;

@@ -182,7 +182,7 @@ void Host::lookAtAnswers() {
     bool anyWaiting = false;
     for (int p = 1; p <= MaxPlayers; ++p) {
         SeatInfo& s = m_seats[p];
-        const qint64 open = s.connection && !s.handedOver ? m_remote[p]->oldestOpenMs() : -1;
+        const qint64 open = s.connection && !s.handedOver ? keptWaitingMs(p) : -1;
         anyWaiting = anyWaiting || open >= 0;
         if (open >= m_answerTimes.offerMs) {
             s.thinkingTold = true;
@@ -197,7 +197,12 @@ void Host::lookAtAnswers() {
             emit stalled(p);
         }
     }
-    if (!anyWaiting && !anyQuestionOpen()) m_answerTimer.stop();
+    if (!anyWaiting && !anyQuestionOpen() && m_rollAwaited == 0) m_answerTimer.stop();
+}
+
+qint64 Host::keptWaitingMs(int p) const {
+    const qint64 asked = m_remote[p]->oldestOpenMs();
+    return m_rollAwaited == p ? std::max(asked, m_rollAwaitedFor.elapsed()) : asked;
 }
 
 void Host::close() {
@@ -547,6 +552,18 @@ void Host::gameEvent(const Game&, const GameEvent& event) {
         m_started = false;
     if (std::holds_alternative<ev::DiceRolled>(event) || std::holds_alternative<ev::JailTurn>(event))
         m_started = true;
+    const GameState& now = m_game.state();
+    const int turn = now.currentPlayer;
+    const bool rollAwaited = now.phase == Phase::Playing && isPlayer(turn) &&
+                             m_seats[turn].network && !m_seats[turn].handedOver &&
+                             m_game.display().rollEnabled && !m_game.moving();
+    if (!rollAwaited) {
+        m_rollAwaited = 0;
+    } else if (m_rollAwaited != turn) {
+        m_rollAwaited = turn;
+        m_rollAwaitedFor.start();
+        if (!m_answerTimer.isActive()) m_answerTimer.start(m_answerTimes.tickMs);
+    }
     if (!anyoneGreeted()) {
         forgetSent();
         return;

@@ -10,6 +10,7 @@
 #include "net/connection.h"
 #include "net/remote_seat.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -138,6 +139,9 @@ private:
     void accept();
     // Told of every seat whose question is open too long.
     void lookAtAnswers();
+    // How long the seat has kept the game waiting: its oldest question
+    // open, or its turn's roll not asked for; -1 when it does not.
+    qint64 keptWaitingMs(int player) const;
     void received(Connection* c, const Message& message);
     void greet(Connection* c, const Hello& hello);
     // The seat a player of this name takes; 0 with the reason when none.
@@ -177,6 +181,10 @@ private:
     PerPlayer<QString> m_localNames{};
     AnswerTimes m_answerTimes;
     QTimer m_answerTimer;
+    // The network seat whose roll the game waits for, and since when: a
+    // turn not begun is a question unanswered too.
+    int m_rollAwaited = 0;
+    QElapsedTimer m_rollAwaitedFor;
     std::deque<qint64> m_allWrongCodes; // within the last second
     int m_wrongTries = 0;
     QString m_error;

@@ -16,6 +16,15 @@
 #include <QTest>
 #include <QWebSocket>
 #include <arpa/inet.h>
+#include <cerrno>
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer's own count (its header is not installed with GCC).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+#include <poll.h>
+#include <unistd.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -33,6 +42,7 @@ public:
     QWebSocket socket;
     QList<Message> got;
     bool closed = false;
+    bool answersPings = false; // else it sends nothing of its own
 
     RawJoiner() {
         connect(&socket, &QWebSocket::textMessageReceived, this,
@@ -50,8 +60,11 @@ public:
     void take(const QByteArray& frame) {
         const FrameResult read = readFrame(frame, Sender::Host);
         if (const auto* messages = std::get_if<std::vector<Message>>(&read))
-            for (const Message& m : *messages)
+            for (const Message& m : *messages) {
                 got << m;
+                if (const auto* ping = std::get_if<Ping>(&m); ping && answersPings)
+                    send(Pong{ping->token});
+            }
     }
     template <typename Kind> const Kind* last() const {
         for (auto it = got.rbegin(); it != got.rend(); ++it)
@@ -77,6 +90,163 @@ public:
             5000);
     }
 };
+
+// A stranger's socket, written by hand: bound to any loopback address
+// (127.x.y.z), it speaks WebSocket as it is told and reads only when asked,
+// so that it may also read nothing at all.
+class Stranger {
+public:
+    int fd = -1;
+    bool closed = false;
+    QByteArray in; // read, not parsed yet
+    QList<Message> got;
+
+    Stranger() = default;
+    Stranger(const Stranger&) = delete;
+    ~Stranger() {
+        if (fd >= 0) ::close(fd);
+    }
+    // Connects from `from`; false when the connection is not even made.
+    bool open(quint16 port, const QString& from) {
+        fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        sockaddr_in self{};
+        self.sin_family = AF_INET;
+        ::inet_pton(AF_INET, from.toLatin1().constData(), &self.sin_addr);
+        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&self), sizeof self) != 0) return false;
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(port);
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0 && errno != EINPROGRESS)
+            return false;
+        pollfd wait{fd, POLLOUT, 0};
+        return ::poll(&wait, 1, 2000) == 1 && !(wait.revents & (POLLERR | POLLHUP));
+    }
+    // The opening handshake, answered.
+    bool upgrade(quint16 port) {
+        if (!write("GET / HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) +
+                   "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                   "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n"))
+            return false;
+        if (!QTest::qWaitFor([&] { return !pump() || in.contains("\r\n\r\n"); }, 5000)) return false;
+        const qsizetype end = in.indexOf("\r\n\r\n");
+        if (end < 0 || !in.startsWith("HTTP/1.1 101")) return false;
+        in.remove(0, end + 4);
+        return true;
+    }
+    bool enter(quint16 port, const QString& from, const Hello& hello) {
+        if (!open(port, from) || !upgrade(port)) return false;
+        frame(0x1, encodeMessage(hello));
+        return QTest::qWaitFor(
+            [&] {
+                read();
+                return closed || last<Welcome>() || last<Refused>();
+            },
+            5000);
+    }
+    // A masked frame (a mask of zeros leaves the bytes as they are).
+    bool frame(int opcode, const QByteArray& payload) {
+        QByteArray f(1, char(0x80 | opcode));
+        if (payload.size() < 126) {
+            f += char(0x80 | payload.size());
+        } else {
+            f += char(0x80 | 126);
+            f += char(payload.size() >> 8);
+            f += char(payload.size() & 0xFF);
+        }
+        f += QByteArray(4, '\0') + payload;
+        return write(f);
+    }
+    // As much as the socket takes now; false once the host has cut it off.
+    bool write(const QByteArray& bytes) {
+        qsizetype at = 0;
+        while (at < bytes.size()) {
+            const ssize_t n = ::send(fd, bytes.constData() + at, bytes.size() - at, MSG_NOSIGNAL);
+            if (n > 0) {
+                at += n;
+            } else if (errno == EAGAIN) {
+                pollfd wait{fd, POLLOUT, 0};
+                if (::poll(&wait, 1, 50) == 0) QCoreApplication::processEvents();
+            } else {
+                closed = true;
+                return false;
+            }
+        }
+        return true;
+    }
+    // Sends a ping unless its socket is full; false once cut off.
+    bool ping() {
+        static const QByteArray frame = [] {
+            QByteArray f("\x89\xFD\0\0\0\0", 6);
+            return f + QByteArray(125, 'p');
+        }();
+        const ssize_t n = ::send(fd, frame.constData(), frame.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0 && errno != EAGAIN) closed = true;
+        return !closed;
+    }
+    // Takes what has come; false once the connection is closed.
+    bool pump() {
+        QCoreApplication::processEvents();
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (n > 0) {
+                in.append(buffer, n);
+                continue;
+            }
+            if (n == 0 || errno != EAGAIN) closed = true;
+            return !closed;
+        }
+    }
+    // The host's frames read so far, as messages.
+    void read() {
+        pump();
+        for (;;) {
+            if (in.size() < 2) return;
+            const int opcode = in[0] & 0x0F;
+            qsizetype length = in[1] & 0x7F, at = 2;
+            if (length == 126) {
+                if (in.size() < 4) return;
+                length = (quint8(in[2]) << 8) | quint8(in[3]);
+                at = 4;
+            } else if (length == 127) {
+                if (in.size() < 10) return;
+                length = 0;
+                for (int i = 2; i < 10; ++i)
+                    length = (length << 8) | quint8(in[i]);
+                at = 10;
+            }
+            if (in.size() < at + length) return;
+            const QByteArray payload = in.mid(at, length);
+            in.remove(0, at + length);
+            if (opcode == 0x8) closed = true;
+            if (opcode != 0x1 && opcode != 0x2) continue;
+            const FrameResult frame = readFrame(payload, Sender::Host);
+            if (const auto* m = std::get_if<std::vector<Message>>(&frame))
+                got += QList<Message>(m->begin(), m->end());
+        }
+    }
+    template <typename Kind> const Kind* last() const {
+        for (auto it = got.rbegin(); it != got.rend(); ++it)
+            if (const auto* k = std::get_if<Kind>(&*it)) return k;
+        return nullptr;
+    }
+};
+
+// What the process holds on its heap now, in kilobytes (under the address
+// sanitizer: what is in use, not what it keeps back to catch use after free).
+long heapKb() {
+#ifdef __SANITIZE_ADDRESS__
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+#endif
+}
+
+Hello helloAs(const QString& code, const QString& name, Role role = Role::Player) {
+    return Hello{ProtocolVersion, programVersion(), code, name, role};
+}
 
 QString digestText(HeadlessGame& g) {
     return QString::number(stateDigest(snapshotOf(g.game())), 16);
@@ -129,6 +299,8 @@ private slots:
     void joinsRefused_data();
     void joinsRefused();
     void nobodyAnswers();
+    void strangers_data();
+    void strangers();
     void silentPeersTakenForGone();
 };
 
@@ -142,7 +314,7 @@ void TestNetPlay::initTestCase() {
 void TestNetPlay::wholeGameThroughRequests() {
     NetTable t(41, 3, 1);
     QVERIFY(t.net.port() != 0);
-    QCOMPARE(t.net.code().size(), 6);
+    QVERIFY(isJoinCode(t.net.code()));
     QVERIFY(t.joinAll());
     QCOMPARE(t.net.watchers(), 1);
     for (int p = 1; p <= 3; ++p) {
@@ -293,7 +465,7 @@ void TestNetPlay::hostileMessages_data() {
         false, 1);
     row("a host's message", m(Verdict{}), false, 1);
     row("a second greeting",
-        m(Hello{ProtocolVersion, programVersion(), QStringLiteral("123456"), QStringLiteral("X"),
+        m(Hello{ProtocolVersion, programVersion(), QStringLiteral("AEFHJK234"), QStringLiteral("X"),
                 Role::Player}),
         false, 1);
     row("a roll out of turn", m(Request{1, Action::Roll, 1, 0, {}}), false, 0, "notTheirTurn");
@@ -404,7 +576,7 @@ void TestNetPlay::wrongCodesSlowed() {
     NetTable t(1, 1, 0);
     qint64 now = 1000;
     t.net.setClock([&] { return now; });
-    t.net.setCode(QStringLiteral("424242"));
+    t.net.setCode(QStringLiteral("AEFHJK234"));
     QSignalSpy refused(&t.net, &Host::refused);
     const auto tryCode = [&](const QString& code) -> JoinRefusal {
         RawJoiner j;
@@ -417,12 +589,12 @@ void TestNetPlay::wrongCodesSlowed() {
         return j.last<Refused>()->reason;
     };
     for (int i = 0; i < Host::WrongCodesPerSecond; ++i)
-        QCOMPARE(tryCode(QStringLiteral("000000")), JoinRefusal::WrongCode);
-    QCOMPARE(tryCode(QStringLiteral("424242")), JoinRefusal::TooManyTries);
+        QCOMPARE(tryCode(QStringLiteral("AAAAAAAAA")), JoinRefusal::WrongCode);
+    QCOMPARE(tryCode(QStringLiteral("AEFHJK234")), JoinRefusal::TooManyTries);
     now += 999;
-    QCOMPARE(tryCode(QStringLiteral("424242")), JoinRefusal::TooManyTries);
+    QCOMPARE(tryCode(QStringLiteral("AEFHJK234")), JoinRefusal::TooManyTries);
     now += 1;
-    QCOMPARE(tryCode(QStringLiteral("424242")), JoinRefusal::BadMessages);
+    QCOMPARE(tryCode(QStringLiteral("AEFHJK234")), JoinRefusal::BadMessages);
     QCOMPARE(refused.count(), Host::WrongCodesPerSecond + 2);
     QCOMPARE(refused.first().first().toString(), QStringLiteral("127.0.0.1"));
 }
@@ -522,6 +694,206 @@ void TestNetPlay::silentPeersTakenForGone() {
     QVERIFY(quiet.joinAll());
     QVERIFY(QTest::qWaitFor([&] { return gone.count() == 1; }, 5000));
     QVERIFY(!joiner.connected());
+}
+
+void TestNetPlay::strangers_data() {
+    QTest::addColumn<QString>("attack");
+    for (const char* attack : {"unread pings", "an unanswered question", "connections past the limit",
+                               "guesses from many addresses", "a squatter", "look-alike names"})
+        QTest::newRow(attack) << QString::fromLatin1(attack);
+}
+
+// What one stranger does to spoil a game, each refused or cut off within a
+// bound, the host's memory with it, while Anna, the friend at seat 1, plays
+// on against the host's computers.
+void TestNetPlay::strangers() {
+    QFETCH(QString, attack);
+    const bool unanswered = attack == QLatin1String("an unanswered question");
+    NetTable t(31, unanswered ? 2 : 1, 0);
+    MirrorView& anna = *t.views[0];
+    const quint16 port = t.net.port();
+    const QString code = t.net.code();
+    const long memoryBefore = heapKb();
+    // The friend joins and plays some rounds: the game goes on.
+    const auto playsOn = [&](int rounds, int ms) {
+        const int until = t.host.game().state().round + rounds;
+        return QTest::qWaitFor(
+            [&] {
+                t.pressIfDue();
+                return t.host.game().state().round >= until;
+            },
+            ms);
+    };
+    t.join(anna);
+    QVERIFY(QTest::qWaitFor([&] { return anna.joiner.connected(); }, 5000));
+
+    if (attack == QLatin1String("unread pings")) {
+        // Four watchers ping and never read what they are owed.
+        t.start();
+        std::array<Stranger, 4> pingers;
+        for (std::size_t k = 0; k < pingers.size(); ++k)
+            QVERIFY(pingers[k].enter(port, QStringLiteral("127.0.1.%1").arg(k + 1),
+                                     helloAs(code, QStringLiteral("Néző"), Role::Watcher)));
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 4000 &&
+               std::any_of(pingers.begin(), pingers.end(), [](const Stranger& s) { return !s.closed; })) {
+            for (Stranger& s : pingers)
+                for (int i = 0; i < 200 && s.ping(); ++i) {
+                }
+            t.pressIfDue();
+            QCoreApplication::processEvents();
+        }
+        for (const Stranger& s : pingers)
+            QVERIFY(s.closed);
+        QVERIFY2(heapKb() - memoryBefore < 16 * 1024,
+                 qPrintable(QStringLiteral("%1 KB more").arg(heapKb() - memoryBefore)));
+        QCOMPARE(t.net.watchers(), 0);
+    } else if (unanswered) {
+        // Béla's program answers the pings, never a question nor his turn:
+        // after a while the host may hand his seat over, later it does.
+        RawJoiner bela;
+        bela.answersPings = true;
+        t.net.setAnswerTimes({300, 1500, 50});
+        QSignalSpy thinking(&t.net, &Host::thinking);
+        QElapsedTimer stalledFor;
+        connect(&t.net, &Host::stalled, &t, [&](int seat) {
+            QCOMPARE(seat, 2);
+            t.handedOver[2] = true;
+            t.net.handOver(2, t.host.computer(SeatBeginner));
+        });
+        QVERIFY(bela.enter(port, code, QStringLiteral("Béla"), Role::Player));
+        t.start();
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                t.pressIfDue();
+                return t.handedOver[2];
+            },
+            20000));
+        QVERIFY(thinking.count() > 0);
+        QVERIFY(thinking.first().at(1).toInt() >= 0);
+        QVERIFY(bela.waitFor<Refused>());
+        QCOMPARE(bela.last<Refused>()->reason, JoinRefusal::HandedOver);
+        QVERIFY(QTest::qWaitFor([&] { return bela.closed; }, 5000));
+        QVERIFY(!t.net.seatConnected(2));
+    } else if (attack == QLatin1String("connections past the limit")) {
+        // A hundred and twenty connections held open from eight addresses
+        // against a host that serves forty-eight, sixteen from one address.
+        t.net.setConnectionLimits(48, 16);
+        t.start();
+        std::vector<std::unique_ptr<Stranger>> crowd;
+        for (int k = 0; k < 120; ++k) {
+            crowd.push_back(std::make_unique<Stranger>());
+            crowd.back()->open(port, QStringLiteral("127.0.2.%1").arg(k % 8 + 1));
+            QCoreApplication::processEvents();
+        }
+        QTest::qWait(300);
+        const auto held = [&] {
+            return std::count_if(crowd.begin(), crowd.end(),
+                                 [](const auto& s) { return s->pump(); });
+        };
+        QVERIFY2(held() <= 48 - 1, qPrintable(QString::number(held())));
+        QVERIFY(held() >= 40);
+        QVERIFY(playsOn(2, 60000));
+        crowd.clear();
+        QTest::qWait(100);
+        RawJoiner late;
+        QVERIFY(late.enter(port, code, QStringLiteral("Néző"), Role::Watcher));
+    } else if (attack == QLatin1String("guesses from many addresses")) {
+        // Two hundred addresses guess as fast as they are answered.
+        t.start();
+        QSignalSpy refused(&t.net, &Host::refused);
+        QSignalSpy guessing(&t.net, &Host::guessing);
+        QElapsedTimer clock;
+        clock.start();
+        int tried = 0;
+        while (clock.elapsed() < 3000) {
+            std::vector<std::unique_ptr<Stranger>> round;
+            for (int k = 0; k < 200; ++k) {
+                auto s = std::make_unique<Stranger>();
+                if (s->open(port, QStringLiteral("127.0.%1.%2").arg(3 + k / 100).arg(k % 100 + 1)) &&
+                    s->upgrade(port))
+                    s->frame(0x1, encodeMessage(helloAs(QStringLiteral("AAAAAAAAA"),
+                                                        QStringLiteral("Tipp")))),
+                        round.push_back(std::move(s)), ++tried;
+                if (clock.elapsed() >= 3000) break;
+            }
+            QTest::qWait(20);
+            t.pressIfDue();
+        }
+        const int compared = static_cast<int>(std::count_if(
+            refused.begin(), refused.end(), [](const QList<QVariant>& r) {
+                return r.at(1).toInt() == static_cast<int>(JoinRefusal::WrongCode);
+            }));
+        const double seconds = clock.elapsed() / 1000.0;
+        QVERIFY2(compared <= Host::AllWrongCodesPerSecond * (seconds + 1),
+                 qPrintable(QStringLiteral("%1 codes in %2 s").arg(compared).arg(seconds)));
+        QVERIFY(tried > compared);
+        QVERIFY(guessing.count() > 0);
+        QVERIFY(playsOn(2, 60000));
+    } else if (attack == QLatin1String("a squatter")) {
+        // Seat 2 kept for Béla, seat 3 for whoever comes first.
+        PerPlayer<bool> network{false, true, true, true, false};
+        t.net.setNetworkSeats(network, {QString(), QStringLiteral("Anna"), QStringLiteral("Béla")});
+        Stranger squatter;
+        QVERIFY(squatter.enter(port, QStringLiteral("127.0.5.1"),
+                               helloAs(code, QStringLiteral("Mallory"))));
+        QVERIFY(squatter.last<Welcome>());
+        QCOMPARE(squatter.last<Welcome>()->seat, 3);
+        Stranger second;
+        QVERIFY(second.enter(port, QStringLiteral("127.0.5.2"), helloAs(code, QStringLiteral("Trudy"))));
+        QCOMPARE(second.last<Refused>()->reason, JoinRefusal::GameFull);
+        // The host sends the squatter away: the seat is free, his address
+        // takes it no more.
+        QSignalSpy left(&t.net, &Host::left);
+        QCOMPARE(t.net.seatAddress(3), QStringLiteral("127.0.5.1"));
+        QVERIFY(t.net.sendAway(3));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                squatter.read();
+                return squatter.closed && squatter.last<Refused>();
+            },
+            5000));
+        QCOMPARE(squatter.last<Refused>()->reason, JoinRefusal::SentAway);
+        QVERIFY(!t.net.seatTaken(3));
+        Stranger again;
+        QVERIFY(again.enter(port, QStringLiteral("127.0.5.1"), helloAs(code, QStringLiteral("Mal"))));
+        QCOMPARE(again.last<Refused>()->reason, JoinRefusal::SentAway);
+        RawJoiner bela;
+        QVERIFY(bela.enter(port, code, QStringLiteral("béla"), Role::Player));
+        QCOMPARE(bela.last<Welcome>()->seat, 2);
+    } else if (attack == QLatin1String("look-alike names")) {
+        // "Anna" is in, "Csilla" plays at the host's board: what reads the
+        // same is taken, what holds a character nobody sees is no name.
+        PerPlayer<bool> network{false, true, true, false, false};
+        t.net.setNetworkSeats(network, {});
+        t.net.setLocalNames({QString(), QString(), QString(), QStringLiteral("Csilla"), QString()});
+        const std::pair<QString, JoinRefusal> tries[] = {
+            {QStringLiteral("anna"), JoinRefusal::NameTaken},
+            {QStringLiteral("  ANNA "), JoinRefusal::NameTaken},
+            {QString::fromUtf8("\xD0\x90nn\xD0\xB0"), JoinRefusal::NameTaken}, // Cyrillic А, а
+            {QString::fromUtf8("\xEF\xBC\xA1nna"), JoinRefusal::NameTaken},    // a full-width A
+            {QString::fromUtf8("Anna\xE2\x80\x8B"), JoinRefusal::BadName},    // a zero-width space
+            {QString::fromUtf8("An\xC2\xADna"), JoinRefusal::BadName},        // a soft hyphen
+            {QString::fromUtf8("Cs\xD1\x96lla"), JoinRefusal::NameTaken},     // Cyrillic і
+            {QStringLiteral("CsiIla"), JoinRefusal::NameTaken},                // a capital I
+        };
+        int k = 0;
+        for (const auto& [name, reason] : tries) {
+            Stranger s;
+            QVERIFY(s.enter(port, QStringLiteral("127.0.6.%1").arg(++k), helloAs(code, name)));
+            QVERIFY2(s.last<Refused>(), qPrintable(name));
+            QCOMPARE(s.last<Refused>()->reason, reason);
+        }
+        QVERIFY(!t.net.seatTaken(2));
+        RawJoiner other;
+        QVERIFY(other.enter(port, code, QStringLiteral("Anikó"), Role::Player));
+        QCOMPARE(other.last<Welcome>()->seat, 2);
+    }
+    if (!t.host.game().state().running()) t.start();
+    QVERIFY(anna.joiner.connected());
+    QVERIFY(playsOn(2, 60000));
+    QVERIFY2(t.faults().isEmpty(), qPrintable(t.faults()));
 }
 
 QTEST_GUILESS_MAIN(TestNetPlay)

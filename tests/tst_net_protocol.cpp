@@ -136,7 +136,7 @@ using Samples = std::vector<std::pair<const char*, Message>>;
 Samples samples() {
     const Snapshot game = smallGame();
     Samples s{
-        {"hello", Hello{ProtocolVersion, programVersion(), QStringLiteral("012345"),
+        {"hello", Hello{ProtocolVersion, programVersion(), QStringLiteral("AEFHJK234"),
                         QStringLiteral("Éva"), Role::Player}},
         {"hello watcher", Hello{7, QStringLiteral("9.9"), QStringLiteral("999999"),
                                 QString(30, QChar(0x0151)), Role::Watcher}},
@@ -410,8 +410,10 @@ void TestNetProtocol::refused_data() {
     QTest::addColumn<QString>("field");
     const auto J = Sender::Joiner;
     const auto H = Sender::Host;
-    const Message hello = Hello{1, QStringLiteral("0.1"), QStringLiteral("123456"),
-                                QStringLiteral("Anna"), Role::Player};
+    const Message hello = Hello{ProtocolVersion, QStringLiteral("0.1"),
+                                QStringLiteral("AEFHJK234"), QStringLiteral("Anna"), Role::Player};
+    const Message earlier = Hello{1, QStringLiteral("0.1"), QStringLiteral("123456"),
+                                  QStringLiteral("Anna"), Role::Player};
     const Message snapshot = SnapshotMessage{smallGame()};
     const Message sale = Request{1, Action::Deal, 1, 0, {{11, 1, 2, 100}}};
     const Message buy = Request{1, Action::Buy, 1, 1, {}};
@@ -586,8 +588,16 @@ void TestNetProtocol::refused_data() {
     row("a missing deck's card with a text",
         edited(EventMessage{ev::CardDrawn{1, true, 0, {}}}, "text", "A Lucky.txt fájlt"), H,
         ReadError::BadText, "text");
-    row("a code of five", edited(hello, "code", "12345"), J, ReadError::BadText, "code");
-    row("a code with a letter", edited(hello, "code", "12a456"), J, ReadError::BadText, "code");
+    row("a code of eight", edited(hello, "code", "AEFHJK23"), J, ReadError::BadText, "code");
+    row("a code of ten", edited(hello, "code", "AEFHJK2344"), J, ReadError::BadText, "code");
+    row("a code with an O", edited(hello, "code", "AEFHJK23O"), J, ReadError::BadText, "code");
+    row("a code in small letters", edited(hello, "code", "aefhjk234"), J, ReadError::BadText,
+        "code");
+    row("a code of digits", edited(hello, "code", "123456789"), J, ReadError::BadText, "code");
+    // Read only to be told that the versions differ.
+    row("an earlier version's code", encodeMessage(earlier), J, ReadError::None);
+    row("an earlier version's code too long", edited(earlier, "code", QString(17, u'1')), J,
+        ReadError::BadText, "code");
     row("a field too many", edited(ping, "x", 1), J, ReadError::UnexpectedField);
     row("a field to a roll", edited(Request{1, Action::Roll, 1, 0, {}}, "field", 5), J,
         ReadError::UnexpectedField);
@@ -772,8 +782,9 @@ void TestNetProtocol::batches_data() {
     QTest::addColumn<QString>("field");
     const QByteArray ping = encodeMessage(Ping{7});
     const QByteArray event = encodeMessage(EventMessage{ev::DiceRolled{1, 3, 4}});
-    const QByteArray hello = encodeMessage(Hello{1, QStringLiteral("0.1"), QStringLiteral("123456"),
-                                                 QStringLiteral("Anna"), Role::Player});
+    const QByteArray hello =
+        encodeMessage(Hello{ProtocolVersion, QStringLiteral("0.1"), QStringLiteral("AEFHJK234"),
+                            QStringLiteral("Anna"), Role::Player});
     const auto H = Sender::Host;
     const auto none = ReadError::None;
     QTest::newRow("two in order") << encodeBatch({event, ping}) << H << 2 << none << "";

@@ -65,16 +65,20 @@ void TestNetwork::joinDialog_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("ready");
     QTest::addColumn<QString>("taken"); // the address as it is tried
-    QTest::newRow("all typed") << " 192.168.1.5 " << "123456" << " Béla " << true << "192.168.1.5";
-    QTest::newRow("a name of the network") << "jatek.example" << "000001" << "Cili" << true
+    QTest::newRow("all typed") << " 192.168.1.5 " << "AEFHJK234" << " Béla " << true
+                               << "192.168.1.5";
+    QTest::newRow("a name of the network") << "jatek.example" << "aef hjk 234" << "Cili" << true
                                            << "jatek.example";
-    QTest::newRow("IPv6 in brackets") << "[fe80::1%eth0]" << "654321" << "Dani" << true
+    QTest::newRow("IPv6 in brackets") << "[fe80::1%eth0]" << "AEF-HJK-234" << "Dani" << true
                                       << "fe80::1%eth0";
-    QTest::newRow("no address") << "" << "123456" << "Béla" << false << "";
-    QTest::newRow("a command in the address") << "host; rm -rf ~" << "123456" << "Béla" << false
-                                              << "";
-    QTest::newRow("a short code") << "10.0.0.2" << "12345" << "Béla" << false << "";
-    QTest::newRow("no name") << "10.0.0.2" << "123456" << "   " << false << "";
+    QTest::newRow("no address") << "" << "AEFHJK234" << "Béla" << false << "";
+    QTest::newRow("a command in the address") << "host; rm -rf ~" << "AEFHJK234" << "Béla"
+                                              << false << "";
+    QTest::newRow("a short code") << "10.0.0.2" << "AEFHJK23" << "Béla" << false << "";
+    QTest::newRow("an old code of digits") << "10.0.0.2" << "123456" << "Béla" << false << "";
+    QTest::newRow("no name") << "10.0.0.2" << "AEFHJK234" << "   " << false << "";
+    QTest::newRow("an unseen character in the name")
+        << "10.0.0.2" << "AEFHJK234" << QString::fromUtf8("Lali\u200B") << false << "";
 }
 
 void TestNetwork::joinDialog() {
@@ -86,8 +90,7 @@ void TestNetwork::joinDialog() {
     JoinDialog dialog(nullptr, 47300);
     QCOMPARE(dialog.tx_Port->value(), 47300);
     dialog.tx_Cim->setText(address);
-    QTest::keyClicks(dialog.tx_Kod, code + QStringLiteral("x"));
-    QCOMPARE(dialog.tx_Kod->text(), code.left(6)); // digits only
+    QTest::keyClicks(dialog.tx_Kod, code);
     dialog.tx_Nev->setText(name);
     QCOMPARE(dialog.cmd_Csatlakozas->isEnabled(), ready);
     QCOMPARE(dialog.lb_Hiba->text().isEmpty(), ready);
@@ -95,7 +98,7 @@ void TestNetwork::joinDialog() {
     QCOMPARE(dialog.request() != nullptr, ready);
     if (!ready) return;
     QCOMPARE(dialog.request()->address, taken);
-    QCOMPARE(dialog.request()->code, code);
+    QCOMPARE(dialog.request()->code, QStringLiteral("AEFHJK234")); // as the host has it
     QCOMPARE(dialog.request()->name, name.trimmed());
     QCOMPARE(dialog.request()->port, quint16(47300));
 }
@@ -128,7 +131,7 @@ void TestNetwork::hostedGameWaitsForItsSeats() {
     HostLobby& lobby = host(f, {"Anna", "", "Cili"});
     QCOMPARE(f.state.playerCount, 3);
     QVERIFY(lobby.isVisible());
-    QCOMPARE(lobby.lb_Kod->accessibleName().size(), 11); // "Kód: " and six digits
+    QCOMPARE(lobby.lb_Kod->accessibleName().size(), 16); // "Kód: " and three groups of three
     // The invitation on the clipboard holds what the join dialog asks for.
     lobby.cmd_Meghivo->click();
     const QString invitation = QGuiApplication::clipboard()->text();

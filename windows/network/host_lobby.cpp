@@ -172,7 +172,7 @@ void HostLobby::setListening(const QStringList& addresses, quint16 port, const Q
     lb_Cim->setText(addresses.join(QStringLiteral(", ")));
     tx_Port->setValue(port);
     lb_Kod->setText(net::groupedJoinCode(code));
-    lb_Kod->setAccessibleName(QStringLiteral("Kód: ") + code);
+    lb_Kod->setAccessibleName(QStringLiteral("Kód: ") + net::groupedJoinCode(code));
     recheck();
 }
 

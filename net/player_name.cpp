@@ -50,7 +50,8 @@ char32_t latin(char32_t c) {
 }
 
 // A capital I is a small l in the board's sans-serif letters: "LaIi" is
-// "Lali" to whoever reads it. Taken before the case is folded.
+// "Lali" to whoever reads it. Only after a small letter, where no name
+// writes a capital: "LALI" is "Lali" too. Taken before the case is folded.
 bool capitalI(char32_t c) {
     return c == u'I' || c == 0x0406 || c == 0x0399 || c == 0x04C0;
 }
@@ -67,9 +68,11 @@ bool hasHiddenCharacters(const QString& name) {
 QString nameKey(const QString& name) {
     // Full-width letters, ligatures, letters and accents apart: as one.
     QString kept;
+    bool afterSmall = false;
     for (const uint c : name.normalized(QString::NormalizationForm_KC).toUcs4()) {
         if (hidden(c)) continue;
-        const char32_t point = capitalI(c) ? u'l' : char32_t(c);
+        const char32_t point = afterSmall && capitalI(c) ? u'l' : char32_t(c);
+        afterSmall = QChar::isLower(point);
         kept += QString::fromUcs4(&point, 1);
     }
     QString key;

@@ -877,6 +877,7 @@ void TestNetPlay::strangers() {
             {QString::fromUtf8("An\xC2\xADna"), JoinRefusal::BadName},        // a soft hyphen
             {QString::fromUtf8("Cs\xD1\x96lla"), JoinRefusal::NameTaken},     // Cyrillic і
             {QStringLiteral("CsiIla"), JoinRefusal::NameTaken},                // a capital I
+            {QStringLiteral("CSILLA"), JoinRefusal::NameTaken},
         };
         int k = 0;
         for (const auto& [name, reason] : tries) {

@@ -6,6 +6,7 @@
 
 #include "engine/board.h"
 #include "engine/telek_table.h"
+#include "net/player_name.h"
 #include "net/protocol.h"
 #include "players/headless_game.h"
 
@@ -342,6 +343,8 @@ Q_DECLARE_METATYPE(SnapshotEdit)
 class TestNetProtocol : public QObject {
     Q_OBJECT
 private slots:
+    void namesReadAlike_data();
+    void namesReadAlike();
     void readsBackEqual_data();
     void readsBackEqual();
     void everyKindSampled();
@@ -828,6 +831,48 @@ void TestNetProtocol::batches() {
         QVERIFY(std::holds_alternative<EventMessage>((*messages)[0]));
         QVERIFY((*messages)[1] == Message(Ping{7}));
     }
+}
+
+void TestNetProtocol::namesReadAlike_data() {
+    QTest::addColumn<QString>("one");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<bool>("same");
+    QTest::addColumn<bool>("hidden"); // the other holds a character nobody sees
+    const auto row = [](const char* name, const char* one, const char* other, bool same,
+                        bool hidden = false) {
+        QTest::newRow(name) << QString::fromUtf8(one) << QString::fromUtf8(other) << same << hidden;
+    };
+    row("the same", "Lali", "Lali", true);
+    row("small letters", "Lali", "lali", true);
+    row("capitals", "Lali", "LALI", true);
+    row("spaces around and between", "Kis Lali", "  Kis   Lali ", true);
+    row("a no-break space", "Kis Lali", "Kis\xC2\xA0Lali", true);
+    row("a zero-width space", "Lali", "Lali\xE2\x80\x8B", true, true);
+    row("a zero-width joiner in front", "Lali", "\xE2\x80\x8DLali", true, true);
+    row("a soft hyphen", "Lali", "La\xC2\xADli", true, true);
+    row("a variation selector", "Lali", "Lal\xEF\xB8\x8Fi", true, true);
+    row("a Hangul filler", "Lali", "Lali\xE3\x85\xA4", true, true);
+    row("a Cyrillic a", "Lali", "L\xD0\xB0li", true);
+    row("a Cyrillic capital", "Anna", "\xD0\x90nna", true);
+    row("a Greek omicron", "Ottó", "\xCE\x9Ftt\xC3\xB3", true);
+    row("full-width letters", "Lali", "\xEF\xBC\xAC\xEF\xBD\x81li", true);
+    row("a capital I for an l", "Lali", "LaIi", true);
+    row("an accent apart", "Lalí", "Lali\xCC\x81", true);
+    row("an accent is another name", "Ádám", "Adam", false);
+    row("another name", "Lali", "Lili", false);
+    row("a Cyrillic name of its own", "\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81", "Bopuc", false);
+}
+
+// Names are compared as people read them; a character nobody sees makes
+// a name no name.
+void TestNetProtocol::namesReadAlike() {
+    QFETCH(QString, one);
+    QFETCH(QString, other);
+    QFETCH(bool, same);
+    QFETCH(bool, hidden);
+    QCOMPARE(nameKey(one) == nameKey(other), same);
+    QVERIFY(!hasHiddenCharacters(one));
+    QCOMPARE(hasHiddenCharacters(other), hidden);
 }
 
 QTEST_GUILESS_MAIN(TestNetProtocol)

@@ -42,6 +42,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -100,6 +101,11 @@ void networkShots() {
         QTest::qWait(10);
     hideAddresses();
     shoot(lobby, QStringLiteral("network-lobby-joined"));
+    lobby.setGuessing(37);
+    QTest::qWait(50); // laid out
+    shoot(lobby, QStringLiteral("network-lobby-guessing"));
+    // Béla's question open a while: the host sees him thinking.
+    host.setAnswerTimes({100, 3600000, 50});
     lobby.cmd_Inditas->click();
     Tabla& theirs = joined.board();
     theirs.resize(f.board->size());
@@ -107,8 +113,11 @@ void networkShots() {
     f.roll(3, 4);
     QTest::qWait(100);
     shoot(theirs, QStringLiteral("network-joined-board"));
-    f.platform.scripts[QStringLiteral("frm_Telek")] = [](QDialog& card) {
+    f.platform.scripts[QStringLiteral("frm_Telek")] = [&](QDialog& card) {
         shoot(card, QStringLiteral("network-joined-card"));
+        QTest::qWait(400);
+        if (auto* thinking = f.board->findChild<QDialog*>(QStringLiteral("frm_Kapcsolat")))
+            shoot(*thinking, QStringLiteral("network-seat-thinking"));
     };
     f.queueRoll(1, 2);
     theirs.Command1_Click();
@@ -132,6 +141,17 @@ void networkShots() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     setUpApplication(app);
+    // The windows under a dark desktop's colours too.
+    if (qEnvironmentVariableIsSet("ZV_SNAPSHOT_DARK")) {
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x2B, 0x2B, 0x2B));
+        dark.setColor(QPalette::WindowText, QColor(0xE8, 0xE8, 0xE8));
+        dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+        dark.setColor(QPalette::Text, QColor(0xE8, 0xE8, 0xE8));
+        dark.setColor(QPalette::Button, QColor(0x3A, 0x3A, 0x3A));
+        dark.setColor(QPalette::ButtonText, QColor(0xE8, 0xE8, 0xE8));
+        app.setPalette(dark);
+    }
     if (argc != 2) {
         std::fprintf(stderr, "usage: zv_snapshots OUTPUT_FOLDER\n");
         return 2;

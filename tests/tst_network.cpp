@@ -50,6 +50,8 @@ private slots:
     void joinDialog();
     void hostedGameWaitsForItsSeats();
     void aGameAcrossTwoBoards();
+    void strangerSentAway();
+    void networkNamesKeptApart();
     void accessKeysTheirOwn();
     void windowsGrowWithTheirOwnBoard();
 
@@ -170,7 +172,7 @@ void TestNetwork::aGameAcrossTwoBoards() {
     if (!failed.isEmpty() || !refused.isEmpty())
         QFAIL(qPrintable((failed.isEmpty() ? refused : failed)[0][0].toString()));
     QCOMPARE(welcomed[0][0].toInt(), 2);
-    QTRY_COMPARE(lobby.lb_Hely[1]->text(), QString("2. játékos: Béla csatlakozott"));
+    QTRY_COMPARE(lobby.lb_Hely[1]->text(), QString("2. játékos: Béla csatlakozott (127.0.0.1)"));
     QVERIFY(lobby.cmd_Inditas->isEnabled());
     lobby.cmd_Inditas->click();
     QCOMPARE(f.state.players[2].name, QString("Béla"));
@@ -311,6 +313,71 @@ void TestNetwork::accessKeysTheirOwn() {
     HostLobby& lobby = host(f, {"Anna", ""});
     own(*f.board->playName());
     own(lobby);
+}
+
+// Somebody the host did not invite takes the free seat: the waiting window
+// shows him and where from, and "Elküld" sends him away, told why.
+void TestNetwork::strangerSentAway() {
+    BoardFixture f;
+    f.checkLeftovers = false;
+    HostLobby& lobby = host(f, {"Anna", ""});
+    net::Host& hosted = f.board->hosting()->host();
+    JoinedGame mallory(f.platform, {QStringLiteral("127.0.0.1"), hosted.port(), hosted.code(),
+                                    QStringLiteral("Mallory"), false});
+    QSignalSpy refused(&mallory.joiner(), &net::Joiner::refused);
+    QTRY_COMPARE(lobby.lb_Hely[1]->text(),
+                 QString("2. játékos: Mallory csatlakozott (127.0.0.1)"));
+    QVERIFY(lobby.cmd_Elkuld[1]->isVisibleTo(&lobby));
+    QVERIFY(!lobby.cmd_Elkuld[0]->isVisibleTo(&lobby));
+    QVERIFY(lobby.cmd_Inditas->isEnabled());
+    lobby.cmd_Elkuld[1]->click();
+    QTRY_COMPARE(refused.size(), 1);
+    QCOMPARE(refused[0][0].toString(), net::joinRefusalText(net::JoinRefusal::SentAway));
+    QTRY_COMPARE(lobby.lb_Hely[1]->text(), QString("2. játékos: várakozás egy hálózati játékosra…"));
+    QVERIFY(!lobby.cmd_Elkuld[1]->isVisibleTo(&lobby));
+    QVERIFY(!lobby.cmd_Inditas->isEnabled());
+    QCOMPARE(f.state.phase, Phase::None);
+}
+
+// Names that read the same are one name in a network game's names dialog,
+// and a name typed on a network row keeps the seat for that player alone.
+void TestNetwork::networkNamesKeptApart() {
+    BoardFixture f;
+    f.checkLeftovers = false;
+    f.board->networkPort = 0;
+    f.platform.answers.enqueue(Answer::Yes); // "Biztos hogy új játékot akarsz kezdeni?"
+    f.board->mnu_HalozatiJatek_Click();
+    PlayName& dialog = *f.board->playName();
+    dialog.JatekosSzam->setCurrentIndex(0);
+    emit dialog.JatekosSzam->activated(0);
+    dialog.Text1[0]->setText(QStringLiteral("Lali"));
+    dialog.Halozati[1]->setChecked(true);
+    const std::pair<QString, QString> refusedNames[] = {
+        {QStringLiteral(" LALI "), QStringLiteral("A(z) 1. és a(z) 2. játékos neve ugyanúgy "
+                                                  "olvasható: adj nekik különböző nevet.")},
+        {QString::fromUtf8("L\xD0\xB0li"), QStringLiteral("A(z) 1. és a(z) 2. játékos neve "
+                                                          "ugyanúgy olvasható: adj nekik különböző "
+                                                          "nevet.")},
+        {QString::fromUtf8("B\xC3\xA9la\xE2\x80\x8B"),
+         QStringLiteral("A(z) 2. játékos neve láthatatlan karaktert tartalmaz: írd be újra, csak "
+                        "látható betűkkel.")},
+    };
+    for (const auto& [name, why] : refusedNames) {
+        dialog.Text1[1]->setText(name);
+        dialog.Command1->click();
+        QVERIFY(!f.board->hosting());
+        QCOMPARE(f.platform.lastMessage().text, why);
+    }
+    dialog.Text1[1]->setText(QStringLiteral("Béla"));
+    dialog.Command1->click();
+    QVERIFY(f.board->hosting());
+    net::Host& hosted = f.board->hosting()->host();
+    JoinedGame stranger(f.platform, {QStringLiteral("127.0.0.1"), hosted.port(), hosted.code(),
+                                     QStringLiteral("Mallory"), false});
+    QSignalSpy refused(&stranger.joiner(), &net::Joiner::refused);
+    QTRY_COMPARE(refused.size(), 1);
+    QCOMPARE(refused[0][0].toString(), net::joinRefusalText(net::JoinRefusal::GameFull));
+    QVERIFY(!hosted.seatTaken(2));
 }
 
 // A joiner's program holds two boards, its own hidden and the joined

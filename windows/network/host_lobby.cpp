@@ -208,7 +208,10 @@ void HostLobby::setGuessing(int tries) {
     lb_Figyelem->setText(QStringLiteral("Figyelem: valaki találgatja a kódot (eddig %1 hibás "
                                         "próbálkozás). Csak annak add meg, akit meghívtál.")
                              .arg(tries));
+    if (lb_Figyelem->isVisible()) return;
     lb_Figyelem->show();
+    // Grown by the warning, not squeezing the rest.
+    adjustSize();
 }
 
 bool HostLobby::allTaken() const {

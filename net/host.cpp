@@ -7,7 +7,6 @@
 #include <QNetworkInterface>
 #include <QTimer>
 #include <algorithm>
-#include <sys/resource.h>
 #include <utility>
 
 namespace zv::net {
@@ -48,7 +47,6 @@ bool mayChangeTable(const GameEvent& event) {
 
 Host::Host(Game& game, QObject* parent)
     : QObject(parent), m_game(game),
-      m_server(QStringLiteral("Zorvanta"), QWebSocketServer::NonSecureMode),
       m_clock([] { return QDateTime::currentMSecsSinceEpoch(); }) {
     for (int p = 1; p <= MaxPlayers; ++p)
         m_remote[p] = std::make_unique<RemoteSeat>(
@@ -60,31 +58,14 @@ Host::Host(Game& game, QObject* parent)
     m_remote[0] = std::make_unique<RemoteSeat>(
         0, [](const Question&) {}, [](int, bool) {});
     m_remote[0]->abandon();
-    connect(&m_listener, &QTcpServer::newConnection, this, &Host::acceptTcp);
-    // Out of files for a moment (the listener stops by itself): tried again
-    // shortly, the game going on meanwhile.
-    connect(&m_listener, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError) {
-        qCWarning(zvNet) << "a connection could not be taken:" << m_listener.errorString();
-        QTimer::singleShot(200, this, [this] {
-            if (!m_closed) m_listener.resumeAccepting();
-        });
-    });
-    m_server.setHandshakeTimeout(std::chrono::milliseconds(HelloTimeoutMs));
-    connect(&m_server, &QWebSocketServer::newConnection, this, &Host::accept);
+    connect(&m_door, &Door::opened, this, &Host::accept);
     connect(&m_answerTimer, &QTimer::timeout, this, &Host::lookAtAnswers);
     m_game.addListener(this);
 }
 
-int Host::connectionLimit() {
-    rlimit files{};
-    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return 64;
-    const rlim_t soft = files.rlim_cur == RLIM_INFINITY ? 4096 : files.rlim_cur;
-    return static_cast<int>(std::clamp<rlim_t>(soft / 4, 16, 256));
-}
-
-void Host::setConnectionLimits(int all, int perAddress) {
-    m_connectionLimit = all;
-    m_perAddressLimit = perAddress;
+void Host::setClock(std::function<qint64()> clock) {
+    m_clock = clock;
+    m_door.setClock(std::move(clock));
 }
 
 Host::~Host() {
@@ -99,18 +80,18 @@ Host::~Host() {
 
 bool Host::listen(quint16 port) {
     m_code = newJoinCode();
-    if (m_listener.listen(QHostAddress::Any, port)) {
+    if (m_door.listen(port)) {
         m_error.clear();
         return true;
     }
     m_error = QStringLiteral("A játékot nem lehet megnyitni a(z) %1 számú porton: %2")
                   .arg(port)
-                  .arg(m_listener.errorString());
+                  .arg(m_door.errorString());
     return false;
 }
 
 quint16 Host::port() const {
-    return m_listener.serverPort();
+    return m_door.port();
 }
 
 QStringList Host::addresses() const {
@@ -212,51 +193,20 @@ void Host::close() {
     const std::vector<Connection*> connections = m_connections;
     for (Connection* c : connections)
         c->bye(ByeReason::Leaving);
-    m_listener.close();
+    m_door.close();
     m_answerTimer.stop();
     for (int p = 1; p <= MaxPlayers; ++p)
         if (!m_remote[p]->handedOver()) m_remote[p]->abandon();
 }
 
-void Host::acceptTcp() {
-    while (QTcpSocket* socket = m_listener.nextPendingConnection()) {
-        std::erase_if(m_accepted, [](const Accepted& a) {
-            return !a.socket || a.socket->state() == QAbstractSocket::UnconnectedState;
-        });
-        const QString address = addressText(socket->peerAddress());
-        const auto fromThere = std::count_if(m_accepted.begin(), m_accepted.end(),
-                                             [&](const Accepted& a) { return a.address == address; });
-        if (m_closed || static_cast<int>(m_accepted.size()) >= m_connectionLimit ||
-            fromThere >= m_perAddressLimit) {
-            // Refused before anything is read: the game's own files keep
-            // their share of what the process may open.
-            if (!m_closed && !std::exchange(m_fullTold, true))
-                qCWarning(zvNet) << "too many connections (" << m_accepted.size() << "in all,"
-                                 << fromThere << "from" << address << "): refused";
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        m_fullTold = false;
-        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        socket->setReadBufferSize(ReadChunk);
-        m_accepted.push_back({socket, address});
-        m_server.handleConnection(socket);
-    }
-}
-
 void Host::accept() {
-    while (QWebSocket* socket = m_server.nextPendingConnection()) {
+    QTcpSocket* tcp = nullptr;
+    while (QWebSocket* socket = m_door.nextSocket(tcp)) {
         if (m_closed) {
             socket->abort();
             socket->deleteLater();
             continue;
         }
-        QTcpSocket* tcp = nullptr;
-        for (const Accepted& a : m_accepted)
-            if (a.socket && a.socket->peerPort() == socket->peerPort() &&
-                a.socket->peerAddress() == socket->peerAddress())
-                tcp = a.socket;
         auto* c = new Connection(socket, tcp, m_clock, this);
         m_connections.push_back(c);
         connect(c, &Connection::received, this,
@@ -293,42 +243,6 @@ void Host::received(Connection* c, const Message& message) {
                message);
 }
 
-bool Host::wrongCodesSlowed(const QString& address) {
-    const qint64 now = m_clock();
-    const auto forget = [&](std::deque<qint64>& tries) {
-        while (!tries.empty() && now - tries.front() >= 1000)
-            tries.pop_front();
-    };
-    forget(m_allWrongCodes);
-    if (static_cast<int>(m_allWrongCodes.size()) >= AllWrongCodesPerSecond) return true;
-    const auto it = m_wrongCodes.find(address);
-    if (it == m_wrongCodes.end()) return false;
-    forget(*it);
-    return static_cast<int>(it->size()) >= WrongCodesPerSecond;
-}
-
-void Host::wrongCode(const QString& address) {
-    const qint64 now = m_clock();
-    // The addresses tried lately only: a guesser with many addresses makes
-    // the list no longer than a second's tries.
-    if (m_wrongCodes.size() > 4 * AllWrongCodesPerSecond)
-        m_wrongCodes.removeIf([&](const auto& entry) {
-            return entry.value().empty() || now - entry.value().back() >= 1000;
-        });
-    m_wrongCodes[address].push_back(now);
-    m_allWrongCodes.push_back(now);
-    if (static_cast<int>(m_allWrongCodes.size()) >= AllWrongCodesPerSecond &&
-        m_listener.isListening()) {
-        // Every address together has had its tries for this second: nobody
-        // connects until it is over.
-        qCWarning(zvNet) << "wrong codes from many sides: the listener waits a second";
-        m_listener.pauseAccepting();
-        QTimer::singleShot(1000, this, [this] {
-            if (!m_closed) m_listener.resumeAccepting();
-        });
-    }
-}
-
 void Host::greet(Connection* c, const Hello& hello) {
     const auto refuse = [&](JoinRefusal reason) {
         emit refused(c->address(), static_cast<int>(reason));
@@ -340,12 +254,12 @@ void Host::greet(Connection* c, const Hello& hello) {
         if (++m_wrongTries >= GuessingTold) emit guessing(m_wrongTries);
     };
     // Too many wrong codes lately: the code is not even compared.
-    if (wrongCodesSlowed(c->address())) {
+    if (m_door.slowed(c->address())) {
         tellGuessing();
         return refuse(JoinRefusal::TooManyTries);
     }
     if (hello.code != m_code) {
-        wrongCode(c->address());
+        m_door.wrongCode(c->address());
         tellGuessing();
         return refuse(JoinRefusal::WrongCode);
     }

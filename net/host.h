@@ -8,17 +8,15 @@
 
 #include "engine/game.h"
 #include "net/connection.h"
+#include "net/door.h"
 #include "net/remote_seat.h"
 
 #include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
-#include <QPointer>
 #include <QSet>
 #include <QStringList>
-#include <QTcpServer>
 #include <QTimer>
-#include <QWebSocketServer>
 #include <array>
 #include <deque>
 #include <functional>
@@ -32,20 +30,9 @@ class Host : public QObject, private GameListener {
 public:
     static constexpr quint16 DefaultPort = 47300;
     static constexpr int WatcherLimit = 16;
-    // Wrong join codes one address may try within a second, and all
-    // addresses together: past the second, the listener takes no new
-    // connection for the rest of that second.
-    static constexpr int WrongCodesPerSecond = 3;
-    static constexpr int AllWrongCodesPerSecond = 10;
     // Wrong tries after which the host is told someone is guessing (a
     // friend mistypes once or twice).
     static constexpr int GuessingTold = 5;
-    // Connections from one address, greeted or not (a household behind one
-    // router brings its players and watchers).
-    static constexpr int ConnectionsPerAddress = 32;
-    // Connections in all: well below the files this process may open (the
-    // game writes its table and saves through the same limit), at most 256.
-    static int connectionLimit();
     // How long a seat's question may stay unanswered: past `offerMs` the
     // host sees the seat thinking and may hand it to the computer, past
     // `handOverMs` it is handed over by itself; looked at every `tickMs`.
@@ -68,14 +55,14 @@ public:
     QString code() const { return m_code; }
     void setCode(const QString& code) { m_code = code; }
     // Milliseconds, for the counts of wrong codes and of a flood (tests).
-    void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
+    void setClock(std::function<qint64()> clock);
     // How often a greeted joiner is pinged, and how long a silent one is
     // waited for before its seat is taken for lost (tests shorten them).
     void setKeepAlive(const KeepAlive& times) { m_keepAlive = times; }
     void setAnswerTimes(const AnswerTimes& times) { m_answerTimes = times; }
     const AnswerTimes& answerTimes() const { return m_answerTimes; }
     // Connections taken in all and from one address (tests lower them).
-    void setConnectionLimits(int all, int perAddress);
+    void setConnectionLimits(int all, int perAddress) { m_door.setLimits(all, perAddress); }
 
     // Which seats are played from elsewhere, and the names some are kept for.
     void setNetworkSeats(const PerPlayer<bool>& network, const PerPlayer<QString>& reservedNames);
@@ -135,7 +122,6 @@ private:
     };
 
     void gameEvent(const Game& game, const GameEvent& event) override;
-    void acceptTcp();
     void accept();
     // Told of every seat whose question is open too long.
     void lookAtAnswers();
@@ -159,24 +145,12 @@ private:
     // Sends what was broadcast in this pass, one frame built once.
     void flushAll();
     void ask(int player, const Question& question);
-    bool wrongCodesSlowed(const QString& address);
-    void wrongCode(const QString& address);
     bool anyQuestionOpen() const;
     // The next snapshot and display go to everyone whatever they hold.
     void forgetSent();
 
     Game& m_game;
-    QTcpServer m_listener;
-    QWebSocketServer m_server; // upgrades what the listener accepted
-    // Every socket accepted and not closed yet, greeted or not.
-    struct Accepted {
-        QPointer<QTcpSocket> socket;
-        QString address;
-    };
-    std::vector<Accepted> m_accepted;
-    int m_connectionLimit = connectionLimit();
-    int m_perAddressLimit = ConnectionsPerAddress;
-    bool m_fullTold = false;
+    Door m_door;
     QSet<QString> m_sentAway;
     PerPlayer<QString> m_localNames{};
     AnswerTimes m_answerTimes;
@@ -185,7 +159,6 @@ private:
     // turn not begun is a question unanswered too.
     int m_rollAwaited = 0;
     QElapsedTimer m_rollAwaitedFor;
-    std::deque<qint64> m_allWrongCodes; // within the last second
     int m_wrongTries = 0;
     QString m_error;
     QString m_code;
@@ -194,7 +167,6 @@ private:
     std::array<SeatInfo, MaxPlayers + 1> m_seats{};
     std::array<std::unique_ptr<RemoteSeat>, MaxPlayers + 1> m_remote{};
     std::vector<Connection*> m_connections;
-    QHash<QString, std::deque<qint64>> m_wrongCodes;
     std::optional<GameState> m_sentState;
     std::optional<std::vector<TelekRecord>> m_sentTable;
     std::optional<BoardDisplay> m_sentDisplay;

@@ -588,14 +588,14 @@ void TestNetPlay::wrongCodesSlowed() {
         if (j.last<Welcome>()) return JoinRefusal::BadMessages; // stands for "in"
         return j.last<Refused>()->reason;
     };
-    for (int i = 0; i < Host::WrongCodesPerSecond; ++i)
+    for (int i = 0; i < Door::WrongCodesPerSecond; ++i)
         QCOMPARE(tryCode(QStringLiteral("AAAAAAAAA")), JoinRefusal::WrongCode);
     QCOMPARE(tryCode(QStringLiteral("AEFHJK234")), JoinRefusal::TooManyTries);
     now += 999;
     QCOMPARE(tryCode(QStringLiteral("AEFHJK234")), JoinRefusal::TooManyTries);
     now += 1;
     QCOMPARE(tryCode(QStringLiteral("AEFHJK234")), JoinRefusal::BadMessages);
-    QCOMPARE(refused.count(), Host::WrongCodesPerSecond + 2);
+    QCOMPARE(refused.count(), Door::WrongCodesPerSecond + 2);
     QCOMPARE(refused.first().first().toString(), QStringLiteral("127.0.0.1"));
 }
 
@@ -826,7 +826,7 @@ void TestNetPlay::strangers() {
                 return r.at(1).toInt() == static_cast<int>(JoinRefusal::WrongCode);
             }));
         const double seconds = clock.elapsed() / 1000.0;
-        QVERIFY2(compared <= Host::AllWrongCodesPerSecond * (seconds + 1),
+        QVERIFY2(compared <= Door::AllWrongCodesPerSecond * (seconds + 1),
                  qPrintable(QStringLiteral("%1 codes in %2 s").arg(compared).arg(seconds)));
         QVERIFY(tried > compared);
         QVERIFY(guessing.count() > 0);

@@ -34,7 +34,8 @@ Connection::Connection(QWebSocket* socket, QTcpSocket* tcp, std::function<qint64
     // pongs owed to a peer that sends pings and reads nothing are cut off
     // within one read of the bound.
     if (tcp)
-        connect(tcp, &QTcpSocket::readyRead, this, [this] { overUnsent(); }, Qt::QueuedConnection);
+        connect(
+            tcp, &QTcpSocket::readyRead, this, [this] { overUnsent(); }, Qt::QueuedConnection);
     // No longer frame is even gathered: the socket closes on one.
     socket->setMaxAllowedIncomingMessageSize(JoinerMessageLimit);
     socket->setMaxAllowedIncomingFrameSize(JoinerMessageLimit);
@@ -74,8 +75,8 @@ Connection::Connection(QWebSocket* socket, QTcpSocket* tcp, std::function<qint64
 bool Connection::overUnsent() {
     if (m_cut) return true;
     if (!m_socket || m_gone || m_socket->bytesToWrite() <= UnsentLimit) return false;
-    qCWarning(zvNet) << "seat" << seat << "at" << m_address << "reads nothing:"
-                     << m_socket->bytesToWrite() << "bytes not sent; cut off";
+    qCWarning(zvNet) << "seat" << seat << "at" << m_address
+                     << "reads nothing:" << m_socket->bytesToWrite() << "bytes not sent; cut off";
     m_cut = true;
     m_outbox.clear();
     m_outboxBytes = 0;

@@ -55,9 +55,11 @@ void Door::accept() {
             return !a.socket || a.socket->state() == QAbstractSocket::UnconnectedState;
         });
         const QString address = addressText(socket->peerAddress());
-        const auto fromThere = std::count_if(m_accepted.begin(), m_accepted.end(),
-                                             [&](const Accepted& a) { return a.address == address; });
-        if (m_closed || static_cast<int>(m_accepted.size()) >= m_limit || fromThere >= m_perAddress) {
+        const auto fromThere =
+            std::count_if(m_accepted.begin(), m_accepted.end(),
+                          [&](const Accepted& a) { return a.address == address; });
+        if (m_closed || static_cast<int>(m_accepted.size()) >= m_limit ||
+            fromThere >= m_perAddress) {
             // Refused before anything is read: the game's own files keep
             // their share of what the process may open.
             if (!m_closed && !std::exchange(m_fullTold, true))

@@ -46,8 +46,7 @@ bool mayChangeTable(const GameEvent& event) {
 } // namespace
 
 Host::Host(Game& game, QObject* parent)
-    : QObject(parent), m_game(game),
-      m_clock([] { return QDateTime::currentMSecsSinceEpoch(); }) {
+    : QObject(parent), m_game(game), m_clock([] { return QDateTime::currentMSecsSinceEpoch(); }) {
     for (int p = 1; p <= MaxPlayers; ++p)
         m_remote[p] = std::make_unique<RemoteSeat>(
             p, [this, p](const Question& q) { ask(p, q); },

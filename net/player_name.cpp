@@ -18,16 +18,16 @@ bool hidden(char32_t c) {
     default:
         break;
     }
-    return c == 0x034F ||                   // the combining grapheme joiner
-           (c >= 0x180B && c <= 0x180F) ||  // Mongolian selectors
-           (c >= 0xFE00 && c <= 0xFE0F) ||  // variation selectors
-           (c >= 0xE0100 && c <= 0xE01EF) ||
-           c == 0x115F || c == 0x1160 || c == 0x3164 || c == 0xFFA0 || // Hangul fillers
-           c == 0x2800;                     // the blank Braille pattern
+    const bool selector = (c >= 0x180B && c <= 0x180F) || (c >= 0xFE00 && c <= 0xFE0F) ||
+                          (c >= 0xE0100 && c <= 0xE01EF);
+    const bool filler = c == 0x115F || c == 0x1160 || c == 0x3164 || c == 0xFFA0;
+    // The combining grapheme joiner, and the blank Braille pattern.
+    return selector || filler || c == 0x034F || c == 0x2800;
 }
 
 // Letters of other alphabets that look like a Latin one, as small letters
 // (names are case-folded first).
+// clang-format off
 constexpr std::pair<char32_t, char32_t> LookAlikes[] = {
     // Cyrillic
     {0x0430, u'a'}, {0x0432, u'b'}, {0x0435, u'e'}, {0x0451, 0x00EB}, {0x0456, u'i'},
@@ -42,6 +42,7 @@ constexpr std::pair<char32_t, char32_t> LookAlikes[] = {
     // Latin letters that read as another
     {0x0131, u'i'}, // dotless i
 };
+// clang-format on
 
 char32_t latin(char32_t c) {
     for (const auto& [other, letter] : LookAlikes)

@@ -80,7 +80,8 @@ struct Welcome {  // host -> joiner
     Snapshot snapshot;
     bool operator==(const Welcome&) const = default;
 };
-struct Refused { // host -> joiner, who is then disconnected (also once welcomed: sent away, handed over)
+struct Refused { // host -> joiner, who is then disconnected (also once welcomed: sent away, handed
+                 // over)
     JoinRefusal reason = JoinRefusal::WrongCode;
     QString text; // the sentence, as the host has it
     bool operator==(const Refused&) const = default;

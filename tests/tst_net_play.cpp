@@ -23,11 +23,11 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
-#include <poll.h>
-#include <unistd.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 using namespace zv;
 using namespace zv::net;
@@ -112,7 +112,8 @@ public:
         sockaddr_in self{};
         self.sin_family = AF_INET;
         ::inet_pton(AF_INET, from.toLatin1().constData(), &self.sin_addr);
-        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&self), sizeof self) != 0) return false;
+        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&self), sizeof self) != 0)
+            return false;
         sockaddr_in to{};
         to.sin_family = AF_INET;
         to.sin_port = htons(port);
@@ -124,11 +125,13 @@ public:
     }
     // The opening handshake, answered.
     bool upgrade(quint16 port) {
-        if (!write("GET / HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) +
-                   "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                   "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n"))
+        if (!write(
+                "GET / HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) +
+                "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n"))
             return false;
-        if (!QTest::qWaitFor([&] { return !pump() || in.contains("\r\n\r\n"); }, 5000)) return false;
+        if (!QTest::qWaitFor([&] { return !pump() || in.contains("\r\n\r\n"); }, 5000))
+            return false;
         const qsizetype end = in.indexOf("\r\n\r\n");
         if (end < 0 || !in.startsWith("HTTP/1.1 101")) return false;
         in.remove(0, end + 4);
@@ -698,8 +701,9 @@ void TestNetPlay::silentPeersTakenForGone() {
 
 void TestNetPlay::strangers_data() {
     QTest::addColumn<QString>("attack");
-    for (const char* attack : {"unread pings", "an unanswered question", "connections past the limit",
-                               "guesses from many addresses", "a squatter", "look-alike names"})
+    for (const char* attack :
+         {"unread pings", "an unanswered question", "connections past the limit",
+          "guesses from many addresses", "a squatter", "look-alike names"})
         QTest::newRow(attack) << QString::fromLatin1(attack);
 }
 
@@ -736,8 +740,8 @@ void TestNetPlay::strangers() {
                                      helloAs(code, QStringLiteral("Néző"), Role::Watcher)));
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 4000 &&
-               std::any_of(pingers.begin(), pingers.end(), [](const Stranger& s) { return !s.closed; })) {
+        while (clock.elapsed() < 4000 && std::any_of(pingers.begin(), pingers.end(),
+                                                     [](const Stranger& s) { return !s.closed; })) {
             for (Stranger& s : pingers)
                 for (int i = 0; i < 200 && s.ping(); ++i) {
                 }
@@ -811,7 +815,8 @@ void TestNetPlay::strangers() {
             std::vector<std::unique_ptr<Stranger>> round;
             for (int k = 0; k < 200; ++k) {
                 auto s = std::make_unique<Stranger>();
-                if (s->open(port, QStringLiteral("127.0.%1.%2").arg(3 + k / 100).arg(k % 100 + 1)) &&
+                if (s->open(port,
+                            QStringLiteral("127.0.%1.%2").arg(3 + k / 100).arg(k % 100 + 1)) &&
                     s->upgrade(port))
                     s->frame(0x1, encodeMessage(helloAs(QStringLiteral("AAAAAAAAA"),
                                                         QStringLiteral("Tipp")))),
@@ -821,8 +826,8 @@ void TestNetPlay::strangers() {
             QTest::qWait(20);
             t.pressIfDue();
         }
-        const int compared = static_cast<int>(std::count_if(
-            refused.begin(), refused.end(), [](const QList<QVariant>& r) {
+        const int compared = static_cast<int>(
+            std::count_if(refused.begin(), refused.end(), [](const QList<QVariant>& r) {
                 return r.at(1).toInt() == static_cast<int>(JoinRefusal::WrongCode);
             }));
         const double seconds = clock.elapsed() / 1000.0;
@@ -841,7 +846,8 @@ void TestNetPlay::strangers() {
         QVERIFY(squatter.last<Welcome>());
         QCOMPARE(squatter.last<Welcome>()->seat, 3);
         Stranger second;
-        QVERIFY(second.enter(port, QStringLiteral("127.0.5.2"), helloAs(code, QStringLiteral("Trudy"))));
+        QVERIFY(second.enter(port, QStringLiteral("127.0.5.2"),
+                             helloAs(code, QStringLiteral("Trudy"))));
         QCOMPARE(second.last<Refused>()->reason, JoinRefusal::GameFull);
         // The host sends the squatter away: the seat is free, his address
         // takes it no more.
@@ -857,7 +863,8 @@ void TestNetPlay::strangers() {
         QCOMPARE(squatter.last<Refused>()->reason, JoinRefusal::SentAway);
         QVERIFY(!t.net.seatTaken(3));
         Stranger again;
-        QVERIFY(again.enter(port, QStringLiteral("127.0.5.1"), helloAs(code, QStringLiteral("Mal"))));
+        QVERIFY(
+            again.enter(port, QStringLiteral("127.0.5.1"), helloAs(code, QStringLiteral("Mal"))));
         QCOMPARE(again.last<Refused>()->reason, JoinRefusal::SentAway);
         RawJoiner bela;
         QVERIFY(bela.enter(port, code, QStringLiteral("béla"), Role::Player));
@@ -873,9 +880,9 @@ void TestNetPlay::strangers() {
             {QStringLiteral("  ANNA "), JoinRefusal::NameTaken},
             {QString::fromUtf8("\xD0\x90nn\xD0\xB0"), JoinRefusal::NameTaken}, // Cyrillic А, а
             {QString::fromUtf8("\xEF\xBC\xA1nna"), JoinRefusal::NameTaken},    // a full-width A
-            {QString::fromUtf8("Anna\xE2\x80\x8B"), JoinRefusal::BadName},    // a zero-width space
-            {QString::fromUtf8("An\xC2\xADna"), JoinRefusal::BadName},        // a soft hyphen
-            {QString::fromUtf8("Cs\xD1\x96lla"), JoinRefusal::NameTaken},     // Cyrillic і
+            {QString::fromUtf8("Anna\xE2\x80\x8B"), JoinRefusal::BadName},     // a zero-width space
+            {QString::fromUtf8("An\xC2\xADna"), JoinRefusal::BadName},         // a soft hyphen
+            {QString::fromUtf8("Cs\xD1\x96lla"), JoinRefusal::NameTaken},      // Cyrillic і
             {QStringLiteral("CsiIla"), JoinRefusal::NameTaken},                // a capital I
             {QStringLiteral("CSILLA"), JoinRefusal::NameTaken},
         };

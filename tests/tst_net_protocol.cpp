@@ -413,8 +413,8 @@ void TestNetProtocol::refused_data() {
     QTest::addColumn<QString>("field");
     const auto J = Sender::Joiner;
     const auto H = Sender::Host;
-    const Message hello = Hello{ProtocolVersion, QStringLiteral("0.1"),
-                                QStringLiteral("AEFHJK234"), QStringLiteral("Anna"), Role::Player};
+    const Message hello = Hello{ProtocolVersion, QStringLiteral("0.1"), QStringLiteral("AEFHJK234"),
+                                QStringLiteral("Anna"), Role::Player};
     const Message earlier = Hello{1, QStringLiteral("0.1"), QStringLiteral("123456"),
                                   QStringLiteral("Anna"), Role::Player};
     const Message snapshot = SnapshotMessage{smallGame()};

@@ -67,20 +67,33 @@ void TestNetwork::joinDialog_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("ready");
     QTest::addColumn<QString>("taken"); // the address as it is tried
-    QTest::newRow("all typed") << " 192.168.1.5 " << "AEFHJK234" << " Béla " << true
-                               << "192.168.1.5";
-    QTest::newRow("a name of the network") << "jatek.example" << "aef hjk 234" << "Cili" << true
-                                           << "jatek.example";
-    QTest::newRow("IPv6 in brackets") << "[fe80::1%eth0]" << "AEF-HJK-234" << "Dani" << true
-                                      << "fe80::1%eth0";
-    QTest::newRow("no address") << "" << "AEFHJK234" << "Béla" << false << "";
-    QTest::newRow("a command in the address") << "host; rm -rf ~" << "AEFHJK234" << "Béla"
-                                              << false << "";
-    QTest::newRow("a short code") << "10.0.0.2" << "AEFHJK23" << "Béla" << false << "";
-    QTest::newRow("an old code of digits") << "10.0.0.2" << "123456" << "Béla" << false << "";
-    QTest::newRow("no name") << "10.0.0.2" << "AEFHJK234" << "   " << false << "";
+    QTest::newRow("all typed") << " 192.168.1.5 "
+                               << "AEFHJK234"
+                               << " Béla " << true << "192.168.1.5";
+    QTest::newRow("a name of the network") << "jatek.example"
+                                           << "aef hjk 234"
+                                           << "Cili" << true << "jatek.example";
+    QTest::newRow("IPv6 in brackets") << "[fe80::1%eth0]"
+                                      << "AEF-HJK-234"
+                                      << "Dani" << true << "fe80::1%eth0";
+    QTest::newRow("no address") << ""
+                                << "AEFHJK234"
+                                << "Béla" << false << "";
+    QTest::newRow("a command in the address") << "host; rm -rf ~"
+                                              << "AEFHJK234"
+                                              << "Béla" << false << "";
+    QTest::newRow("a short code") << "10.0.0.2"
+                                  << "AEFHJK23"
+                                  << "Béla" << false << "";
+    QTest::newRow("an old code of digits") << "10.0.0.2"
+                                           << "123456"
+                                           << "Béla" << false << "";
+    QTest::newRow("no name") << "10.0.0.2"
+                             << "AEFHJK234"
+                             << "   " << false << "";
     QTest::newRow("an unseen character in the name")
-        << "10.0.0.2" << "AEFHJK234" << QString::fromUtf8("Lali\u200B") << false << "";
+        << "10.0.0.2"
+        << "AEFHJK234" << QString::fromUtf8("Lali\u200B") << false << "";
 }
 
 void TestNetwork::joinDialog() {
@@ -325,15 +338,15 @@ void TestNetwork::strangerSentAway() {
     JoinedGame mallory(f.platform, {QStringLiteral("127.0.0.1"), hosted.port(), hosted.code(),
                                     QStringLiteral("Mallory"), false});
     QSignalSpy refused(&mallory.joiner(), &net::Joiner::refused);
-    QTRY_COMPARE(lobby.lb_Hely[1]->text(),
-                 QString("2. játékos: Mallory csatlakozott (127.0.0.1)"));
+    QTRY_COMPARE(lobby.lb_Hely[1]->text(), QString("2. játékos: Mallory csatlakozott (127.0.0.1)"));
     QVERIFY(lobby.cmd_Elkuld[1]->isVisibleTo(&lobby));
     QVERIFY(!lobby.cmd_Elkuld[0]->isVisibleTo(&lobby));
     QVERIFY(lobby.cmd_Inditas->isEnabled());
     lobby.cmd_Elkuld[1]->click();
     QTRY_COMPARE(refused.size(), 1);
     QCOMPARE(refused[0][0].toString(), net::joinRefusalText(net::JoinRefusal::SentAway));
-    QTRY_COMPARE(lobby.lb_Hely[1]->text(), QString("2. játékos: várakozás egy hálózati játékosra…"));
+    QTRY_COMPARE(lobby.lb_Hely[1]->text(),
+                 QString("2. játékos: várakozás egy hálózati játékosra…"));
     QVERIFY(!lobby.cmd_Elkuld[1]->isVisibleTo(&lobby));
     QVERIFY(!lobby.cmd_Inditas->isEnabled());
     QCOMPARE(f.state.phase, Phase::None);

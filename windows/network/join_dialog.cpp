@@ -118,8 +118,7 @@ void JoinDialog::accept() {
     // An IPv6 address may be typed in brackets, as in a web address.
     if (address.startsWith(u'[') && address.endsWith(u']')) address = address.mid(1).chopped(1);
     m_request = {address, quint16(tx_Port->value()), net::typedJoinCode(tx_Kod->text()),
-                 tx_Nev->text().trimmed(),
-                 ch_Nezo->isChecked()};
+                 tx_Nev->text().trimmed(), ch_Nezo->isChecked()};
     m_accepted = true;
     QDialog::accept();
 }

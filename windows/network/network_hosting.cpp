@@ -202,7 +202,8 @@ QMessageBox* NetworkHosting::waitingBox(int seat) {
                                 QString(), QMessageBox::NoButton, &m_board);
     box->setObjectName(QStringLiteral("frm_Kapcsolat"));
     box->setWindowModality(Qt::NonModal);
-    QPushButton* takeOver = box->addButton(QStringLiteral("&Gép veszi át"), QMessageBox::AcceptRole);
+    QPushButton* takeOver =
+        box->addButton(QStringLiteral("&Gép veszi át"), QMessageBox::AcceptRole);
     takeOver->setObjectName(QStringLiteral("cmd_GepVesziAt"));
     connect(takeOver, &QPushButton::clicked, this, [this, seat] { handOver(seat); });
     m_waiting[seat] = box;

@@ -26,12 +26,15 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+#include <QWebSocket>
 #include <cmath>
+#include <optional>
 
 using namespace zv;
 
@@ -51,6 +54,8 @@ private slots:
     void hostedGameWaitsForItsSeats();
     void aGameAcrossTwoBoards();
     void strangerSentAway();
+    void silentSeatToTheComputer_data();
+    void silentSeatToTheComputer();
     void networkNamesKeptApart();
     void accessKeysTheirOwn();
     void windowsGrowWithTheirOwnBoard();
@@ -350,6 +355,53 @@ void TestNetwork::strangerSentAway() {
     QVERIFY(!lobby.cmd_Elkuld[1]->isVisibleTo(&lobby));
     QVERIFY(!lobby.cmd_Inditas->isEnabled());
     QCOMPARE(f.state.phase, Phase::None);
+}
+
+void TestNetwork::silentSeatToTheComputer_data() {
+    QTest::addColumn<bool>("pressed"); // "Gép veszi át", or the host's patience out
+    QTest::newRow("the host presses") << true;
+    QTest::newRow("by itself") << false;
+}
+
+// Béla's program answers pings and nothing else: the host's board shows
+// him thinking, the clock running, and offers his seat to the computer,
+// which takes it at the press or by itself; Béla is told.
+void TestNetwork::silentSeatToTheComputer() {
+    QFETCH(bool, pressed);
+    BoardFixture f;
+    f.checkLeftovers = false;
+    HostLobby& lobby = host(f, {"", "Anna"});
+    net::Host& hosted = f.board->hosting()->host();
+    hosted.setAnswerTimes({200, pressed ? 600000 : 1500, 50});
+    QWebSocket bela;
+    std::optional<net::JoinRefusal> told;
+    connect(&bela, &QWebSocket::binaryMessageReceived, &lobby, [&](const QByteArray& frame) {
+        const net::FrameResult read = net::readFrame(frame, net::Sender::Host);
+        if (const auto* messages = std::get_if<std::vector<net::Message>>(&read))
+            for (const net::Message& m : *messages) {
+                if (const auto* ping = std::get_if<net::Ping>(&m))
+                    bela.sendTextMessage(QString::fromUtf8(net::encodeMessage(net::Pong{ping->token})));
+                if (const auto* refused = std::get_if<net::Refused>(&m)) told = refused->reason;
+            }
+    });
+    bela.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(hosted.port())));
+    QTRY_COMPARE(bela.state(), QAbstractSocket::ConnectedState);
+    bela.sendTextMessage(QString::fromUtf8(net::encodeMessage(
+        net::Hello{net::ProtocolVersion, net::programVersion(), hosted.code(),
+                   QStringLiteral("Béla"), net::Role::Player})));
+    QTRY_VERIFY(hosted.seatTaken(1));
+    lobby.cmd_Inditas->click();
+    QCOMPARE(f.state.currentPlayer, 1);
+    QMessageBox* box = nullptr;
+    QTRY_VERIFY((box = f.board->findChild<QMessageBox*>(QStringLiteral("frm_Kapcsolat"))) &&
+                box->isVisible());
+    QVERIFY2(box->text().startsWith(QStringLiteral("Béla gondolkodik… 0:0")), qPrintable(box->text()));
+    if (pressed) box->findChild<QPushButton*>(QStringLiteral("cmd_GepVesziAt"))->click();
+    QTRY_COMPARE_WITH_TIMEOUT(f.state.players[1].seat, SeatAdvanced, 5000);
+    QTRY_VERIFY(told.has_value());
+    QCOMPARE(*told, net::JoinRefusal::HandedOver);
+    QVERIFY(!box->isVisible());
+    QVERIFY(!hosted.seatConnected(1));
 }
 
 // Names that read the same are one name in a network game's names dialog,

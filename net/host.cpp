@@ -182,7 +182,9 @@ void Host::lookAtAnswers() {
 
 qint64 Host::keptWaitingMs(int p) const {
     const qint64 asked = m_remote[p]->oldestOpenMs();
-    return m_rollAwaited == p ? std::max(asked, m_rollAwaitedFor.elapsed()) : asked;
+    const qint64 waited = m_rollAwaited == p ? std::max(asked, m_rollAwaitedFor.elapsed()) : asked;
+    // A player back from a lost connection is not blamed for the time he was away.
+    return waited < 0 ? waited : std::min(waited, m_seats[p].connectedFor.elapsed());
 }
 
 void Host::close() {
@@ -328,6 +330,7 @@ void Host::welcome(Connection* c, int seat, bool back) {
     if (seat > 0) {
         m_seats[seat].name = c->name;
         m_seats[seat].connection = c;
+        m_seats[seat].connectedFor.start();
     }
     c->send(Welcome{seat, snapshotOf(m_game)});
     c->send(DisplayMessage{sendableDisplay(m_game.display())});

@@ -119,6 +119,7 @@ private:
         bool handedOver = false;
         bool thinkingTold = false;
         bool stalledTold = false;
+        QElapsedTimer connectedFor; // since its joiner was welcomed (again)
     };
 
     void gameEvent(const Game& game, const GameEvent& event) override;
@@ -126,7 +127,8 @@ private:
     // Told of every seat whose question is open too long.
     void lookAtAnswers();
     // How long the seat has kept the game waiting: its oldest question
-    // open, or its turn's roll not asked for; -1 when it does not.
+    // open, or its turn's roll not asked for, since its joiner is there;
+    // -1 when it does not.
     qint64 keptWaitingMs(int player) const;
     void received(Connection* c, const Message& message);
     void greet(Connection* c, const Hello& hello);

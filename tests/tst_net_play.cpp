@@ -304,6 +304,7 @@ private slots:
     void nobodyAnswers();
     void strangers_data();
     void strangers();
+    void comingBackStartsTheClockAgain();
     void silentPeersTakenForGone();
 };
 
@@ -902,6 +903,39 @@ void TestNetPlay::strangers() {
     QVERIFY(anna.joiner.connected());
     QVERIFY(playsOn(2, 60000));
     QVERIFY2(t.faults().isEmpty(), qPrintable(t.faults()));
+}
+
+// A player whose connection broke at his turn and who comes back is not
+// blamed for the time he was away: the host's patience starts again.
+void TestNetPlay::comingBackStartsTheClockAgain() {
+    NetTable t(31, 2, 0);
+    MirrorView& anna = *t.views[0];
+    t.join(anna);
+    QVERIFY(QTest::qWaitFor([&] { return anna.joiner.connected(); }, 5000));
+    t.net.setAnswerTimes({100, 800, 20});
+    QSignalSpy stalled(&t.net, &Host::stalled);
+    auto bela = std::make_unique<RawJoiner>();
+    bela->answersPings = true;
+    QVERIFY(bela->enter(t.net.port(), t.net.code(), QStringLiteral("Béla"), Role::Player));
+    t.start();
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            t.pressIfDue();
+            return t.host.game().state().currentPlayer == 2 && t.host.game().display().rollEnabled &&
+                   !t.host.game().moving();
+        },
+        20000));
+    bela.reset();
+    QVERIFY(QTest::qWaitFor([&] { return !t.net.seatConnected(2); }, 5000));
+    QTest::qWait(1200); // away past the bound
+    QCOMPARE(stalled.count(), 0);
+    RawJoiner back;
+    back.answersPings = true;
+    QVERIFY(back.enter(t.net.port(), t.net.code(), QStringLiteral("Béla"), Role::Player));
+    QElapsedTimer since;
+    since.start();
+    QVERIFY(stalled.wait(5000));
+    QVERIFY2(since.elapsed() >= 700, qPrintable(QString::number(since.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(TestNetPlay)

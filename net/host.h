@@ -4,7 +4,9 @@
 // game (or a place to watch), sends everyone everything the game does, asks
 // each seat's questions of its joiner (RemoteSeat) and judges the joiners'
 // requests on the host's game, the only truth. A joiner who sends what
-// cannot be read, or floods, is cut off; the others' game goes on.
+// cannot be read, floods, or reads nothing is cut off, a seat that answers
+// nothing is offered to the computer, a seat kept for a name is that
+// player's only; the others' game goes on.
 
 #include "engine/game.h"
 #include "net/connection.h"
@@ -12,13 +14,11 @@
 #include "net/remote_seat.h"
 
 #include <QElapsedTimer>
-#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QStringList>
 #include <QTimer>
 #include <array>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>

@@ -42,7 +42,8 @@ void checkTaken(const Message& m, Sender sender) {
     ZV_CHECK(sends(sender, m));
     std::visit(Overloaded{
                    [](const Hello& h) {
-                       ZV_CHECK(h.code.size() == JoinCodeDigits);
+                       ZV_CHECK(h.protocol != ProtocolVersion ? !h.code.isEmpty()
+                                                              : isJoinCode(h.code));
                        ZV_CHECK(!h.name.trimmed().isEmpty() &&
                                 sendableAsIs(h.name, PlayerNameLimit));
                    },

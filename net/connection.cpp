@@ -11,15 +11,11 @@ Q_LOGGING_CATEGORY(zvNet, "zorvanta.net")
 
 namespace zv::net {
 
-namespace {
-
-QString addressOf(const QHostAddress& peer) {
+QString addressText(const QHostAddress& peer) {
     bool isV4 = false;
     const quint32 v4 = peer.toIPv4Address(&isV4);
     return isV4 ? QHostAddress(v4).toString() : peer.toString();
 }
-
-} // namespace
 
 void sendAtOnce(QWebSocket& socket) {
     // The WebSocket keeps its TCP socket as a child and offers no option of
@@ -28,23 +24,22 @@ void sendAtOnce(QWebSocket& socket) {
         tcp->setSocketOption(QAbstractSocket::LowDelayOption, 1);
 }
 
-bool sendAtOnce(QWebSocketServer& server) {
-    // A socket the server accepted is no child of its WebSocket, nor
-    // reachable otherwise: the option is set on the listening socket, and
-    // each socket accepted from it has it from the start.
-    const qintptr listening = server.socketDescriptor();
-    const int on = 1;
-    return listening >= 0 &&
-           ::setsockopt(int(listening), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on) == 0;
-}
-
-Connection::Connection(QWebSocket* socket, std::function<qint64()> clock, QObject* parent)
+Connection::Connection(QWebSocket* socket, QTcpSocket* tcp, std::function<qint64()> clock,
+                       QObject* parent)
     : QObject(parent), m_socket(socket), m_clock(std::move(clock)),
-      m_address(addressOf(socket->peerAddress())) {
+      m_address(addressText(socket->peerAddress())) {
     socket->setParent(this);
+    // The WebSocket answers a ping frame by itself, as it reads it: looked
+    // at after each read (queued behind the WebSocket's own handling), the
+    // pongs owed to a peer that sends pings and reads nothing are cut off
+    // within one read of the bound.
+    if (tcp)
+        connect(
+            tcp, &QTcpSocket::readyRead, this, [this] { overUnsent(); }, Qt::QueuedConnection);
     // No longer frame is even gathered: the socket closes on one.
     socket->setMaxAllowedIncomingMessageSize(JoinerMessageLimit);
     socket->setMaxAllowedIncomingFrameSize(JoinerMessageLimit);
+    socket->setReadBufferSize(ReadChunk);
     m_second = m_clock();
     connect(socket, &QWebSocket::textMessageReceived, this, &Connection::arrived);
     connect(socket, &QWebSocket::binaryMessageReceived, this, [this](const QByteArray&) {
@@ -79,6 +74,31 @@ Connection::Connection(QWebSocket* socket, std::function<qint64()> clock, QObjec
         }
         send(Ping{++m_pingToken});
     });
+}
+
+bool Connection::overUnsent() {
+    if (m_cut) return true;
+    if (!m_socket || m_gone || m_socket->bytesToWrite() <= UnsentLimit) return false;
+    qCWarning(zvNet) << "seat" << seat << "at" << m_address
+                     << "reads nothing:" << m_socket->bytesToWrite() << "bytes not sent; cut off";
+    m_cut = true;
+    m_outbox.clear();
+    m_outboxBytes = 0;
+    m_closing = true;
+    m_helloTimer.stop();
+    m_pingTimer.stop();
+    // From the event loop: the host may be walking its connections.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_socket) m_socket->abort();
+            if (!m_gone) {
+                m_gone = true;
+                emit gone();
+            }
+        },
+        Qt::QueuedConnection);
+    return true;
 }
 
 void Connection::keepAlive(const KeepAlive& times) {
@@ -183,10 +203,12 @@ void Connection::flush(SharedFrame* shared) {
         frame = out.size() == 1 ? out.front() : encodeBatch(out);
         if (shared) *shared = SharedFrame{std::move(held), frame};
     }
+    if (overUnsent()) return;
     m_socket->sendBinaryMessage(frame);
     // Written now: the socket would otherwise wait for the next pass to be
     // told it may write, one more pass of the loop for every joiner.
     m_socket->flush();
+    overUnsent();
 }
 
 void Connection::bye(ByeReason reason) {

@@ -11,9 +11,9 @@
 #include <QLoggingCategory>
 #include <QObject>
 #include <QPointer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QWebSocket>
-#include <QWebSocketServer>
 #include <functional>
 
 Q_DECLARE_LOGGING_CATEGORY(zvNet)
@@ -23,7 +23,8 @@ namespace zv::net {
 // How much a connection may send before it is cut off.
 constexpr int BadMessageLimit = 20; // messages that could not be taken, in all
 constexpr int FloodLimit = 200;     // messages within one second
-// How long a new connection has for its greeting.
+// How long a new connection has for its greeting (its WebSocket's opening
+// handshake too).
 constexpr int HelloTimeoutMs = 5000;
 // A peer gone silent (a broken network, a computer put to sleep) closes no
 // connection of its own: the host pings every greeted joiner this often, and
@@ -40,15 +41,17 @@ struct KeepAlive {
 // rule against the peer's delayed acknowledgement) would hold up by up to
 // 40 ms each. For a joiner's own socket, once connected.
 void sendAtOnce(QWebSocket& socket);
-// The same for every connection a listening server accepts from now on
-// (a socket it accepted cannot be reached); false when it could not be set.
-bool sendAtOnce(QWebSocketServer& server);
+// The peer's address, an IPv4 one as such even when it came over IPv6.
+QString addressText(const QHostAddress& peer);
 
 class Connection : public QObject {
     Q_OBJECT
 public:
-    // Takes the socket over; `clock` gives milliseconds.
-    Connection(QWebSocket* socket, std::function<qint64()> clock, QObject* parent = nullptr);
+    // Takes the socket over; `tcp` is the socket it was upgraded from, whose
+    // reading the WebSocket's own answers (pongs) follow; `clock` gives
+    // milliseconds.
+    Connection(QWebSocket* socket, QTcpSocket* tcp, std::function<qint64()> clock,
+               QObject* parent = nullptr);
     ~Connection() override;
 
     // The peer's address, an IPv4 one as such even when it came over IPv6.
@@ -101,6 +104,9 @@ private:
     void arrived(const QString& text);
     void take(const QString& text);
     void close();
+    // Cut off at once when more is owed than the bound: nothing sent after
+    // it would reach a peer that reads nothing, not even a bye.
+    bool overUnsent();
 
     QPointer<QWebSocket> m_socket;
     std::function<qint64()> m_clock;
@@ -117,6 +123,7 @@ private:
     qint64 m_second = 0; // the start of the second being counted
     int m_inSecond = 0;
     bool m_closing = false;
+    bool m_cut = false; // past the bound of what it is owed
     bool m_gone = false;
     int m_busy = 0; // messages being handled
     bool m_retired = false;

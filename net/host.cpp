@@ -1,10 +1,10 @@
 #include "net/host.h"
 
 #include "engine/board.h"
+#include "net/player_name.h"
 
 #include <QDateTime>
 #include <QNetworkInterface>
-#include <QRandomGenerator>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
@@ -12,10 +12,6 @@
 namespace zv::net {
 
 namespace {
-
-QString sameName(const QString& name) {
-    return name.trimmed().toCaseFolded();
-}
 
 // The events after which the table may have changed: a purchase, a house,
 // a mortgage, a sale, a bankruptcy, a property returned, a game begun.
@@ -50,18 +46,25 @@ bool mayChangeTable(const GameEvent& event) {
 } // namespace
 
 Host::Host(Game& game, QObject* parent)
-    : QObject(parent), m_game(game),
-      m_server(QStringLiteral("Zorvanta"), QWebSocketServer::NonSecureMode),
-      m_clock([] { return QDateTime::currentMSecsSinceEpoch(); }) {
+    : QObject(parent), m_game(game), m_clock([] { return QDateTime::currentMSecsSinceEpoch(); }) {
     for (int p = 1; p <= MaxPlayers; ++p)
         m_remote[p] = std::make_unique<RemoteSeat>(
             p, [this, p](const Question& q) { ask(p, q); },
-            [this](int player, bool waiting) { broadcast(Waiting{waiting ? player : 0}); });
+            [this](int player, bool waiting) {
+                broadcast(Waiting{waiting ? player : 0});
+                if (waiting && !m_answerTimer.isActive()) m_answerTimer.start(m_answerTimes.tickMs);
+            });
     m_remote[0] = std::make_unique<RemoteSeat>(
         0, [](const Question&) {}, [](int, bool) {});
     m_remote[0]->abandon();
-    connect(&m_server, &QWebSocketServer::newConnection, this, &Host::accept);
+    connect(&m_door, &Door::opened, this, &Host::accept);
+    connect(&m_answerTimer, &QTimer::timeout, this, &Host::lookAtAnswers);
     m_game.addListener(this);
+}
+
+void Host::setClock(std::function<qint64()> clock) {
+    m_clock = clock;
+    m_door.setClock(std::move(clock));
 }
 
 Host::~Host() {
@@ -75,22 +78,19 @@ Host::~Host() {
 }
 
 bool Host::listen(quint16 port) {
-    m_code = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), JoinCodeDigits,
-                                      10, QLatin1Char('0'));
-    if (m_server.listen(QHostAddress::Any, port)) {
+    m_code = newJoinCode();
+    if (m_door.listen(port)) {
         m_error.clear();
-        if (!sendAtOnce(m_server))
-            qCWarning(zvNet) << "small frames may wait to be sent: TCP_NODELAY not set";
         return true;
     }
     m_error = QStringLiteral("A játékot nem lehet megnyitni a(z) %1 számú porton: %2")
                   .arg(port)
-                  .arg(m_server.errorString());
+                  .arg(m_door.errorString());
     return false;
 }
 
 quint16 Host::port() const {
-    return m_server.serverPort();
+    return m_door.port();
 }
 
 QStringList Host::addresses() const {
@@ -131,6 +131,20 @@ QString Host::seatName(int p) const {
     return isPlayer(p) ? m_seats[p].name : QString();
 }
 
+QString Host::seatAddress(int p) const {
+    return seatConnected(p) ? m_seats[p].connection->address() : QString();
+}
+
+bool Host::sendAway(int p) {
+    if (!seatConnected(p) || m_started) return false;
+    Connection* c = m_seats[p].connection;
+    qCWarning(zvNet) << "seat" << p << "at" << c->address() << "sent away";
+    m_sentAway.insert(c->address());
+    m_seats[p].name.clear();
+    c->refuse(JoinRefusal::SentAway);
+    return true;
+}
+
 int Host::watchers() const {
     return static_cast<int>(std::count_if(m_connections.begin(), m_connections.end(),
                                           [](const Connection* c) { return c->seat == 0; }));
@@ -140,6 +154,37 @@ void Host::handOver(int player, Decisions& computer) {
     if (!isPlayer(player)) return;
     m_seats[player].handedOver = true;
     m_remote[player]->handOver(computer);
+    // A joiner still there that answered nothing is told, and leaves.
+    if (Connection* c = m_seats[player].connection) c->refuse(JoinRefusal::HandedOver);
+}
+
+void Host::lookAtAnswers() {
+    bool anyWaiting = false;
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        SeatInfo& s = m_seats[p];
+        const qint64 open = s.connection && !s.handedOver ? keptWaitingMs(p) : -1;
+        anyWaiting = anyWaiting || open >= 0;
+        if (open >= m_answerTimes.offerMs) {
+            s.thinkingTold = true;
+            emit thinking(p, static_cast<int>(open / 1000));
+        } else if (std::exchange(s.thinkingTold, false)) {
+            emit thinking(p, -1);
+        }
+        if (open < m_answerTimes.handOverMs) {
+            s.stalledTold = false;
+        } else if (!std::exchange(s.stalledTold, true)) {
+            qCWarning(zvNet) << "seat" << p << "has answered nothing for" << open << "ms";
+            emit stalled(p);
+        }
+    }
+    if (!anyWaiting && !anyQuestionOpen() && m_rollAwaited == 0) m_answerTimer.stop();
+}
+
+qint64 Host::keptWaitingMs(int p) const {
+    const qint64 asked = m_remote[p]->oldestOpenMs();
+    const qint64 waited = m_rollAwaited == p ? std::max(asked, m_rollAwaitedFor.elapsed()) : asked;
+    // A player back from a lost connection is not blamed for the time he was away.
+    return waited < 0 ? waited : std::min(waited, m_seats[p].connectedFor.elapsed());
 }
 
 void Host::close() {
@@ -149,19 +194,21 @@ void Host::close() {
     const std::vector<Connection*> connections = m_connections;
     for (Connection* c : connections)
         c->bye(ByeReason::Leaving);
-    m_server.close();
+    m_door.close();
+    m_answerTimer.stop();
     for (int p = 1; p <= MaxPlayers; ++p)
         if (!m_remote[p]->handedOver()) m_remote[p]->abandon();
 }
 
 void Host::accept() {
-    while (QWebSocket* socket = m_server.nextPendingConnection()) {
+    QTcpSocket* tcp = nullptr;
+    while (QWebSocket* socket = m_door.nextSocket(tcp)) {
         if (m_closed) {
             socket->abort();
             socket->deleteLater();
             continue;
         }
-        auto* c = new Connection(socket, m_clock, this);
+        auto* c = new Connection(socket, tcp, m_clock, this);
         m_connections.push_back(c);
         connect(c, &Connection::received, this,
                 [this, c](const Message& message) { received(c, message); });
@@ -197,14 +244,6 @@ void Host::received(Connection* c, const Message& message) {
                message);
 }
 
-bool Host::wrongCodesSlowed(const QString& address) {
-    std::deque<qint64>& tries = m_wrongCodes[address];
-    const qint64 now = m_clock();
-    while (!tries.empty() && now - tries.front() >= 1000)
-        tries.pop_front();
-    return static_cast<int>(tries.size()) >= WrongCodesPerSecond;
-}
-
 void Host::greet(Connection* c, const Hello& hello) {
     const auto refuse = [&](JoinRefusal reason) {
         emit refused(c->address(), static_cast<int>(reason));
@@ -212,12 +251,21 @@ void Host::greet(Connection* c, const Hello& hello) {
     };
     if (hello.protocol != ProtocolVersion) return refuse(JoinRefusal::WrongVersion);
     if (m_closed) return refuse(JoinRefusal::NotNow);
-    // Too many wrong codes from one address: the code is not even compared.
-    if (wrongCodesSlowed(c->address())) return refuse(JoinRefusal::TooManyTries);
+    const auto tellGuessing = [&] {
+        if (++m_wrongTries >= GuessingTold) emit guessing(m_wrongTries);
+    };
+    // Too many wrong codes lately: the code is not even compared.
+    if (m_door.slowed(c->address())) {
+        tellGuessing();
+        return refuse(JoinRefusal::TooManyTries);
+    }
     if (hello.code != m_code) {
-        m_wrongCodes[c->address()].push_back(m_clock());
+        m_door.wrongCode(c->address());
+        tellGuessing();
         return refuse(JoinRefusal::WrongCode);
     }
+    if (m_sentAway.contains(c->address())) return refuse(JoinRefusal::SentAway);
+    if (hasHiddenCharacters(hello.name)) return refuse(JoinRefusal::BadName);
     c->name = hello.name.trimmed();
     if (hello.role == Role::Watcher) {
         if (watchers() >= WatcherLimit) return refuse(JoinRefusal::GameFull);
@@ -231,10 +279,16 @@ void Host::greet(Connection* c, const Hello& hello) {
 }
 
 int Host::seatFor(const QString& name, bool& back, JoinRefusal& refusal) const {
-    const QString wanted = sameName(name);
+    const QString wanted = nameKey(name);
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        if (m_seats[p].network || m_localNames[p].isEmpty() || nameKey(m_localNames[p]) != wanted)
+            continue;
+        refusal = JoinRefusal::NameTaken;
+        return 0;
+    }
     for (int p = 1; p <= MaxPlayers; ++p) {
         const SeatInfo& s = m_seats[p];
-        if (!s.network || s.name.isEmpty() || sameName(s.name) != wanted) continue;
+        if (!s.network || s.name.isEmpty() || nameKey(s.name) != wanted) continue;
         if (s.connection) {
             refusal = JoinRefusal::NameTaken;
             return 0;
@@ -251,14 +305,14 @@ int Host::seatFor(const QString& name, bool& back, JoinRefusal& refusal) const {
     };
     const Phase phase = m_game.state().phase;
     const bool joinable = phase != Phase::Over && !m_started;
+    // A seat kept for a name is that player's only: whoever else comes
+    // first takes a seat kept for nobody, or none.
     int found = 0;
     for (int p = 1; p <= MaxPlayers && !found; ++p)
-        if (free(p) && !m_seats[p].reserved.isEmpty() && sameName(m_seats[p].reserved) == wanted)
+        if (free(p) && !m_seats[p].reserved.isEmpty() && nameKey(m_seats[p].reserved) == wanted)
             found = p;
     for (int p = 1; p <= MaxPlayers && !found; ++p)
         if (free(p) && m_seats[p].reserved.isEmpty()) found = p;
-    for (int p = 1; p <= MaxPlayers && !found; ++p)
-        if (free(p)) found = p;
     if (!found) {
         refusal = JoinRefusal::GameFull;
         return 0;
@@ -276,6 +330,7 @@ void Host::welcome(Connection* c, int seat, bool back) {
     if (seat > 0) {
         m_seats[seat].name = c->name;
         m_seats[seat].connection = c;
+        m_seats[seat].connectedFor.start();
     }
     c->send(Welcome{seat, snapshotOf(m_game)});
     c->send(DisplayMessage{sendableDisplay(m_game.display())});
@@ -357,7 +412,10 @@ void Host::lost(Connection* c) {
     m_connections.erase(it);
     c->retire();
     if (c->seat < 0) return;
-    if (c->seat > 0 && m_seats[c->seat].connection == c) {
+    if (c->seat > 0 && m_seats[c->seat].connection == c && m_seats[c->seat].handedOver) {
+        // Handed to the computer while still connected: nothing is lost.
+        m_seats[c->seat].connection = nullptr;
+    } else if (c->seat > 0 && m_seats[c->seat].connection == c) {
         m_seats[c->seat].connection = nullptr;
         m_allTakenTold = false;
         if (!m_closed) broadcast(SeatLost{c->seat});
@@ -410,6 +468,18 @@ void Host::gameEvent(const Game&, const GameEvent& event) {
         m_started = false;
     if (std::holds_alternative<ev::DiceRolled>(event) || std::holds_alternative<ev::JailTurn>(event))
         m_started = true;
+    const GameState& now = m_game.state();
+    const int turn = now.currentPlayer;
+    const bool rollAwaited = now.phase == Phase::Playing && isPlayer(turn) &&
+                             m_seats[turn].network && !m_seats[turn].handedOver &&
+                             m_game.display().rollEnabled && !m_game.moving();
+    if (!rollAwaited) {
+        m_rollAwaited = 0;
+    } else if (m_rollAwaited != turn) {
+        m_rollAwaited = turn;
+        m_rollAwaitedFor.start();
+        if (!m_answerTimer.isActive()) m_answerTimer.start(m_answerTimes.tickMs);
+    }
     if (!anyoneGreeted()) {
         forgetSent();
         return;

@@ -7,6 +7,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QRandomGenerator>
+#include <QStringList>
+#include <algorithm>
 #include <limits>
 
 #ifndef ZV_PROGRAM_VERSION
@@ -25,14 +28,17 @@ constexpr std::array<const char*, std::variant_size_v<Message>> KindNames{
 
 constexpr std::array<Named<Role>, 2> RoleNames{
     {{Role::Player, "player"}, {Role::Watcher, "watcher"}}};
-constexpr std::array<Named<JoinRefusal>, 7> RefusalNames{
+constexpr std::array<Named<JoinRefusal>, 10> RefusalNames{
     {{JoinRefusal::WrongVersion, "wrongVersion"},
      {JoinRefusal::WrongCode, "wrongCode"},
      {JoinRefusal::TooManyTries, "tooManyTries"},
      {JoinRefusal::GameFull, "gameFull"},
      {JoinRefusal::NameTaken, "nameTaken"},
      {JoinRefusal::NotNow, "notNow"},
-     {JoinRefusal::BadMessages, "badMessages"}}};
+     {JoinRefusal::BadMessages, "badMessages"},
+     {JoinRefusal::BadName, "badName"},
+     {JoinRefusal::SentAway, "sentAway"},
+     {JoinRefusal::HandedOver, "handedOver"}}};
 constexpr std::array<Named<ByeReason>, 4> ByeNames{{{ByeReason::Leaving, "leaving"},
                                                     {ByeReason::GameOver, "gameOver"},
                                                     {ByeReason::BadMessages, "badMessages"},
@@ -75,13 +81,6 @@ constexpr std::array<Named<Refusal>, 22> RefusalReasonNames{
 constexpr std::int64_t Int32Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t TokenMax = std::numeric_limits<std::uint32_t>::max();
 
-bool sixDigits(const QString& code) {
-    if (code.size() != JoinCodeDigits) return false;
-    for (const QChar c : code)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-    return true;
-}
-
 bool needsField(Action action) {
     return action != Action::Roll && action != Action::Deal;
 }
@@ -95,7 +94,7 @@ template <typename IO> struct MessageFields {
     void operator()(Hello& m) {
         io.integer("protocol", m.protocol, 1, Int32Max);
         io.text("program", m.program, VersionTextLimit);
-        io.text("code", m.code, JoinCodeDigits);
+        io.text("code", m.code, OtherCodeLimit);
         io.text("name", m.name, PlayerNameLimit);
         io.choice("role", m.role, RoleNames);
     }
@@ -125,11 +124,12 @@ template <typename IO> struct MessageFields {
     template <typename Other> void operator()(Other&) {}
 };
 
-// What the fields above cannot say of a greeting: a code of digits, and a
-// name that is more than spaces.
+// What the fields above cannot say of a greeting: a join code (of this
+// version's form; a greeting of another version is read only to be told
+// so), and a name that is more than spaces.
 void checkHello(const Hello& m, FieldReader& f) {
     if (!f.ok()) return;
-    if (!sixDigits(m.code))
+    if (m.protocol == ProtocolVersion ? !isJoinCode(m.code) : m.code.isEmpty())
         f.fail(ReadError::BadText, "code");
     else if (m.program.isEmpty())
         f.fail(ReadError::BadText, "program");
@@ -189,6 +189,34 @@ Outcome outcomeOf(const Verdict& v) {
     return Outcome(v.outcome);
 }
 
+bool isJoinCode(const QString& code) {
+    if (code.size() != JoinCodeLength) return false;
+    const QLatin1StringView alphabet(JoinCodeAlphabet);
+    return std::all_of(code.begin(), code.end(), [&](QChar c) { return alphabet.contains(c); });
+}
+
+QString newJoinCode() {
+    const QLatin1StringView alphabet(JoinCodeAlphabet);
+    QString code;
+    for (int i = 0; i < JoinCodeLength; ++i)
+        code += alphabet[QRandomGenerator::system()->bounded(int(alphabet.size()))];
+    return code;
+}
+
+QString typedJoinCode(const QString& typed) {
+    QString code;
+    for (const QChar c : typed)
+        if (!c.isSpace() && c != u'-') code += c.toUpper();
+    return code;
+}
+
+QString groupedJoinCode(const QString& code) {
+    QStringList groups;
+    for (qsizetype at = 0; at < code.size(); at += 3)
+        groups << code.mid(at, 3);
+    return groups.join(QLatin1Char(' '));
+}
+
 QString programVersion() {
     return QStringLiteral(ZV_PROGRAM_VERSION);
 }
@@ -210,6 +238,13 @@ QString joinRefusalText(JoinRefusal reason) {
         return QStringLiteral("A játékhoz most nem lehet csatlakozni.");
     case JoinRefusal::BadMessages:
         return QStringLiteral("A kapcsolaton olvashatatlan üzenetek érkeztek.");
+    case JoinRefusal::BadName:
+        return QStringLiteral("A név láthatatlan karaktert tartalmaz: írd be újra, csak "
+                              "látható betűkkel.");
+    case JoinRefusal::SentAway:
+        return QStringLiteral("A játék gazdája nem engedett be ebbe a játékba.");
+    case JoinRefusal::HandedOver:
+        return QStringLiteral("Sokáig nem válaszoltál, ezért a helyeden a gép játszik tovább.");
     }
     return {};
 }

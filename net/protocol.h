@@ -28,7 +28,7 @@ namespace zv::net {
 
 // Raised whenever a message changes its meaning; a host takes joiners of its
 // own version only.
-constexpr int ProtocolVersion = 1;
+constexpr int ProtocolVersion = 2;
 // The program's version, as the greeting tells it ("0.1").
 QString programVersion();
 
@@ -43,6 +43,9 @@ enum class JoinRefusal {
     NameTaken,    // another player has the name
     NotNow,       // the game takes nobody now (not begun, or over)
     BadMessages,  // the joiner sent what could not be read
+    BadName,      // a name with characters nobody sees
+    SentAway,     // the host sent this joiner away before the game began
+    HandedOver,   // the seat answered nothing for too long: the computer plays it
 };
 // The sentence a joiner shows for a refusal.
 QString joinRefusalText(JoinRefusal reason);
@@ -55,10 +58,19 @@ enum class ByeReason {
     Flooding,    // too many messages too quickly
 };
 
+// A join code: JoinCodeLength characters of JoinCodeAlphabet.
+bool isJoinCode(const QString& code);
+// A new code from the system's random source.
+QString newJoinCode();
+// The code as a person typed or pasted it (small letters, spaces, dashes).
+QString typedJoinCode(const QString& typed);
+// The code in three groups, as it is shown and read aloud ("AEF HJK 234").
+QString groupedJoinCode(const QString& code);
+
 struct Hello { // joiner -> host
     int protocol = ProtocolVersion;
     QString program;
-    QString code; // six digits
+    QString code; // a join code (isJoinCode)
     QString name; // 1..30 characters
     Role role = Role::Player;
     bool operator==(const Hello&) const = default;
@@ -68,7 +80,8 @@ struct Welcome {  // host -> joiner
     Snapshot snapshot;
     bool operator==(const Welcome&) const = default;
 };
-struct Refused { // host -> joiner, who is then disconnected
+struct Refused { // host -> joiner, who is then disconnected (also once welcomed: sent away, handed
+                 // over)
     JoinRefusal reason = JoinRefusal::WrongCode;
     QString text; // the sentence, as the host has it
     bool operator==(const Refused&) const = default;

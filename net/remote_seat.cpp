@@ -11,7 +11,8 @@ RemoteSeat::RemoteSeat(int player, std::function<void(const Question&)> ask,
 std::optional<Reply> RemoteSeat::put(Asked asked) {
     if (m_standIn) return std::nullopt;
     QEventLoop loop;
-    Open open{Question{m_nextId++, std::move(asked)}, std::nullopt, &loop};
+    Open open{Question{m_nextId++, std::move(asked)}, std::nullopt, &loop, {}};
+    open.asked.start();
     if (m_nextId == 0) m_nextId = 1; // a question number is never 0
     m_open.push_back(&open);
     if (m_open.size() == 1) m_waiting(m_player, true);
@@ -42,6 +43,12 @@ std::vector<Question> RemoteSeat::openQuestions() const {
     for (const Open* open : m_open)
         if (!open->reply) questions.push_back(open->question);
     return questions;
+}
+
+qint64 RemoteSeat::oldestOpenMs() const {
+    for (const Open* open : m_open)
+        if (!open->reply) return open->asked.elapsed();
+    return -1;
 }
 
 void RemoteSeat::handOver(Decisions& computer) {

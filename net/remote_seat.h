@@ -10,6 +10,7 @@
 #include "engine/decisions.h"
 #include "net/questions.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <functional>
 #include <optional>
@@ -33,6 +34,9 @@ public:
     // player who comes back.
     std::vector<Question> openQuestions() const;
     bool waiting() const { return !m_open.empty(); }
+    // How long the oldest question still unanswered has been open, in
+    // milliseconds; -1 when none is.
+    qint64 oldestOpenMs() const;
     // The computer answers from now on, the open questions too.
     void handOver(Decisions& computer);
     bool handedOver() const { return m_standIn != nullptr; }
@@ -58,6 +62,7 @@ private:
         Question question;
         std::optional<Reply> reply;
         QEventLoop* loop = nullptr;
+        QElapsedTimer asked;
     };
     // Asks and waits: the reply, or nothing when the stand-in is to answer.
     std::optional<Reply> put(Asked asked);

@@ -84,7 +84,7 @@ host_and_join() {
   keys "$host" alt+s # the invitation onto the clipboard
   invitation="$(on "$host" xclip -o -selection clipboard)"
   port="$(sed -n 's/^Port: \([0-9]*\)$/\1/p' <<<"$invitation")"
-  code="$(sed -n 's/^Kód: \([0-9]*\)$/\1/p' <<<"$invitation")"
+  code="$(sed -n 's/^Kód: \([A-Z0-9 ]*\)$/\1/p' <<<"$invitation" | tr -d ' ')"
   [ -n "$port" ] && [ -n "$code" ] || { echo "no invitation on the clipboard" >&2; exit 1; }
   echo "Invitation: port $port, code $code"
   shot "$host" 02-host-waiting

@@ -47,6 +47,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -105,6 +106,11 @@ void networkShots() {
         QTest::qWait(10);
     hideAddresses();
     shoot(lobby, QStringLiteral("network-lobby-joined"));
+    lobby.setGuessing(37);
+    QTest::qWait(50); // laid out
+    shoot(lobby, QStringLiteral("network-lobby-guessing"));
+    // Béla's question open a while: the host sees him thinking.
+    host.setAnswerTimes({100, 3600000, 50});
     lobby.cmd_Inditas->click();
     Tabla& theirs = joined.board();
     theirs.resize(f.board->size());
@@ -112,8 +118,11 @@ void networkShots() {
     f.roll(3, 4);
     QTest::qWait(100);
     shoot(theirs, QStringLiteral("network-joined-board"));
-    f.platform.scripts[QStringLiteral("frm_Telek")] = [](QDialog& card) {
+    f.platform.scripts[QStringLiteral("frm_Telek")] = [&](QDialog& card) {
         shoot(card, QStringLiteral("network-joined-card"));
+        QTest::qWait(400);
+        if (auto* thinking = f.board->findChild<QDialog*>(QStringLiteral("frm_Kapcsolat")))
+            shoot(*thinking, QStringLiteral("network-seat-thinking"));
     };
     f.queueRoll(1, 2);
     theirs.Command1_Click();

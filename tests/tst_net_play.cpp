@@ -4,6 +4,7 @@
 // computer; and a hostile joiner's every wrong message is refused without
 // touching the host's game, its floods and its guesses at the code cut off.
 
+#include "hand_joiners.h"
 #include "net/snapshot.h"
 #include "net_table.h"
 
@@ -26,58 +27,6 @@ using namespace zv::net;
 using namespace zv::testing;
 
 namespace {
-
-// A joiner written by hand: it sends whatever it is told and keeps what
-// the host sends.
-class RawJoiner : public QObject {
-public:
-    QWebSocket socket;
-    QList<Message> got;
-    bool closed = false;
-
-    RawJoiner() {
-        connect(&socket, &QWebSocket::textMessageReceived, this,
-                [this](const QString& text) { take(text.toUtf8()); });
-        connect(&socket, &QWebSocket::binaryMessageReceived, this,
-                [this](const QByteArray& bytes) { take(bytes); });
-        connect(&socket, &QWebSocket::disconnected, this, [this] { closed = true; });
-    }
-    bool open(quint16 port) {
-        socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port)));
-        return QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; },
-                               5000);
-    }
-    void send(const Message& m) { socket.sendTextMessage(QString::fromUtf8(encodeMessage(m))); }
-    void take(const QByteArray& frame) {
-        const FrameResult read = readFrame(frame, Sender::Host);
-        if (const auto* messages = std::get_if<std::vector<Message>>(&read))
-            for (const Message& m : *messages)
-                got << m;
-    }
-    template <typename Kind> const Kind* last() const {
-        for (auto it = got.rbegin(); it != got.rend(); ++it)
-            if (const auto* k = std::get_if<Kind>(&*it)) return k;
-        return nullptr;
-    }
-    template <typename Kind> bool waitFor(int ms = 5000) {
-        return QTest::qWaitFor([&] { return last<Kind>() != nullptr; }, ms);
-    }
-    // Greets the host and waits for the welcome.
-    bool enter(quint16 port, const QString& code, const QString& name, Role role) {
-        return open(port) &&
-               (send(Hello{ProtocolVersion, programVersion(), code, name, role}), waitFor<Welcome>());
-    }
-    // Everything sent before is handled once the pong of this ping is back.
-    bool settled(std::uint32_t token) {
-        send(Ping{token});
-        return QTest::qWaitFor(
-            [&] {
-                const Pong* p = last<Pong>();
-                return (p && p->token == token) || closed;
-            },
-            5000);
-    }
-};
 
 QString digestText(HeadlessGame& g) {
     return QString::number(stateDigest(snapshotOf(g.game())), 16);
@@ -144,7 +93,7 @@ void TestNetPlay::initTestCase() {
 void TestNetPlay::wholeGameThroughRequests() {
     NetTable t(41, 3, 1);
     QVERIFY(t.net.port() != 0);
-    QCOMPARE(t.net.code().size(), 6);
+    QVERIFY(isJoinCode(t.net.code()));
     QVERIFY(t.joinAll());
     QCOMPARE(t.net.watchers(), 1);
     for (int p = 1; p <= 3; ++p) {
@@ -295,7 +244,7 @@ void TestNetPlay::hostileMessages_data() {
         false, 1);
     row("a host's message", m(Verdict{}), false, 1);
     row("a second greeting",
-        m(Hello{ProtocolVersion, programVersion(), QStringLiteral("123456"), QStringLiteral("X"),
+        m(Hello{ProtocolVersion, programVersion(), QStringLiteral("AEFHJK234"), QStringLiteral("X"),
                 Role::Player}),
         false, 1);
     row("a roll out of turn", m(Request{1, Action::Roll, 1, 0, {}}), false, 0, "notTheirTurn");
@@ -406,7 +355,7 @@ void TestNetPlay::wrongCodesSlowed() {
     NetTable t(1, 1, 0);
     qint64 now = 1000;
     t.net.setClock([&] { return now; });
-    t.net.setCode(QStringLiteral("424242"));
+    t.net.setCode(QStringLiteral("AEFHJK234"));
     QSignalSpy refused(&t.net, &Host::refused);
     const auto tryCode = [&](const QString& code) -> JoinRefusal {
         RawJoiner j;
@@ -418,14 +367,14 @@ void TestNetPlay::wrongCodesSlowed() {
         if (j.last<Welcome>()) return JoinRefusal::BadMessages; // stands for "in"
         return j.last<Refused>()->reason;
     };
-    for (int i = 0; i < Host::WrongCodesPerSecond; ++i)
-        QCOMPARE(tryCode(QStringLiteral("000000")), JoinRefusal::WrongCode);
-    QCOMPARE(tryCode(QStringLiteral("424242")), JoinRefusal::TooManyTries);
+    for (int i = 0; i < Door::WrongCodesPerSecond; ++i)
+        QCOMPARE(tryCode(QStringLiteral("AAAAAAAAA")), JoinRefusal::WrongCode);
+    QCOMPARE(tryCode(QStringLiteral("AEFHJK234")), JoinRefusal::TooManyTries);
     now += 999;
-    QCOMPARE(tryCode(QStringLiteral("424242")), JoinRefusal::TooManyTries);
+    QCOMPARE(tryCode(QStringLiteral("AEFHJK234")), JoinRefusal::TooManyTries);
     now += 1;
-    QCOMPARE(tryCode(QStringLiteral("424242")), JoinRefusal::BadMessages);
-    QCOMPARE(refused.count(), Host::WrongCodesPerSecond + 2);
+    QCOMPARE(tryCode(QStringLiteral("AEFHJK234")), JoinRefusal::BadMessages);
+    QCOMPARE(refused.count(), Door::WrongCodesPerSecond + 2);
     QCOMPARE(refused.first().first().toString(), QStringLiteral("127.0.0.1"));
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/board.h"
 #include "engine/telek_table.h"
+#include "net/player_name.h"
 #include "net/protocol.h"
 #include "players/headless_game.h"
 
@@ -136,7 +137,7 @@ using Samples = std::vector<std::pair<const char*, Message>>;
 Samples samples() {
     const Snapshot game = smallGame();
     Samples s{
-        {"hello", Hello{ProtocolVersion, programVersion(), QStringLiteral("012345"),
+        {"hello", Hello{ProtocolVersion, programVersion(), QStringLiteral("AEFHJK234"),
                         QStringLiteral("Éva"), Role::Player}},
         {"hello watcher", Hello{7, QStringLiteral("9.9"), QStringLiteral("999999"),
                                 QString(30, QChar(0x0151)), Role::Watcher}},
@@ -342,6 +343,8 @@ Q_DECLARE_METATYPE(SnapshotEdit)
 class TestNetProtocol : public QObject {
     Q_OBJECT
 private slots:
+    void namesReadAlike_data();
+    void namesReadAlike();
     void readsBackEqual_data();
     void readsBackEqual();
     void everyKindSampled();
@@ -410,8 +413,10 @@ void TestNetProtocol::refused_data() {
     QTest::addColumn<QString>("field");
     const auto J = Sender::Joiner;
     const auto H = Sender::Host;
-    const Message hello = Hello{1, QStringLiteral("0.1"), QStringLiteral("123456"),
+    const Message hello = Hello{ProtocolVersion, QStringLiteral("0.1"), QStringLiteral("AEFHJK234"),
                                 QStringLiteral("Anna"), Role::Player};
+    const Message earlier = Hello{1, QStringLiteral("0.1"), QStringLiteral("123456"),
+                                  QStringLiteral("Anna"), Role::Player};
     const Message snapshot = SnapshotMessage{smallGame()};
     const Message sale = Request{1, Action::Deal, 1, 0, {{11, 1, 2, 100}}};
     const Message buy = Request{1, Action::Buy, 1, 1, {}};
@@ -586,8 +591,16 @@ void TestNetProtocol::refused_data() {
     row("a missing deck's card with a text",
         edited(EventMessage{ev::CardDrawn{1, true, 0, {}}}, "text", "A Lucky.txt fájlt"), H,
         ReadError::BadText, "text");
-    row("a code of five", edited(hello, "code", "12345"), J, ReadError::BadText, "code");
-    row("a code with a letter", edited(hello, "code", "12a456"), J, ReadError::BadText, "code");
+    row("a code of eight", edited(hello, "code", "AEFHJK23"), J, ReadError::BadText, "code");
+    row("a code of ten", edited(hello, "code", "AEFHJK2344"), J, ReadError::BadText, "code");
+    row("a code with an O", edited(hello, "code", "AEFHJK23O"), J, ReadError::BadText, "code");
+    row("a code in small letters", edited(hello, "code", "aefhjk234"), J, ReadError::BadText,
+        "code");
+    row("a code of digits", edited(hello, "code", "123456789"), J, ReadError::BadText, "code");
+    // Read only to be told that the versions differ.
+    row("an earlier version's code", encodeMessage(earlier), J, ReadError::None);
+    row("an earlier version's code too long", edited(earlier, "code", QString(17, u'1')), J,
+        ReadError::BadText, "code");
     row("a field too many", edited(ping, "x", 1), J, ReadError::UnexpectedField);
     row("a field to a roll", edited(Request{1, Action::Roll, 1, 0, {}}, "field", 5), J,
         ReadError::UnexpectedField);
@@ -772,8 +785,9 @@ void TestNetProtocol::batches_data() {
     QTest::addColumn<QString>("field");
     const QByteArray ping = encodeMessage(Ping{7});
     const QByteArray event = encodeMessage(EventMessage{ev::DiceRolled{1, 3, 4}});
-    const QByteArray hello = encodeMessage(Hello{1, QStringLiteral("0.1"), QStringLiteral("123456"),
-                                                 QStringLiteral("Anna"), Role::Player});
+    const QByteArray hello =
+        encodeMessage(Hello{ProtocolVersion, QStringLiteral("0.1"), QStringLiteral("AEFHJK234"),
+                            QStringLiteral("Anna"), Role::Player});
     const auto H = Sender::Host;
     const auto none = ReadError::None;
     QTest::newRow("two in order") << encodeBatch({event, ping}) << H << 2 << none << "";
@@ -817,6 +831,48 @@ void TestNetProtocol::batches() {
         QVERIFY(std::holds_alternative<EventMessage>((*messages)[0]));
         QVERIFY((*messages)[1] == Message(Ping{7}));
     }
+}
+
+void TestNetProtocol::namesReadAlike_data() {
+    QTest::addColumn<QString>("one");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<bool>("same");
+    QTest::addColumn<bool>("hidden"); // the other holds a character nobody sees
+    const auto row = [](const char* name, const char* one, const char* other, bool same,
+                        bool hidden = false) {
+        QTest::newRow(name) << QString::fromUtf8(one) << QString::fromUtf8(other) << same << hidden;
+    };
+    row("the same", "Lali", "Lali", true);
+    row("small letters", "Lali", "lali", true);
+    row("capitals", "Lali", "LALI", true);
+    row("spaces around and between", "Kis Lali", "  Kis   Lali ", true);
+    row("a no-break space", "Kis Lali", "Kis\xC2\xA0Lali", true);
+    row("a zero-width space", "Lali", "Lali\xE2\x80\x8B", true, true);
+    row("a zero-width joiner in front", "Lali", "\xE2\x80\x8DLali", true, true);
+    row("a soft hyphen", "Lali", "La\xC2\xADli", true, true);
+    row("a variation selector", "Lali", "Lal\xEF\xB8\x8Fi", true, true);
+    row("a Hangul filler", "Lali", "Lali\xE3\x85\xA4", true, true);
+    row("a Cyrillic a", "Lali", "L\xD0\xB0li", true);
+    row("a Cyrillic capital", "Anna", "\xD0\x90nna", true);
+    row("a Greek omicron", "Ottó", "\xCE\x9Ftt\xC3\xB3", true);
+    row("full-width letters", "Lali", "\xEF\xBC\xAC\xEF\xBD\x81li", true);
+    row("a capital I for an l", "Lali", "LaIi", true);
+    row("an accent apart", "Lalí", "Lali\xCC\x81", true);
+    row("an accent is another name", "Ádám", "Adam", false);
+    row("another name", "Lali", "Lili", false);
+    row("a Cyrillic name of its own", "\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81", "Bopuc", false);
+}
+
+// Names are compared as people read them; a character nobody sees makes
+// a name no name.
+void TestNetProtocol::namesReadAlike() {
+    QFETCH(QString, one);
+    QFETCH(QString, other);
+    QFETCH(bool, same);
+    QFETCH(bool, hidden);
+    QCOMPARE(nameKey(one) == nameKey(other), same);
+    QVERIFY(!hasHiddenCharacters(one));
+    QCOMPARE(hasHiddenCharacters(other), hidden);
 }
 
 QTEST_GUILESS_MAIN(TestNetProtocol)

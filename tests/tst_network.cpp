@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -36,6 +37,7 @@
 #include <QWebSocket>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 using namespace zv;
 
@@ -54,6 +56,10 @@ private slots:
     void joinDialog();
     void hostedGameWaitsForItsSeats();
     void aGameAcrossTwoBoards();
+    void strangerSentAway();
+    void silentSeatToTheComputer_data();
+    void silentSeatToTheComputer();
+    void networkNamesKeptApart();
     void accessKeysTheirOwn();
     void windowsGrowWithTheirOwnBoard();
     void joinedGameEndsUnderAnyWindow_data();
@@ -76,26 +82,32 @@ void TestNetwork::joinDialog_data() {
     QTest::addColumn<bool>("ready");
     QTest::addColumn<QString>("taken"); // the address as it is tried
     QTest::newRow("all typed") << " 192.168.1.5 "
-                               << "123456"
+                               << "AEFHJK234"
                                << " Béla " << true << "192.168.1.5";
     QTest::newRow("a name of the network") << "jatek.example"
-                                           << "000001"
+                                           << "aef hjk 234"
                                            << "Cili" << true << "jatek.example";
     QTest::newRow("IPv6 in brackets") << "[fe80::1%eth0]"
-                                      << "654321"
+                                      << "AEF-HJK-234"
                                       << "Dani" << true << "fe80::1%eth0";
     QTest::newRow("no address") << ""
-                                << "123456"
+                                << "AEFHJK234"
                                 << "Béla" << false << "";
     QTest::newRow("a command in the address") << "host; rm -rf ~"
-                                              << "123456"
+                                              << "AEFHJK234"
                                               << "Béla" << false << "";
     QTest::newRow("a short code") << "10.0.0.2"
-                                  << "12345"
+                                  << "AEFHJK23"
                                   << "Béla" << false << "";
+    QTest::newRow("an old code of digits") << "10.0.0.2"
+                                           << "123456"
+                                           << "Béla" << false << "";
     QTest::newRow("no name") << "10.0.0.2"
-                             << "123456"
+                             << "AEFHJK234"
                              << "   " << false << "";
+    QTest::newRow("an unseen character in the name")
+        << "10.0.0.2"
+        << "AEFHJK234" << QString::fromUtf8("Lali\u200B") << false << "";
 }
 
 void TestNetwork::joinDialog() {
@@ -107,8 +119,7 @@ void TestNetwork::joinDialog() {
     JoinDialog dialog(nullptr, 47300);
     QCOMPARE(dialog.tx_Port->value(), 47300);
     dialog.tx_Cim->setText(address);
-    QTest::keyClicks(dialog.tx_Kod, code + QStringLiteral("x"));
-    QCOMPARE(dialog.tx_Kod->text(), code.left(6)); // digits only
+    QTest::keyClicks(dialog.tx_Kod, code);
     dialog.tx_Nev->setText(name);
     QCOMPARE(dialog.cmd_Csatlakozas->isEnabled(), ready);
     QCOMPARE(dialog.lb_Hiba->text().isEmpty(), ready);
@@ -116,7 +127,7 @@ void TestNetwork::joinDialog() {
     QCOMPARE(dialog.request() != nullptr, ready);
     if (!ready) return;
     QCOMPARE(dialog.request()->address, taken);
-    QCOMPARE(dialog.request()->code, code);
+    QCOMPARE(dialog.request()->code, QStringLiteral("AEFHJK234")); // as the host has it
     QCOMPARE(dialog.request()->name, name.trimmed());
     QCOMPARE(dialog.request()->port, quint16(47300));
 }
@@ -153,7 +164,7 @@ void TestNetwork::hostedGameWaitsForItsSeats() {
     HostLobby& lobby = host(f, {"Anna", "", "Cili"});
     QCOMPARE(f.state.playerCount, 3);
     QVERIFY(lobby.isVisible());
-    QCOMPARE(lobby.lb_Kod->accessibleName().size(), 11); // "Kód: " and six digits
+    QCOMPARE(lobby.lb_Kod->accessibleName().size(), 16); // "Kód: " and three groups of three
     // The invitation on the clipboard holds what the join dialog asks for.
     lobby.cmd_Meghivo->click();
     const QString invitation = QGuiApplication::clipboard()->text();
@@ -192,7 +203,7 @@ void TestNetwork::aGameAcrossTwoBoards() {
     if (!failed.isEmpty() || !refused.isEmpty())
         QFAIL(qPrintable((failed.isEmpty() ? refused : failed)[0][0].toString()));
     QCOMPARE(welcomed[0][0].toInt(), 2);
-    QTRY_COMPARE(lobby.lb_Hely[1]->text(), QString("2. játékos: Béla csatlakozott"));
+    QTRY_COMPARE(lobby.lb_Hely[1]->text(), QString("2. játékos: Béla csatlakozott (127.0.0.1)"));
     QVERIFY(lobby.cmd_Inditas->isEnabled());
     lobby.cmd_Inditas->click();
     QCOMPARE(f.state.players[2].name, QString("Béla"));
@@ -336,6 +347,118 @@ void TestNetwork::accessKeysTheirOwn() {
     HostLobby& lobby = host(f, {"Anna", ""});
     own(*f.board->playName());
     own(lobby);
+}
+
+// Somebody the host did not invite takes the free seat: the waiting window
+// shows him and where from, and "Elküld" sends him away, told why.
+void TestNetwork::strangerSentAway() {
+    BoardFixture f;
+    f.checkLeftovers = false;
+    HostLobby& lobby = host(f, {"Anna", ""});
+    net::Host& hosted = f.board->hosting()->host();
+    JoinedGame mallory(f.platform, {QStringLiteral("127.0.0.1"), hosted.port(), hosted.code(),
+                                    QStringLiteral("Mallory"), false});
+    QSignalSpy refused(&mallory.joiner(), &net::Joiner::refused);
+    QTRY_COMPARE(lobby.lb_Hely[1]->text(), QString("2. játékos: Mallory csatlakozott (127.0.0.1)"));
+    QVERIFY(lobby.cmd_Elkuld[1]->isVisibleTo(&lobby));
+    QVERIFY(!lobby.cmd_Elkuld[0]->isVisibleTo(&lobby));
+    QVERIFY(lobby.cmd_Inditas->isEnabled());
+    lobby.cmd_Elkuld[1]->click();
+    QTRY_COMPARE(refused.size(), 1);
+    QCOMPARE(refused[0][0].toString(), net::joinRefusalText(net::JoinRefusal::SentAway));
+    QTRY_COMPARE(lobby.lb_Hely[1]->text(),
+                 QString("2. játékos: várakozás egy hálózati játékosra…"));
+    QVERIFY(!lobby.cmd_Elkuld[1]->isVisibleTo(&lobby));
+    QVERIFY(!lobby.cmd_Inditas->isEnabled());
+    QCOMPARE(f.state.phase, Phase::None);
+}
+
+void TestNetwork::silentSeatToTheComputer_data() {
+    QTest::addColumn<bool>("pressed"); // "Gép veszi át", or the host's patience out
+    QTest::newRow("the host presses") << true;
+    QTest::newRow("by itself") << false;
+}
+
+// Béla's program answers pings and nothing else: the host's board shows
+// him thinking, the clock running, and offers his seat to the computer,
+// which takes it at the press or by itself; Béla is told.
+void TestNetwork::silentSeatToTheComputer() {
+    QFETCH(bool, pressed);
+    BoardFixture f;
+    f.checkLeftovers = false;
+    HostLobby& lobby = host(f, {"", "Anna"});
+    net::Host& hosted = f.board->hosting()->host();
+    hosted.setAnswerTimes({200, pressed ? 600000 : 1500, 50});
+    QWebSocket bela;
+    std::optional<net::JoinRefusal> told;
+    connect(&bela, &QWebSocket::binaryMessageReceived, &lobby, [&](const QByteArray& frame) {
+        const net::FrameResult read = net::readFrame(frame, net::Sender::Host);
+        if (const auto* messages = std::get_if<std::vector<net::Message>>(&read))
+            for (const net::Message& m : *messages) {
+                if (const auto* ping = std::get_if<net::Ping>(&m))
+                    bela.sendTextMessage(QString::fromUtf8(net::encodeMessage(net::Pong{ping->token})));
+                if (const auto* refused = std::get_if<net::Refused>(&m)) told = refused->reason;
+            }
+    });
+    bela.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(hosted.port())));
+    QTRY_COMPARE(bela.state(), QAbstractSocket::ConnectedState);
+    bela.sendTextMessage(QString::fromUtf8(net::encodeMessage(
+        net::Hello{net::ProtocolVersion, net::programVersion(), hosted.code(),
+                   QStringLiteral("Béla"), net::Role::Player})));
+    QTRY_VERIFY(hosted.seatTaken(1));
+    lobby.cmd_Inditas->click();
+    QCOMPARE(f.state.currentPlayer, 1);
+    QMessageBox* box = nullptr;
+    QTRY_VERIFY((box = f.board->findChild<QMessageBox*>(QStringLiteral("frm_Kapcsolat"))) &&
+                box->isVisible());
+    QVERIFY2(box->text().startsWith(QStringLiteral("Béla gondolkodik… 0:0")), qPrintable(box->text()));
+    if (pressed) box->findChild<QPushButton*>(QStringLiteral("cmd_GepVesziAt"))->click();
+    QTRY_COMPARE_WITH_TIMEOUT(f.state.players[1].seat, SeatAdvanced, 5000);
+    QTRY_VERIFY(told.has_value());
+    QCOMPARE(*told, net::JoinRefusal::HandedOver);
+    QVERIFY(!box->isVisible());
+    QVERIFY(!hosted.seatConnected(1));
+}
+
+// Names that read the same are one name in a network game's names dialog,
+// and a name typed on a network row keeps the seat for that player alone.
+void TestNetwork::networkNamesKeptApart() {
+    BoardFixture f;
+    f.checkLeftovers = false;
+    f.board->networkPort = 0;
+    f.platform.answers.enqueue(Answer::Yes); // "Biztos hogy új játékot akarsz kezdeni?"
+    f.board->mnu_HalozatiJatek_Click();
+    PlayName& dialog = *f.board->playName();
+    dialog.JatekosSzam->setCurrentIndex(0);
+    emit dialog.JatekosSzam->activated(0);
+    dialog.Text1[0]->setText(QStringLiteral("Lali"));
+    dialog.Halozati[1]->setChecked(true);
+    const std::pair<QString, QString> refusedNames[] = {
+        {QStringLiteral(" LALI "), QStringLiteral("A(z) 1. és a(z) 2. játékos neve ugyanúgy "
+                                                  "olvasható: adj nekik különböző nevet.")},
+        {QString::fromUtf8("L\xD0\xB0li"), QStringLiteral("A(z) 1. és a(z) 2. játékos neve "
+                                                          "ugyanúgy olvasható: adj nekik különböző "
+                                                          "nevet.")},
+        {QString::fromUtf8("B\xC3\xA9la\xE2\x80\x8B"),
+         QStringLiteral("A(z) 2. játékos neve láthatatlan karaktert tartalmaz: írd be újra, csak "
+                        "látható betűkkel.")},
+    };
+    for (const auto& [name, why] : refusedNames) {
+        dialog.Text1[1]->setText(name);
+        dialog.Command1->click();
+        QVERIFY(!f.board->hosting());
+        QCOMPARE(f.platform.lastMessage().text, why);
+    }
+    dialog.Text1[1]->setText(QStringLiteral("Béla"));
+    dialog.Command1->click();
+    QVERIFY(f.board->hosting());
+    net::Host& hosted = f.board->hosting()->host();
+    JoinedGame stranger(f.platform, {QStringLiteral("127.0.0.1"), hosted.port(), hosted.code(),
+                                     QStringLiteral("Mallory"), false});
+    QSignalSpy refused(&stranger.joiner(), &net::Joiner::refused);
+    QTRY_COMPARE(refused.size(), 1);
+    QCOMPARE(refused[0][0].toString(), net::joinRefusalText(net::JoinRefusal::GameFull));
+    QVERIFY(!hosted.seatTaken(2));
 }
 
 // A joiner's program holds two boards, its own hidden and the joined

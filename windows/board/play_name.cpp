@@ -1,5 +1,6 @@
 #include "windows/board/play_name.h"
 
+#include "net/player_name.h"
 #include "platform/platform.h"
 #include "windows/board/tabla.h"
 #include "windows/common/artwork.h"
@@ -194,6 +195,26 @@ void PlayName::Text1_Change() {
     Command1->setEnabled(true);
 }
 
+QString PlayName::networkNamesFault(const PerPlayer<QString>& names) {
+    // A name kept for a joiner is compared as the joiner's will be: two
+    // that read the same would seat one player twice, or nobody.
+    for (int k = 1; k <= MaxPlayers; ++k) {
+        if (names[k].trimmed().isEmpty()) continue;
+        if (net::hasHiddenCharacters(names[k]))
+            return QStringLiteral("A(z) %1. játékos neve láthatatlan karaktert tartalmaz: írd be "
+                                  "újra, csak látható betűkkel.")
+                .arg(k);
+        for (int other = 1; other < k; ++other)
+            if (!names[other].trimmed().isEmpty() &&
+                net::nameKey(names[other]) == net::nameKey(names[k]))
+                return QStringLiteral("A(z) %1. és a(z) %2. játékos neve ugyanúgy olvasható: "
+                                      "adj nekik különböző nevet.")
+                    .arg(other)
+                    .arg(k);
+    }
+    return {};
+}
+
 void PlayName::Command1_Click() {
     const int players = m_board.state().playerCount;
     if (players >= 2 && players <= 4) {
@@ -219,6 +240,11 @@ void PlayName::Command1_Click() {
         PerPlayer<bool> network{};
         for (int k = 1; k <= MaxPlayers; ++k)
             network[k] = Text1[k - 1]->isEnabled() && Halozati[k - 1]->isChecked();
+        if (const QString why = networkNamesFault(names); !why.isEmpty()) {
+            m_board.platform().messageBox(this, QStringLiteral("Hibás név"), why, Buttons::Ok,
+                                          Icon::Exclamation);
+            return;
+        }
         close();
         m_board.hostNetworkGame(names, seats, network, JatekHossza->currentData().toInt());
         return;

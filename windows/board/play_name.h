@@ -4,8 +4,10 @@
 // checked on "Rendben", which starts the game. It does not block the board
 // window. For a game hosted on the network it also asks how many play and
 // which seats are played from other computers ("Hálózati"; a name typed
-// there keeps the seat for that player), and "Rendben" opens the waiting
-// window instead.
+// there keeps the seat for that player alone, compared as people read it),
+// and "Rendben" opens the waiting window instead.
+
+#include "engine/game_state.h"
 
 #include <QDialog>
 #include <array>
@@ -53,6 +55,9 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    // Why the names of a network game cannot be taken; empty when they can.
+    static QString networkNamesFault(const PerPlayer<QString>& names);
+
     QList<QWidget*> m_askWords;   // "Kérem a N játékos nevét beírni"
     QLabel* m_countLabel = nullptr; // "Létszám:", in a network game
     bool m_network = false;

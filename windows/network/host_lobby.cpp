@@ -1,5 +1,6 @@
 #include "windows/network/host_lobby.h"
 
+#include "net/protocol.h"
 #include "windows/common/board_widgets.h"
 #include "windows/common/palette.h"
 
@@ -72,14 +73,29 @@ HostLobby::HostLobby(QWidget* parent)
     auto* seats = new QGroupBox(QStringLiteral("Játékosok"), this);
     auto* list = new QVBoxLayout(seats);
     for (int k = 0; k < MaxPlayers; ++k) {
+        auto* row = new QHBoxLayout;
         lb_Hely[k] = new QLabel(seats);
         lb_Hely[k]->setObjectName(QStringLiteral("lb_Hely(%1)").arg(k));
-        list->addWidget(lb_Hely[k]);
+        cmd_Elkuld[k] = new QPushButton(QStringLiteral("Elküld"), seats);
+        cmd_Elkuld[k]->setObjectName(QStringLiteral("cmd_Elkuld(%1)").arg(k));
+        cmd_Elkuld[k]->setToolTip(
+            QStringLiteral("Aki ezen a helyen csatlakozott, nem játszhat ebben a játékban"));
+        cmd_Elkuld[k]->setAccessibleName(QStringLiteral("%1. játékos elküldése").arg(k + 1));
+        row->addWidget(lb_Hely[k], 1);
+        row->addWidget(cmd_Elkuld[k]);
+        list->addLayout(row);
+        connect(cmd_Elkuld[k], &QPushButton::clicked, this, [this, k] { emit sendAway(k + 1); });
     }
     lb_Nezok = new QLabel(seats);
     lb_Nezok->setObjectName(QStringLiteral("lb_Nezok"));
     list->addWidget(lb_Nezok);
     layout->addWidget(seats);
+    lb_Figyelem = new QLabel(this);
+    lb_Figyelem->setObjectName(QStringLiteral("lb_Figyelem"));
+    lb_Figyelem->setWordWrap(true);
+    setTextColor(lb_Figyelem, QColor(colours::DarkRed));
+    lb_Figyelem->hide();
+    layout->addWidget(lb_Figyelem);
 
     auto* buttons = new QDialogButtonBox(this);
     cmd_Inditas = buttons->addButton(QStringLiteral("&Indítás"), QDialogButtonBox::AcceptRole);
@@ -124,12 +140,16 @@ void HostLobby::showSeat(int seat) {
     QLabel* row = lb_Hely[seat - 1];
     row->setVisible(seat <= m_players);
     const QString who = QStringLiteral("%1. játékos: ").arg(seat);
+    const bool taken = m_network[seat] && !m_names[seat].isEmpty();
+    cmd_Elkuld[seat - 1]->setVisible(seat <= m_players && taken);
     if (!m_network[seat])
         row->setText(who + m_names[seat] + QStringLiteral(" (ezen a gépen)"));
-    else if (m_names[seat].isEmpty())
+    else if (!taken)
         row->setText(who + QStringLiteral("várakozás egy hálózati játékosra…"));
-    else
+    else if (m_from[seat].isEmpty())
         row->setText(who + QStringLiteral("%1 csatlakozott").arg(m_names[seat]));
+    else
+        row->setText(who + QStringLiteral("%1 csatlakozott (%2)").arg(m_names[seat], m_from[seat]));
 }
 
 QString HostLobby::invitation() const {
@@ -141,7 +161,7 @@ QString HostLobby::invitation() const {
                           "Csatlakozás: Hálózat menü, Csatlakozás hálózati játékhoz…\n")
         .arg(m_addresses.join(QStringLiteral(", ")))
         .arg(m_port)
-        .arg(m_code);
+        .arg(net::groupedJoinCode(m_code));
 }
 
 void HostLobby::setListening(const QStringList& addresses, quint16 port, const QString& code) {
@@ -151,8 +171,8 @@ void HostLobby::setListening(const QStringList& addresses, quint16 port, const Q
     m_code = code;
     lb_Cim->setText(addresses.join(QStringLiteral(", ")));
     tx_Port->setValue(port);
-    lb_Kod->setText(code.left(3) + QChar(0x2009) + code.mid(3));
-    lb_Kod->setAccessibleName(QStringLiteral("Kód: ") + code);
+    lb_Kod->setText(net::groupedJoinCode(code));
+    lb_Kod->setAccessibleName(QStringLiteral("Kód: ") + net::groupedJoinCode(code));
     recheck();
 }
 
@@ -164,9 +184,10 @@ void HostLobby::setListenFailed(const QString& why, quint16 port) {
     recheck();
 }
 
-void HostLobby::seatTaken(int seat, const QString& name) {
+void HostLobby::seatTaken(int seat, const QString& name, const QString& address) {
     if (!isPlayer(seat)) return;
     m_names[seat] = name;
+    m_from[seat] = address;
     showSeat(seat);
     recheck();
 }
@@ -174,12 +195,23 @@ void HostLobby::seatTaken(int seat, const QString& name) {
 void HostLobby::seatFreed(int seat) {
     if (!isPlayer(seat) || !m_network[seat]) return;
     m_names[seat].clear();
+    m_from[seat].clear();
     showSeat(seat);
     recheck();
 }
 
 void HostLobby::setWatchers(int count) {
     lb_Nezok->setText(QStringLiteral("Nézők: %1").arg(count));
+}
+
+void HostLobby::setGuessing(int tries) {
+    lb_Figyelem->setText(QStringLiteral("Figyelem: valaki találgatja a kódot (eddig %1 hibás "
+                                        "próbálkozás). Csak annak add meg, akit meghívtál.")
+                             .arg(tries));
+    if (lb_Figyelem->isVisible()) return;
+    lb_Figyelem->show();
+    // Grown by the warning, not squeezing the rest.
+    adjustSize();
 }
 
 bool HostLobby::allTaken() const {

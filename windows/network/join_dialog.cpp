@@ -1,5 +1,7 @@
 #include "windows/network/join_dialog.h"
 
+#include "net/player_name.h"
+#include "net/protocol.h"
 #include "windows/common/board_widgets.h"
 #include "windows/common/palette.h"
 
@@ -9,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -26,7 +27,7 @@ JoinDialog::JoinDialog(QWidget* parent, quint16 port) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Csatlakozás hálózati játékhoz"));
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(QStringLiteral("A játék gazdájától kapod meg a gépe címét, a portot "
-                                            "és a hatjegyű csatlakozási kódot."),
+                                            "és a kilenc karakteres csatlakozási kódot."),
                              this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
@@ -43,10 +44,9 @@ JoinDialog::JoinDialog(QWidget* parent, quint16 port) : QDialog(parent) {
     tx_Port->setGroupSeparatorShown(false);
     tx_Kod = new QLineEdit(this);
     tx_Kod->setObjectName(QStringLiteral("tx_Kod"));
-    tx_Kod->setMaxLength(6);
-    tx_Kod->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), this));
-    tx_Kod->setPlaceholderText(QStringLiteral("6 számjegy"));
+    // As read aloud or pasted: in groups, small letters too.
+    tx_Kod->setMaxLength(3 * net::JoinCodeLength);
+    tx_Kod->setPlaceholderText(QStringLiteral("például AEF HJK 234"));
     tx_Nev = new QLineEdit(this);
     tx_Nev->setObjectName(QStringLiteral("tx_Nev"));
     tx_Nev->setMaxLength(NameLimit);
@@ -97,8 +97,12 @@ QString JoinDialog::fault() const {
               c == u']' || c == u'%' || c == u'_'))
             return QStringLiteral("A cím csak betűket, számokat, pontot, kötőjelet és "
                                   "kettőspontot tartalmazhat.");
-    if (tx_Kod->text().size() != 6) return QStringLiteral("A kód hat számjegy.");
+    if (!net::isJoinCode(net::typedJoinCode(tx_Kod->text())))
+        return QStringLiteral("A kód kilenc betű és szám, ahogy a játék gazdája megadta.");
     if (tx_Nev->text().trimmed().isEmpty()) return QStringLiteral("Írd be a neved.");
+    if (net::hasHiddenCharacters(tx_Nev->text()))
+        return QStringLiteral("A név láthatatlan karaktert tartalmaz: írd be újra, csak látható "
+                              "betűkkel.");
     return {};
 }
 
@@ -113,8 +117,8 @@ void JoinDialog::accept() {
     QString address = tx_Cim->text().trimmed();
     // An IPv6 address may be typed in brackets, as in a web address.
     if (address.startsWith(u'[') && address.endsWith(u']')) address = address.mid(1).chopped(1);
-    m_request = {address, quint16(tx_Port->value()), tx_Kod->text(), tx_Nev->text().trimmed(),
-                 ch_Nezo->isChecked()};
+    m_request = {address, quint16(tx_Port->value()), net::typedJoinCode(tx_Kod->text()),
+                 tx_Nev->text().trimmed(), ch_Nezo->isChecked()};
     m_accepted = true;
     QDialog::accept();
 }

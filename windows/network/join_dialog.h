@@ -1,6 +1,6 @@
 #pragma once
 // "Csatlakozás hálózati játékhoz": where the game is (address and port),
-// its six-digit join code, and the name to play under, or to watch the game
+// its join code, and the name to play under, or to watch the game
 // only ("Néző"). "Csatlakozá&s" is enabled once what is typed can be tried.
 
 #include <QDialog>
@@ -18,7 +18,7 @@ namespace zv {
 struct JoinRequest {
     QString address;
     quint16 port = 0;
-    QString code; // six digits
+    QString code; // a join code, as net::isJoinCode takes it
     QString name; // 1..30 characters, spaces at either end dropped
     bool watcher = false;
 };

@@ -38,6 +38,10 @@ void NetworkHosting::makeHost() {
     for (int k = 1; k <= MaxPlayers; ++k)
         if (m_network[k]) reserved[k] = m_names[k].trimmed();
     m_host->setNetworkSeats(m_network, reserved);
+    PerPlayer<QString> local{};
+    for (int k = 1; k <= MaxPlayers; ++k)
+        if (!m_network[k]) local[k] = m_names[k];
+    m_host->setLocalNames(local);
     // A joiner's roll is the board's roll button pressed for him.
     m_host->onRoll = [this](int) { m_board.Command1_Click(); };
     connect(m_host.get(), &net::Host::joined, this, [this](int seat, const QString& name) {
@@ -45,7 +49,7 @@ void NetworkHosting::makeHost() {
         if (seat == 0)
             m_lobby->setWatchers(m_host->watchers());
         else
-            m_lobby->seatTaken(seat, name);
+            m_lobby->seatTaken(seat, name, m_host->seatAddress(seat));
     });
     connect(m_host.get(), &net::Host::left, this, [this](int seat, const QString&) {
         if (!m_lobby) return;
@@ -56,6 +60,11 @@ void NetworkHosting::makeHost() {
     });
     connect(m_host.get(), &net::Host::seatLost, this, &NetworkHosting::seatLost);
     connect(m_host.get(), &net::Host::seatBack, this, &NetworkHosting::seatBack);
+    connect(m_host.get(), &net::Host::thinking, this, &NetworkHosting::seatThinking);
+    connect(m_host.get(), &net::Host::stalled, this, &NetworkHosting::handOver);
+    connect(m_host.get(), &net::Host::guessing, this, [this](int tries) {
+        if (m_lobby) m_lobby->setGuessing(tries);
+    });
 }
 
 NetworkHosting::~NetworkHosting() {
@@ -75,6 +84,9 @@ void NetworkHosting::open(quint16 port) {
     showSeatsFree();
     connect(m_lobby.get(), &HostLobby::portChosen, this, &NetworkHosting::listen);
     connect(m_lobby.get(), &HostLobby::start, this, &NetworkHosting::start);
+    connect(m_lobby.get(), &HostLobby::sendAway, this, [this](int seat) {
+        if (!m_started) m_host->sendAway(seat);
+    });
     connect(m_lobby.get(), &QDialog::rejected, this, [this] {
         // "Mégse": nobody is hosted any more; the board stays as it was.
         QMetaObject::invokeMethod(
@@ -192,24 +204,48 @@ void NetworkHosting::close() {
     m_host->close();
 }
 
+QMessageBox* NetworkHosting::waitingBox(int seat) {
+    if (QMessageBox* box = m_waiting[seat].data()) return box;
+    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Hálózati játék"),
+                                QString(), QMessageBox::NoButton, &m_board);
+    box->setObjectName(QStringLiteral("frm_Kapcsolat"));
+    box->setWindowModality(Qt::NonModal);
+    QPushButton* takeOver =
+        box->addButton(QStringLiteral("&Gép veszi át"), QMessageBox::AcceptRole);
+    takeOver->setObjectName(QStringLiteral("cmd_GepVesziAt"));
+    connect(takeOver, &QPushButton::clicked, this, [this, seat] { handOver(seat); });
+    m_waiting[seat] = box;
+    return box;
+}
+
 void NetworkHosting::seatLost(int seat) {
     if (!isPlayer(seat) || !m_started) return;
-    const QString name = m_board.state().players[seat].name;
-    QMessageBox* box = m_waiting[seat].data();
-    if (!box) {
-        box = new QMessageBox(QMessageBox::Information, QStringLiteral("Hálózati játék"), QString(),
-                              QMessageBox::NoButton, &m_board);
-        box->setObjectName(QStringLiteral("frm_Kapcsolat"));
-        box->setWindowModality(Qt::NonModal);
-        QPushButton* takeOver = box->addButton(QStringLiteral("&Gép veszi át"), QMessageBox::AcceptRole);
-        takeOver->setObjectName(QStringLiteral("cmd_GepVesziAt"));
-        connect(takeOver, &QPushButton::clicked, this, [this, seat] { handOver(seat); });
-        m_waiting[seat] = box;
-    }
-    box->setText(QStringLiteral("Várakozás: %1 kapcsolata megszakadt…").arg(name));
+    QMessageBox* box = waitingBox(seat);
+    box->setText(QStringLiteral("Várakozás: %1 kapcsolata megszakadt…")
+                     .arg(m_board.state().players[seat].name));
     box->setInformativeText(QStringLiteral("Ha újra csatlakozik ugyanazzal a kóddal és névvel, "
                                            "folytathatja. A helyét a gép is átveheti."));
     box->show();
+}
+
+void NetworkHosting::seatThinking(int seat, int seconds) {
+    if (!isPlayer(seat) || !m_started || !m_network[seat]) return;
+    if (seconds < 0) {
+        // Answered; a seat lost meanwhile keeps its own window.
+        if (m_host->seatConnected(seat))
+            if (QMessageBox* box = m_waiting[seat].data()) box->hide();
+        return;
+    }
+    QMessageBox* box = waitingBox(seat);
+    box->setText(QStringLiteral("%1 gondolkodik… %2:%3")
+                     .arg(m_board.state().players[seat].name)
+                     .arg(seconds / 60)
+                     .arg(seconds % 60, 2, 10, QLatin1Char('0')));
+    box->setInformativeText(
+        QStringLiteral("A helyét a gép is átveheti; ha %1 perc alatt sem válaszol, magától "
+                       "átveszi.")
+            .arg(m_host->answerTimes().handOverMs / 60000));
+    if (!box->isVisible()) box->show();
 }
 
 void NetworkHosting::seatBack(int seat) {

@@ -71,6 +71,10 @@ private:
     void route(int player, bool toHost);
     void seatLost(int seat);
     void seatBack(int seat);
+    // The seat's question open `seconds`; -1 when answered.
+    void seatThinking(int seat, int seconds);
+    // The window that waits for a seat and offers it to the computer.
+    QMessageBox* waitingBox(int seat);
 
     Tabla& m_board;
     std::unique_ptr<net::Host> m_host;

@@ -75,6 +75,7 @@ host_and_join() {
   keys "$host" alt+l Return
   shown "$host" "Új játék" && keys "$host" Return
   waitfor "$host" "hálózati játék"
+  keys "$host" Tab # from "Létszám" to the first name
   typein "$host" "Anna"
   keys "$host" Tab Tab Tab Tab Tab space # the second row's "Hálózati"
   keys "$host" alt+o Down                # the game's length: 50 rounds

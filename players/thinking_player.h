@@ -15,6 +15,7 @@
 #include "engine/decisions.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -86,6 +87,7 @@ private:
     bool worthBuying(const Appraisal& board, int me, int fieldNo) const;
     void build(Game& game, int fieldNo);
     void redeem(Game& game);
+    void mortgageForTheEnd(Game& game);
     // Raises cash up to `target` by mortgages and house sales, the least
     // missed first; `groups` lets it touch complete groups too.
     void raise(Game& game, std::int64_t target, bool groups);
@@ -105,14 +107,26 @@ private:
     static std::uint64_t boardKey(const Appraisal& board);
 
     Style m_style;
+    // What this player refused to sell to one who asked: the least it will
+    // take from him for those fields from now on, and how often he asked.
+    struct Asked {
+        double least = 0;
+        int refusals = 0;
+    };
     // For each seat this player plays: the offers refused on the board as
-    // it stood, and the turn at which a person was last asked.
+    // it stood, the round at which a person was last offered a deal, what
+    // it refused each player, and what each person refused of its offers
+    // (his side of it as this player judged it), by the fields moved.
     struct Memory {
         std::uint64_t board = 0;
         std::vector<std::vector<std::int64_t>> refused;
         long turns = 0;
-        PerPlayer<long> personAsked{};
+        long personOffered = -1;
+        int round = 0;
+        std::map<std::pair<int, std::uint64_t>, Asked> asked;
+        std::map<std::pair<int, std::uint64_t>, double> personRefused;
     };
+    static void forgetOldGame(Memory& memory, const GameState& s);
     PerPlayer<Memory> m_memory{};
 };
 

@@ -445,17 +445,17 @@ double ThinkingPlayer::dealGain(const Appraisal& board, int player, const Deal& 
     const double horizon = movesLeft(s, style.horizon);
     // A group the deal makes whole is worth what it will earn its owner
     // from everyone for the rest of the game, a game of set length its
-    // rounds left: another's costs this player that, his own brings it
-    // that beyond the look of its standing. So a street that completes a
-    // group is not sold for the seller's own loss while the other players
-    // pay for it, and a swap of a group for a group weighs the two.
+    // rounds left: another's costs this player that, its own brings it
+    // that. So a street that completes a group is not sold for the
+    // seller's own loss while the other players pay for it, and a swap of
+    // a group for a group weighs the two.
     const double rest = movesLeft(s, style.groupThreatMoves);
     double groups = 0;
     for (const StreetGroup& group : streetGroups()) {
         const int o = after.groupOwner(group);
         if (o == 0 || before.groupOwner(group) == o) continue;
         const double earns = groupEarnings(after, group, o, planned);
-        groups += o == player ? earns * std::max(0.0, rest - horizon) : -earns * rest;
+        groups += o == player ? earns * rest : -earns * rest;
     }
     return after.standing(player, horizon) - before.standing(player, horizon) + groups;
 }

@@ -2,7 +2,9 @@
 // table of boards: what each strength buys, builds, chooses in jail, gives
 // up to pay a debt, and accepts of an offer (a "Kezdő" sells at twice the
 // price); two thinking players who swap the streets each lacks, and a
-// "Mester" who buys the street another would sell to complete a group.
+// "Mester" who buys the street another would sell to complete a group;
+// what they do as a game of set length nears its end, and what one who
+// keeps asking and a person are offered and sold.
 
 #include "engine/board.h"
 #include "engine/game.h"
@@ -77,6 +79,11 @@ private slots:
     void fromBeginner_data();
     void fromBeginner();
     void refusedOfferNotRepeated();
+    void endInSight_data();
+    void endInSight();
+    void lastRoundMortgages();
+    void askingAgainCostsMore();
+    void offersToAPerson();
 
 private:
     // A game of `players` (player 1 the one asked, the others "Haladó" unless
@@ -86,8 +93,8 @@ private:
                int others = SeatAdvanced) {
         const auto other = static_cast<SeatValue>(others);
         PerPlayer<SeatValue> seats{SeatPerson, static_cast<SeatValue>(seat), other, other,
-                                   SeatPerson};
-        m_game->start(QStringList{"Egy", "Kettő", "Három"}.mid(0, players), seats);
+                                   other};
+        m_game->start(QStringList{"Egy", "Kettő", "Három", "Négy"}.mid(0, players), seats);
         for (const Holding& h : holdings) {
             TelekRecord r = *m_game->table().read(h.field);
             r.Owner = h.owner;
@@ -347,15 +354,18 @@ void TestPlayers::offers() {
 
 void TestPlayers::thinkingPlayersSwap() {
     // Each holds two streets of a group and the third of the other's. A
-    // swap would complete both, but each group costs the other more in
-    // rent to come than its own brings in a game of three: neither hands
-    // out a group for a group, nor is paid enough by the other for it.
+    // swap completes both: each group is worth to its new owner what it
+    // earns him from everyone, and costs the other that, so they swap,
+    // the cash (if any) going to the one who gets the lesser group.
     setUp(SeatAdvanced, Holdings{{11, 1}, {14, 1}, {9, 1}, {13, 2}, {6, 2}, {8, 2}}, 15000, 3);
     m_game->seats().setSeat(2, m_game->computer(SeatAdvanced));
     m_player->beforeRoll(m_game->game());
-    QCOMPARE(at(13).Owner, 2);
-    QCOMPARE(at(9).Owner, 1);
-    QCOMPARE(m_game->state().players[1].cash, 15000);
+    QCOMPARE(at(13).Owner, 1);
+    QCOMPARE(at(9).Owner, 2);
+    const GameState& s = m_game->state();
+    QCOMPARE(std::int64_t(s.players[1].cash) + s.players[2].cash, std::int64_t(30000));
+    // The pink group earns more than the light blue: player 1 pays.
+    QVERIFY(s.players[1].cash <= 15000);
 }
 
 void TestPlayers::blocking_data() {
@@ -364,13 +374,13 @@ void TestPlayers::blocking_data() {
     QTest::addColumn<int>("bought");
     // Player 2 holds two streets of the light blue group, player 3 (a
     // "Haladó") the third. A "Kezdő" sells its two to the "Haladó" at
-    // twice their price, which completes his group; two thinking players
-    // hand each other no group.
+    // twice their price, which completes his group; a "Haladó" sells them
+    // for what the group will earn the other, which he can pay.
     QTest::newRow("Mester buys first what a Kezdő would sell")
         << int(SeatMaster) << int(SeatBeginner) << 2;
     QTest::newRow("Haladó does not look so far") << int(SeatAdvanced) << int(SeatBeginner) << 0;
-    QTest::newRow("nor Mester at a sale that would never be")
-        << int(SeatMaster) << int(SeatAdvanced) << 0;
+    QTest::newRow("Mester buys first what a Haladó would sell")
+        << int(SeatMaster) << int(SeatAdvanced) << 2;
     QTest::newRow("nor from under a person") << int(SeatMaster) << int(SeatPerson) << 0;
 }
 
@@ -455,6 +465,112 @@ void TestPlayers::refusedOfferNotRepeated() {
     m_player->beforeRoll(m_game->game());
     QCOMPARE(person.asked, 2);
     QCOMPARE(at(9).Owner, 2);
+}
+
+void TestPlayers::endInSight_data() {
+    QTest::addColumn<int>("seat");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("round");
+    QTest::addColumn<bool>("accepted");
+    // Player 2 sells player 1 the street that completes his brown group at
+    // twice its price: worth it while there are rounds to build and earn
+    // in, not when worth alone is counted soon.
+    QTest::newRow("Haladó pays for a group in an endless game")
+        << int(SeatAdvanced) << 0 << 50 << true;
+    QTest::newRow("and early in a game of set length") << int(SeatAdvanced) << 100 << 1 << true;
+    QTest::newRow("not in its last round") << int(SeatAdvanced) << 100 << 100 << false;
+    QTest::newRow("Mester neither") << int(SeatMaster) << 100 << 100 << false;
+    QTest::newRow("nor in the round before") << int(SeatMaster) << 200 << 199 << false;
+}
+
+void TestPlayers::endInSight() {
+    QFETCH(int, seat);
+    QFETCH(int, limit);
+    QFETCH(int, round);
+    QFETCH(bool, accepted);
+    setUp(seat, Holdings{{1, 1}, {3, 2}, {6, 1}}, 15000);
+    m_game->state().roundLimit = limit;
+    m_game->state().round = round;
+    const Deal deal{2, {{3, 2, 1, 2.0 * at(3).Value}}};
+    QCOMPARE(m_player->acceptsDeal(m_game->game(), 1, deal), accepted);
+}
+
+void TestPlayers::lastRoundMortgages() {
+    // Worth counts a mortgaged property at its price: in the last round a
+    // thinking player mortgages what it can before it rolls, and not a
+    // round earlier.
+    for (const int round : {99, 100}) {
+        setUp(SeatMaster, Holdings{{5, 1}, {6, 1}, {39, 1, 0, true}}, 3000);
+        m_game->state().roundLimit = 100;
+        m_game->state().round = round;
+        m_player->beforeRoll(m_game->game());
+        const bool last = round == 100;
+        QCOMPARE(at(5).Mortgaged, last);
+        QCOMPARE(at(6).Mortgaged, last);
+        // Nor is anything redeemed there, where it would not pay back.
+        QVERIFY(at(39).Mortgaged);
+        QCOMPARE(m_game->state().players[1].cash,
+                 last ? 3000 + (at(5).Value + at(6).Value) / 2 : 3000);
+    }
+}
+
+void TestPlayers::askingAgainCostsMore() {
+    // Player 1 sells a lone street well paid (Haladó for 5 000 Ft). Player
+    // 2, who asks for it again and again a tenth more each time from 1 000
+    // Ft, is not sold it for that any more; player 3, asking once, is.
+    setUp(SeatAdvanced, Holdings{{6, 1}}, 15000, 3);
+    const auto offer = [&](int buyer, double price) {
+        return m_player->acceptsDeal(m_game->game(), 1, Deal{buyer, {{6, 1, buyer, price}}});
+    };
+    double price = 1000;
+    int refused = 0;
+    for (; price < 5000; price = std::ceil(price * 1.1 / 10) * 10)
+        refused += !offer(2, price);
+    QVERIFY(refused >= 10);
+    QVERIFY(!offer(2, 5000));
+    QVERIFY(offer(3, 5000));
+}
+
+void TestPlayers::offersToAPerson() {
+    // Player 3, a person who refuses everything, holds two light blue
+    // streets, which a "Mester" (player 1) would rather buy first than see
+    // sold to player 2, a "Haladó" who holds the third (and here refuses
+    // to sell it); player 4 is a "Haladó" too.
+    struct Refuser : Bystander {
+        QList<Deal> asked;
+        bool acceptsDeal(Game&, int, const Deal& deal) override {
+            asked.append(deal);
+            return false;
+        }
+    } person;
+    setUp(SeatMaster, Holdings{{6, 3}, {8, 3}, {9, 2}}, 15000, 4);
+    GameState& s = m_game->state();
+    s.players[3].seat = SeatPerson;
+    Bystander refuser;
+    m_game->seats().setSeat(2, refuser);
+    m_game->seats().setSeat(3, person);
+    m_game->seats().setSeat(4, m_game->computer(SeatAdvanced));
+    s.players[2].cash = s.players[3].cash = s.players[4].cash = 15000;
+    s.round = 3;
+    // Asked once in a round, however often player 1 rolls in it.
+    for (int roll = 0; roll < 3; ++roll)
+        m_player->beforeRoll(m_game->game());
+    QCOMPARE(person.asked.size(), 1);
+    // The offer leaves the person ahead as player 1 judges his side: a
+    // "Mester" in his place would take it.
+    const Deal offered = person.asked.front();
+    QCOMPARE(offered.sales.size(), std::size_t(2));
+    QCOMPARE(offered.sales.front().field, 6);
+    ThinkingPlayer judge(masterStyle());
+    QVERIFY(judge.acceptsDeal(m_game->game(), 3, offered));
+    // Refused, it is not offered again in the rounds after while his
+    // answer would be the same.
+    for (int round = 4; round < 8; ++round) {
+        s.round = round;
+        m_player->beforeRoll(m_game->game());
+    }
+    QCOMPARE(person.asked.size(), 1);
+    QCOMPARE(at(6).Owner, 3);
 }
 
 QTEST_MAIN(TestPlayers)

@@ -27,6 +27,7 @@ Style masterStyle() {
     s.readsMinds = true;
     s.dealMargin = 1000;
     s.groupThreatMoves = 60;
+    s.ownGroupMoves = 60;
     s.blockShare = 1;
     s.lookaheadGames = 6;
     s.lookaheadRounds = 16;
@@ -74,6 +75,14 @@ template <class Memory>
 long roundNow(const GameState& s, const Memory& memory) {
     return s.round > 0 ? s.round : memory.turns;
 }
+
+// How often a player may ask for the same before each refusal asks a tenth
+// more of him.
+constexpr int FreeAsks = 2;
+
+// The share of the best offer's gain the second best comes to when both
+// are played on before one is made.
+constexpr double CloseOffers = 0.8;
 
 // The rounds at the end of a game of set length in which no house is
 // built.
@@ -446,16 +455,18 @@ double ThinkingPlayer::dealGain(const Appraisal& board, int player, const Deal& 
     // A group the deal makes whole is worth what it will earn its owner
     // from everyone for the rest of the game, a game of set length its
     // rounds left: another's costs this player that, its own brings it
-    // that. So a street that completes a group is not sold for the
-    // seller's own loss while the other players pay for it, and a swap of
-    // a group for a group weighs the two.
+    // that ("Mester"; "Haladó" looks no further than its standing). So a
+    // street that completes a group is not sold for the seller's own loss
+    // while the other players pay for it, and a swap of a group for a
+    // group weighs the two.
     const double rest = movesLeft(s, style.groupThreatMoves);
+    const double own = movesLeft(s, style.ownGroupMoves);
     double groups = 0;
     for (const StreetGroup& group : streetGroups()) {
         const int o = after.groupOwner(group);
         if (o == 0 || before.groupOwner(group) == o) continue;
         const double earns = groupEarnings(after, group, o, planned);
-        groups += o == player ? earns * rest : -earns * rest;
+        groups += o == player ? earns * own : -earns * rest;
     }
     return after.standing(player, horizon) - before.standing(player, horizon) + groups;
 }
@@ -476,13 +487,15 @@ bool ThinkingPlayer::acceptsDeal(Game& game, int player, const Deal& deal) {
     forgetOldGame(memory, game.state());
     Asked& asked = memory.asked[{deal.proposer, given}];
     if (gain >= m_style.dealMargin && net >= asked.least) return true;
-    // Refused: the least it would take now, and a tenth more for each time
-    // the same player asked before, in whole 500s. Whoever searches for the
-    // lowest price by asking again and again only drives it up.
+    // Refused: the least it would take now, and past a couple of asks a
+    // tenth more for each time the same player asked before, in whole
+    // 500s. Whoever searches for the lowest price by asking again and again
+    // only drives it up.
     const double slope = 1.0 + 1.0 / std::max(1, board.opponents(player));
     const double least = net + std::max(0.0, m_style.dealMargin - gain) / slope;
     ++asked.refusals;
-    const double more = 0.1 * asked.refusals * std::max(std::abs(least), 1000.0);
+    const double more =
+        0.1 * std::max(0, asked.refusals - FreeAsks) * std::max(std::abs(least), 1000.0);
     const double raised = std::ceil((least + more) / 500.0) * 500.0;
     asked.least = std::max(asked.least, raised);
     return false;
@@ -655,10 +668,13 @@ void ThinkingPlayer::proposeDeals(Game& game) {
                     dealGain(board, holder, sale, styleOf(holder)) < styleOf(holder).dealMargin)
                     continue;
             } else {
+                // The least the seller would take must be in the holder's
+                // hand, and the holder must come out ahead paying it.
                 const Style h = styleOf(holder), sl = styleOf(seller);
-                if (dealGain(board, holder, sale, h) + dealGain(board, seller, sale, sl) <
-                    h.dealMargin + sl.dealMargin)
-                    continue;
+                const double slope = 1.0 + 1.0 / std::max(1, board.opponents(me));
+                const double least = (sl.dealMargin - dealGain(board, seller, sale, sl)) / slope;
+                const double most = (dealGain(board, holder, sale, h) - h.dealMargin) / slope;
+                if (least > most || least > board.cash(holder)) continue;
             }
             Appraisal now = board;
             now.planHouses(plannedHouses(s, m_style));
@@ -679,9 +695,10 @@ void ThinkingPlayer::proposeDeals(Game& game) {
                      [](const Offer& a, const Offer& b) { return a.gain > b.gain; });
     std::optional<Deal> best = offers.front().deal;
     double theirs = offers.front().theirs;
-    if (m_style.lookaheadGames > 0 && offers.size() > 1) {
-        // The two best as this player sees them are played on, and the
-        // one that leaves it better is made.
+    if (m_style.lookaheadGames > 0 && offers.size() > 1 &&
+        offers[1].gain >= CloseOffers * offers[0].gain) {
+        // The two best as this player sees them, when they come close,
+        // are played on, and the one that leaves it better is made.
         best = lookAhead(game, table, {offers[0].deal, offers[1].deal});
         if (!best) return;
         if (fieldsMoved(*best) != fieldsMoved(offers[0].deal) || best->sales.front().price !=

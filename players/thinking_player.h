@@ -46,10 +46,12 @@ struct Style {
     // Prices a deal by what the other computer player's own strength will
     // accept, not by its own.
     bool readsMinds = false;
-    // Moves of another player's built group counted as its cost when a
-    // deal makes the group whole in his hand: the rent this player would
-    // pay there.
+    // Rounds of what a group a deal makes whole earns its new owner from
+    // everyone, counted as that deal's cost when the group is another's
+    // (no more than the rounds a game of set length has left), and as its
+    // gain when the group is this player's own.
     double groupThreatMoves = 30;
+    double ownGroupMoves = 0;
     // Buys from another player the streets he would sell to the
     // one who holds the rest of their group, counting this share of the
     // rent that group would cost this player as gained.

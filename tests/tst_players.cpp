@@ -73,6 +73,7 @@ private slots:
     void debt();
     void offers_data();
     void offers();
+    void thinkingPlayersSwap_data();
     void thinkingPlayersSwap();
     void blocking_data();
     void blocking();
@@ -352,19 +353,32 @@ void TestPlayers::offers() {
     QCOMPARE(m_player->acceptsDeal(m_game->game(), 1, deal), accepted);
 }
 
+void TestPlayers::thinkingPlayersSwap_data() {
+    QTest::addColumn<int>("seat");
+    QTest::addColumn<bool>("swapped");
+    // A "Haladó" counts no more of a group than its standing shows, and
+    // each group costs the other more in rent to come than its own brings
+    // in a game of three: neither hands out a group for a group. "Mester"
+    // counts what its own group will earn it as the other's will cost it,
+    // so two of them swap, groups forming among computers too.
+    QTest::newRow("two Haladó keep their streets") << int(SeatAdvanced) << false;
+    QTest::newRow("two Mester swap") << int(SeatMaster) << true;
+}
+
 void TestPlayers::thinkingPlayersSwap() {
-    // Each holds two streets of a group and the third of the other's. A
-    // swap completes both: each group is worth to its new owner what it
-    // earns him from everyone, and costs the other that, so they swap,
-    // the cash (if any) going to the one who gets the lesser group.
-    setUp(SeatAdvanced, Holdings{{11, 1}, {14, 1}, {9, 1}, {13, 2}, {6, 2}, {8, 2}}, 15000, 3);
-    m_game->seats().setSeat(2, m_game->computer(SeatAdvanced));
+    QFETCH(int, seat);
+    QFETCH(bool, swapped);
+    // Each holds two streets of a group and the third of the other's.
+    setUp(seat, Holdings{{11, 1}, {14, 1}, {9, 1}, {13, 2}, {6, 2}, {8, 2}}, 15000, 3);
+    m_game->state().players[2].seat = static_cast<SeatValue>(seat);
+    m_game->seats().setSeat(2, m_game->computer(seat));
     m_player->beforeRoll(m_game->game());
-    QCOMPARE(at(13).Owner, 1);
-    QCOMPARE(at(9).Owner, 2);
+    QCOMPARE(at(13).Owner, swapped ? 1 : 2);
+    QCOMPARE(at(9).Owner, swapped ? 2 : 1);
     const GameState& s = m_game->state();
     QCOMPARE(std::int64_t(s.players[1].cash) + s.players[2].cash, std::int64_t(30000));
-    // The pink group earns more than the light blue: player 1 pays.
+    // The pink group earns more than the light blue: player 1 pays, if
+    // anything.
     QVERIFY(s.players[1].cash <= 15000);
 }
 
@@ -374,13 +388,13 @@ void TestPlayers::blocking_data() {
     QTest::addColumn<int>("bought");
     // Player 2 holds two streets of the light blue group, player 3 (a
     // "Haladó") the third. A "Kezdő" sells its two to the "Haladó" at
-    // twice their price, which completes his group; a "Haladó" sells them
-    // for what the group will earn the other, which he can pay.
+    // twice their price, which completes his group; two thinking players
+    // hand each other no group.
     QTest::newRow("Mester buys first what a Kezdő would sell")
         << int(SeatMaster) << int(SeatBeginner) << 2;
     QTest::newRow("Haladó does not look so far") << int(SeatAdvanced) << int(SeatBeginner) << 0;
-    QTest::newRow("Mester buys first what a Haladó would sell")
-        << int(SeatMaster) << int(SeatAdvanced) << 2;
+    QTest::newRow("nor Mester at a sale that would never be")
+        << int(SeatMaster) << int(SeatAdvanced) << 0;
     QTest::newRow("nor from under a person") << int(SeatMaster) << int(SeatPerson) << 0;
 }
 
@@ -475,12 +489,12 @@ void TestPlayers::endInSight_data() {
     // Player 2 sells player 1 the street that completes his brown group at
     // twice its price: worth it while there are rounds to build and earn
     // in, not when worth alone is counted soon.
-    QTest::newRow("Haladó pays for a group in an endless game")
-        << int(SeatAdvanced) << 0 << 50 << true;
-    QTest::newRow("and early in a game of set length") << int(SeatAdvanced) << 100 << 1 << true;
-    QTest::newRow("not in its last round") << int(SeatAdvanced) << 100 << 100 << false;
-    QTest::newRow("Mester neither") << int(SeatMaster) << 100 << 100 << false;
+    QTest::newRow("Mester pays for a group in an endless game")
+        << int(SeatMaster) << 0 << 50 << true;
+    QTest::newRow("and early in a game of set length") << int(SeatMaster) << 100 << 1 << true;
+    QTest::newRow("not in its last round") << int(SeatMaster) << 100 << 100 << false;
     QTest::newRow("nor in the round before") << int(SeatMaster) << 200 << 199 << false;
+    QTest::newRow("Haladó neither") << int(SeatAdvanced) << 100 << 100 << false;
 }
 
 void TestPlayers::endInSight() {
@@ -534,8 +548,9 @@ void TestPlayers::askingAgainCostsMore() {
 void TestPlayers::offersToAPerson() {
     // Player 3, a person who refuses everything, holds two light blue
     // streets, which a "Mester" (player 1) would rather buy first than see
-    // sold to player 2, a "Haladó" who holds the third (and here refuses
-    // to sell it); player 4 is a "Haladó" too.
+    // sold to player 2, a "Mester" who holds the third, and the cash to
+    // pay what the person would ask for them (and here refuses to sell
+    // it); player 4 is a "Haladó".
     struct Refuser : Bystander {
         QList<Deal> asked;
         bool acceptsDeal(Game&, int, const Deal& deal) override {
@@ -545,12 +560,14 @@ void TestPlayers::offersToAPerson() {
     } person;
     setUp(SeatMaster, Holdings{{6, 3}, {8, 3}, {9, 2}}, 15000, 4);
     GameState& s = m_game->state();
+    s.players[2].seat = SeatMaster;
     s.players[3].seat = SeatPerson;
     Bystander refuser;
     m_game->seats().setSeat(2, refuser);
     m_game->seats().setSeat(3, person);
     m_game->seats().setSeat(4, m_game->computer(SeatAdvanced));
-    s.players[2].cash = s.players[3].cash = s.players[4].cash = 15000;
+    s.players[2].cash = 60000;
+    s.players[3].cash = s.players[4].cash = 15000;
     s.round = 3;
     // Asked once in a round, however often player 1 rolls in it.
     for (int roll = 0; roll < 3; ++roll)

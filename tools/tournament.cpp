@@ -233,7 +233,6 @@ public:
     bool acceptsDeal(Game& g, int p, const Deal& d) override {
         const std::lock_guard<std::mutex> hold(m_tally.lock);
         ++m_tally.offers;
-        if (getenv("ZVDEBUG")) { const auto t = g.table().readAll(); for (const Sale& x : d.sales) fprintf(stderr, "r%d f%d v%d %d->%d %.0f | ", g.state().round, x.field, (*t)[x.field-1].Value, x.seller, x.buyer, x.price); fprintf(stderr, "prop %d\n", d.proposer); }
         bool yes = false;
         switch (m_way) {
         case Accept: {

@@ -27,7 +27,7 @@ Style masterStyle() {
     s.readsMinds = true;
     s.dealMargin = 1000;
     s.groupThreatMoves = 60;
-    s.ownGroupMoves = 60;
+    s.ownGroupMoves = 30;
     s.blockShare = 1;
     s.lookaheadGames = 6;
     s.lookaheadRounds = 16;

@@ -50,7 +50,7 @@ struct Style {
     // everyone, counted as that deal's cost when the group is another's
     // (no more than the rounds a game of set length has left), and as its
     // gain when the group is this player's own.
-    double groupThreatMoves = 30;
+    double groupThreatMoves = 10;
     double ownGroupMoves = 0;
     // Buys from another player the streets he would sell to the
     // one who holds the rest of their group, counting this share of the

@@ -215,8 +215,8 @@ void TestAppraisal::gamesPlayAsBefore() {
     const QStringList before{
         QStringLiteral("f29b927b1eca470a 2000"), QStringLiteral("a4447af930f64f75 2000"),
         QStringLiteral("4b4e096df2baf04 615"), QStringLiteral("cc307e5e2483843b 2000"),
-        QStringLiteral("6cdaa9a978c6f69f 879"), QStringLiteral("1728ece1750bf4e2 1218"),
-        QStringLiteral("3c9c4c8926aef285 626"), QStringLiteral("1b4eee8288cede70 1263"),
+        QStringLiteral("b6670469208315d4 512"), QStringLiteral("49bd0d8292a22d5f 811"),
+        QStringLiteral("a2a9cfe518cc861b 539"), QStringLiteral("659317a99300c075 1507"),
         QStringLiteral("3890c21e49d69a9e 849"), QStringLiteral("d6ac1df704b65c6f 963"),
         QStringLiteral("cb9ea5d7b76f613d 442"), QStringLiteral("633467d8a4902a60 553"),
     };

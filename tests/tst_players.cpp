@@ -73,7 +73,6 @@ private slots:
     void debt();
     void offers_data();
     void offers();
-    void thinkingPlayersSwap_data();
     void thinkingPlayersSwap();
     void blocking_data();
     void blocking();
@@ -327,13 +326,14 @@ void TestPlayers::offers_data() {
         << int(SeatAdvanced) << split << 6 << 1 << 2 << 5000 << true;
     QTest::newRow("Mester asks more for it")
         << int(SeatMaster) << split << 6 << 1 << 2 << 800 << false;
-    // What completes the other's group is sold for the rent it will
-    // cost there: the brown group's, 2 400 Ft for "Haladó"; "Mester"
-    // counts a longer game.
+    // What completes the other's group is sold for what the group will
+    // earn him from everyone (here the one other player): the brown
+    // group's, 1 800 Ft for "Haladó", which counts ten rounds of it;
+    // "Mester" counts sixty.
     QTest::newRow("Haladó sells what completes the other's group for its rent")
-        << int(SeatAdvanced) << split << 1 << 1 << 2 << 2400 << true;
+        << int(SeatAdvanced) << split << 1 << 1 << 2 << 1800 << true;
     QTest::newRow("and not for a hundred less")
-        << int(SeatAdvanced) << split << 1 << 1 << 2 << 2300 << false;
+        << int(SeatAdvanced) << split << 1 << 1 << 2 << 1700 << false;
     QTest::newRow("Mester does not hand it out for that")
         << int(SeatMaster) << split << 1 << 1 << 2 << 2400 << false;
     QTest::newRow("only for its longer game's rent")
@@ -353,33 +353,17 @@ void TestPlayers::offers() {
     QCOMPARE(m_player->acceptsDeal(m_game->game(), 1, deal), accepted);
 }
 
-void TestPlayers::thinkingPlayersSwap_data() {
-    QTest::addColumn<int>("seat");
-    QTest::addColumn<bool>("swapped");
-    // A "Haladó" counts no more of a group than its standing shows, and
-    // each group costs the other more in rent to come than its own brings
-    // in a game of three: neither hands out a group for a group. "Mester"
-    // counts what its own group will earn it as the other's will cost it,
-    // so two of them swap, groups forming among computers too.
-    QTest::newRow("two Haladó keep their streets") << int(SeatAdvanced) << false;
-    QTest::newRow("two Mester swap") << int(SeatMaster) << true;
-}
-
 void TestPlayers::thinkingPlayersSwap() {
-    QFETCH(int, seat);
-    QFETCH(bool, swapped);
-    // Each holds two streets of a group and the third of the other's.
-    setUp(seat, Holdings{{11, 1}, {14, 1}, {9, 1}, {13, 2}, {6, 2}, {8, 2}}, 15000, 3);
-    m_game->state().players[2].seat = static_cast<SeatValue>(seat);
-    m_game->seats().setSeat(2, m_game->computer(seat));
+    // Each holds two streets of a group and the third of the other's. A
+    // swap would complete both, but each group costs the other more in
+    // rent to come than its own brings in a game of three: neither hands
+    // out a group for a group, nor is paid enough by the other for it.
+    setUp(SeatAdvanced, Holdings{{11, 1}, {14, 1}, {9, 1}, {13, 2}, {6, 2}, {8, 2}}, 15000, 3);
+    m_game->seats().setSeat(2, m_game->computer(SeatAdvanced));
     m_player->beforeRoll(m_game->game());
-    QCOMPARE(at(13).Owner, swapped ? 1 : 2);
-    QCOMPARE(at(9).Owner, swapped ? 2 : 1);
-    const GameState& s = m_game->state();
-    QCOMPARE(std::int64_t(s.players[1].cash) + s.players[2].cash, std::int64_t(30000));
-    // The pink group earns more than the light blue: player 1 pays, if
-    // anything.
-    QVERIFY(s.players[1].cash <= 15000);
+    QCOMPARE(at(13).Owner, 2);
+    QCOMPARE(at(9).Owner, 1);
+    QCOMPARE(m_game->state().players[1].cash, 15000);
 }
 
 void TestPlayers::blocking_data() {

@@ -5,12 +5,17 @@
 // mortgaged street), choose the jail by the state of the board, raise money
 // where it costs least to lose and redeem only what they will not need to
 // mortgage again, and trade: they offer every other player a deal that
-// leaves both ahead as they see it (a "Kezdő" its asking price, a person at
-// most once a round), never offer again what was refused until the board
-// changes, and hand nobody a whole group unless paid what that group will
-// cost them in rent. "Mester" also buys, first, the street another player
-// would sell to the one who holds the rest of its group, and weighs its
-// offers and its jail by playing the game on from each choice.
+// leaves both ahead as they see it (a "Kezdő" its asking price, a person
+// what leaves him ahead by their own judgement of his side, at most once a
+// round), never offer again what was refused until the board changes (to a
+// person, until it is clearly better for him), and hand nobody a whole
+// group unless paid what that group will earn him from everyone. Whoever
+// asks them for the same again and again is asked more. In a game of set
+// length they plan for the rounds left. "Mester" also counts what a group
+// of its own will earn it, so it trades groups with other "Mester"
+// players, buys, first, the street another player would sell to the one
+// who holds the rest of its group, and weighs its offers and its jail by
+// playing the game on from each choice.
 
 #include "engine/decisions.h"
 

@@ -701,8 +701,8 @@ void ThinkingPlayer::proposeDeals(Game& game) {
         // are played on, and the one that leaves it better is made.
         best = lookAhead(game, table, {offers[0].deal, offers[1].deal});
         if (!best) return;
-        if (fieldsMoved(*best) != fieldsMoved(offers[0].deal) || best->sales.front().price !=
-                                                                     offers[0].deal.sales.front().price)
+        if (fieldsMoved(*best) != fieldsMoved(offers[0].deal) ||
+            best->sales.front().price != offers[0].deal.sales.front().price)
             theirs = offers[1].theirs;
     }
     // The other side is asked by the game.

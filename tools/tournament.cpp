@@ -443,7 +443,10 @@ int main(int argc, char** argv) {
             options.threads = std::max(1, std::atoi(argv[++i]));
         } else if (!std::strcmp(argv[i], "--person") && more) {
             const std::string way = argv[++i];
-            options.person = way == "probe" ? Probe : way == "accept" ? Accept : way == "refuse" ? Refuse : -1;
+            options.person = way == "probe"    ? Probe
+                             : way == "accept" ? Accept
+                             : way == "refuse" ? Refuse
+                                               : -1;
             if (options.person < 0) {
                 std::fprintf(stderr, "zv_tournament: --person probe, accept or refuse\n");
                 return 2;
@@ -535,15 +538,17 @@ int main(int argc, char** argv) {
                     tally.medianRounds(), options.games, games / minutes);
         if (options.person)
             std::printf("  to him: %.2f sales completing a group a game (median %.2f × printed), "
-                        "%.2f in the last round (median %.2f ×); %.1f offers a game, %.1f %% accepted\n",
+                        "%.2f in the last round (median %.2f ×); %.1f offers a game, "
+                        "%.1f %% accepted\n",
                         double(personTally.completing.size()) / games,
                         PersonTally::median(personTally.completing),
                         double(personTally.lastRound.size()) / games,
-                        PersonTally::median(personTally.lastRound), double(personTally.offers) / games,
+                        PersonTally::median(personTally.lastRound),
+                        double(personTally.offers) / games,
                         100.0 * double(personTally.accepted) / std::max(1L, personTally.offers));
         if (options.verbose)
-            std::printf("  slowest decision %.1f ms (thread CPU); at the bound with no colour group in one "
-                        "hand: %ld\n",
+            std::printf("  slowest decision %.1f ms (thread CPU); at the bound with no colour group "
+                        "in one hand: %ld\n",
                         double(slowestMicros.exchange(0)) / 1000.0, long(tally.noGroup));
         std::fflush(stdout);
     }

@@ -15,6 +15,11 @@ double landingShare(int fieldNo) {
     return fieldNo >= 0 && fieldNo < FieldCount ? share[static_cast<std::size_t>(fieldNo)] : 0.0;
 }
 
+int roundsLeft(const GameState& state) {
+    if (state.roundLimit <= 0) return NoEnd;
+    return std::max(0, state.roundLimit - std::max(state.round, 1) + 1);
+}
+
 namespace {
 
 // A utility's rent for the average throw of two dice.

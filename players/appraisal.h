@@ -26,6 +26,12 @@ namespace zv {
 // stretch after the jail is met most, the last corner least.
 double landingShare(int fieldNo);
 
+// The rounds a game of set length has left, the one under way counted
+// whole; a game that goes on until one player is left has no end in
+// sight (NoEnd).
+constexpr int NoEnd = 1 << 20;
+int roundsLeft(const GameState& state);
+
 class Appraisal {
 public:
     // The players in the game and their cash are taken as they stand now.

@@ -55,7 +55,8 @@ Decisions& HeadlessGame::computer(int seat) {
     }
 }
 
-void HeadlessGame::start(const QStringList& names, const PerPlayer<SeatValue>& seats) {
+void HeadlessGame::start(const QStringList& names, const PerPlayer<SeatValue>& seats,
+                         int roundLimit) {
     m_winner = 0;
     m_presses = 0;
     m_game.newGame();
@@ -63,7 +64,7 @@ void HeadlessGame::start(const QStringList& names, const PerPlayer<SeatValue>& s
     PerPlayer<QString> typed{};
     for (int k = 1; k <= names.size() && k <= MaxPlayers; ++k)
         typed[k] = names[k - 1];
-    m_game.confirmNames(typed, seats);
+    m_game.confirmNames(typed, seats, roundLimit);
 }
 
 void HeadlessGame::resume(const GameState& state, std::vector<TelekRecord> table,

@@ -37,8 +37,10 @@ public:
 
     // A new game for these players (two to four names), each seat played
     // by the computer player of its strength; a person's seat is answered
-    // by whoever was set for it, "Kezdő" when nobody was.
-    void start(const QStringList& names, const PerPlayer<SeatValue>& seats = {});
+    // by whoever was set for it, "Kezdő" when nobody was. A game of set
+    // length lasts `roundLimit` rounds (one of RoundLimits).
+    void start(const QStringList& names, const PerPlayer<SeatValue>& seats = {},
+               int roundLimit = 0);
     // A game in progress goes on here from a copy of its state and table,
     // the dice drawn afresh from `seed`.
     void resume(const GameState& state, std::vector<TelekRecord> table, std::uint64_t seed);

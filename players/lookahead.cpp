@@ -56,18 +56,23 @@ private:
 };
 
 double score(const GameState& state, const std::vector<TelekRecord>& table, int player) {
-    const Appraisal board(state, table);
+    Appraisal board(state, table);
+    // Houses to come count no more in the last rounds.
+    if (roundsLeft(state) <= 2) board.planHouses(0);
+    // Past the last round of a game of set length no rent comes: worth
+    // alone counts.
+    const double moves = std::min<double>(EndHorizon, roundsLeft(state));
     if (!board.inGame(player)) {
         double others = 0;
         int n = 0;
         for (int q = 1; q <= MaxPlayers; ++q)
             if (q != player && board.inGame(q)) {
-                others += board.value(q, EndHorizon);
+                others += board.value(q, moves);
                 ++n;
             }
         return BankruptScore - (n ? others / n : 0.0);
     }
-    return board.standing(player, EndHorizon);
+    return board.standing(player, moves);
 }
 
 } // namespace

@@ -27,6 +27,7 @@ Style masterStyle() {
     s.readsMinds = true;
     s.dealMargin = 1000;
     s.groupThreatMoves = 60;
+    s.ownGroupMoves = 30;
     s.blockShare = 1;
     s.lookaheadGames = 6;
     s.lookaheadRounds = 16;
@@ -73,6 +74,55 @@ int restHeldBy(const Appraisal& board, const StreetGroup& group, int me, int exc
 template <class Memory>
 long roundNow(const GameState& s, const Memory& memory) {
     return s.round > 0 ? s.round : memory.turns;
+}
+
+// How often a player may ask for the same before each refusal asks a tenth
+// more of him.
+constexpr int FreeAsks = 2;
+
+// The share of the best offer's gain the second best comes to when both
+// are played on before one is made.
+constexpr double CloseOffers = 0.8;
+
+// The rounds at the end of a game of set length in which no house is
+// built.
+constexpr int LastBuildingRounds = 2;
+
+// The moves of rent a look `moves` long counts: no further than the game
+// goes.
+double movesLeft(const GameState& s, double moves) {
+    return std::min<double>(moves, roundsLeft(s));
+}
+
+// The houses a complete group is counted with: none in the last rounds,
+// when no house goes up any more (see build).
+int plannedHouses(const GameState& s, const Style& style) {
+    return roundsLeft(s) <= LastBuildingRounds ? 0 : style.plannedHouses;
+}
+
+// What a complete group brings its owner at each round, from every other
+// player in the game, once built as planned.
+double groupEarnings(const Appraisal& board, const StreetGroup& group, int owner, int planned) {
+    double perMove = 0;
+    for (int f : group.fields)
+        if (f) perMove += landingShare(f) / FieldCount * board.builtRent(f, planned);
+    return perMove * board.opponents(owner);
+}
+
+// The fields a player gives in a deal, as a set.
+std::uint64_t fieldsGiven(const Deal& deal, int player) {
+    std::uint64_t set = 0;
+    for (const Sale& sale : deal.sales)
+        if (sale.seller == player && sale.field > 0 && sale.field < 64) set |= 1ULL << sale.field;
+    return set;
+}
+
+// The fields a deal moves, whoever gives them, as a set.
+std::uint64_t fieldsMoved(const Deal& deal) {
+    std::uint64_t set = 0;
+    for (const Sale& sale : deal.sales)
+        if (sale.field > 0 && sale.field < 64) set |= 1ULL << sale.field;
+    return set;
 }
 
 bool isBeginner(const Appraisal& board, int player) {
@@ -142,12 +192,24 @@ void ThinkingPlayer::propertyVisit(Game& game, const PropertyVisit& visit) {
     }
     if (game.groupOwner(visit.field) == me) build(game, visit.field);
     redeem(game);
+    mortgageForTheEnd(game);
+}
+
+void ThinkingPlayer::mortgageForTheEnd(Game& game) {
+    // Worth counts a mortgaged property at its price: in the last round a
+    // mortgage is half its price gained, for the rent of a round at most.
+    if (roundsLeft(game.state()) > 1) return;
+    const int me = currentPlayer(game);
+    for (int f = 1; f < FieldCount; ++f)
+        if (game.canMortgage(me, f).done()) game.mortgage(me, f);
 }
 
 void ThinkingPlayer::build(Game& game, int fieldNo) {
     const int me = currentPlayer(game);
     const auto group = groupOf(fieldNo);
-    if (!group) return;
+    // A house bought in the last rounds earns little before the end, and
+    // keeps its group from being mortgaged for the worth.
+    if (!group || roundsLeft(game.state()) <= LastBuildingRounds) return;
     for (int round = 0; round < 20; ++round) {
         Appraisal board(game.state(), tableNow(game));
         // A mortgaged street of the group is redeemed before any house goes
@@ -207,6 +269,11 @@ void ThinkingPlayer::redeem(Game& game) {
             Appraisal after = board;
             after.setMortgaged(f, false);
             const double gain = after.income(me, true) - board.income(me, true);
+            // Near the end of a game of set length a redemption must pay
+            // for itself in rent before it: worth counts a mortgaged
+            // property whole.
+            if (gain * board.opponents(me) * roundsLeft(game.state()) < redemptionCost(r->Value))
+                continue;
             if (gain > bestGain) {
                 bestGain = gain;
                 best = f;
@@ -270,6 +337,8 @@ JailChoiceValue ThinkingPlayer::jailChoice(Game& game) {
     const JailChoiceValue out = s.players[me].freeCards > 0 ? JailUsedCard
                                 : s.players[me].cash >= JailFee ? JailPaid
                                                                 : JailStays;
+    // The fee is worth lost; the last round is sat out.
+    if (roundsLeft(s) <= 1) return JailStays;
     const int forSale = board.forSale();
     const double exposure = board.exposure(me);
     const bool leave = forSale >= m_style.jailLeaveForSale || exposure < m_style.jailStayExposure;
@@ -282,7 +351,8 @@ JailChoiceValue ThinkingPlayer::jailChoice(Game& game) {
     std::vector<Position> choices{now, now};
     choices[0].jail = JailStays;
     choices[1].jail = out;
-    const Lookahead lookahead({m_style.lookaheadGames, m_style.lookaheadRounds});
+    const Lookahead lookahead(
+        {m_style.lookaheadGames, int(movesLeft(s, m_style.lookaheadRounds))});
     return lookahead.best(game, me, choices) == 0 ? JailStays : out;
 }
 
@@ -325,6 +395,7 @@ void ThinkingPlayer::beforeRoll(Game& game) {
     if (!s.doubleRolled && isPlayer(s.currentPlayer)) ++m_memory[s.currentPlayer].turns;
     redeem(game);
     if (m_style.trades) proposeDeals(game);
+    mortgageForTheEnd(game);
 }
 
 std::uint64_t ThinkingPlayer::boardKey(const Appraisal& board) {
@@ -369,8 +440,10 @@ void ThinkingPlayer::remember(const Appraisal& board, const Deal& deal) {
 
 double ThinkingPlayer::dealGain(const Appraisal& board, int player, const Deal& deal,
                                 const Style& style) {
+    const GameState& s = board.state();
+    const int planned = plannedHouses(s, style);
     Appraisal before = board;
-    before.planHouses(style.plannedHouses);
+    before.planHouses(planned);
     Appraisal after = before;
     for (const Sale& sale : deal.sales) {
         if (board.owner(sale.field) != sale.seller) return -1e18;
@@ -378,17 +451,24 @@ double ThinkingPlayer::dealGain(const Appraisal& board, int player, const Deal& 
         after.setCash(sale.buyer, std::int64_t(after.cash(sale.buyer)) - sale.price);
         after.setCash(sale.seller, std::int64_t(after.cash(sale.seller)) + sale.price);
     }
-    // A group the deal makes whole in another's hand costs this player the
-    // rent he will pay there once it is built.
-    double threat = 0;
+    const double horizon = movesLeft(s, style.horizon);
+    // A group the deal makes whole is worth what it will earn its owner
+    // from everyone for the rest of the game, a game of set length its
+    // rounds left: another's costs this player that, its own brings it
+    // that ("Mester"; "Haladó" looks no further than its standing). So a
+    // street that completes a group is not sold for the seller's own loss
+    // while the other players pay for it, and a swap of a group for a
+    // group weighs the two.
+    const double rest = movesLeft(s, style.groupThreatMoves);
+    const double own = movesLeft(s, style.ownGroupMoves);
+    double groups = 0;
     for (const StreetGroup& group : streetGroups()) {
         const int o = after.groupOwner(group);
-        if (o == 0 || o == player || before.groupOwner(group) == o) continue;
-        for (int f : group.fields)
-            if (f) threat += landingShare(f) / FieldCount * after.builtRent(f, style.plannedHouses);
+        if (o == 0 || before.groupOwner(group) == o) continue;
+        const double earns = groupEarnings(after, group, o, planned);
+        groups += o == player ? earns * own : -earns * rest;
     }
-    return after.standing(player, style.horizon) - before.standing(player, style.horizon) -
-           threat * style.groupThreatMoves;
+    return after.standing(player, horizon) - before.standing(player, horizon) + groups;
 }
 
 bool ThinkingPlayer::acceptsDeal(Game& game, int player, const Deal& deal) {
@@ -396,7 +476,39 @@ bool ThinkingPlayer::acceptsDeal(Game& game, int player, const Deal& deal) {
     for (const Sale& sale : deal.sales)
         if (sale.price < 0 || (sale.buyer == player && sale.price > board.cash(player)))
             return false;
-    return dealGain(board, player, deal, m_style) >= m_style.dealMargin;
+    const double gain = dealGain(board, player, deal, m_style);
+    const std::uint64_t given = fieldsGiven(deal, player);
+    if (given == 0 || !isPlayer(player)) return gain >= m_style.dealMargin;
+    // The cash this player comes out with.
+    double net = 0;
+    for (const Sale& sale : deal.sales)
+        net += sale.seller == player ? sale.price : sale.buyer == player ? -sale.price : 0.0;
+    Memory& memory = m_memory[player];
+    forgetOldGame(memory, game.state());
+    Asked& asked = memory.asked[{deal.proposer, given}];
+    if (gain >= m_style.dealMargin && net >= asked.least) return true;
+    // Refused: the least it would take now, and past a couple of asks a
+    // tenth more for each time the same player asked before, in whole
+    // 500s. Whoever searches for the lowest price by asking again and again
+    // only drives it up.
+    const double slope = 1.0 + 1.0 / std::max(1, board.opponents(player));
+    const double least = net + std::max(0.0, m_style.dealMargin - gain) / slope;
+    ++asked.refusals;
+    const double more =
+        0.1 * std::max(0, asked.refusals - FreeAsks) * std::max(std::abs(least), 1000.0);
+    const double raised = std::ceil((least + more) / 500.0) * 500.0;
+    asked.least = std::max(asked.least, raised);
+    return false;
+}
+
+void ThinkingPlayer::forgetOldGame(Memory& memory, const GameState& s) {
+    // A round earlier than the last seen is another game's.
+    if (s.round < memory.round) {
+        memory.asked.clear();
+        memory.personRefused.clear();
+        memory.personOffered = -1;
+    }
+    memory.round = s.round;
 }
 
 void ThinkingPlayer::proposeDeals(Game& game) {
@@ -408,7 +520,9 @@ void ThinkingPlayer::proposeDeals(Game& game) {
     struct Offer {
         Deal deal;
         double gain;
+        double theirs; // to a person: his side as this player judges it
     };
+    forgetOldGame(memory, s);
     std::vector<Offer> offers;
     // The other is a computer player whose strength is known: its mind is
     // read as its style has it. A person is taken for a "Haladó".
@@ -422,10 +536,11 @@ void ThinkingPlayer::proposeDeals(Game& game) {
     const auto mayAsk = [&](int other) {
         if (other == 0 || other == me || !board.inGame(other)) return false;
         if (isComputer(s, other)) return true;
-        return game.computerOffers() && memory.personAsked[other] != roundNow(s, memory);
+        return game.computerOffers() && memory.personOffered != roundNow(s, memory);
     };
-    const auto keep = [&](const Deal& offer, double gain) {
-        if (gain > m_style.dealMargin && !refusedBefore(board, offer)) offers.push_back({offer, gain});
+    const auto keep = [&](const Deal& offer, double gain, double theirs = 0) {
+        if (gain > m_style.dealMargin && !refusedBefore(board, offer))
+            offers.push_back({offer, gain, theirs});
     };
     // Puts the balance of an offer on its sales: what this player pays on
     // the first (the other's sale to it), what it asks on the last (its own
@@ -464,18 +579,24 @@ void ThinkingPlayer::proposeDeals(Game& game) {
         const double slope = 1.0 + 1.0 / std::max(1, board.opponents(me));
         const double mine = dealGain(board, me, offer, m_style) + extra;
         if (!isComputer(s, other)) {
-            // A person judges for himself: he is offered half of what the
-            // deal is worth to this player, never less than the printed
-            // price of what he gives.
-            const double surplus = (mine - m_style.dealMargin) / slope;
-            double printed = 0;
-            for (const Sale& sale : offer.sales)
-                if (sale.seller == other && board.record(sale.field))
-                    printed += board.record(sale.field)->Value;
-            double balance = std::floor(surplus / 2 / 100.0) * 100.0;
-            if (!swap) balance = std::max(balance, printed);
-            if (surplus <= 0 || balance >= surplus || !settle(offer, other, balance)) return;
-            keep(offer, dealGain(board, me, offer, m_style) + extra);
+            // A person is offered what leaves him ahead by this player's
+            // own judgement of his side, by the margin this player wants
+            // of a deal itself, never what he refused lately unless it is
+            // now clearly better for him.
+            const double theirs = dealGain(board, other, offer, m_style);
+            const double least = (m_style.dealMargin - theirs) / slope;
+            const double most = (mine - m_style.dealMargin) / slope;
+            if (least > most) return;
+            double balance = std::ceil(least / 100.0) * 100.0;
+            if (balance < 0 && !swap) balance = 0;
+            if (balance < least || balance > most || !settle(offer, other, balance)) return;
+            const double his = dealGain(board, other, offer, m_style);
+            const auto refused = memory.personRefused.find({other, fieldsMoved(offer)});
+            if (his < m_style.dealMargin ||
+                (refused != memory.personRefused.end() &&
+                 his < refused->second + std::max(1000.0, std::abs(refused->second) / 2)))
+                return;
+            keep(offer, dealGain(board, me, offer, m_style) + extra, his);
             return;
         }
         const Style them = styleOf(other);
@@ -547,13 +668,16 @@ void ThinkingPlayer::proposeDeals(Game& game) {
                     dealGain(board, holder, sale, styleOf(holder)) < styleOf(holder).dealMargin)
                     continue;
             } else {
+                // The least the seller would take must be in the holder's
+                // hand, and the holder must come out ahead paying it.
                 const Style h = styleOf(holder), sl = styleOf(seller);
-                if (dealGain(board, holder, sale, h) + dealGain(board, seller, sale, sl) <
-                    h.dealMargin + sl.dealMargin)
-                    continue;
+                const double slope = 1.0 + 1.0 / std::max(1, board.opponents(me));
+                const double least = (sl.dealMargin - dealGain(board, seller, sale, sl)) / slope;
+                const double most = (dealGain(board, holder, sale, h) - h.dealMargin) / slope;
+                if (least > most || least > board.cash(holder)) continue;
             }
             Appraisal now = board;
-            now.planHouses(m_style.plannedHouses);
+            now.planHouses(plannedHouses(s, m_style));
             Appraisal lost = now;
             Deal deal{me, {}};
             for (int f : group.fields)
@@ -561,8 +685,8 @@ void ThinkingPlayer::proposeDeals(Game& game) {
                     lost.setOwner(f, holder);
                     deal.sales.push_back({f, seller, me, 0});
                 }
-            const double threat =
-                now.standing(me, m_style.horizon) - lost.standing(me, m_style.horizon);
+            const double horizon = movesLeft(s, m_style.horizon);
+            const double threat = now.standing(me, horizon) - lost.standing(me, horizon);
             if (threat > 0) consider(deal, seller, false, m_style.blockShare * threat);
         }
     }
@@ -570,17 +694,26 @@ void ThinkingPlayer::proposeDeals(Game& game) {
     std::stable_sort(offers.begin(), offers.end(),
                      [](const Offer& a, const Offer& b) { return a.gain > b.gain; });
     std::optional<Deal> best = offers.front().deal;
-    if (m_style.lookaheadGames > 0 && offers.size() > 1) {
-        // The two best as this player sees them are played on, and the
-        // one that leaves it better is made.
+    double theirs = offers.front().theirs;
+    if (m_style.lookaheadGames > 0 && offers.size() > 1 &&
+        offers[1].gain >= CloseOffers * offers[0].gain) {
+        // The two best as this player sees them, when they come close,
+        // are played on, and the one that leaves it better is made.
         best = lookAhead(game, table, {offers[0].deal, offers[1].deal});
         if (!best) return;
+        if (fieldsMoved(*best) != fieldsMoved(offers[0].deal) ||
+            best->sales.front().price != offers[0].deal.sales.front().price)
+            theirs = offers[1].theirs;
     }
     // The other side is asked by the game.
     int other = 0;
     for (const Sale& sale : best->sales) other = sale.seller == me ? sale.buyer : sale.seller;
-    if (!isComputer(s, other)) memory.personAsked[other] = roundNow(s, memory);
-    if (game.makeDeal(*best) == Refusal::Declined) remember(board, *best);
+    const bool person = !isComputer(s, other);
+    if (person) memory.personOffered = roundNow(s, memory);
+    if (game.makeDeal(*best) == Refusal::Declined) {
+        remember(board, *best);
+        if (person) memory.personRefused[{other, fieldsMoved(*best)}] = theirs;
+    }
 }
 
 std::optional<Deal> ThinkingPlayer::lookAhead(Game& game, const std::vector<TelekRecord>& table,
@@ -601,7 +734,8 @@ std::optional<Deal> ThinkingPlayer::lookAhead(Game& game, const std::vector<Tele
         }
         choices.push_back(std::move(p));
     }
-    const Lookahead lookahead({m_style.lookaheadGames, m_style.lookaheadRounds});
+    const Lookahead lookahead(
+        {m_style.lookaheadGames, int(movesLeft(game.state(), m_style.lookaheadRounds))});
     return offers[lookahead.best(game, me, choices)];
 }
 

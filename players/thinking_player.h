@@ -5,16 +5,22 @@
 // mortgaged street), choose the jail by the state of the board, raise money
 // where it costs least to lose and redeem only what they will not need to
 // mortgage again, and trade: they offer every other player a deal that
-// leaves both ahead as they see it (a "Kezdő" its asking price, a person at
-// most once a round), never offer again what was refused until the board
-// changes, and hand nobody a whole group unless paid what that group will
-// cost them in rent. "Mester" also buys, first, the street another player
-// would sell to the one who holds the rest of its group, and weighs its
-// offers and its jail by playing the game on from each choice.
+// leaves both ahead as they see it (a "Kezdő" its asking price, a person
+// what leaves him ahead by their own judgement of his side, at most once a
+// round), never offer again what was refused until the board changes (to a
+// person, until it is clearly better for him), and hand nobody a whole
+// group unless paid what that group will earn him from everyone. Whoever
+// asks them for the same again and again is asked more. In a game of set
+// length they plan for the rounds left. "Mester" also counts what a group
+// of its own will earn it, so it trades groups with other "Mester"
+// players, buys, first, the street another player would sell to the one
+// who holds the rest of its group, and weighs its offers and its jail by
+// playing the game on from each choice.
 
 #include "engine/decisions.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -45,10 +51,12 @@ struct Style {
     // Prices a deal by what the other computer player's own strength will
     // accept, not by its own.
     bool readsMinds = false;
-    // Moves of another player's built group counted as its cost when a
-    // deal makes the group whole in his hand: the rent this player would
-    // pay there.
-    double groupThreatMoves = 30;
+    // Rounds of what a group a deal makes whole earns its new owner from
+    // everyone, counted as that deal's cost when the group is another's
+    // (no more than the rounds a game of set length has left), and as its
+    // gain when the group is this player's own.
+    double groupThreatMoves = 10;
+    double ownGroupMoves = 0;
     // Buys from another player the streets he would sell to the
     // one who holds the rest of their group, counting this share of the
     // rent that group would cost this player as gained.
@@ -86,6 +94,7 @@ private:
     bool worthBuying(const Appraisal& board, int me, int fieldNo) const;
     void build(Game& game, int fieldNo);
     void redeem(Game& game);
+    void mortgageForTheEnd(Game& game);
     // Raises cash up to `target` by mortgages and house sales, the least
     // missed first; `groups` lets it touch complete groups too.
     void raise(Game& game, std::int64_t target, bool groups);
@@ -105,14 +114,26 @@ private:
     static std::uint64_t boardKey(const Appraisal& board);
 
     Style m_style;
+    // What this player refused to sell to one who asked: the least it will
+    // take from him for those fields from now on, and how often he asked.
+    struct Asked {
+        double least = 0;
+        int refusals = 0;
+    };
     // For each seat this player plays: the offers refused on the board as
-    // it stood, and the turn at which a person was last asked.
+    // it stood, the round at which a person was last offered a deal, what
+    // it refused each player, and what each person refused of its offers
+    // (his side of it as this player judged it), by the fields moved.
     struct Memory {
         std::uint64_t board = 0;
         std::vector<std::vector<std::int64_t>> refused;
         long turns = 0;
-        PerPlayer<long> personAsked{};
+        long personOffered = -1;
+        int round = 0;
+        std::map<std::pair<int, std::uint64_t>, Asked> asked;
+        std::map<std::pair<int, std::uint64_t>, double> personRefused;
     };
+    static void forgetOldGame(Memory& memory, const GameState& s);
     PerPlayer<Memory> m_memory{};
 };
 

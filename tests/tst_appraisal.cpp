@@ -215,10 +215,10 @@ void TestAppraisal::gamesPlayAsBefore() {
     const QStringList before{
         QStringLiteral("f29b927b1eca470a 2000"), QStringLiteral("a4447af930f64f75 2000"),
         QStringLiteral("4b4e096df2baf04 615"), QStringLiteral("cc307e5e2483843b 2000"),
-        QStringLiteral("b6670469208315d4 512"), QStringLiteral("2ace44eb37406b1d 900"),
-        QStringLiteral("336b5815d0ca401c 725"), QStringLiteral("ff799b4c55bf3199 1314"),
-        QStringLiteral("239e49c481c40399 836"), QStringLiteral("d6ac1df704b65c6f 963"),
-        QStringLiteral("cb9ea5d7b76f613d 442"), QStringLiteral("9318ef8acb06d66d 545"),
+        QStringLiteral("b6670469208315d4 512"), QStringLiteral("49bd0d8292a22d5f 811"),
+        QStringLiteral("a2a9cfe518cc861b 539"), QStringLiteral("659317a99300c075 1507"),
+        QStringLiteral("3890c21e49d69a9e 849"), QStringLiteral("d6ac1df704b65c6f 963"),
+        QStringLiteral("cb9ea5d7b76f613d 442"), QStringLiteral("633467d8a4902a60 553"),
     };
     QCOMPARE(digests, before);
 }

@@ -2,7 +2,9 @@
 // table of boards: what each strength buys, builds, chooses in jail, gives
 // up to pay a debt, and accepts of an offer (a "Kezdő" sells at twice the
 // price); two thinking players who swap the streets each lacks, and a
-// "Mester" who buys the street another would sell to complete a group.
+// "Mester" who buys the street another would sell to complete a group;
+// what they do as a game of set length nears its end, and what one who
+// keeps asking and a person are offered and sold.
 
 #include "engine/board.h"
 #include "engine/game.h"
@@ -77,6 +79,11 @@ private slots:
     void fromBeginner_data();
     void fromBeginner();
     void refusedOfferNotRepeated();
+    void endInSight_data();
+    void endInSight();
+    void lastRoundMortgages();
+    void askingAgainCostsMore();
+    void offersToAPerson();
 
 private:
     // A game of `players` (player 1 the one asked, the others "Haladó" unless
@@ -86,8 +93,8 @@ private:
                int others = SeatAdvanced) {
         const auto other = static_cast<SeatValue>(others);
         PerPlayer<SeatValue> seats{SeatPerson, static_cast<SeatValue>(seat), other, other,
-                                   SeatPerson};
-        m_game->start(QStringList{"Egy", "Kettő", "Három"}.mid(0, players), seats);
+                                   other};
+        m_game->start(QStringList{"Egy", "Kettő", "Három", "Négy"}.mid(0, players), seats);
         for (const Holding& h : holdings) {
             TelekRecord r = *m_game->table().read(h.field);
             r.Owner = h.owner;
@@ -319,13 +326,14 @@ void TestPlayers::offers_data() {
         << int(SeatAdvanced) << split << 6 << 1 << 2 << 5000 << true;
     QTest::newRow("Mester asks more for it")
         << int(SeatMaster) << split << 6 << 1 << 2 << 800 << false;
-    // What completes the other's group is sold for the rent it will
-    // cost there: the brown group's, 2 400 Ft for "Haladó"; "Mester"
-    // counts a longer game.
+    // What completes the other's group is sold for what the group will
+    // earn him from everyone (here the one other player): the brown
+    // group's, 1 800 Ft for "Haladó", which counts ten rounds of it;
+    // "Mester" counts sixty.
     QTest::newRow("Haladó sells what completes the other's group for its rent")
-        << int(SeatAdvanced) << split << 1 << 1 << 2 << 2400 << true;
+        << int(SeatAdvanced) << split << 1 << 1 << 2 << 1800 << true;
     QTest::newRow("and not for a hundred less")
-        << int(SeatAdvanced) << split << 1 << 1 << 2 << 2300 << false;
+        << int(SeatAdvanced) << split << 1 << 1 << 2 << 1700 << false;
     QTest::newRow("Mester does not hand it out for that")
         << int(SeatMaster) << split << 1 << 1 << 2 << 2400 << false;
     QTest::newRow("only for its longer game's rent")
@@ -455,6 +463,115 @@ void TestPlayers::refusedOfferNotRepeated() {
     m_player->beforeRoll(m_game->game());
     QCOMPARE(person.asked, 2);
     QCOMPARE(at(9).Owner, 2);
+}
+
+void TestPlayers::endInSight_data() {
+    QTest::addColumn<int>("seat");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("round");
+    QTest::addColumn<bool>("accepted");
+    // Player 2 sells player 1 the street that completes his brown group at
+    // twice its price: worth it while there are rounds to build and earn
+    // in, not when worth alone is counted soon.
+    QTest::newRow("Mester pays for a group in an endless game")
+        << int(SeatMaster) << 0 << 50 << true;
+    QTest::newRow("and early in a game of set length") << int(SeatMaster) << 100 << 1 << true;
+    QTest::newRow("not in its last round") << int(SeatMaster) << 100 << 100 << false;
+    QTest::newRow("nor in the round before") << int(SeatMaster) << 200 << 199 << false;
+    QTest::newRow("Haladó neither") << int(SeatAdvanced) << 100 << 100 << false;
+}
+
+void TestPlayers::endInSight() {
+    QFETCH(int, seat);
+    QFETCH(int, limit);
+    QFETCH(int, round);
+    QFETCH(bool, accepted);
+    setUp(seat, Holdings{{1, 1}, {3, 2}, {6, 1}}, 15000);
+    m_game->state().roundLimit = limit;
+    m_game->state().round = round;
+    const Deal deal{2, {{3, 2, 1, 2.0 * at(3).Value}}};
+    QCOMPARE(m_player->acceptsDeal(m_game->game(), 1, deal), accepted);
+}
+
+void TestPlayers::lastRoundMortgages() {
+    // Worth counts a mortgaged property at its price: in the last round a
+    // thinking player mortgages what it can before it rolls, and not a
+    // round earlier.
+    for (const int round : {99, 100}) {
+        setUp(SeatMaster, Holdings{{5, 1}, {6, 1}, {39, 1, 0, true}}, 3000);
+        m_game->state().roundLimit = 100;
+        m_game->state().round = round;
+        m_player->beforeRoll(m_game->game());
+        const bool last = round == 100;
+        QCOMPARE(at(5).Mortgaged, last);
+        QCOMPARE(at(6).Mortgaged, last);
+        // Nor is anything redeemed there, where it would not pay back.
+        QVERIFY(at(39).Mortgaged);
+        QCOMPARE(m_game->state().players[1].cash,
+                 last ? 3000 + (at(5).Value + at(6).Value) / 2 : 3000);
+    }
+}
+
+void TestPlayers::askingAgainCostsMore() {
+    // Player 1 sells a lone street well paid (Haladó for 5 000 Ft). Player
+    // 2, who asks for it again and again a tenth more each time from 1 000
+    // Ft, is not sold it for that any more; player 3, asking once, is.
+    setUp(SeatAdvanced, Holdings{{6, 1}}, 15000, 3);
+    const auto offer = [&](int buyer, double price) {
+        return m_player->acceptsDeal(m_game->game(), 1, Deal{buyer, {{6, 1, buyer, price}}});
+    };
+    double price = 1000;
+    int refused = 0;
+    for (; price < 5000; price = std::ceil(price * 1.1 / 10) * 10)
+        refused += !offer(2, price);
+    QVERIFY(refused >= 10);
+    QVERIFY(!offer(2, 5000));
+    QVERIFY(offer(3, 5000));
+}
+
+void TestPlayers::offersToAPerson() {
+    // Player 3, a person who refuses everything, holds two light blue
+    // streets, which a "Mester" (player 1) would rather buy first than see
+    // sold to player 2, a "Mester" who holds the third, and the cash to
+    // pay what the person would ask for them (and here refuses to sell
+    // it); player 4 is a "Haladó".
+    struct Refuser : Bystander {
+        QList<Deal> asked;
+        bool acceptsDeal(Game&, int, const Deal& deal) override {
+            asked.append(deal);
+            return false;
+        }
+    } person;
+    setUp(SeatMaster, Holdings{{6, 3}, {8, 3}, {9, 2}}, 15000, 4);
+    GameState& s = m_game->state();
+    s.players[2].seat = SeatMaster;
+    s.players[3].seat = SeatPerson;
+    Bystander refuser;
+    m_game->seats().setSeat(2, refuser);
+    m_game->seats().setSeat(3, person);
+    m_game->seats().setSeat(4, m_game->computer(SeatAdvanced));
+    s.players[2].cash = 60000;
+    s.players[3].cash = s.players[4].cash = 15000;
+    s.round = 3;
+    // Asked once in a round, however often player 1 rolls in it.
+    for (int roll = 0; roll < 3; ++roll)
+        m_player->beforeRoll(m_game->game());
+    QCOMPARE(person.asked.size(), 1);
+    // The offer leaves the person ahead as player 1 judges his side: a
+    // "Mester" in his place would take it.
+    const Deal offered = person.asked.front();
+    QCOMPARE(offered.sales.size(), std::size_t(2));
+    QCOMPARE(offered.sales.front().field, 6);
+    ThinkingPlayer judge(masterStyle());
+    QVERIFY(judge.acceptsDeal(m_game->game(), 3, offered));
+    // Refused, it is not offered again in the rounds after while his
+    // answer would be the same.
+    for (int round = 4; round < 8; ++round) {
+        s.round = round;
+        m_player->beforeRoll(m_game->game());
+    }
+    QCOMPARE(person.asked.size(), 1);
+    QCOMPARE(at(6).Owner, 3);
 }
 
 QTEST_MAIN(TestPlayers)

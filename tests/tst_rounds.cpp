@@ -455,53 +455,31 @@ void TestRounds::computerOffer() {
 
 void TestRounds::thinkingComputerOffers_data() {
     QTest::addColumn<int>("strength");
-    QTest::addColumn<bool>("accept");
-    QTest::newRow("Haladó, accepted") << int(SeatAdvanced) << true;
-    QTest::newRow("Haladó, refused") << int(SeatAdvanced) << false;
-    QTest::newRow("Mester, accepted") << int(SeatMaster) << true;
+    QTest::newRow("Haladó") << int(SeatAdvanced);
+    QTest::newRow("Mester") << int(SeatMaster);
 }
 
 void TestRounds::thinkingComputerOffers() {
     QFETCH(int, strength);
-    QFETCH(bool, accept);
     // The game's own computer player holds Piac tér (1) and wants Anna's
-    // Török udvar (3), which completes its brown group against two.
+    // Török udvar (3), which completes its brown group against two. Its
+    // group would earn it more from both than any price it could pay her
+    // makes up to her, as it judges her side: it puts no offer to her,
+    // through the real windows, in its turn or the next.
     startGame({"Anna", "", "Béla"}, 0, {SeatPerson, strength, SeatPerson});
     own(3, 1);
     own(1, 2);
-    int shown = 0;
-    QString price;
-    platform().scripts["frm_Ajanlat"] = [&](QDialog& d) {
-        auto& w = static_cast<frm_Ajanlat&>(d);
-        ++shown;
-        const QStringList given = texts(w.lb_Mit);
-        QCOMPARE(given.size(), 2);
-        QCOMPARE(given.first(), QString("Török udvar"));
-        price = given.last();
-        w.findChild<QPushButton*>(accept ? "cmd_Elfogadom" : "cmd_Nem")->click();
-    };
-    f->roll(1, 3); // Anna: the income tax
     const std::int32_t annaBefore = state().players[1].cash;
-    f->computerRoll(1, 3); // its offer before its roll; then the income tax
+    f->roll(1, 3); // Anna: the income tax
+    f->computerRoll(1, 3); // its turn; then the income tax
     board().computerTimer.stop();
-    QCOMPARE(shown, 1);
-    QCOMPARE(record(3).Owner, accept ? 2 : 1);
-    // Paid more than the street's price: it completes the buyer's group.
-    const std::int32_t paid = state().players[1].cash - annaBefore;
-    QCOMPARE(paid > 0, accept);
-    if (accept) {
-        QVERIFY(paid > record(3).Value);
-        QVERIFY(price.endsWith(",-Ft"));
-        QCOMPARE(QString(price).remove(QRegularExpression("[^0-9]")), QString::number(paid));
-        return;
-    }
-    // A round later, the board as it was: the refused offer is not made
-    // again.
     f->roll(1, 3); // Béla
     f->roll(2, 4); // Anna: visiting the jail
     f->computerRoll(2, 4);
     board().computerTimer.stop();
-    QCOMPARE(shown, 1);
+    QVERIFY(!platform().modalsRun.contains("frm_Ajanlat"));
+    QCOMPARE(record(3).Owner, 1);
+    QVERIFY(state().players[1].cash < annaBefore); // the tax, nothing sold
 }
 
 void TestRounds::quickComputerTurn() {

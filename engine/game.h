@@ -286,7 +286,9 @@ private:
     void jailForThreeDoubles();
     void jailMessage(const QString& ending);
     void sendToJail(int player);
-    void step(); // Lepes_rutin
+    // Lepes_rutin: one field on; stepping onto START pays its bonus unless
+    // the walk is a card's, which passes START for nothing.
+    void step(bool startPays = true);
     void nextPlayer(int& num); // KovetkezoPlayer
     // The rounds (game_rounds.cpp). Hands the turn on from `num` and counts
     // the round it ends; false, the turn left where it is, when it would

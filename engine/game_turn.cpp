@@ -281,7 +281,7 @@ void Game::stepTick() {
     landing();
 }
 
-void Game::step() {
+void Game::step(bool startPays) {
     GameState& s = m_state;
     sound(Sound::Step);
     if (s.doubleCount == 3) {
@@ -293,7 +293,7 @@ void Game::step() {
     placeToken(p, next.left, next.top);
     s.players[p].field = next.field;
     report(ev::TokenStepped{p, next.field});
-    if (next.ontoStart) addToCash(p, StartBonus, CashCause::StartBonus);
+    if (next.ontoStart && startPays) addToCash(p, StartBonus, CashCause::StartBonus);
 }
 
 void Game::sendToJail(int p) {
@@ -545,11 +545,8 @@ void Game::cardWalk(int target) {
     // Always forward; passing START on the way pays nothing.
     GameState& s = m_state;
     const int p = s.currentPlayer;
-    const std::int32_t cash = s.players[p].cash;
     for (int i = 0; i < FieldCount && s.players[p].field != target; ++i)
-        step();
-    setCash(p, cash, CashCause::StartBonus);
-    showCurrentCash();
+        step(false);
 }
 
 void Game::startToken() {

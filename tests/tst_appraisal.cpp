@@ -213,12 +213,12 @@ void TestAppraisal::gamesPlayAsBefore() {
     // are drawn apart from the faces they show on their way, so these are
     // the games of a throw per roll.
     const QStringList before{
-        QStringLiteral("f29b927b1eca470a 2000"), QStringLiteral("a4447af930f64f75 2000"),
-        QStringLiteral("4b4e096df2baf04 615"), QStringLiteral("cc307e5e2483843b 2000"),
-        QStringLiteral("b6670469208315d4 512"), QStringLiteral("49bd0d8292a22d5f 811"),
-        QStringLiteral("a2a9cfe518cc861b 539"), QStringLiteral("659317a99300c075 1507"),
-        QStringLiteral("3890c21e49d69a9e 849"), QStringLiteral("d6ac1df704b65c6f 963"),
-        QStringLiteral("cb9ea5d7b76f613d 442"), QStringLiteral("633467d8a4902a60 553"),
+        QStringLiteral("da94486a0fa425aa 2000"), QStringLiteral("3d76160c6e38a584 2000"),
+        QStringLiteral("ced3a6803545439c 615"), QStringLiteral("1738eefa23439ae 2000"),
+        QStringLiteral("64e602a5b65f1552 512"), QStringLiteral("56c3f0d49e160f5 811"),
+        QStringLiteral("cef498eccce60df9 539"), QStringLiteral("ebbe534c28bc6598 1507"),
+        QStringLiteral("c97fbf19b199750e 849"), QStringLiteral("d3f246511c5638d9 963"),
+        QStringLiteral("83f44c6d47244cc 442"), QStringLiteral("8f80b3d226900765 553"),
     };
     QCOMPARE(digests, before);
 }

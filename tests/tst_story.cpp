@@ -7,6 +7,7 @@
 #include "engine/board.h"
 #include "engine/game_story.h"
 #include "engine/save_files.h"
+#include "engine/turn_rules.h"
 #include "fixture.h"
 #include "platform/qt_platform.h"
 #include "windows/assets/frm_vege.h"
@@ -45,6 +46,7 @@ private slots:
     void dative_data();
     void dative();
     void aScriptedGame();
+    void aCardWalkPastStart();
     void savedAndLoaded();
     void slotsWithoutAStory_data();
     void slotsWithoutAStory();
@@ -290,6 +292,21 @@ void TestStory::aScriptedGame() {
     QCOMPARE(shownLines(), QStringList{"Új játék: Cili és Dani."});
     QCOMPARE(panel->txt_Naplo->toPlainText(), QString("Új játék: Cili és Dani."));
     QCOMPARE(int(story().history().size()), 1);
+}
+
+// A Surprise card that walks the token on past START pays what the card
+// says and no START bonus on the way: one line of gain, as much as the
+// cash rose.
+void TestStory::aCardWalkPastStart() {
+    f->startGame({"Anna", "Béla"});
+    const std::int32_t before = state().players[1].cash;
+    f->moveTo(1, 36, 1, 2, 8); // Meglepetés 8: on to field 11, past START
+    QCOMPARE(state().players[1].field, 11);
+    QCOMPARE(state().players[1].cash, before + StartBonus);
+    QStringList gains;
+    for (const QString& line : shownLines())
+        if (line.contains("kapott")) gains << line;
+    QCOMPARE(gains, QStringList{"1. kör – Anna kapott a kártya miatt: 2 000 Ft"});
 }
 
 void TestStory::savedAndLoaded() {

@@ -14,12 +14,8 @@
 namespace zv {
 
 QString strengthName(int seat) {
-    switch (seat) {
-    case SeatBeginner: return QStringLiteral("Kezdő");
-    case SeatAdvanced: return QStringLiteral("Haladó");
-    case SeatMaster: return QStringLiteral("Mester");
-    default: return QString();
-    }
+    const int row = strengthIndex(seat);
+    return row < 0 ? QString() : QString::fromUtf8(Strengths[static_cast<std::size_t>(row)].name);
 }
 
 Game::Game(GameState& state, PropertyStore& table, Surroundings& outside, Decisions& decisions)

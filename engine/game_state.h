@@ -14,8 +14,8 @@ constexpr int MaxPlayers = 4;
 constexpr std::int32_t StartingCash = 15000;
 
 // Who plays a seat: a person at the computer, the computer at one of its
-// three strengths, or a person at another computer who joined the game over
-// the network. A saved game keeps it.
+// strengths, or a person at another computer who joined the game over the
+// network. A saved game keeps it, so a value once given stays.
 enum SeatValue : std::int16_t {
     SeatPerson = 0,
     SeatBeginner = 1,
@@ -23,10 +23,35 @@ enum SeatValue : std::int16_t {
     SeatMaster = 3,
     SeatNetwork = 4,
 };
-constexpr SeatValue SeatStrongest = SeatMaster;
+
+// The computer's strengths, weakest first as the names dialog offers them:
+// the seat value, the name the players read (UTF-8) and the name the
+// network sends. How each plays is the computer players' own table.
+struct Strength {
+    SeatValue seat;
+    const char* name;
+    const char* wireName;
+};
+inline constexpr std::array<Strength, 3> Strengths{{
+    {SeatBeginner, "Kezdő", "beginner"},
+    {SeatAdvanced, "Haladó", "advanced"},
+    {SeatMaster, "Mester", "master"},
+}};
+// The strength's row in Strengths; -1 for a seat no computer plays.
+constexpr int strengthIndex(int seat) {
+    for (std::size_t i = 0; i < Strengths.size(); ++i)
+        if (Strengths[i].seat == seat) return static_cast<int>(i);
+    return -1;
+}
+// Whether the computer plays a seat of this value: by the table, never by
+// a range, so that no value a strength takes can be a person's.
+constexpr bool isComputerStrength(int seat) {
+    return strengthIndex(seat) >= 0;
+}
+static_assert(!isComputerStrength(SeatPerson) && !isComputerStrength(SeatNetwork));
 // Whether a stored seat is one of the values above.
 constexpr bool isSeatValue(int seat) {
-    return seat >= SeatPerson && seat <= SeatNetwork;
+    return seat == SeatPerson || seat == SeatNetwork || isComputerStrength(seat);
 }
 // "Kezdő", "Haladó", "Mester"; empty for a person.
 QString strengthName(int seat);
@@ -109,8 +134,7 @@ inline bool isPlayer(int player) {
 }
 
 inline bool isComputer(const GameState& s, int player) {
-    return isPlayer(player) && s.players[player].seat >= SeatBeginner &&
-           s.players[player].seat <= SeatStrongest;
+    return isPlayer(player) && isComputerStrength(s.players[player].seat);
 }
 
 } // namespace zv

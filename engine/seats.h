@@ -22,7 +22,8 @@ public:
     void setPeople(Decisions& people) { m_people = &people; }
     // The computer player of a strength, for every seat of that strength.
     void setComputer(SeatValue strength, Decisions& player) {
-        if (strength > SeatPerson && strength <= SeatStrongest) m_computer[strength] = &player;
+        if (const int row = strengthIndex(strength); row >= 0)
+            m_computer[static_cast<std::size_t>(row)] = &player;
     }
     // Whoever answers for one player, whoever the game says plays it.
     void setSeat(int player, Decisions& decisions) {
@@ -34,9 +35,9 @@ public:
     Decisions& seat(const GameState& state, int player) {
         if (!isPlayer(player)) return *m_people;
         if (m_seat[player]) return *m_seat[player];
-        const SeatValue strength = state.players[player].seat;
-        if (strength > SeatPerson && strength <= SeatStrongest && m_computer[strength])
-            return *m_computer[strength];
+        const int row = strengthIndex(state.players[player].seat);
+        if (row >= 0 && m_computer[static_cast<std::size_t>(row)])
+            return *m_computer[static_cast<std::size_t>(row)];
         return *m_people;
     }
 
@@ -65,7 +66,7 @@ private:
     // Before the people are set: every choice the safest there is.
     Bystander m_nobody;
     Decisions* m_people = &m_nobody;
-    std::array<Decisions*, SeatStrongest + 1> m_computer{};
+    std::array<Decisions*, Strengths.size()> m_computer{}; // by row of Strengths
     std::array<Decisions*, MaxPlayers + 1> m_seat{};
 };
 

@@ -2,7 +2,7 @@
 // A short game of the engine alone for a fuzz target: a table and perhaps a
 // saved game from the input, the dice from the input's remaining bytes,
 // computer players in every seat (the simple one unless the saved game
-// names a stronger one), and after every press the checks that must
+// names another strength), and after every press the checks that must
 // hold whatever the input (GameChecks).
 
 #include "engine/board.h"
@@ -10,21 +10,24 @@
 #include "engine/game_checks.h"
 #include "engine/seats.h"
 #include "fuzz_check.h"
-#include "players/simple_player.h"
-#include "players/thinking_player.h"
+#include "players/computer_players.h"
 
 #include <QByteArray>
+#include <memory>
 
 namespace zv::fuzz {
 
 class EngineGame : private Surroundings {
 public:
     EngineGame(std::vector<TelekRecord> table, QByteArray dice)
-        : m_store(std::move(table)), m_dice(std::move(dice)), m_seats(m_simple),
+        : m_store(std::move(table)), m_dice(std::move(dice)),
           m_game(m_state, m_store, *this, m_seats), m_checks(m_game) {
         // Each seat to the computer player of the strength the game names.
-        m_seats.setComputer(SeatAdvanced, m_advanced);
-        m_seats.setComputer(SeatMaster, m_master);
+        for (std::size_t row = 0; row < Strengths.size(); ++row) {
+            m_computers[row] = makeComputerPlayer(Strengths[row].seat);
+            m_seats.setComputer(Strengths[row].seat, *m_computers[row]);
+        }
+        m_seats.setPeople(*m_computers[static_cast<std::size_t>(strengthIndex(SeatBeginner))]);
         m_game.startUp();
     }
 
@@ -72,9 +75,7 @@ private:
     MemoryStore m_store;
     QByteArray m_dice;
     qsizetype m_at = 0;
-    SimplePlayer m_simple;
-    ThinkingPlayer m_advanced{advancedStyle()};
-    ThinkingPlayer m_master{masterStyle()};
+    std::array<std::unique_ptr<Decisions>, Strengths.size()> m_computers;
     Seats m_seats;
     Game m_game;
     GameChecks m_checks;

@@ -112,7 +112,6 @@ void Host::setNetworkSeats(const PerPlayer<bool>& network, const PerPlayer<QStri
         m_seats[p].network = network[p];
         m_seats[p].reserved = reserved[p].trimmed();
     }
-    m_allTakenTold = false;
 }
 
 Decisions& Host::seat(int player) {
@@ -345,16 +344,6 @@ void Host::welcome(Connection* c, int seat, bool back) {
         for (const Question& q : m_remote[seat]->openQuestions())
             c->send(q);
     }
-    bool all = true, any = false;
-    for (int p = 1; p <= MaxPlayers; ++p) {
-        if (!m_seats[p].network || m_seats[p].handedOver) continue;
-        any = true;
-        all = all && m_seats[p].connection;
-    }
-    if (any && all && !m_allTakenTold) {
-        m_allTakenTold = true;
-        emit allSeatsTaken();
-    }
 }
 
 void Host::request(Connection* c, const Request& r) {
@@ -417,7 +406,6 @@ void Host::lost(Connection* c) {
         m_seats[c->seat].connection = nullptr;
     } else if (c->seat > 0 && m_seats[c->seat].connection == c) {
         m_seats[c->seat].connection = nullptr;
-        m_allTakenTold = false;
         if (!m_closed) broadcast(SeatLost{c->seat});
         emit seatLost(c->seat);
     }

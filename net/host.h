@@ -103,7 +103,6 @@ signals:
     void seatLost(int seat);
     void seatBack(int seat);
     void refused(const QString& address, int reason); // a JoinRefusal
-    void allSeatsTaken();
     // The seat's oldest question has been open `seconds` (told every tick
     // past AnswerTimes::offerMs); -1: it is answered, or nobody waits.
     void thinking(int seat, int seconds);
@@ -182,7 +181,6 @@ private:
     bool m_flushQueued = false;
     std::array<std::pair<GameEvent, QByteArray>, 8> m_recentEvents{};
     std::size_t m_nextRecent = 0;
-    bool m_allTakenTold = false;
 };
 
 } // namespace zv::net

@@ -15,11 +15,15 @@ namespace {
 
 constexpr std::array<Named<Phase>, 3> PhaseNames{
     {{Phase::None, "none"}, {Phase::Playing, "playing"}, {Phase::Over, "over"}}};
-constexpr std::array<Named<SeatValue>, 5> SeatNames{{{SeatPerson, "person"},
-                                                     {SeatBeginner, "beginner"},
-                                                     {SeatAdvanced, "advanced"},
-                                                     {SeatMaster, "master"},
-                                                     {SeatNetwork, "network"}}};
+// A person's and a network seat's names, and each strength's own.
+constexpr auto SeatNames = [] {
+    std::array<Named<SeatValue>, Strengths.size() + 2> names{};
+    names.front() = {SeatPerson, "person"};
+    for (std::size_t i = 0; i < Strengths.size(); ++i)
+        names[i + 1] = {Strengths[i].seat, Strengths[i].wireName};
+    names.back() = {SeatNetwork, "network"};
+    return names;
+}();
 
 constexpr std::int64_t Int32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t Int32Max = std::numeric_limits<std::int32_t>::max();

@@ -1,27 +1,19 @@
 #include "players/headless_game.h"
 
 #include "engine/card_rules.h"
+#include "players/computer_players.h"
 
 namespace zv {
-
-namespace {
-
-Style withoutLookahead(Style style) {
-    style.lookaheadGames = 0;
-    return style;
-}
-
-} // namespace
 
 HeadlessGame::HeadlessGame(std::vector<TelekRecord> table, QByteArray lucky, QByteArray surprise,
                            std::uint64_t seed, bool quick)
     : m_store(std::move(table)), m_lucky(std::move(lucky)), m_surprise(std::move(surprise)),
-      m_random(seed), m_advanced(quick ? withoutLookahead(advancedStyle()) : advancedStyle()),
-      m_master(quick ? withoutLookahead(masterStyle()) : masterStyle()), m_seats(m_simple),
-      m_game(m_state, m_store, *this, m_seats) {
-    m_seats.setComputer(SeatBeginner, m_simple);
-    m_seats.setComputer(SeatAdvanced, m_advanced);
-    m_seats.setComputer(SeatMaster, m_master);
+      m_random(seed), m_game(m_state, m_store, *this, m_seats) {
+    for (std::size_t row = 0; row < Strengths.size(); ++row) {
+        m_computers[row] = makeComputerPlayer(Strengths[row].seat, quick);
+        m_seats.setComputer(Strengths[row].seat, *m_computers[row]);
+    }
+    m_seats.setPeople(computer(SeatBeginner));
     // Nobody sees it: the game makes none of what is only shown.
     m_game.setShown(false);
     m_game.addListener(this);
@@ -48,11 +40,8 @@ void HeadlessGame::gameEvent(const Game&, const GameEvent& event) {
 }
 
 Decisions& HeadlessGame::computer(int seat) {
-    switch (seat) {
-    case SeatAdvanced: return m_advanced;
-    case SeatMaster: return m_master;
-    default: return m_simple;
-    }
+    const int row = strengthIndex(isComputerStrength(seat) ? seat : SeatBeginner);
+    return *m_computers[static_cast<std::size_t>(row)];
 }
 
 void HeadlessGame::start(const QStringList& names, const PerPlayer<SeatValue>& seats,

@@ -6,11 +6,10 @@
 
 #include "engine/game.h"
 #include "engine/seats.h"
-#include "players/simple_player.h"
-#include "players/thinking_player.h"
 
 #include <QByteArray>
 #include <QStringList>
+#include <memory>
 #include <random>
 
 namespace zv {
@@ -64,9 +63,8 @@ private:
     MemoryStore m_store;
     QByteArray m_lucky, m_surprise;
     std::mt19937_64 m_random;
-    SimplePlayer m_simple;
-    ThinkingPlayer m_advanced;
-    ThinkingPlayer m_master;
+    // The computer player of each strength, by row of Strengths.
+    std::array<std::unique_ptr<Decisions>, Strengths.size()> m_computers;
     Seats m_seats;
     Game m_game;
     int m_winner = 0;

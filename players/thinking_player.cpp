@@ -5,6 +5,7 @@
 #include "engine/game.h"
 #include "engine/turn_rules.h"
 #include "players/appraisal.h"
+#include "players/computer_players.h"
 #include "players/lookahead.h"
 #include "players/simple_player.h"
 
@@ -527,9 +528,8 @@ void ThinkingPlayer::proposeDeals(Game& game) {
     // The other is a computer player whose strength is known: its mind is
     // read as its style has it. A person is taken for a "Haladó".
     const auto styleOf = [&](int other) {
-        return !m_style.readsMinds                ? m_style
-               : s.players[other].seat == SeatMaster ? masterStyle()
-                                                   : advancedStyle();
+        if (!m_style.readsMinds) return m_style;
+        return strengthStyle(s.players[other].seat).value_or(advancedStyle());
     };
     // Whom this player may ask now: anyone in the game, a person once a
     // round and only while the people want offers.

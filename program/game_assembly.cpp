@@ -13,10 +13,9 @@ GameAssembly::GameAssembly(Platform& platform)
     // through its own mind and the same windows shown for a while.
     m_people = std::make_unique<TableDecisions>(*m_board);
     m_seats.setPeople(*m_people);
-    for (int strength = SeatBeginner; strength <= SeatStrongest; ++strength) {
-        auto& seat = m_computers[static_cast<std::size_t>(strength)];
-        seat = std::make_unique<ComputerSeat>(*m_board, strength);
-        m_seats.setComputer(static_cast<SeatValue>(strength), *seat);
+    for (std::size_t row = 0; row < Strengths.size(); ++row) {
+        m_computers[row] = std::make_unique<ComputerSeat>(*m_board, Strengths[row].seat);
+        m_seats.setComputer(Strengths[row].seat, *m_computers[row]);
     }
     // A player on another computer answers for his seat through the host.
     m_board->routeSeat = [this](int player, Decisions* answers) {

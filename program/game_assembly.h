@@ -42,7 +42,7 @@ private:
     GameStory m_story;
     std::unique_ptr<Tabla> m_board;
     std::unique_ptr<TableDecisions> m_people;
-    std::array<std::unique_ptr<ComputerSeat>, SeatStrongest + 1> m_computers;
+    std::array<std::unique_ptr<ComputerSeat>, Strengths.size()> m_computers; // by row of Strengths
 };
 
 } // namespace zv

@@ -10,6 +10,7 @@
 #include "engine/game.h"
 #include "engine/telek_table.h"
 #include "engine/turn_rules.h"
+#include "players/computer_players.h"
 #include "players/headless_game.h"
 #include "players/simple_player.h"
 #include "players/thinking_player.h"
@@ -37,8 +38,7 @@ QByteArray fileBytes(const QString& path) {
 }
 
 std::unique_ptr<Decisions> playerOf(int seat) {
-    if (seat == SeatBeginner) return std::make_unique<SimplePlayer>();
-    return std::make_unique<ThinkingPlayer>(seat == SeatMaster ? masterStyle() : advancedStyle());
+    return makeComputerPlayer(seat);
 }
 
 // The player under test at its landing, its dice 1 and 1; everything else

@@ -339,8 +339,8 @@ QByteArray fileBytes(const QString& path) {
 }
 
 int strengthOf(const char* name) {
-    for (int seat = SeatBeginner; seat <= SeatStrongest; ++seat)
-        if (strengthName(seat) == QString::fromUtf8(name)) return seat;
+    for (const Strength& strength : Strengths)
+        if (qstrcmp(strength.name, name) == 0) return strength.seat;
     return 0;
 }
 

@@ -5,8 +5,7 @@
 #include "engine/game_story.h"
 #include "engine/money.h"
 #include "platform/platform.h"
-#include "players/simple_player.h"
-#include "players/thinking_player.h"
+#include "players/computer_players.h"
 #include "windows/assets/frm_csod.h"
 #include "windows/assets/frm_vege.h"
 #include "windows/board/frm_borton.h"
@@ -24,14 +23,6 @@ namespace {
 // The default step speed of the speed panel, in ms a step.
 constexpr int DefaultStepMs = 200;
 
-std::unique_ptr<Decisions> mindOf(int seat) {
-    switch (seat) {
-    case SeatAdvanced: return std::make_unique<ThinkingPlayer>(advancedStyle());
-    case SeatMaster: return std::make_unique<ThinkingPlayer>(masterStyle());
-    default: return std::make_unique<SimplePlayer>();
-    }
-}
-
 QString money(std::int64_t amount) {
     return FormatCash(amount).trimmed();
 }
@@ -39,7 +30,7 @@ QString money(std::int64_t amount) {
 } // namespace
 
 ComputerSeat::ComputerSeat(Tabla& board, int seat)
-    : m_board(board), m_seat(seat), m_own(mindOf(seat)), m_mind(m_own.get()) {
+    : m_board(board), m_seat(seat), m_own(makeComputerPlayer(seat)), m_mind(m_own.get()) {
     m_board.game().addListener(this);
 }
 

@@ -64,9 +64,9 @@ PlayName::PlayName(Tabla& board)
         connect(Gep[k], &QCheckBox::toggled, this, [this, k] { Gep_Click(k); });
         Erosseg[k] = new QComboBox(this);
         Erosseg[k]->setObjectName(QStringLiteral("Erosseg(%1)").arg(k));
-        for (int seat = SeatBeginner; seat <= SeatStrongest; ++seat)
-            Erosseg[k]->addItem(strengthName(seat), seat);
-        Erosseg[k]->setCurrentIndex(SeatAdvanced - SeatBeginner);
+        for (const Strength& strength : Strengths)
+            Erosseg[k]->addItem(strengthName(strength.seat), int(strength.seat));
+        Erosseg[k]->setCurrentIndex(Erosseg[k]->findData(int(SeatAdvanced)));
         Erosseg[k]->setGeometry(twipsRect(4980, top, 1560, 315));
         Erosseg[k]->setEnabled(false);
         Erosseg[k]->setAccessibleName(QString::fromUtf8(captions[k]).chopped(1) +

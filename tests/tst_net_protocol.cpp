@@ -362,6 +362,8 @@ private slots:
     void batches();
     void whatTheHostSends_data();
     void whatTheHostSends();
+    void seatsOnTheWire_data();
+    void seatsOnTheWire();
 };
 
 void TestNetProtocol::readsBackEqual_data() {
@@ -896,6 +898,32 @@ void TestNetProtocol::whatTheHostSends() {
     QFETCH(GameEvent, event);
     QFETCH(bool, sent);
     QCOMPARE(sentToJoiners(event), sent);
+}
+
+void TestNetProtocol::seatsOnTheWire_data() {
+    QTest::addColumn<int>("seat");
+    QTest::addColumn<QByteArray>("wireName");
+    QTest::newRow("a person") << int(SeatPerson) << QByteArray("person");
+    QTest::newRow("Kezdő") << int(SeatBeginner) << QByteArray("beginner");
+    QTest::newRow("Haladó") << int(SeatAdvanced) << QByteArray("advanced");
+    QTest::newRow("Mester") << int(SeatMaster) << QByteArray("master");
+    QTest::newRow("a player elsewhere") << int(SeatNetwork) << QByteArray("network");
+}
+
+// Each seat goes by the name joiners of every version read, and comes back
+// the seat it was.
+void TestNetProtocol::seatsOnTheWire() {
+    QFETCH(int, seat);
+    QFETCH(QByteArray, wireName);
+    Snapshot game = smallGame();
+    game.state.players[2].seat = static_cast<SeatValue>(seat);
+    const QByteArray bytes = encodeMessage(SnapshotMessage{game});
+    QVERIFY(bytes.contains("\"seat\":\"" + wireName + "\""));
+    const ReadResult read = readMessage(bytes, Sender::Host);
+    QVERIFY(std::holds_alternative<Message>(read));
+    const auto* back = std::get_if<SnapshotMessage>(&std::get<Message>(read));
+    QVERIFY(back);
+    QCOMPARE(int(back->snapshot.state.players[2].seat), seat);
 }
 
 #include "tst_net_protocol.moc"

@@ -32,11 +32,11 @@ struct Strength {
     const char* name;
     const char* wireName;
 };
-inline constexpr std::array<Strength, 3> Strengths{{
+inline constexpr auto Strengths = std::to_array<Strength>({
     {SeatBeginner, "Kezdő", "beginner"},
     {SeatAdvanced, "Haladó", "advanced"},
     {SeatMaster, "Mester", "master"},
-}};
+});
 // The strength's row in Strengths; -1 for a seat no computer plays.
 constexpr int strengthIndex(int seat) {
     for (std::size_t i = 0; i < Strengths.size(); ++i)

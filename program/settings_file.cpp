@@ -257,8 +257,11 @@ void SettingsFile::setValue(const QString& key, const QString& value) {
 }
 
 void SettingsFile::remove(const QString& key) {
-    const auto [group, name] = groupAndKey(key);
-    std::erase_if(m_lines, [&](const Line& l) { return l.group == group && l.key == name; });
+    // A lambda takes the pair whole: clang before 16 captures no structured binding.
+    const auto groupKey = groupAndKey(key);
+    std::erase_if(m_lines, [&groupKey](const Line& l) {
+        return l.group == groupKey.first && l.key == groupKey.second;
+    });
 }
 
 bool SettingsFile::save() const {

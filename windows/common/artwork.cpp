@@ -68,13 +68,9 @@ QPainterPath tokenHead(const QRectF& h, int player) {
     return path;
 }
 
-// A word's outline split into its letters, each with its holes, and letters
-// whose outlines drawn `reach` wide would touch kept together: drawn one by
-// one they give the same pixels as the word at once, for a fraction of
-// the work (the raster engine scans a path in a small pool and starts again
-// on a larger one each time a path outgrows it; a word's wide outline does
-// that several times over, a letter's does not).
-QList<QPainterPath> letters(const QPainterPath& word, qreal reach) {
+} // namespace
+
+QList<QPainterPath> letterOutlines(const QPainterPath& word, qreal reach) {
     QList<QPainterPath> outlines;
     for (int i = 0; i < word.elementCount(); ++i) {
         const QPainterPath::Element e = word.elementAt(i);
@@ -106,8 +102,6 @@ QList<QPainterPath> letters(const QPainterPath& word, qreal reach) {
     }
     return grouped;
 }
-
-} // namespace
 
 void drawToken(QPainter& p, const QRectF& r, int player) {
     // A pawn: a flared base, a slim body and a head whose shape tells the
@@ -426,7 +420,7 @@ void drawCentre(QPainter& p, const QRectF& r) {
     p.translate(-wb.center());
     const qreal shadowPen = 3.0 / scale + 1.2;
     // Half the widest pen and a pixel, the antialiased edge.
-    const QList<QPainterPath> outlines = letters(word, shadowPen / 2 + 1.0 / scale);
+    const QList<QPainterPath> outlines = letterOutlines(word, shadowPen / 2 + 1.0 / scale);
     p.setPen(QPen(QColor(0x0B2E6B), shadowPen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     for (const QPainterPath& letter : outlines)

@@ -20,6 +20,7 @@
 #include "windows/board/frm_handplay.h"
 #include "windows/board/play_name.h"
 #include "windows/board/tabla.h"
+#include "windows/common/artwork.h"
 #include "windows/help/frm_help.h"
 #include "windows/network/join_dialog.h"
 #include "windows/saves/frm_filebetolt.h"
@@ -33,6 +34,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -460,6 +463,8 @@ private slots:
     void textsFit();
     void readableOnADarkDesktop_data();
     void readableOnADarkDesktop();
+    void outlinedWordsByLetters_data();
+    void outlinedWordsByLetters();
 };
 
 void TestLayout::initTestCase() {
@@ -535,6 +540,57 @@ void TestLayout::readableOnADarkDesktop() {
 }
 
 // Screens of the sizes the table names, before the application starts.
+void TestLayout::outlinedWordsByLetters_data() {
+    // Letters with holes, accents standing apart, letters leaning into each
+    // other; outlines from the thinnest the centre draws (a pen of a pixel
+    // or less is drawn another way) to wider than the gaps between letters.
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<qreal>("pen");
+    for (const char* word : {"ZORVANTA", "BÖRTÖN", "AVATAR"})
+        for (const qreal scale : {0.5, 1.0, 1.7, 3.8})
+            for (const qreal pen : {1.5, 4.0, 12.0})
+                QTest::addRow("%s x%.1f pen %.0f", word, scale, pen)
+                    << QString::fromUtf8(word) << scale << pen;
+}
+
+void TestLayout::outlinedWordsByLetters() {
+    // The centre's name is outlined letter by letter: it must give the
+    // pixels of the word outlined at once, filled and with a wide pen.
+    QFETCH(QString, word);
+    QFETCH(qreal, scale);
+    QFETCH(qreal, pen);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(40);
+    font.setLetterSpacing(QFont::PercentageSpacing, 104);
+    QPainterPath path;
+    path.addText(0, 0, font, word);
+    const QRectF bounds = path.boundingRect();
+    const auto draw = [&](const QList<QPainterPath>& parts) {
+        QImage image((bounds.size() * scale + QSizeF(40, 40)).toSize(),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(image.width() / 2.0, image.height() / 2.0);
+        p.rotate(-6);
+        p.scale(scale, scale);
+        p.translate(-bounds.center());
+        p.setPen(QPen(QColor(0x0B2E6B), pen / scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(0xF5B301));
+        for (const QPainterPath& part : parts)
+            p.drawPath(part);
+        return image;
+    };
+    const QList<QPainterPath> letters = art::letterOutlines(path, pen / scale / 2 + 1.0 / scale);
+    // Large and thinly outlined, most of the name's letters stand apart
+    // (V leans into A, A into T).
+    if (word == QLatin1String("ZORVANTA") && scale >= 1.7 && pen <= 4)
+        QVERIFY(letters.size() > word.size() / 2);
+    QCOMPARE(draw(letters), draw({path}));
+}
+
 int main(int argc, char** argv) {
     QTemporaryFile config(QDir::tempPath() + QStringLiteral("/zv-screens-XXXXXX.json"));
     if (!config.open()) return 2;

@@ -70,6 +70,39 @@ QPainterPath tokenHead(const QRectF& h, int player) {
 
 } // namespace
 
+QList<QPainterPath> letterOutlines(const QPainterPath& word, qreal reach) {
+    QList<QPainterPath> outlines;
+    for (int i = 0; i < word.elementCount(); ++i) {
+        const QPainterPath::Element e = word.elementAt(i);
+        if (e.isMoveTo()) {
+            outlines.append(QPainterPath());
+            outlines.last().moveTo(e);
+        } else if (e.isLineTo()) {
+            outlines.last().lineTo(e);
+        } else if (e.isCurveTo() && i + 2 < word.elementCount()) {
+            outlines.last().cubicTo(e, word.elementAt(i + 1), word.elementAt(i + 2));
+            i += 2;
+        }
+    }
+    // A hole lies within its letter's bounds; an outline that touches two
+    // groups joins them.
+    QList<QPainterPath> grouped;
+    QList<QRectF> bounds;
+    for (const QPainterPath& outline : outlines) {
+        QPainterPath group = outline;
+        QRectF b = outline.controlPointRect().adjusted(-reach, -reach, reach, reach);
+        for (qsizetype k = grouped.size() - 1; k >= 0; --k)
+            if (bounds[k].intersects(b)) {
+                group.addPath(grouped.takeAt(k));
+                b |= bounds.takeAt(k);
+            }
+        group.setFillRule(word.fillRule());
+        grouped.append(group);
+        bounds.append(b);
+    }
+    return grouped;
+}
+
 void drawToken(QPainter& p, const QRectF& r, int player) {
     // A pawn: a flared base, a slim body and a head whose shape tells the
     // players apart as much as the colour does.
@@ -385,16 +418,21 @@ void drawCentre(QPainter& p, const QRectF& r) {
     p.rotate(-6);
     p.scale(scale, scale);
     p.translate(-wb.center());
-    p.setPen(QPen(QColor(0x0B2E6B), 3.0 / scale + 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const qreal shadowPen = 3.0 / scale + 1.2;
+    // Half the widest pen and a pixel, the antialiased edge.
+    const QList<QPainterPath> outlines = letterOutlines(word, shadowPen / 2 + 1.0 / scale);
+    p.setPen(QPen(QColor(0x0B2E6B), shadowPen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(word.translated(1.5, 2.0));
+    for (const QPainterPath& letter : outlines)
+        p.drawPath(letter.translated(1.5, 2.0));
     QLinearGradient gold(wb.topLeft(), wb.bottomLeft());
     gold.setColorAt(0, QColor(0xFFE27A));
     gold.setColorAt(0.5, QColor(0xF5B301));
     gold.setColorAt(1, QColor(0xC77700));
     p.setPen(QPen(QColor(0x0B2E6B), 1.4 / scale + 0.8));
     p.setBrush(gold);
-    p.drawPath(word);
+    for (const QPainterPath& letter : outlines)
+        p.drawPath(letter);
     p.restore();
     QFont small = font;
     small.setPixelSize(std::max(6, int(title.height() * 0.22)));

@@ -5,6 +5,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
+#include <QPainterPath>
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
@@ -23,6 +25,13 @@ void drawWaterworks(QPainter& p, const QRectF& r);
 void drawStartArrow(QPainter& p, const QRectF& r);
 void drawJailBars(QPainter& p, const QRectF& r);
 void drawCentre(QPainter& p, const QRectF& r);
+// A word's outline split into its letters, each with its holes, and letters
+// whose outlines drawn `reach` wide would touch kept together: drawn one by
+// one they give the same pixels as the word at once, for a fraction of the
+// work (the raster engine scans a path in a small pool and starts again on a
+// larger one each time a path outgrows it; a word's wide outline does that
+// several times over, a letter's does not).
+QList<QPainterPath> letterOutlines(const QPainterPath& word, qreal reach);
 // The utility card's large picture: the power works, or the water works.
 void drawUtilityScene(QPainter& p, const QRectF& r, bool water);
 // The utility card's bulb, from off (0) to full glow (3).

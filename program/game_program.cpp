@@ -34,13 +34,24 @@ void GameProgram::quitNow() {
     board().endProgram();
 }
 
+namespace {
+
+// One board takes the other's place on the screen, full screen included.
+void followPlace(Tabla& board, const Tabla& other) {
+    const bool full = other.fullScreenOn();
+    board.setGeometry(full ? other.normalGeometry() : other.geometry());
+    board.setFullScreenOn(full);
+}
+
+} // namespace
+
 void GameProgram::join(const JoinRequest& request) {
     if (m_joined) return;
     m_joined = std::make_unique<JoinedGame>(m_platform, request);
     Tabla& joined = m_joined->board();
     QObject::connect(m_joined.get(), &JoinedGame::ended, &board(),
                      [this](const QString& why) { endJoined(why); }, Qt::QueuedConnection);
-    joined.setGeometry(board().geometry());
+    followPlace(joined, board());
     joined.show();
     board().hide();
 }
@@ -49,7 +60,7 @@ void GameProgram::endJoined(const QString& why) {
     // The joined game tells its end once nothing of it is open or waiting:
     // it is torn down here, at the event loop's top.
     if (!m_joined) return;
-    board().setGeometry(m_joined->board().geometry());
+    followPlace(board(), m_joined->board());
     board().show();
     m_joined.reset();
     if (!why.isEmpty())

@@ -116,4 +116,35 @@ public:
     bool acceptsDeal(Game&, int, const Deal&) override { return false; }
 };
 
+// Passes every question on to whoever `answerer` names for it: a wrapper
+// that changes one answer (the first jail choice, a seat that leaves once)
+// overrides that question alone, and a question added to Decisions is
+// passed on here once for every wrapper.
+class ForwardingDecisions : public Decisions {
+public:
+    std::pair<int, int> manualDice(Game& g) override { return answerer(g).manualDice(g); }
+    void cardDrawn(Game& g, const DrawnCard& c) override { answerer(g).cardDrawn(g, c); }
+    void propertyVisit(Game& g, const PropertyVisit& v) override {
+        answerer(g).propertyVisit(g, v);
+    }
+    JailChoiceValue jailChoice(Game& g) override { return answerer(g).jailChoice(g); }
+    void raiseCash(Game& g) override { answerer(g).raiseCash(g); }
+    void trade(Game& g) override { answerer(g).trade(g); }
+    bool giveUp(Game& g) override { return answerer(g).giveUp(g); }
+    void notice(Game& g, const Notice& n) override { answerer(g).notice(g, n); }
+    void bankrupt(Game& g) override { answerer(g).bankrupt(g); }
+    void gameOver(Game& g) override { answerer(g).gameOver(g); }
+    void beforeRoll(Game& g) override { answerer(g).beforeRoll(g); }
+    bool acceptsDeal(Game& g, int player, const Deal& d) override {
+        return offerAnswerer(g, player).acceptsDeal(g, player, d);
+    }
+
+protected:
+    // Who answers the question the game asks now of its current player.
+    virtual Decisions& answerer(Game& game) = 0;
+    // Who answers for `player`, asked about another's offer to him; the
+    // current player's answerer unless a wrapper knows better.
+    virtual Decisions& offerAnswerer(Game& game, int /*player*/) { return answerer(game); }
+};
+
 } // namespace zv

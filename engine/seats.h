@@ -13,7 +13,7 @@
 
 namespace zv {
 
-class Seats : public Decisions {
+class Seats : public ForwardingDecisions {
 public:
     // People answer every seat until the game gives one to the computer.
     explicit Seats(Decisions& people) : m_people(&people) {}
@@ -41,28 +41,17 @@ public:
         return *m_people;
     }
 
-    std::pair<int, int> manualDice(Game& game) override { return current(game).manualDice(game); }
-    void cardDrawn(Game& game, const DrawnCard& card) override {
-        current(game).cardDrawn(game, card);
+protected:
+    // The game's question goes to the current player's seat; an offer to
+    // the seat of the player it is made to.
+    Decisions& answerer(Game& game) override {
+        return seat(game.state(), game.state().currentPlayer);
     }
-    void propertyVisit(Game& game, const PropertyVisit& visit) override {
-        current(game).propertyVisit(game, visit);
-    }
-    JailChoiceValue jailChoice(Game& game) override { return current(game).jailChoice(game); }
-    void raiseCash(Game& game) override { current(game).raiseCash(game); }
-    void trade(Game& game) override { current(game).trade(game); }
-    bool giveUp(Game& game) override { return current(game).giveUp(game); }
-    void notice(Game& game, const Notice& notice) override { current(game).notice(game, notice); }
-    void bankrupt(Game& game) override { current(game).bankrupt(game); }
-    void gameOver(Game& game) override { current(game).gameOver(game); }
-    void beforeRoll(Game& game) override { current(game).beforeRoll(game); }
-    bool acceptsDeal(Game& game, int player, const Deal& deal) override {
-        return seat(game.state(), player).acceptsDeal(game, player, deal);
+    Decisions& offerAnswerer(Game& game, int player) override {
+        return seat(game.state(), player);
     }
 
 private:
-    Decisions& current(Game& game) { return seat(game.state(), game.state().currentPlayer); }
-
     // Before the people are set: every choice the safest there is.
     Bystander m_nobody;
     Decisions* m_people = &m_nobody;

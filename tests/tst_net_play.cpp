@@ -34,25 +34,18 @@ QString digestText(HeadlessGame& g) {
 
 // Answers as its computer player, but leaves the game once, at the n-th
 // visit of a property, and comes back a moment later.
-class LeavesOnce : public Decisions {
+class LeavesOnce : public ForwardingDecisions {
 public:
     LeavesOnce(Decisions& player, std::function<void()> leave) : m_player(player), m_leave(leave) {}
     int visits = 0;
     int leaveAt = 3;
-    std::pair<int, int> manualDice(Game& g) override { return m_player.manualDice(g); }
-    void cardDrawn(Game& g, const DrawnCard& c) override { m_player.cardDrawn(g, c); }
     void propertyVisit(Game& g, const PropertyVisit& v) override {
         if (++visits == leaveAt) return m_leave();
         m_player.propertyVisit(g, v);
     }
-    JailChoiceValue jailChoice(Game& g) override { return m_player.jailChoice(g); }
-    void raiseCash(Game& g) override { m_player.raiseCash(g); }
-    void trade(Game& g) override { m_player.trade(g); }
-    bool giveUp(Game& g) override { return m_player.giveUp(g); }
-    void notice(Game& g, const Notice& n) override { m_player.notice(g, n); }
-    void bankrupt(Game& g) override { m_player.bankrupt(g); }
-    void gameOver(Game& g) override { m_player.gameOver(g); }
-    bool acceptsDeal(Game& g, int p, const Deal& d) override { return m_player.acceptsDeal(g, p, d); }
+
+protected:
+    Decisions& answerer(Game&) override { return m_player; }
 
 private:
     Decisions& m_player;

@@ -151,6 +151,34 @@ std::int64_t housesStillPlanned(const Appraisal& board, int player, int planned)
     return sum;
 }
 
+// What a person gives up in a deal beyond his standing: a group whose
+// streets all leave him for computer players' hands, though in no one hand
+// yet, is made whole among them by their trades soon enough, and then earns
+// against him as a group the deal completed would.
+double groupsLeftToComputers(const Appraisal& board, int person, const Deal& deal,
+                             double moves, int planned) {
+    const GameState& s = board.state();
+    Appraisal after = board;
+    after.planHouses(planned);
+    for (const Sale& sale : deal.sales) after.setOwner(sale.field, sale.buyer);
+    double cost = 0;
+    for (const StreetGroup& group : streetGroups()) {
+        if (board.heldInGroup(group, person) == 0 || after.heldInGroup(group, person) != 0 ||
+            after.groupOwner(group) != 0)
+            continue;
+        int holder = 0;
+        bool computers = true;
+        for (int f : group.fields) {
+            if (!f) continue;
+            const int o = after.owner(f);
+            if (o == 0 || !after.inGame(o) || !isComputer(s, o)) computers = false;
+            holder = o;
+        }
+        if (computers) cost += groupEarnings(after, group, holder, planned) * moves;
+    }
+    return cost;
+}
+
 } // namespace
 
 std::pair<int, int> ThinkingPlayer::manualDice(Game& game) {
@@ -583,14 +611,20 @@ void ThinkingPlayer::proposeDeals(Game& game) {
             // own judgement of his side, by the margin this player wants
             // of a deal itself, never what he refused lately unless it is
             // now clearly better for him.
-            const double theirs = dealGain(board, other, offer, m_style);
+            const auto personSide = [&](const Deal& d) {
+                return dealGain(board, other, d, m_style) -
+                       groupsLeftToComputers(board, other, d,
+                                             movesLeft(s, m_style.groupThreatMoves),
+                                             plannedHouses(s, m_style));
+            };
+            const double theirs = personSide(offer);
             const double least = (m_style.dealMargin - theirs) / slope;
             const double most = (mine - m_style.dealMargin) / slope;
             if (least > most) return;
             double balance = std::ceil(least / 100.0) * 100.0;
             if (balance < 0 && !swap) balance = 0;
             if (balance < least || balance > most || !settle(offer, other, balance)) return;
-            const double his = dealGain(board, other, offer, m_style);
+            const double his = personSide(offer);
             const auto refused = memory.personRefused.find({other, fieldsMoved(offer)});
             if (his < m_style.dealMargin ||
                 (refused != memory.personRefused.end() &&

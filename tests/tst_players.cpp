@@ -531,10 +531,11 @@ void TestPlayers::askingAgainCostsMore() {
 
 void TestPlayers::offersToAPerson() {
     // Player 3, a person who refuses everything, holds two light blue
-    // streets, which a "Mester" (player 1) would rather buy first than see
-    // sold to player 2, a "Mester" who holds the third, and the cash to
-    // pay what the person would ask for them (and here refuses to sell
-    // it); player 4 is a "Haladó".
+    // streets, player 2, a "Mester", the third; player 4 is a "Haladó".
+    // A "Mester" (player 1) would rather buy the two first than see them
+    // sold to player 2, but bought, the whole group lies in computers'
+    // hands, whose trades make it whole against the person: that is his
+    // loss, and no price of the person's streets leaves him ahead of it.
     struct Refuser : Bystander {
         QList<Deal> asked;
         bool acceptsDeal(Game&, int, const Deal& deal) override {
@@ -553,25 +554,36 @@ void TestPlayers::offersToAPerson() {
     s.players[2].cash = 60000;
     s.players[3].cash = s.players[4].cash = 15000;
     s.round = 3;
-    // Asked once in a round, however often player 1 rolls in it.
+    m_player->beforeRoll(m_game->game());
+    QCOMPARE(person.asked.size(), 0);
+    // Late in a game of 200 rounds he holds the brown street player 1
+    // lacks: asked once in a round, however often player 1 rolls in it.
+    TelekRecord r = at(3);
+    r.Owner = 3;
+    QVERIFY(m_game->table().write(3, r));
+    r = at(1);
+    r.Owner = 1;
+    QVERIFY(m_game->table().write(1, r));
+    s.roundLimit = 200;
+    s.round = 175;
     for (int roll = 0; roll < 3; ++roll)
         m_player->beforeRoll(m_game->game());
     QCOMPARE(person.asked.size(), 1);
     // The offer leaves the person ahead as player 1 judges his side: a
     // "Mester" in his place would take it.
     const Deal offered = person.asked.front();
-    QCOMPARE(offered.sales.size(), std::size_t(2));
-    QCOMPARE(offered.sales.front().field, 6);
+    QCOMPARE(offered.sales.size(), std::size_t(1));
+    QCOMPARE(offered.sales.front().field, 3);
     ThinkingPlayer judge(masterStyle());
     QVERIFY(judge.acceptsDeal(m_game->game(), 3, offered));
     // Refused, it is not offered again in the rounds after while his
     // answer would be the same.
-    for (int round = 4; round < 8; ++round) {
+    for (int round = 176; round < 180; ++round) {
         s.round = round;
         m_player->beforeRoll(m_game->game());
     }
     QCOMPARE(person.asked.size(), 1);
-    QCOMPARE(at(6).Owner, 3);
+    QCOMPARE(at(3).Owner, 3);
 }
 
 QTEST_MAIN(TestPlayers)

@@ -611,11 +611,17 @@ void ThinkingPlayer::proposeDeals(Game& game) {
             // own judgement of his side, by the margin this player wants
             // of a deal itself, never what he refused lately unless it is
             // now clearly better for him.
+            // The moves of what a group earns against him beyond the
+            // horizon his standing is looked at over: no further than the
+            // game goes.
+            const double beyond = std::clamp(double(roundsLeft(s)) - movesLeft(s, m_style.horizon),
+                                             0.0, m_style.groupThreatMoves);
+            Style his = m_style;
+            his.groupThreatMoves = beyond;
+            his.ownGroupMoves = std::min(his.ownGroupMoves, beyond);
             const auto personSide = [&](const Deal& d) {
-                return dealGain(board, other, d, m_style) -
-                       groupsLeftToComputers(board, other, d,
-                                             movesLeft(s, m_style.groupThreatMoves),
-                                             plannedHouses(s, m_style));
+                return dealGain(board, other, d, his) -
+                       groupsLeftToComputers(board, other, d, beyond, plannedHouses(s, his));
             };
             const double theirs = personSide(offer);
             const double least = (m_style.dealMargin - theirs) / slope;
@@ -624,13 +630,13 @@ void ThinkingPlayer::proposeDeals(Game& game) {
             double balance = std::ceil(least / 100.0) * 100.0;
             if (balance < 0 && !swap) balance = 0;
             if (balance < least || balance > most || !settle(offer, other, balance)) return;
-            const double his = personSide(offer);
+            const double gained = personSide(offer);
             const auto refused = memory.personRefused.find({other, fieldsMoved(offer)});
-            if (his < m_style.dealMargin ||
+            if (gained < m_style.dealMargin ||
                 (refused != memory.personRefused.end() &&
-                 his < refused->second + std::max(1000.0, std::abs(refused->second) / 2)))
+                 gained < refused->second + std::max(1000.0, std::abs(refused->second) / 2)))
                 return;
-            keep(offer, dealGain(board, me, offer, m_style) + extra, his);
+            keep(offer, dealGain(board, me, offer, m_style) + extra, gained);
             return;
         }
         const Style them = styleOf(other);

@@ -623,6 +623,22 @@ void ThinkingPlayer::proposeDeals(Game& game) {
                 return dealGain(board, other, d, his) -
                        groupsLeftToComputers(board, other, d, beyond, plannedHouses(s, his));
             };
+            // Nor is he offered to make a computer's group whole: what it
+            // earns against him is more than its price pays back.
+            for (const StreetGroup& group : streetGroups()) {
+                const int o = board.groupOwner(group);
+                int after = 0;
+                bool whole = true;
+                for (int f : group.fields) {
+                    if (!f) continue;
+                    int owner = board.owner(f);
+                    for (const Sale& sale : offer.sales)
+                        if (sale.field == f) owner = sale.buyer;
+                    if (owner == 0 || (after && owner != after)) whole = false;
+                    after = owner;
+                }
+                if (whole && after != o && isComputer(s, after)) return;
+            }
             const double theirs = personSide(offer);
             const double least = (m_style.dealMargin - theirs) / slope;
             const double most = (mine - m_style.dealMargin) / slope;

@@ -534,8 +534,8 @@ void TestPlayers::offersToAPerson() {
     // streets, player 2, a "Mester", the third; player 4 is a "Haladó".
     // A "Mester" (player 1) would rather buy the two first than see them
     // sold to player 2, but bought, the whole group lies in computers'
-    // hands, whose trades make it whole against the person: that is his
-    // loss, and no price of the person's streets leaves him ahead of it.
+    // hands, whose trades make it whole against the person: early in the
+    // game that is more than any price it would pay leaves him ahead of.
     struct Refuser : Bystander {
         QList<Deal> asked;
         bool acceptsDeal(Game&, int, const Deal& deal) override {
@@ -556,34 +556,29 @@ void TestPlayers::offersToAPerson() {
     s.round = 3;
     m_player->beforeRoll(m_game->game());
     QCOMPARE(person.asked.size(), 0);
-    // Late in a game of 200 rounds he holds the brown street player 1
-    // lacks: asked once in a round, however often player 1 rolls in it.
-    TelekRecord r = at(3);
-    r.Owner = 3;
-    QVERIFY(m_game->table().write(3, r));
-    r = at(1);
-    r.Owner = 1;
-    QVERIFY(m_game->table().write(1, r));
+    // Late in a game of 200 rounds, when a group has few rounds left to
+    // earn in, the two are worth buying from him: asked once in a round,
+    // however often player 1 rolls in it.
     s.roundLimit = 200;
-    s.round = 175;
+    s.round = 180;
     for (int roll = 0; roll < 3; ++roll)
         m_player->beforeRoll(m_game->game());
     QCOMPARE(person.asked.size(), 1);
     // The offer leaves the person ahead as player 1 judges his side: a
     // "Mester" in his place would take it.
     const Deal offered = person.asked.front();
-    QCOMPARE(offered.sales.size(), std::size_t(1));
-    QCOMPARE(offered.sales.front().field, 3);
+    QCOMPARE(offered.sales.size(), std::size_t(2));
+    QCOMPARE(offered.sales.front().field, 6);
     ThinkingPlayer judge(masterStyle());
     QVERIFY(judge.acceptsDeal(m_game->game(), 3, offered));
     // Refused, it is not offered again in the rounds after while his
     // answer would be the same.
-    for (int round = 176; round < 180; ++round) {
+    for (int round = 181; round < 183; ++round) {
         s.round = round;
         m_player->beforeRoll(m_game->game());
     }
     QCOMPARE(person.asked.size(), 1);
-    QCOMPARE(at(3).Owner, 3);
+    QCOMPARE(at(6).Owner, 3);
 }
 
 QTEST_MAIN(TestPlayers)

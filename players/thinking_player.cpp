@@ -155,12 +155,13 @@ std::int64_t housesStillPlanned(const Appraisal& board, int player, int planned)
 // streets all leave him for computer players' hands, though in no one hand
 // yet, is made whole among them by their trades soon enough, and then earns
 // against him as a group the deal completed would.
-double groupsLeftToComputers(const Appraisal& board, int person, const Deal& deal,
-                             double moves, int planned) {
+double groupsLeftToComputers(const Appraisal& board, int person, const Deal& deal, double moves,
+                             int planned) {
     const GameState& s = board.state();
     Appraisal after = board;
     after.planHouses(planned);
-    for (const Sale& sale : deal.sales) after.setOwner(sale.field, sale.buyer);
+    for (const Sale& sale : deal.sales)
+        after.setOwner(sale.field, sale.buyer);
     double cost = 0;
     for (const StreetGroup& group : streetGroups()) {
         if (board.heldInGroup(group, person) == 0 || after.heldInGroup(group, person) != 0 ||

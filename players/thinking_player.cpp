@@ -152,6 +152,35 @@ std::int64_t housesStillPlanned(const Appraisal& board, int player, int planned)
     return sum;
 }
 
+// What a person gives up in a deal beyond his standing: a group whose
+// streets all leave him for computer players' hands, though in no one hand
+// yet, is made whole among them by their trades soon enough, and then earns
+// against him as a group the deal completed would.
+double groupsLeftToComputers(const Appraisal& board, int person, const Deal& deal, double moves,
+                             int planned) {
+    const GameState& s = board.state();
+    Appraisal after = board;
+    after.planHouses(planned);
+    for (const Sale& sale : deal.sales)
+        after.setOwner(sale.field, sale.buyer);
+    double cost = 0;
+    for (const StreetGroup& group : streetGroups()) {
+        if (board.heldInGroup(group, person) == 0 || after.heldInGroup(group, person) != 0 ||
+            after.groupOwner(group) != 0)
+            continue;
+        int holder = 0;
+        bool computers = true;
+        for (int f : group.fields) {
+            if (!f) continue;
+            const int o = after.owner(f);
+            if (o == 0 || !after.inGame(o) || !isComputer(s, o)) computers = false;
+            holder = o;
+        }
+        if (computers) cost += groupEarnings(after, group, holder, planned) * moves;
+    }
+    return cost;
+}
+
 } // namespace
 
 std::pair<int, int> ThinkingPlayer::manualDice(Game& game) {
@@ -583,20 +612,48 @@ void ThinkingPlayer::proposeDeals(Game& game) {
             // own judgement of his side, by the margin this player wants
             // of a deal itself, never what he refused lately unless it is
             // now clearly better for him.
-            const double theirs = dealGain(board, other, offer, m_style);
+            // The moves of what a group earns against him beyond the
+            // horizon his standing is looked at over: no further than the
+            // game goes.
+            const double beyond = std::clamp(double(roundsLeft(s)) - movesLeft(s, m_style.horizon),
+                                             0.0, m_style.groupThreatMoves);
+            Style his = m_style;
+            his.groupThreatMoves = beyond;
+            his.ownGroupMoves = std::min(his.ownGroupMoves, beyond);
+            const auto personSide = [&](const Deal& d) {
+                return dealGain(board, other, d, his) -
+                       groupsLeftToComputers(board, other, d, beyond, plannedHouses(s, his));
+            };
+            // Nor is he offered to make a computer's group whole: what it
+            // earns against him is more than its price pays back.
+            for (const StreetGroup& group : streetGroups()) {
+                const int o = board.groupOwner(group);
+                int after = 0;
+                bool whole = true;
+                for (int f : group.fields) {
+                    if (!f) continue;
+                    int owner = board.owner(f);
+                    for (const Sale& sale : offer.sales)
+                        if (sale.field == f) owner = sale.buyer;
+                    if (owner == 0 || (after && owner != after)) whole = false;
+                    after = owner;
+                }
+                if (whole && after != o && isComputer(s, after)) return;
+            }
+            const double theirs = personSide(offer);
             const double least = (m_style.dealMargin - theirs) / slope;
             const double most = (mine - m_style.dealMargin) / slope;
             if (least > most) return;
             double balance = std::ceil(least / 100.0) * 100.0;
             if (balance < 0 && !swap) balance = 0;
             if (balance < least || balance > most || !settle(offer, other, balance)) return;
-            const double his = dealGain(board, other, offer, m_style);
+            const double gained = personSide(offer);
             const auto refused = memory.personRefused.find({other, fieldsMoved(offer)});
-            if (his < m_style.dealMargin ||
+            if (gained < m_style.dealMargin ||
                 (refused != memory.personRefused.end() &&
-                 his < refused->second + std::max(1000.0, std::abs(refused->second) / 2)))
+                 gained < refused->second + std::max(1000.0, std::abs(refused->second) / 2)))
                 return;
-            keep(offer, dealGain(board, me, offer, m_style) + extra, his);
+            keep(offer, dealGain(board, me, offer, m_style) + extra, gained);
             return;
         }
         const Style them = styleOf(other);

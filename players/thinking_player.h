@@ -7,8 +7,10 @@
 // mortgage again, and trade: they offer every other player a deal that
 // leaves both ahead as they see it (a "Kezdő" its asking price, a person
 // what leaves him ahead by their own judgement of his side, at most once a
-// round), never offer again what was refused until the board changes (to a
-// person, until it is clearly better for him), and hand nobody a whole
+// round, never what makes a computer's group whole or leaves a group of
+// his all in computers' hands but late in a game), never offer again what
+// was refused until the board changes (to a person, until it is clearly
+// better for him), and hand nobody a whole
 // group unless paid what that group will earn him from everyone. Whoever
 // asks them for the same again and again is asked more. In a game of set
 // length they plan for the rounds left. "Mester" also counts what a group

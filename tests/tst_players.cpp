@@ -531,10 +531,11 @@ void TestPlayers::askingAgainCostsMore() {
 
 void TestPlayers::offersToAPerson() {
     // Player 3, a person who refuses everything, holds two light blue
-    // streets, which a "Mester" (player 1) would rather buy first than see
-    // sold to player 2, a "Mester" who holds the third, and the cash to
-    // pay what the person would ask for them (and here refuses to sell
-    // it); player 4 is a "Haladó".
+    // streets, player 2, a "Mester", the third; player 4 is a "Haladó".
+    // A "Mester" (player 1) would rather buy the two first than see them
+    // sold to player 2, but bought, the whole group lies in computers'
+    // hands, whose trades make it whole against the person: early in the
+    // game that is more than any price it would pay leaves him ahead of.
     struct Refuser : Bystander {
         QList<Deal> asked;
         bool acceptsDeal(Game&, int, const Deal& deal) override {
@@ -553,7 +554,13 @@ void TestPlayers::offersToAPerson() {
     s.players[2].cash = 60000;
     s.players[3].cash = s.players[4].cash = 15000;
     s.round = 3;
-    // Asked once in a round, however often player 1 rolls in it.
+    m_player->beforeRoll(m_game->game());
+    QCOMPARE(person.asked.size(), 0);
+    // Late in a game of 200 rounds, when a group has few rounds left to
+    // earn in, the two are worth buying from him: asked once in a round,
+    // however often player 1 rolls in it.
+    s.roundLimit = 200;
+    s.round = 180;
     for (int roll = 0; roll < 3; ++roll)
         m_player->beforeRoll(m_game->game());
     QCOMPARE(person.asked.size(), 1);
@@ -566,7 +573,7 @@ void TestPlayers::offersToAPerson() {
     QVERIFY(judge.acceptsDeal(m_game->game(), 3, offered));
     // Refused, it is not offered again in the rounds after while his
     // answer would be the same.
-    for (int round = 4; round < 8; ++round) {
+    for (int round = 181; round < 183; ++round) {
         s.round = round;
         m_player->beforeRoll(m_game->game());
     }

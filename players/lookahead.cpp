@@ -25,29 +25,19 @@ constexpr double BankruptScore = -20000;
 
 // The player's first jail question answered as the choice has it, every
 // other question as the player it wraps would answer.
-class FirstJailAnswer : public Decisions {
+class FirstJailAnswer : public ForwardingDecisions {
 public:
     FirstJailAnswer(Decisions& player, JailChoiceValue answer)
         : m_player(player), m_answer(answer) {}
 
-    std::pair<int, int> manualDice(Game& g) override { return m_player.manualDice(g); }
-    void cardDrawn(Game& g, const DrawnCard& c) override { m_player.cardDrawn(g, c); }
-    void propertyVisit(Game& g, const PropertyVisit& v) override { m_player.propertyVisit(g, v); }
     JailChoiceValue jailChoice(Game& g) override {
         if (m_asked) return m_player.jailChoice(g);
         m_asked = true;
         return m_answer;
     }
-    void raiseCash(Game& g) override { m_player.raiseCash(g); }
-    void trade(Game& g) override { m_player.trade(g); }
-    bool giveUp(Game& g) override { return m_player.giveUp(g); }
-    void notice(Game& g, const Notice& n) override { m_player.notice(g, n); }
-    void bankrupt(Game& g) override { m_player.bankrupt(g); }
-    void gameOver(Game& g) override { m_player.gameOver(g); }
-    void beforeRoll(Game& g) override { m_player.beforeRoll(g); }
-    bool acceptsDeal(Game& g, int p, const Deal& d) override {
-        return m_player.acceptsDeal(g, p, d);
-    }
+
+protected:
+    Decisions& answerer(Game&) override { return m_player; }
 
 private:
     Decisions& m_player;

@@ -204,23 +204,14 @@ struct PersonTally {
 
 // A person's seat: a "Haladó" mind makes his moves, but for what his way of
 // playing (Person) does to the computers.
-class PersonPlay : public Decisions {
+class PersonPlay : public ForwardingDecisions {
 public:
     PersonPlay(int way, PersonTally& tally) : m_mind(advancedStyle()), m_way(way), m_tally(tally) {}
 
-    std::pair<int, int> manualDice(Game& g) override { return m_mind.manualDice(g); }
-    void cardDrawn(Game& g, const DrawnCard& c) override { m_mind.cardDrawn(g, c); }
     void propertyVisit(Game& g, const PropertyVisit& v) override {
         m_mind.propertyVisit(g, v);
         if (m_way == Probe && lastRound(g)) mortgageAll(g);
     }
-    JailChoiceValue jailChoice(Game& g) override { return m_mind.jailChoice(g); }
-    void raiseCash(Game& g) override { m_mind.raiseCash(g); }
-    void trade(Game& g) override { m_mind.trade(g); }
-    bool giveUp(Game& g) override { return m_mind.giveUp(g); }
-    void notice(Game& g, const Notice& n) override { m_mind.notice(g, n); }
-    void bankrupt(Game& g) override { m_mind.bankrupt(g); }
-    void gameOver(Game& g) override { m_mind.gameOver(g); }
     void beforeRoll(Game& g) override {
         m_mind.beforeRoll(g);
         if (m_way != Probe) return;
@@ -248,6 +239,9 @@ public:
         m_tally.accepted += yes;
         return yes;
     }
+
+protected:
+    Decisions& answerer(Game&) override { return m_mind; }
 
 private:
     static bool lastRound(const Game& g) {

@@ -482,7 +482,7 @@ void TestNetPlay::aProgramThatStoodStillKeepsItsPeers() {
     QSignalSpy joinerLost(&t.views[0]->joiner, &Joiner::connectionLost);
     QVERIFY(t.joinAll());
     QTest::qWait(200);
-    QThread::msleep(1200); // the whole process stands still
+    QThread::msleep(1600); // the whole process stands still
     QTest::qWait(600);
     QCOMPARE(hostLost.count(), 0);
     QCOMPARE(joinerLost.count(), 0);

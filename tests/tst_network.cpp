@@ -588,7 +588,7 @@ void TestNetwork::joinedGameEndsUnderAnyWindow() {
                               QStringLiteral("Béla"), watching};
     auto joined = std::make_unique<JoinedGame>(f.platform, request);
     Tabla* theirs = &joined->board();
-    joined->joiner().setSilenceLimit(how == Ending::HostSilent ? 300 : 60000);
+    joined->joiner().setSilenceLimit(how == Ending::HostSilent ? 800 : 60000);
     QSignalSpy welcomed(&joined->joiner(), &net::Joiner::welcomed);
     QSignalSpy ended(joined.get(), &JoinedGame::ended);
     QTRY_COMPARE(welcomed.size(), 1);

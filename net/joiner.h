@@ -40,6 +40,8 @@ public:
     // pings every few seconds; tests shorten this).
     void setSilenceLimit(int ms) { m_silenceMs = ms; }
     bool connected() const { return m_welcomed; }
+    // The host as it was joined at: "host:port", an IPv6 address bracketed.
+    QString where() const { return m_where; }
     // Whether a request waits for its verdict (inside an event loop of
     // its own).
     bool waitingForVerdict() const { return !m_pending.empty(); }

@@ -1,5 +1,7 @@
 #include "program/command_line.h"
 
+#include "net/host.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <algorithm>
@@ -25,7 +27,8 @@ QList<OptionHelp> commandLineOptions() {
         {{QStringLiteral("join")},
          QStringLiteral("CÍM:PORT"),
          QStringLiteral("indításkor a csatlakozás ablakát nyitja meg, a címmel és a porttal "
-                        "kitöltve (IPv6 címet szögletes zárójelben: [::1]:47300)")},
+                        "kitöltve (IPv6 címet szögletes zárójelben: [::1]:%1)")
+             .arg(net::Host::DefaultPort)},
     };
 }
 
@@ -158,10 +161,10 @@ CommandLine readCommandLine(const QStringList& arguments) {
     if (parser.isSet(QStringLiteral("join"))) {
         line.options.join = readJoinAddress(parser.value(QStringLiteral("join")));
         if (!line.options.join)
-            return failed(
-                QStringLiteral("a --join után CÍM:PORT kell (például 192.168.1.20:47300), "
-                               "nem ez: ") +
-                parser.value(QStringLiteral("join")));
+            return failed(QStringLiteral("a --join után CÍM:PORT kell (például "
+                                         "192.168.1.20:%1), nem ez: %2")
+                              .arg(QString::number(net::Host::DefaultPort),
+                                   parser.value(QStringLiteral("join"))));
     }
     return line;
 }

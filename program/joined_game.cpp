@@ -39,10 +39,10 @@ JoinedGame::JoinedGame(Platform& platform, const JoinRequest& request)
         finish(QStringLiteral("A játék gazdája kilépett, a hálózati játéknak vége."), false);
     });
     connect(m_joiner.get(), &net::Joiner::connectionLost, this, [this] {
-        finish(QStringLiteral("Megszakadt a kapcsolat a játék gazdájával (%1:%2).\n"
-                              "Lehet, hogy a játék ott folytatódik.")
-                   .arg(m_request.address)
-                   .arg(m_request.port),
+        finish(QStringLiteral("Megszakadt a kapcsolat a játék gazdájával (%1).\n"
+                              "Lehet, hogy a játék ott folytatódik.\n\n"
+                              "Újra csatlakozol ugyanazzal a kóddal és névvel?")
+                   .arg(m_joiner->where()),
                true);
     });
     // Another player's connection broken or back: told for a few seconds.
@@ -58,8 +58,12 @@ JoinedGame::JoinedGame(Platform& platform, const JoinRequest& request)
     connect(m_joiner.get(), &net::Joiner::seatBack, this,
             [tell](int seat) { tell(seat, QStringLiteral("%1 újra csatlakozott.")); });
     connect(m_board.get(), &Tabla::leavingJoinedGame, this, &JoinedGame::leave);
-    m_joiner->join(request.address, request.port, request.code, request.name,
-                   request.watcher ? net::Role::Watcher : net::Role::Player);
+    joinHost();
+}
+
+void JoinedGame::joinHost() {
+    m_joiner->join(m_request.address, m_request.port, m_request.code, m_request.name,
+                   m_request.watcher ? net::Role::Watcher : net::Role::Player);
 }
 
 void JoinedGame::leave() {
@@ -90,15 +94,12 @@ void JoinedGame::finished() {
     }
     m_untilQuiet.stop();
     if (m_mayJoinAgain) {
-        const Answer again = m_platform.messageBox(
-            m_board.get(), QStringLiteral("Hálózati játék"),
-            m_why + QStringLiteral("\n\nÚjra csatlakozol ugyanazzal a kóddal és névvel?"),
-            Buttons::YesNo, Icon::Exclamation);
+        const Answer again = m_platform.messageBox(m_board.get(), QStringLiteral("Hálózati játék"),
+                                                   m_why, Buttons::YesNo, Icon::Exclamation);
         if (again == Answer::Yes) {
             m_ending = false;
             m_windows.resume();
-            m_joiner->join(m_request.address, m_request.port, m_request.code, m_request.name,
-                           m_request.watcher ? net::Role::Watcher : net::Role::Player);
+            joinHost();
             return;
         }
         // Told already; he chose to leave.

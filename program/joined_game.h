@@ -54,6 +54,8 @@ private:
     // Whether no window of the game is open and nothing of it waits.
     bool quiet() const;
     void finished();
+    // Joins (again) with the request the game was joined with.
+    void joinHost();
 
     Platform& m_platform;
     // Every window of the game opens through here.

@@ -141,17 +141,18 @@ CommandLine readCommandLine(const QStringList& arguments) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             const QString name = unknown.first();
-            line = failed(QStringLiteral("ismeretlen kapcsoló: ") +
-                          (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
+            line = failed(QStringLiteral("ismeretlen kapcsoló: %1%2")
+                              .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"),
+                                   name));
             line.displayOptions = std::all_of(unknown.begin(), unknown.end(), isDisplayOption);
             return line;
         }
         // The only other fault the parser finds: a value missing at the end.
-        return failed(QStringLiteral("a kapcsoló után hiányzik az érték: ") + arguments.last());
+        return failed(QStringLiteral("a kapcsoló után hiányzik az érték: %1").arg(arguments.last()));
     }
     if (!parser.positionalArguments().isEmpty())
-        return failed(QStringLiteral("fölösleges argumentum: ") +
-                      parser.positionalArguments().first());
+        return failed(
+            QStringLiteral("fölösleges argumentum: %1").arg(parser.positionalArguments().first()));
     if (parser.isSet(QStringLiteral("game-folder"))) {
         line.options.gameFolder = parser.value(QStringLiteral("game-folder"));
         if (line.options.gameFolder.isEmpty())

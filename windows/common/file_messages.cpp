@@ -68,14 +68,15 @@ QString diskFullText(const QString& file) {
 
 void tellNewGameRefused(Platform& platform, QWidget* parent, bool unreadable) {
     const QString why =
-        unreadable ? article(NewGameTable, true) + QLatin1Char(' ') + NewGameTable +
-                         QStringLiteral(" telektábla nem olvasható, így a játékban egyetlen "
-                                        "lépés sem működne.")
+        unreadable ? QStringLiteral("%1 %2 telektábla nem olvasható, így a játékban egyetlen "
+                                    "lépés sem működne.")
+                         .arg(article(NewGameTable, true), NewGameTable)
                    : linkedText(NewGameTable);
     platform.messageBox(parent, QStringLiteral(" Új játék "),
-                        why + QStringLiteral("\n\nAz új játék ezért nem indul el. Tedd a helyére "
-                                             "magát a fájlt, vagy töröld, és indítsd újra a "
-                                             "játékot: akkor a saját táblájával kezd."),
+                        QStringLiteral("%1\n\nAz új játék ezért nem indul el. Tedd a helyére "
+                                       "magát a fájlt, vagy töröld, és indítsd újra a "
+                                       "játékot: akkor a saját táblájával kezd.")
+                            .arg(why),
                         Buttons::Ok, Icon::Exclamation);
 }
 

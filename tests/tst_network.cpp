@@ -67,6 +67,7 @@ private slots:
     void hostQuitsUnderAnyQuestion_data();
     void hostQuitsUnderAnyQuestion();
     void noOtherGameUnderAQuestion();
+    void handedOverUnderAQuestion();
 
 private:
     // Opens "Játék indítása hálózaton…" and the names dialog for `names`
@@ -728,6 +729,41 @@ void TestNetwork::noOtherGameUnderAQuestion() {
     QCOMPARE(f.state.phase, Phase::Playing);
     QCOMPARE(f.state.players[2].name, QString("Béla"));
     QVERIFY(f.platform.modalsRun.count("frm_FileBetolt") + f.platform.modalsRun.count("frm_adatbazis") == 0);
+}
+
+// A seat handed to the computer ("Gép veszi át") while its player's
+// question waits: the seat that shows his choices on this board is under
+// that very call, and lives on until the call is over.
+void TestNetwork::handedOverUnderAQuestion() {
+    BoardFixture f;
+    f.checkLeftovers = false;
+    HostLobby& lobby = host(f, {"Anna", ""});
+    net::Host& hosted = f.board->hosting()->host();
+    JoinedGame joined(f.platform, JoinRequest{QStringLiteral("127.0.0.1"), hosted.port(),
+                                              hosted.code(), QStringLiteral("Béla"), false});
+    QSignalSpy welcomed(&joined.joiner(), &net::Joiner::welcomed);
+    QTRY_COMPARE(welcomed.size(), 1);
+    lobby.cmd_Inditas->click();
+    QTRY_COMPARE(joined.game().state().phase, Phase::Playing);
+    f.roll(1, 2);
+    QTRY_COMPARE(joined.game().state().currentPlayer, 2);
+    QTRY_VERIFY(joined.board().Command1->isEnabled());
+    bool handed = false;
+    f.platform.scripts["frm_Telek"] = [&](QDialog& card) {
+        if (card.parentWidget() != &joined.board() || handed) return;
+        handed = true;
+        f.board->hosting()->handOver(2);
+    };
+    f.queueRoll(2, 4); // Béla to field 6, a street: its card opens on his board
+    joined.board().Command1_Click();
+    for (int i = 0; i < 200 && f.state.currentPlayer == 2; ++i) {
+        f.runDice();
+        f.runSteps();
+        QTest::qWait(5);
+    }
+    QVERIFY(handed);
+    QCOMPARE(f.state.players[2].seat, SeatAdvanced);
+    QCOMPARE(f.state.currentPlayer, 1);
 }
 
 QTEST_MAIN(TestNetwork)

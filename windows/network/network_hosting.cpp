@@ -140,7 +140,10 @@ void NetworkHosting::route(int player, bool toHost) {
     auto& shown = m_shownSeats[static_cast<std::size_t>(player)];
     if (toHost) shown = std::make_unique<ComputerSeat>(m_board, m_host->seat(player));
     if (m_board.routeSeat) m_board.routeSeat(player, toHost ? shown.get() : nullptr);
-    if (!toHost) shown.reset();
+    // A seat handed over while its player's question waits is under that
+    // very call (its card shown, the answer awaited): it is kept, answering
+    // nothing, until the hosting ends.
+    if (!toHost && shown) m_retiredSeats.push_back(std::move(shown));
 }
 
 void NetworkHosting::start(bool early) {

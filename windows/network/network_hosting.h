@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <memory>
+#include <vector>
 
 class QMessageBox;
 class QWidget;
@@ -89,6 +90,9 @@ private:
     // The network seats as the game asks them: through the host, what they
     // decided shown on this board.
     PerPlayer<std::unique_ptr<ComputerSeat>> m_shownSeats{};
+    // Seats routed away from the host, kept while a call may still be
+    // under way in them.
+    std::vector<std::unique_ptr<ComputerSeat>> m_retiredSeats;
 };
 
 } // namespace zv

@@ -1,6 +1,7 @@
 #include "program/app_setup.h"
 
 #include "windows/common/artwork.h"
+#include "windows/common/languages.h"
 #include "windows/common/scaled_style.h"
 
 #include <QApplication>
@@ -12,10 +13,12 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <memory>
+#include <vector>
 
 namespace zv {
 
-bool setUpApplication(QApplication& app, const QStringList& translationFolders) {
+bool setUpApplication(QApplication&, const QStringList& translationFolders) {
     // One look on every desktop, so the board is laid out as drawn.
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
         QApplication::setStyle(new ScaledStyle(fusion));
@@ -24,19 +27,47 @@ bool setUpApplication(QApplication& app, const QStringList& translationFolders) 
         // dark desktop's light text would vanish on.
         QApplication::setPalette(fusion->standardPalette());
     }
-    QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
-    // The package carries the one file of Qt's translations the game needs,
-    // sparing a player all of Qt's languages for it.
-    auto* translator = new QTranslator(&app);
-    for (const QString& folder :
-         translationFolders + QStringList{QLibraryInfo::path(QLibraryInfo::TranslationsPath)})
-        if (translator->load(QLocale(QLocale::Hungarian), QStringLiteral("qtbase"),
-                             QStringLiteral("_"), folder)) {
-            QApplication::installTranslator(translator);
+    return useLanguage(QString::fromLatin1(languages().front().code), translationFolders);
+}
+
+namespace {
+
+// The translators installed for the language now in use.
+std::vector<std::unique_ptr<QTranslator>>& installed() {
+    static std::vector<std::unique_ptr<QTranslator>> translators;
+    return translators;
+}
+
+bool install(const QLocale& locale, const QString& name, const QStringList& folders) {
+    auto translator = std::make_unique<QTranslator>();
+    for (const QString& folder : folders)
+        if (translator->load(locale, name, QStringLiteral("_"), folder)) {
+            QCoreApplication::installTranslator(translator.get());
+            installed().push_back(std::move(translator));
             return true;
         }
-    delete translator;
     return false;
+}
+
+} // namespace
+
+bool useLanguage(const QString& code, const QStringList& translationFolders) {
+    for (const auto& translator : installed())
+        QCoreApplication::removeTranslator(translator.get());
+    installed().clear();
+    const LanguageRow& row = languageOf(code);
+    const bool gamesOwn = &row == &languages().front();
+    const QLocale locale(QString::fromLatin1(row.code));
+    QLocale::setDefault(locale);
+    // The package carries the one file of Qt's translations the game needs,
+    // sparing a player all of Qt's languages for it.
+    const QStringList qtFolders =
+        translationFolders + QStringList{QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+    if (gamesOwn) return install(locale, QStringLiteral("qtbase"), qtFolders);
+    const bool own = install(locale, QStringLiteral("zorvanta"), translationFolders);
+    // Qt speaks English by itself.
+    install(locale, QStringLiteral("qtbase"), qtFolders);
+    return own;
 }
 
 namespace {

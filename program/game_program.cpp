@@ -7,9 +7,11 @@
 #include "program/quit_signals.h"
 #include "program/single_copy.h"
 #include "windows/board/tabla.h"
+#include "windows/common/languages.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QProcessEnvironment>
 #include <QTimer>
 #include <utility>
 
@@ -92,7 +94,12 @@ std::unique_ptr<GameProgram> GameProgram::open(QApplication& app, const LaunchOp
     std::unique_ptr<GameProgram> program(new GameProgram);
     QtPlatform& platform = program->m_platform;
     const ProgramFolders folders = findProgramFolders(bin, layout);
-    setUpApplication(app, {QDir(folders.program).filePath(QStringLiteral("translations"))});
+    // The desktop's language from the first message on; the player's own
+    // choice once his settings are read.
+    const QStringList translations{QDir(folders.program).filePath(QStringLiteral("translations"))};
+    setUpApplication(app, translations);
+    const QString desktop = desktopLanguage(QProcessEnvironment::systemEnvironment());
+    useLanguage(desktop, translations);
     platform.setProgramFolder(folders.program);
     // The sound and print modules: beside the program in a build, in the
     // library folder when installed.
@@ -113,10 +120,14 @@ std::unique_ptr<GameProgram> GameProgram::open(QApplication& app, const LaunchOp
     // A save cut short when the game last ran is finished or forgotten now.
     tidyGameFolder(platform);
     loadSettings(platform, program->m_settings);
+    const QString chosen = chosenLanguage(program->m_settings);
+    const QString language = chosen.isEmpty() ? desktop : chosen;
+    if (language != desktop) useLanguage(language, translations);
 
     program->m_assembly = std::make_unique<GameAssembly>(platform);
     Tabla& board = program->board();
     applyBoardSettings(program->m_settings, board);
+    board.showLanguage(language, chosen);
     board.settingsFile = QDir::toNativeSeparators(program->m_settings.path());
     if (options.join)
         QTimer::singleShot(0, &board, [&board, join = *options.join] { board.openJoinDialog(join); });

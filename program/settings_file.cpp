@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "program/game_folder.h"
 #include "windows/board/tabla.h"
+#include "windows/common/languages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,6 +28,7 @@ const QString OldPlace = QStringLiteral("tabla/ablak");
 const QString ComputerPace = QStringLiteral("tabla/gepi_lepesek");
 const QString ComputerOffers = QStringLiteral("tabla/gepi_ajanlatok");
 const QString FullScreen = QStringLiteral("tabla/teljes_kepernyo");
+const QString Language = QStringLiteral("jatek/nyelv");
 
 // Far past any screen: a number beyond it is no place the board was at.
 constexpr int Far = 1000000;
@@ -302,6 +304,11 @@ void loadSettings(Platform& platform, SettingsFile& settings) {
         Buttons::Ok, Icon::Exclamation);
 }
 
+QString chosenLanguage(const SettingsFile& settings) {
+    const QString code = settings.value(Language).value_or(QString());
+    return isLanguageCode(code) ? code : QString();
+}
+
 void applyBoardSettings(const SettingsFile& settings, Tabla& board) {
     std::optional<WindowPlace> place = keptPlace(settings);
     if (!place)
@@ -328,6 +335,7 @@ void keepBoardSettings(SettingsFile& settings, const Tabla& board) {
                       board.computerOffers() ? QStringLiteral("true") : QStringLiteral("false"));
     settings.setValue(FullScreen,
                       board.fullScreenOn() ? QStringLiteral("true") : QStringLiteral("false"));
+    if (!board.chosenLanguage().isEmpty()) settings.setValue(Language, board.chosenLanguage());
 }
 
 } // namespace zv

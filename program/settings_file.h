@@ -74,6 +74,10 @@ private:
 // and the game goes on with the first start's settings.
 void loadSettings(Platform& platform, SettingsFile& settings);
 
+// The language the player chose in "Nyelv"; empty while he chose none (or
+// one this version does not speak), and the game follows the desktop.
+QString chosenLanguage(const SettingsFile& settings);
+
 // The board placed and set as the settings keep it (a place an earlier
 // version kept as Qt's geometry bytes is read once, by Qt), and the board
 // as the player leaves it put into them.

@@ -1,20 +1,25 @@
 // The game as a desktop program: what its command line asks for, "Névjegy",
-// full screen and the quit key, and full screen remembered from one start
-// to the next with the game opened as a player opens it.
+// full screen and the quit key, full screen and the language remembered
+// from one start to the next with the game opened as a player opens it, and
+// the language the desktop asks for.
 
 #include "fixture.h"
 #include "program/command_line.h"
+#include "program/app_setup.h"
 #include "program/game_program.h"
 #include "windows/board/play_name.h"
 #include "windows/board/tabla.h"
+#include "windows/common/languages.h"
 #include "windows/help/frm_nevjegy.h"
 #include "windows/network/join_dialog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QSet>
@@ -42,6 +47,9 @@ private slots:
     void fullScreenAndQuitKeys();
     void fullScreenRemembered();
     void joinDialogFilledInFromTheCommandLine();
+    void desktopLanguage_data();
+    void desktopLanguage();
+    void languageChosenAndKept();
 
 private:
     QTemporaryDir m_home;
@@ -52,6 +60,9 @@ void TestDesktop::initTestCase() {
     QVERIFY(m_home.isValid());
     qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
     qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toUtf8());
+    // Whatever locale the tests run under, the game opened here follows a
+    // Hungarian desktop.
+    qputenv("LC_ALL", "hu_HU.UTF-8");
 }
 
 void TestDesktop::commandLine_data() {
@@ -308,3 +319,110 @@ void TestDesktop::joinDialogFilledInFromTheCommandLine() {
 
 QTEST_MAIN(TestDesktop)
 #include "tst_desktop.moc"
+
+void TestDesktop::desktopLanguage_data() {
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("nothing set") << QStringList{} << "hu";
+    QTest::newRow("Hungarian") << QStringList{"LANG=hu_HU.UTF-8"} << "hu";
+    QTest::newRow("American") << QStringList{"LANG=en_US.UTF-8"} << "en";
+    QTest::newRow("plain en") << QStringList{"LANG=en"} << "en";
+    QTest::newRow("en with a modifier") << QStringList{"LANG=en@quot"} << "en";
+    QTest::newRow("German: the game's own") << QStringList{"LANG=de_DE.UTF-8"} << "hu";
+    QTest::newRow("not a language code") << QStringList{"LANG=english"} << "hu";
+    QTest::newRow("LC_ALL over LANG") << QStringList{"LC_ALL=hu_HU.UTF-8", "LANG=en_US.UTF-8"}
+                                      << "hu";
+    QTest::newRow("LC_MESSAGES over LANG")
+        << QStringList{"LC_MESSAGES=en_GB.UTF-8", "LANG=hu_HU.UTF-8"} << "en";
+    QTest::newRow("LANGUAGE over the locale")
+        << QStringList{"LANGUAGE=en_GB:hu", "LANG=hu_HU.UTF-8"} << "en";
+    QTest::newRow("LANGUAGE's first the game speaks")
+        << QStringList{"LANGUAGE=fr:de:hu:en", "LANG=en_US.UTF-8"} << "hu";
+    QTest::newRow("LANGUAGE of none the game speaks")
+        << QStringList{"LANGUAGE=fr:de", "LANG=en_US.UTF-8"} << "en";
+    QTest::newRow("LANGUAGE under C") << QStringList{"LANGUAGE=en", "LANG=C.UTF-8"} << "hu";
+    QTest::newRow("LANGUAGE under POSIX") << QStringList{"LANGUAGE=en", "LC_ALL=POSIX"} << "hu";
+}
+
+void TestDesktop::desktopLanguage() {
+    QFETCH(QStringList, environment);
+    QFETCH(QString, language);
+    QProcessEnvironment env;
+    for (const QString& each : environment)
+        env.insert(each.section(QLatin1Char('='), 0, 0), each.section(QLatin1Char('='), 1));
+    QCOMPARE(zv::desktopLanguage(env), language);
+}
+
+void TestDesktop::languageChosenAndKept() {
+    QTemporaryDir games;
+    LaunchOptions options;
+    options.gameFolder = games.filePath("jatek");
+    const QString before = QDir::currentPath();
+    const auto ticked = [](const Tabla& board) {
+        QStringList codes;
+        for (const QAction* language : board.mnu_Nyelv->actions())
+            if (language->isChecked()) codes << language->data().toString();
+        return codes;
+    };
+    // The player is told in a box of the real platform, read and closed here.
+    QStringList told;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            told << box->windowTitle() + " | " + box->text();
+            box->accept();
+        }
+    });
+    look.start(20);
+    // Hungarian, as the desktop asks; English chosen; Hungarian again.
+    for (const QString& then : {QStringLiteral("en"), QStringLiteral("hu")}) {
+        const std::unique_ptr<GameProgram> program = GameProgram::open(*qApp, options);
+        QVERIFY(program);
+        Tabla& b = program->board();
+        QVERIFY(b.mnu_stup->actions().contains(b.mnu_Nyelv->menuAction()));
+        const QString now = then == "en" ? QStringLiteral("hu") : QStringLiteral("en");
+        QCOMPARE(ticked(b), QStringList{now});
+        QCOMPARE(QLocale().name().left(2), now);
+        // Qt's own buttons speak the game's language.
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                 now == "hu" ? QString("Mégse") : QString("Cancel"));
+        // Choosing the one in use says nothing.
+        told.clear();
+        b.findChild<QAction*>("mnu_Nyelv_" + now)->trigger();
+        QTest::qWait(60);
+        QVERIFY(told.isEmpty());
+        // Chosen now, spoken from the next start, as the player is told in
+        // the language he chose.
+        QTimer::singleShot(0, &b, [&b, then] { b.findChild<QAction*>("mnu_Nyelv_" + then)->trigger(); });
+        QTRY_COMPARE(told.size(), 1);
+        QCOMPARE(told.first(), then == "en"
+                                   ? QString("English | The game speaks English from its next start.")
+                                   : QString("Magyar | A játék a következő indításától magyarul szól."));
+        QCOMPARE(ticked(b), QStringList{then});
+        QCOMPARE(b.chosenLanguage(), then);
+        emit b.leaving();
+    }
+    // A language this version does not speak, written by hand, is passed
+    // over: the desktop's is spoken.
+    {
+        QFile settings(m_home.filePath("config/zorvanta/zorvanta.conf"));
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QByteArray text = settings.readAll();
+        settings.close();
+        QVERIFY(text.contains("nyelv=hu"));
+        text.replace("nyelv=hu", "nyelv=xx");
+        QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        settings.write(text);
+    }
+    qputenv("LC_ALL", "en_GB.UTF-8");
+    {
+        const std::unique_ptr<GameProgram> program = GameProgram::open(*qApp, options);
+        QVERIFY(program);
+        QCOMPARE(ticked(program->board()), QStringList{"en"});
+        QVERIFY(program->board().chosenLanguage().isEmpty());
+    }
+    qputenv("LC_ALL", "hu_HU.UTF-8");
+    // Back to the game's own language for the tests after this one.
+    QVERIFY(useLanguage(QStringLiteral("hu")));
+    QDir::setCurrent(before);
+}

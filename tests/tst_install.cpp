@@ -447,7 +447,8 @@ void TestInstall::packageIsClean() {
     for (const char* file : {"./usr/games/zorvanta", "./usr/share/man/man6/zorvanta.6.gz",
                              "./usr/share/man/hu/man6/zorvanta.6.gz",
                              "./usr/share/doc/zorvanta/copyright",
-                             "./usr/share/zorvanta/translations/qtbase_hu.qm"})
+                             "./usr/share/zorvanta/translations/qtbase_hu.qm",
+                             "./usr/share/zorvanta/translations/zorvanta_en.qm"})
         QVERIFY2(contents.contains(file), file);
     QByteArray fields;
     QCOMPARE(run(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), deb}, &fields), 0);

@@ -12,10 +12,12 @@
 #include "windows/cards/frm_vasut.h"
 #include "windows/common/artwork.h"
 #include "windows/common/board_widgets.h"
+#include "windows/common/languages.h"
 #include "windows/common/palette.h"
 #include "windows/network/network_hosting.h"
 #include "windows/story/naplo_panel.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -346,6 +348,18 @@ void Tabla::buildMenus() {
                               QStringLiteral("Teljes ké&pernyő"), Qt::Key_F11);
     mnu_TeljesKepernyo->setCheckable(true);
     connect(mnu_TeljesKepernyo, &QAction::triggered, this, &Tabla::mnu_TeljesKepernyo_Click);
+    mnu_Nyelv = mnu_stup->addMenu(QStringLiteral("N&yelv"));
+    mnu_Nyelv->setObjectName(QStringLiteral("mnu_Nyelv"));
+    auto* spoken = new QActionGroup(mnu_Nyelv);
+    for (const LanguageRow& row : languages()) {
+        const QString code = QString::fromLatin1(row.code);
+        QAction* language = mnu_Nyelv->addAction(QString::fromUtf8(row.ownName));
+        language->setObjectName(QStringLiteral("mnu_Nyelv_") + code);
+        language->setData(code);
+        language->setCheckable(true);
+        spoken->addAction(language);
+        connect(language, &QAction::triggered, this, [this, code] { chooseLanguage(code); });
+    }
 
     mnu_halozat = menu(QStringLiteral("mnu_halozat"), QStringLiteral("Há&lózat"));
     mnu_HalozatiJatek = item(mnu_halozat, QStringLiteral("mnu_HalozatiJatek"),

@@ -139,6 +139,7 @@ public:
     QAction* mnu_Naplo = nullptr;
     QAction* mnu_Statisztika = nullptr;
     QAction* mnu_TeljesKepernyo = nullptr;
+    QMenu* mnu_Nyelv = nullptr;
     QMenu* mnu_player_num = nullptr;
     QAction* mnu_2jatekos = nullptr;
     QAction* mnu_3jatekos = nullptr;
@@ -283,6 +284,11 @@ public:
     void mnu_TeljesKepernyo_Click();
     bool fullScreenOn() const;
     void setFullScreenOn(bool on);
+    // "N&yelv": the language the game speaks from its next start. The board
+    // is told the language in use; the one the player chose here (empty
+    // while he chose none, and the game follows the desktop) is kept.
+    void showLanguage(const QString& inUse, const QString& chosen);
+    QString chosenLanguage() const { return m_chosenLanguage; }
     // The game's story: "&Napló" (F6) shows or hides the log beside the
     // board, "S&tatisztika" (F7) opens the chart of the players' wealth.
     void mnu_Naplo_Click();
@@ -411,6 +417,9 @@ private:
     // The record the property table editor showed last, for its next opening.
     int m_editorRecord = 0;
     bool m_exiting = false;
+    void chooseLanguage(const QString& code);
+    QString m_languageInUse;
+    QString m_chosenLanguage;
     // The window's centre, and the board on it.
     QWidget* m_stage = nullptr;
     BoardSurface* m_surface = nullptr;

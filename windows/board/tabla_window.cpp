@@ -3,9 +3,13 @@
 
 #include "windows/board/tabla.h"
 
+#include "platform/platform.h"
+#include "windows/common/languages.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QMenu>
 #include <QTimer>
 #include <QWindow>
 
@@ -59,6 +63,25 @@ void Tabla::setFullScreenOn(bool on) {
 // Qt has already flipped the check mark.
 void Tabla::mnu_TeljesKepernyo_Click() {
     setFullScreenOn(mnu_TeljesKepernyo->isChecked());
+}
+
+void Tabla::showLanguage(const QString& inUse, const QString& chosen) {
+    m_languageInUse = inUse;
+    m_chosenLanguage = chosen;
+    const QString ticked = chosen.isEmpty() ? inUse : chosen;
+    for (QAction* language : mnu_Nyelv->actions())
+        language->setChecked(language->data().toString() == ticked);
+}
+
+// The windows take their texts when they are made: a language chosen now
+// is spoken from the next start, as the player is told in that language.
+void Tabla::chooseLanguage(const QString& code) {
+    const bool change = code != (m_chosenLanguage.isEmpty() ? m_languageInUse : m_chosenLanguage);
+    m_chosenLanguage = code;
+    if (!change || code == m_languageInUse) return;
+    const LanguageRow& row = languageOf(code);
+    m_platform.messageBox(this, QString::fromUtf8(row.ownName),
+                          QString::fromUtf8(row.fromNextStart), Buttons::Ok, Icon::None);
 }
 
 void Tabla::changeEvent(QEvent* event) {

@@ -3,6 +3,7 @@
 // from one start to the next with the game opened as a player opens it, and
 // the language the desktop asks for.
 
+#include "engine/grammar.h"
 #include "fixture.h"
 #include "program/command_line.h"
 #include "program/app_setup.h"
@@ -422,7 +423,12 @@ void TestDesktop::languageChosenAndKept() {
         QVERIFY(program->board().chosenLanguage().isEmpty());
     }
     qputenv("LC_ALL", "hu_HU.UTF-8");
+    // The build's English translation loads, and its grammar with it.
+    const QStringList built{QStringLiteral(ZV_PROGRAM_DIR "/translations")};
+    QVERIFY(useLanguage(QStringLiteral("en"), built));
+    QCOMPARE(&grammar(), &englishGrammar());
     // Back to the game's own language for the tests after this one.
-    QVERIFY(useLanguage(QStringLiteral("hu")));
+    QVERIFY(useLanguage(QStringLiteral("hu"), built));
+    QCOMPARE(&grammar(), &hungarianGrammar());
     QDir::setCurrent(before);
 }

@@ -1,9 +1,13 @@
-// Rules that need no window: the money formats and the board table.
+// Rules that need no window: the money formats, the grammar of the texts
+// and the board table.
 
 #include "engine/board.h"
+#include "engine/grammar.h"
 #include "engine/money.h"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QTranslator>
 #include <limits>
 
 using namespace zv;
@@ -15,6 +19,9 @@ private slots:
     void formatCash();
     void amountArticle_data();
     void amountArticle();
+    void articled_data();
+    void articled();
+    void grammarOfTheTranslation();
     void boardRing();
     void fieldPlaces_data();
     void fieldPlaces();
@@ -76,6 +83,61 @@ void TestRules::amountArticle() {
     QCOMPARE(FormatAmount(amount) + QStringLiteral(" Ft."), FormatCashList(amount));
 }
 
+// The article a word takes, by the sound it starts with; a number's as it
+// is said, grouped or not, ordinal or not.
+void TestRules::articled_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("capital");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("by the letter written") << "SFile.dat" << false << "a SFile.dat";
+    QTest::newRow("accented vowel") << "Ábel" << false << "az Ábel";
+    QTest::newRow("consonant") << "SavePlay1.dat" << true << "A SavePlay1.dat";
+    QTest::newRow("capital vowel") << "ötödik" << true << "Az ötödik";
+    QTest::newRow("one") << "1. játszma" << true << "Az 1. játszma";
+    QTest::newRow("two") << "2. játszma" << false << "a 2. játszma";
+    QTest::newRow("five hundred") << "500" << false << "az 500";
+    QTest::newRow("six hundred") << "600" << false << "a 600";
+    QTest::newRow("grouped thousand") << "1 000 Ft" << false << "az 1 000 Ft";
+    QTest::newRow("ten thousand") << "10 000" << false << "a 10 000";
+    QTest::newRow("a million") << "1 000 000" << false << "az 1 000 000";
+    QTest::newRow("nothing") << "" << false << "a ";
+}
+
+void TestRules::articled() {
+    QFETCH(QString, word);
+    QFETCH(bool, capital);
+    QFETCH(QString, said);
+    QCOMPARE(hungarianGrammar().articled(word, capital), said);
+    // English's sentences carry their own "the".
+    QCOMPARE(englishGrammar().articled(word, capital), word);
+    // A sum's article is the one its grouped digits take.
+    for (const qint64 amount : {1, 5, 15, 100, 1500, 2000, 10000, 1000000})
+        QCOMPARE(hungarianGrammar().articled(FormatAmount(amount), false),
+                 zv::amountArticle(amount) + QLatin1Char(' ') + FormatAmount(amount));
+}
+
+// The grammar follows the translation installed, and only it.
+void TestRules::grammarOfTheTranslation() {
+    class English : public QTranslator {
+    public:
+        QString translate(const char* context, const char* source, const char*,
+                          int) const override {
+            return QByteArray(context) == "zv::Grammar" && QByteArray(source) == "hu"
+                       ? QStringLiteral("en")
+                       : QString();
+        }
+        bool isEmpty() const override { return false; }
+    } english;
+    QCOMPARE(&grammar(), &hungarianGrammar());
+    QCOMPARE(grammar().dative(QStringLiteral("Anna")), QStringLiteral("Annának"));
+    QVERIFY(QCoreApplication::installTranslator(&english));
+    QCOMPARE(&grammar(), &englishGrammar());
+    QCOMPARE(grammar().dative(QStringLiteral(" Anna ")), QStringLiteral("Anna"));
+    QCOMPARE(grammar().articled(QStringLiteral("500"), true), QStringLiteral("500"));
+    QVERIFY(QCoreApplication::removeTranslator(&english));
+    QCOMPARE(&grammar(), &hungarianGrammar());
+}
+
 void TestRules::boardRing() {
     // 22 streets, 4 railways and 2 utilities can be owned.
     int streets = 0, ownable = 0;
@@ -119,5 +181,5 @@ void TestRules::fieldPlaces() {
     QCOMPARE((QList<int>{r.x, r.y, r.w, r.h}), place);
 }
 
-QTEST_APPLESS_MAIN(TestRules)
+QTEST_GUILESS_MAIN(TestRules)
 #include "tst_rules.moc"

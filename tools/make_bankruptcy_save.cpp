@@ -35,7 +35,7 @@ struct Seat {
 constexpr int Person = 1;
 constexpr int Poor = 2;
 const std::array<Seat, MaxPlayers + 1> Seats{{{"", SeatPerson, 0, 0},
-                                              {"Péter", SeatPerson, 60000, 0},
+                                              {"Péter", SeatPerson, 100000, 0},
                                               {"Anna", SeatMaster, 300, 20},
                                               {"Béla", SeatMaster, 6000, 0},
                                               {"Csaba", SeatMaster, 6000, 0}}};

@@ -102,9 +102,9 @@ int main(int argc, char** argv) {
                      qPrintable(SlotDirectory));
         return 1;
     }
-    directory->slot[Slot] = {QStringLiteral("Csőd a küszöbön"), savePlayPath(Slot),
-                             QDateTime::currentDateTime().toString(
-                                 QStringLiteral("yyyy.MM.dd - HH:mm:ss"))};
+    directory->slot[Slot] = {
+        QStringLiteral("Csőd a küszöbön"), savePlayPath(Slot),
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd - HH:mm:ss"))};
     // The slot's table is written first and is then the table in use, which
     // the save leaves as it is.
     if (!fileio::replace(saveTabPath(Slot), hotelsEverywhere(table))) {

@@ -36,9 +36,12 @@ typein() { on "$1" xdotool type --delay 40 "$2"; sleep 0.2; }
 
 # Starts an X server on a display nobody uses, its window manager and the
 # game in a game folder of its own; sets `display` to the display's number.
+# The screen is `screen` (1280x1024 unless set), the display `display_number`
+# when set (a machine shared with others hands out display numbers).
 start() { # name
   local fd="$work/display-$1"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd" >"$work/xvfb-$1.log" 2>&1 & pids+=($!)
+  Xvfb ${display_number:+":$display_number"} -displayfd 3 -screen 0 "${screen:-1280x1024}x24" \
+    -nolisten tcp 3>"$fd" >"$work/xvfb-$1.log" 2>&1 & pids+=($!)
   local until=$((SECONDS + 10))
   until [ -s "$fd" ]; do
     [ $SECONDS -lt $until ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb-$1.log" >&2; exit 1; }

@@ -284,7 +284,7 @@ void Game::stepTick() {
 void Game::step(bool startPays) {
     GameState& s = m_state;
     sound(Sound::Step);
-    if (s.doubleCount == 3) {
+    if (s.doubleCount == DoublesToJail) {
         jailForThreeDoubles();
         return;
     }

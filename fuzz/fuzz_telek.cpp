@@ -208,7 +208,7 @@ bool sameRecord(const TelekRecord& a, const TelekRecord& b) {
 bool blank(const TelekRecord& r) {
     return r.Name == QString(TelekNameLength, QLatin1Char(' ')) && r.Value == 0 &&
            !r.Mortgaged && r.Owner == 0 && r.Houses == 0 && r.HousePrice == 0 &&
-           r.Rent == std::array<std::int32_t, 6>{} && r.Spare == 0;
+           r.Rent == std::array<std::int32_t, TelekRents>{} && r.Spare == 0;
 }
 
 // The bytes of a record as the game writes it back: the numbers exactly,

@@ -142,7 +142,7 @@ void checkSurprise(int number, int fieldNo, int houses) {
         // An advance card pays the START bonus when the target lies behind
         // the drawer, the way forward passing START.
         ZV_CHECK(e.target >= 1 && e.target < 40);
-        ZV_CHECK(e.cash == (fieldNo > e.target ? 2000 : 0));
+        ZV_CHECK(e.cash == (fieldNo > e.target ? StartBonus : 0));
         break;
     default:
         if (number >= 1 && number <= CardsInDeck) {

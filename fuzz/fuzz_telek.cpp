@@ -182,9 +182,10 @@ void checkMoney(const TelekRecord& r, std::int32_t cash, std::int32_t other) {
         ZV_CHECK(r.HousePrice >= 0 ? after >= cash : after <= cash);
     }
 
-    // Mortgage pays half the price; redemption costs 1.1 times that. A
-    // property mortgaged and redeemed never leaves its player richer, and
-    // a redemption allowed never leaves him in debt.
+    // Mortgage pays its share of the price; redemption costs that times the
+    // redemption rate, which is more. A property mortgaged and redeemed
+    // never leaves its player richer, and a redemption allowed never leaves
+    // him in debt.
     const std::int32_t mortgaged = cashAfterMortgage(cash, r.Value);
     ZV_CHECK(r.Value >= 0 ? mortgaged >= cash : mortgaged <= cash);
     const double cost = redemptionCost(r.Value);

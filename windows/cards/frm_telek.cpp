@@ -155,8 +155,9 @@ void frm_Telek::StartTelek() {
 
     lb_TelekNeve->setText(street.trimmedName());
     lb_Erteke->setText(FormatCash(street.Value));
+    // A rent the rules ask for no number of houses is not shown.
     for (int k = 0; k < TelekRents; ++k)
-        lb_berlet[k]->setText(FormatCash(street.Rent[k]));
+        lb_berlet[k]->setText(k < RentSteps ? FormatCash(street.Rent[k]) : QString());
     lb_HazFt->setText(FormatCash(street.HousePrice));
     fillPlayerBox();
 

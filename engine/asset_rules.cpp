@@ -1,6 +1,7 @@
 #include "engine/asset_rules.h"
 
 #include "engine/money.h"
+#include "engine/property_rules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,12 +33,16 @@ std::int32_t roundedCash(double amount) {
     return static_cast<std::int32_t>(std::nearbyint(amount));
 }
 
+double mortgagePayout(std::int32_t value) {
+    return double(value) * MortgageShare;
+}
+
 std::int32_t cashAfterMortgage(std::int32_t cash, std::int32_t value) {
-    return roundedCash(double(cash) + double(value) / 2);
+    return roundedCash(double(cash) + mortgagePayout(value));
 }
 
 double redemptionCost(std::int32_t value) {
-    return double(value) / 2 * 1.1;
+    return mortgagePayout(value) * RedemptionRate;
 }
 
 bool canRedeem(std::int32_t cash, std::int32_t value) {
@@ -120,7 +125,7 @@ QString listValue(std::int64_t amount) {
 }
 
 QString listHouses(int houses, bool redeemList) {
-    if (houses == HotelHouses) return QStringLiteral("Szálloda");
+    if (houses == HotelHouses) return hotelWord();
     if (houses == 0 && redeemList) return QStringLiteral("Üres");
     return QString::number(houses);
 }

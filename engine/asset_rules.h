@@ -23,10 +23,12 @@ std::int64_t propertiesWorth(const std::vector<TelekRecord>& table, int player);
 // A player's total worth: cash and the worth of his properties.
 std::int64_t playerWorth(std::int32_t cash, const std::vector<TelekRecord>& table, int player);
 
-// The cash after mortgaging a property: cash + Value / 2.
+// What a mortgage pays out: the mortgage share of Value, not rounded.
+double mortgagePayout(std::int32_t value);
+// The cash after mortgaging a property: cash + the payout, rounded.
 std::int32_t cashAfterMortgage(std::int32_t cash, std::int32_t value);
-// What redeeming costs: Value / 2 x 1.1, not rounded (6000 costs
-// 3300.0000000000005, so 3300 Ft is not enough).
+// What redeeming costs: the payout times the redemption rate, not rounded
+// (6000 costs 3300.0000000000005, so 3300 Ft is not enough).
 double redemptionCost(std::int32_t value);
 bool canRedeem(std::int32_t cash, std::int32_t value);
 // The cash after redeeming: cash - the cost, rounded.
@@ -55,7 +57,7 @@ std::vector<DealSide> dealSides(const Deal& deal, int first);
 // The value column of the lists: "###,###,##0\ \F\t\." brought to 12
 // characters with spaces in front.
 QString listValue(std::int64_t amount);
-// The houses column: "Szálloda" for 5; in the redeem list 0 is "Üres".
+// The houses column: "Szálloda" for a hotel; in the redeem list 0 is "Üres".
 QString listHouses(int houses, bool redeemList = false);
 
 // A rounded amount of cash, half to even, held at the limits.

@@ -1,5 +1,7 @@
 #include "engine/board.h"
 
+#include "engine/rules.h"
+
 #include <cmath>
 
 namespace zv {
@@ -17,7 +19,7 @@ constexpr std::array<FieldInfo, FieldCount> Fields{{
     {"Piac tér",            Black,    K::Street,    F::None,           "",                        Black,    0xC000C0, true,  true},
     {"SZERENCSE",           0xFF0000, K::Lucky,     F::LuckyPicture,   "",                        Black,    0xFF8080, false, false},
     {"Török udvar",         Black,    K::Street,    F::None,           "",                        Black,    0xC000C0, true,  true},
-    {"JÖVEDELEM ADÓ",       Black,    K::IncomeTax, F::Text,           "Jövede- lem adó 2000 Ft", Black,    0xC0C0C0, false, false},
+    {"JÖVEDELEM ADÓ",       Black,    K::IncomeTax, F::Text,           "Jövede- lem adó %1 Ft",   Black,    0xC0C0C0, false, false},
     {"Déli Pu.",            Black,    K::Railway,   F::Train,          "Déli",                    Yellow,   0x000080, true,  true},
     {"Nagykőrösi út",       Black,    K::Street,    F::None,           "",                        Black,    0x00C0C0, true,  false},
     {"MEGLEPETÉS",          0x0000FF, K::Surprise,  F::SurprisePicture,"",                        Black,    0x00FF00, false, false},
@@ -51,7 +53,7 @@ constexpr std::array<FieldInfo, FieldCount> Fields{{
     {"Keleti Pu.",          Black,    K::Railway,   F::Train,          "Keleti",                  Yellow,   0x000080, true,  true},
     {"MEGLEPETÉS",          0x0000FF, K::Surprise,  F::SurprisePicture,"",                        Black,    0x00FF00, false, false},
     {"Vörösmarty tér",      Black,    K::Street,    F::None,           "",                        Black,    0x0000FF, true,  true},
-    {"PÓTADÓ",              Black,    K::SuperTax,  F::Text,           "PÓTADÓ 1000 Ft",          Black,    0xC0C0C0, false, false},
+    {"PÓTADÓ",              Black,    K::SuperTax,  F::Text,           "PÓTADÓ %1 Ft",            Black,    0xC0C0C0, false, false},
     {"Dunakorzó",           Black,    K::Street,    F::None,           "",                        Black,    0x0000FF, true,  true},
 }};
 // clang-format on
@@ -63,6 +65,16 @@ constexpr std::array<double, 5> JailSpots{0, 58, 203.2, 348.3, 493.5};
 
 const FieldInfo& field(int fieldNo) {
     return Fields.at(static_cast<std::size_t>(fieldNo));
+}
+
+QString faceText(int fieldNo) {
+    const FieldInfo& info = field(fieldNo);
+    const QString text = QString::fromUtf8(info.faceText);
+    switch (info.kind) {
+    case FieldKind::IncomeTax: return text.arg(IncomeTax);
+    case FieldKind::SuperTax: return text.arg(SuperTax);
+    default: return text;
+    }
 }
 
 QString statusName(int fieldNo) {

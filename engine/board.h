@@ -59,7 +59,8 @@ struct FieldInfo {
     Rgb statusColor;
     FieldKind kind;
     Face face;
-    const char* faceText; // UTF-8; the word over a train, or the field's text
+    const char* faceText; // UTF-8; the word over a train, or the field's text,
+                          // a tax's "%1" standing for its sum (faceText(n))
     Rgb faceTextColor;
     Rgb color; // the field's background
     bool ownable;
@@ -67,6 +68,8 @@ struct FieldInfo {
 };
 
 const FieldInfo& field(int fieldNo);
+// What the field's face says, a tax's sum filled in: "PÓTADÓ 1000 Ft".
+QString faceText(int fieldNo);
 QString statusName(int fieldNo);
 // The field as a player names it: the status name without the arrows of
 // the corner ("IRÁNY A BÖRTÖN").

@@ -10,87 +10,36 @@
 namespace zv {
 namespace {
 
-constexpr std::int16_t NoMove = -1;
+// What a row of either deck does for a drawer standing on `field` among
+// `playerCount` players, holding `houses` house units.
+CardEffect effectOf(const CardRow& row, int playerCount, int field, int houses) {
+    switch (row.does) {
+    case CardDoes::Cash:
+        return {row.amount, row.field, 0, 0};
+    case CardDoes::Gift:
+        return {heldCash(std::int64_t(playerCount - 1) * row.amount), NoCardWalk, -row.amount, 0};
+    case CardDoes::Repairs:
+        return {heldCash(std::int64_t(row.amount) * houses), NoCardWalk, 0, 0};
+    case CardDoes::Advance:
+        // The walk passes START, and so pays its bonus, when the target lies
+        // behind the drawer.
+        return {field > row.field ? StartBonus : 0, row.field, 0, 0};
+    case CardDoes::Back:
+        return {0, static_cast<std::int16_t>(field - row.field), 0, 0};
+    case CardDoes::FreeCard:
+        break;
+    }
+    return {0, NoCardWalk, 0, 1};
+}
 
 } // namespace
 
 CardEffect luckyEffect(int number, int playerCount) {
-    switch (number) {
-    case 1:
-        return {(playerCount - 1) * 100, NoMove, -100, 0};
-    case 2:
-        return {2000, NoMove, 0, 0};
-    case 3:
-        return {-100, NoMove, 0, 0};
-    case 4:
-        return {-500, NoMove, 0, 0};
-    case 5:
-        return {100, NoMove, 0, 0};
-    case 6:
-        return {0, LuckyWalkTarget, 0, 0};
-    case 7:
-        return {500, NoMove, 0, 0};
-    case 8:
-        return {1000, NoMove, 0, 0};
-    case 9:
-        return {250, NoMove, 0, 0};
-    case 10:
-        return {-1000, NoMove, 0, 0};
-    case 11:
-        return {0, NoMove, 0, 1};
-    case 12:
-        return {1000, NoMove, 0, 0};
-    case 13:
-        return {0, JailField, 0, 0};
-    case 14:
-        return {-500, NoMove, 0, 0};
-    case 15:
-        return {2000, 0, 0, 0};
-    default:
-        return {200, NoMove, 0, 0};
-    }
+    return effectOf(cardRow(true, number), playerCount, 0, 0);
 }
 
 CardEffect surpriseEffect(int number, int field, int houses) {
-    // The advance cards pay the START bonus themselves when the way to the
-    // target passes START, that is when the target lies behind the drawer.
-    const auto advance = [field](int target, int from) {
-        return CardEffect{field >= from ? StartBonus : 0, static_cast<std::int16_t>(target), 0, 0};
-    };
-    switch (number) {
-    case 1:
-        return {500, NoMove, 0, 0};
-    case 2:
-        return {heldCash(-250LL * houses), NoMove, 0, 0};
-    case 3:
-        return {2000, 0, 0, 0};
-    case 4:
-        return {-1500, NoMove, 0, 0};
-    case 5:
-        return {-150, NoMove, 0, 0};
-    case 6:
-        return {0, 39, 0, 0};
-    case 7:
-        return {0, NoMove, 0, 1};
-    case 8:
-        return advance(11, 12);
-    case 9:
-        return advance(35, 36);
-    case 10:
-        return {-200, NoMove, 0, 0};
-    case 11:
-        return advance(18, 19);
-    case 12:
-        return {heldCash(-400LL * houses), NoMove, 0, 0};
-    case 13:
-        return {1500, NoMove, 0, 0};
-    case 14:
-        return {1000, NoMove, 0, 0};
-    case 15:
-        return advance(24, 25);
-    default:
-        return {0, static_cast<std::int16_t>(field - 3), 0, 0};
-    }
+    return effectOf(cardRow(false, number), 0, field, houses);
 }
 
 int houseUnits(const QString& path, int player) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the Lucky and Surprise cards do, by their numbers.
 
+#include "engine/rules.h"
 #include "engine/telek_table.h"
 
 #include <QString>
@@ -15,12 +16,9 @@ inline const QString SurpriseFile = QStringLiteral("Surprise.txt");
 inline QString cardTitle(bool lucky) {
     return lucky ? QStringLiteral("Szerencse-kártya") : QStringLiteral("Meglepetés-kártya");
 }
-constexpr int CardsInDeck = 15;
-// The one field a Lucky card walks a token to, jail aside ("Piac tér").
-constexpr std::int16_t LuckyWalkTarget = 1;
 // The Surprise cards that charge for every house unit the drawer holds.
 constexpr bool isRepairCard(int surpriseNumber) {
-    return surpriseNumber == 2 || surpriseNumber == 12;
+    return cardRow(false, surpriseNumber).does == CardDoes::Repairs;
 }
 
 struct CardEffect {

@@ -32,7 +32,7 @@ enum class CashCause {
     Redemption, // a mortgage paid back
     Trade,      // a property sold to or bought from another player
     BankSale,   // a property sold back to the bank
-    JailFee,    // 500 Ft to leave jail
+    JailFee,    // the fee to leave jail
     Loaded,     // a saved game put the cash as it was saved
 };
 

@@ -4,6 +4,8 @@
 // and alone changes it; everyone else reads it. Files keep these values in
 // their own byte forms; here each has its own type.
 
+#include "engine/rules.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -11,7 +13,6 @@
 namespace zv {
 
 constexpr int MaxPlayers = 4;
-constexpr std::int32_t StartingCash = 15000;
 
 // Who plays a seat: a person at the computer, the computer at one of its
 // strengths, or a person at another computer who joined the game over the

@@ -8,6 +8,7 @@
 #include "engine/game.h"
 #include "engine/money.h"
 #include "engine/property_rules.h"
+#include "engine/rule_texts.h"
 #include "engine/turn_rules.h"
 
 #include <utility>
@@ -284,7 +285,7 @@ void Game::stepTick() {
 void Game::step(bool startPays) {
     GameState& s = m_state;
     sound(Sound::Step);
-    if (s.doubleCount == 3) {
+    if (s.doubleCount == DoublesToJail) {
         jailForThreeDoubles();
         return;
     }
@@ -312,7 +313,8 @@ void Game::jailMessage(const QString& ending) {
 
 void Game::jailForThreeDoubles() {
     GameState& s = m_state;
-    jailMessage(QStringLiteral(" barátunknak,\n \nhárom azonos dobás miatt..."));
+    jailMessage(QStringLiteral(" barátunknak,\n \n%1 azonos dobás miatt...")
+                    .arg(countWord(DoublesToJail)));
     const int p = s.currentPlayer;
     sendToJail(p);
     s.players[p].inJail = true;

@@ -74,7 +74,7 @@ std::int64_t streetRent(const TelekRecord& street, bool groupOwned) {
     // read as the nearest one there is.
     const int houses = std::clamp<int>(street.Houses, 0, HotelHouses);
     const std::int64_t rent = street.Rent[static_cast<std::size_t>(houses)];
-    return groupOwned && houses == 0 ? 2 * rent : rent;
+    return groupOwned && houses == 0 ? GroupRentFactor * rent : rent;
 }
 
 std::int64_t railwayRent(const TelekRecord& railway, int held) {
@@ -82,7 +82,7 @@ std::int64_t railwayRent(const TelekRecord& railway, int held) {
 }
 
 std::int64_t utilityRent(int dice1, int dice2, int held) {
-    return std::int64_t(dice1 + dice2) * 100 * (held == 2 ? 2 : 1);
+    return std::int64_t(dice1 + dice2) * (held == 2 ? UtilityFactorBoth : UtilityFactorOne);
 }
 
 std::int32_t heldRent(std::int64_t rent) {
@@ -95,8 +95,7 @@ QString paymentLine(const QString& payer, std::int64_t rent, const QString& owne
 }
 
 QString housesText(int houses) {
-    return houses == HotelHouses ? QStringLiteral("Szálloda")
-                       : QString::number(houses) + QStringLiteral(" db. ház");
+    return houses == HotelHouses ? hotelWord() : QString::number(houses) + QStringLiteral(" db. ház");
 }
 
 } // namespace zv

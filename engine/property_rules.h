@@ -68,12 +68,15 @@ bool canPayForHouse(const TelekRecord& street, std::int32_t cash);
 std::int64_t streetRent(const TelekRecord& street, bool groupOwned);
 // The rent of a railway whose owner holds `held` railways (1..4).
 std::int64_t railwayRent(const TelekRecord& railway, int held);
-// A utility asks 100 times the dice, 200 times when its owner holds both.
+// A utility asks the dice times its factor, the larger when its owner holds
+// both.
 std::int64_t utilityRent(int dice1, int dice2, int held);
 std::int32_t heldRent(std::int64_t rent);
 
 // "ANNA fizet   300,-Ft-ot BÉLA tulajdonosnak"
 QString paymentLine(const QString& payer, std::int64_t rent, const QString& owner);
+// What the game calls a hotel, as a label or a list writes it.
+inline QString hotelWord() { return QStringLiteral("Szálloda"); }
 // The houses line of a street card: "2 db. ház", or "Szálloda" for a hotel.
 QString housesText(int houses);
 

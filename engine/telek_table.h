@@ -3,6 +3,8 @@
 // fixed data (name, price, house price, rents) and the game fields (owner,
 // mortgage, houses). Nothing of it is kept in memory.
 
+#include "engine/rules.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -16,8 +18,9 @@ constexpr int TelekNameLength = 25;
 // Records 1..39 describe the fields; whatever a file holds beyond them is
 // never read.
 constexpr int TelekRecordCount = 39;
-// A street's houses count up to a hotel, which is five.
-constexpr int HotelHouses = 5;
+// A record holds six rents, whatever the rules make of them.
+constexpr int TelekRents = 6;
+static_assert(RentSteps <= TelekRents, "a hotel's rent needs a column of the property table");
 inline const QString NewGameTable = QStringLiteral("SaveTab.dat");
 
 struct TelekRecord {
@@ -27,7 +30,7 @@ struct TelekRecord {
     int Owner = 0;          // player 1..4; 0 the bank's
     int Houses = 0;         // HotelHouses is a hotel
     std::int32_t HousePrice = 0;
-    std::array<std::int32_t, 6> Rent{};
+    std::array<std::int32_t, TelekRents> Rent{};
     std::int16_t Spare = 0;
 
     QString trimmedName() const { return Name.trimmed(); }

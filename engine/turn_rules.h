@@ -3,14 +3,10 @@
 // next.
 
 #include "engine/game_state.h"
+#include "engine/rules.h"
 
 namespace zv {
 
-constexpr std::int32_t StartBonus = 2000;
-constexpr std::int32_t IncomeTax = 2000;
-constexpr std::int32_t SuperTax = 1000;
-constexpr std::int32_t JailFee = 500;
-constexpr int JailRounds = 3;
 // The random pairs the dice show before they stop; the tick after them is
 // the roll's last.
 constexpr int DiceTicksPerRoll = 15;

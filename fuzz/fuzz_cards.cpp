@@ -142,7 +142,7 @@ void checkSurprise(int number, int fieldNo, int houses) {
         // An advance card pays the START bonus when the target lies behind
         // the drawer, the way forward passing START.
         ZV_CHECK(e.target >= 1 && e.target < 40);
-        ZV_CHECK(e.cash == (fieldNo > e.target ? 2000 : 0));
+        ZV_CHECK(e.cash == (fieldNo > e.target ? StartBonus : 0));
         break;
     default:
         if (number >= 1 && number <= CardsInDeck) {
@@ -187,7 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int32_t drawer = n.i32(), other = n.i32();
     ZV_CHECK(!FormatCash(drawer).isEmpty() && !FormatCash(other).isEmpty());
     const int ownField = static_cast<int>(n.u64() % 40);
-    const int ownHouses = static_cast<int>(n.u64() % (39 * 5 + 1));
+    const int ownHouses = static_cast<int>(n.u64() % (TelekRecordCount * HotelHouses + 1));
     for (int card = 0; card <= CardsInDeck + 1; ++card) {
         for (const int players : {2, 3, 4, playerCount}) {
             checkLucky(card, players);

@@ -182,9 +182,10 @@ void checkMoney(const TelekRecord& r, std::int32_t cash, std::int32_t other) {
         ZV_CHECK(r.HousePrice >= 0 ? after >= cash : after <= cash);
     }
 
-    // Mortgage pays half the price; redemption costs 1.1 times that. A
-    // property mortgaged and redeemed never leaves its player richer, and
-    // a redemption allowed never leaves him in debt.
+    // Mortgage pays its share of the price; redemption costs that times the
+    // redemption rate, which is more. A property mortgaged and redeemed
+    // never leaves its player richer, and a redemption allowed never leaves
+    // him in debt.
     const std::int32_t mortgaged = cashAfterMortgage(cash, r.Value);
     ZV_CHECK(r.Value >= 0 ? mortgaged >= cash : mortgaged <= cash);
     const double cost = redemptionCost(r.Value);
@@ -208,7 +209,7 @@ bool sameRecord(const TelekRecord& a, const TelekRecord& b) {
 bool blank(const TelekRecord& r) {
     return r.Name == QString(TelekNameLength, QLatin1Char(' ')) && r.Value == 0 &&
            !r.Mortgaged && r.Owner == 0 && r.Houses == 0 && r.HousePrice == 0 &&
-           r.Rent == std::array<std::int32_t, 6>{} && r.Spare == 0;
+           r.Rent == std::array<std::int32_t, TelekRents>{} && r.Spare == 0;
 }
 
 // The bytes of a record as the game writes it back: the numbers exactly,

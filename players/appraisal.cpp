@@ -327,7 +327,7 @@ double Appraisal::rentNow(int fieldNo) const {
     case FieldKind::Railway:
         return double(heldRent(railwayRent(r, m_sums.railways[o])));
     case FieldKind::Utility:
-        return AverageThrow * (m_sums.utilities[o] == 2 ? 200 : 100);
+        return AverageThrow * (m_sums.utilities[o] == 2 ? UtilityFactorBoth : UtilityFactorOne);
     default:
         return 0;
     }

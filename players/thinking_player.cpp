@@ -349,7 +349,7 @@ void ThinkingPlayer::raise(Game& game, std::int64_t target, bool groups) {
             } else if (!r->Mortgaged && (groups || !complete)) {
                 Appraisal after = board;
                 after.setMortgaged(f, true);
-                consider(f, false, r->Value / 2.0, after);
+                consider(f, false, mortgagePayout(r->Value), after);
             }
         }
         if (bestField == 0) return;

@@ -1,10 +1,16 @@
 // Turns a deck's readable UTF-8 source into the card file the game reads:
-// code page 1250, every line ended by CR LF.
+// code page 1250, every line ended by CR LF. The source names the rules'
+// sums by placeholders ({cash}, {start}, {hotel}: engine/rule_texts.h),
+// filled from each card's row of the rules, so a card says what it does.
 //   make_cards SOURCE.txt OUTPUT.txt
+// The deck is the one whose file name the source bears (Lucky.txt).
 
+#include "engine/card_rules.h"
 #include "engine/cp1250.h"
+#include "engine/rule_texts.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <cstdio>
 
@@ -24,6 +30,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "make_cards: %s holds %lld lines: a title and 15 cards are wanted\n",
                      argv[1], static_cast<long long>(lines.size()));
         return 1;
+    }
+    const QString deck = QFileInfo(source).fileName();
+    if (deck != zv::LuckyFile && deck != zv::SurpriseFile) {
+        std::fprintf(stderr, "make_cards: %s is neither deck's source\n", argv[1]);
+        return 1;
+    }
+    for (int number = 1; number < lines.size(); ++number) {
+        QString why;
+        const auto text = zv::cardText(lines[number], zv::cardRow(deck == zv::LuckyFile, number), &why);
+        if (!text) {
+            std::fprintf(stderr, "make_cards: %s, card %d: %s\n", argv[1], number, qPrintable(why));
+            return 1;
+        }
+        lines[number] = *text;
     }
     QByteArray out;
     for (const QString& line : lines) {

@@ -23,8 +23,14 @@
 //                           houses; {worth:24:2}, the price with two houses;
 //                           {half:1}, the mortgage paid out; {redeem:1}, the
 //                           cost of redeeming it
+//   {rule:jailfee} {rule:utilityone*11} {word:jailrounds} {Word:jailrounds}
+//                           a number of the rules (engine/rule_texts.h names
+//                           them), times a factor where one is given; as
+//                           digits, or as a word ("három", "Három")
 
+#include "engine/asset_rules.h"
 #include "engine/cp1250.h"
+#include "engine/rule_texts.h"
 
 #include <QFile>
 #include <QMap>
@@ -42,7 +48,7 @@ struct Property {
     QString name;
     int price = 0;
     int house = 0;
-    std::array<int, 6> rent{};
+    std::array<int, zv::TelekRents> rent{};
 };
 
 QMap<int, Property> table;
@@ -83,7 +89,33 @@ QString amount(int value) {
     return digits;
 }
 
-QString substitute(const QString& line) {
+// The rules' numbers of a line filled in. They keep the space the pages
+// always had between a sum's thousands ("15 000 Ft-tal indul").
+QString substituteRules(const QString& line) {
+    static const QRegularExpression placeholder(
+        QStringLiteral(R"(\{(rule|word|Word):([a-z]+)(?:\*(\d+))?\})"));
+    QString out;
+    qsizetype last = 0;
+    for (auto it = placeholder.globalMatch(line); it.hasNext();) {
+        const auto m = it.next();
+        out += line.mid(last, m.capturedStart() - last);
+        last = m.capturedEnd();
+        const auto number = zv::ruleNumber(m.captured(2));
+        if (!number) fail(QStringLiteral("no rule named %1").arg(m.captured(2)));
+        const std::int64_t value = *number * (m.captured(3).isEmpty() ? 1 : m.captured(3).toInt());
+        const QString kind = m.captured(1);
+        if (kind == QLatin1String("rule")) {
+            out += amount(static_cast<int>(value)).replace(QChar(0x00A0), QLatin1Char(' '));
+        } else {
+            const QString word = zv::countWord(static_cast<int>(value));
+            out += kind == QLatin1String("Word") ? word.left(1).toUpper() + word.mid(1) : word;
+        }
+    }
+    return out + line.mid(last);
+}
+
+QString substitute(const QString& sourceLine) {
+    const QString line = substituteRules(sourceLine);
     static const QRegularExpression placeholder(QStringLiteral(
         R"(\{(name|price|house|rent|double|houses|worth|half|redeem):(\d+)(?::(\d))?\})"));
     QString out;
@@ -104,12 +136,11 @@ QString substitute(const QString& line) {
         } else if (what == QLatin1String("house")) {
             out += amount(p.house);
         } else if (what == QLatin1String("double")) {
-            out += amount(2 * p.rent[0]);
+            out += amount(zv::GroupRentFactor * p.rent[0]);
         } else if (what == QLatin1String("half")) {
-            out += amount(p.price / 2);
+            out += amount(zv::cashAfterMortgage(0, p.price));
         } else if (what == QLatin1String("redeem")) {
-            // The game reckons the price's half and ten per cent on top.
-            out += amount(static_cast<int>(std::lround(p.price / 2.0 * 1.1)));
+            out += amount(-zv::cashAfterRedemption(0, p.price));
         } else {
             if (m.captured(3).isEmpty()) fail(QStringLiteral("%1 needs its count").arg(what));
             const int k = m.captured(3).toInt();
@@ -118,7 +149,7 @@ QString substitute(const QString& line) {
             } else if (what == QLatin1String("worth")) {
                 out += amount(p.price + k * p.house);
             } else {
-                if (k > 5) fail(QStringLiteral("rent columns are 0 to 5"));
+                if (k >= zv::TelekRents) fail(QStringLiteral("rent columns are 0 to %1").arg(zv::TelekRents - 1));
                 out += amount(p.rent[static_cast<std::size_t>(k)]);
             }
         }

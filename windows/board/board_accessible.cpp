@@ -2,6 +2,7 @@
 
 #include "engine/board.h"
 #include "engine/game.h"
+#include "engine/property_rules.h"
 #include "engine/telek_table.h"
 #include "windows/board/tabla.h"
 #include "windows/common/board_widgets.h"
@@ -76,8 +77,8 @@ private:
                 else
                     parts << QStringLiteral("eladó, ára %1 Ft").arg(r->Value);
                 if (r->Houses == HotelHouses)
-                    parts << QStringLiteral("szálloda");
-                else if (r->Houses >= 1 && r->Houses <= 4)
+                    parts << hotelWord().toLower();
+                else if (r->Houses >= 1 && r->Houses < HotelHouses)
                     parts << QStringLiteral("%1 ház").arg(r->Houses);
                 if (isTrue(r->Mortgaged)) parts << QStringLiteral("jelzálogban");
             }

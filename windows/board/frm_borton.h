@@ -1,5 +1,5 @@
 #pragma once
-// The jail window of a jail turn: pay 500 Ft, use a get-out-of-jail card, or
+// The jail window of a jail turn: pay the jail fee, use a get-out-of-jail card, or
 // stay. The button under the mouse speaks in the first person.
 
 #include "engine/game_state.h"

@@ -2,6 +2,7 @@
 // card for information, a player's summary.
 
 #include "engine/board.h"
+#include "engine/property_rules.h"
 #include "engine/telek_table.h"
 #include "platform/platform.h"
 #include "windows/assets/frm_play_info.h"
@@ -21,7 +22,7 @@ QString fieldHoverText(int fieldNo, const TelekRecord& r) {
     if (r.Houses >= 1 && r.Houses < HotelHouses)
         text += QStringLiteral("  Ház(ak): %1 db.").arg(r.Houses);
     else if (r.Houses == HotelHouses)
-        text += QStringLiteral("  Szálloda");
+        text += QStringLiteral("  ") + hotelWord();
     if (r.Mortgaged) text += QStringLiteral(" ZÁLOGBAN");
     return text;
 }

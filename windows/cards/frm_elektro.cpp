@@ -18,14 +18,19 @@ namespace {
 
 const QColor Green(colours::OwnerGreen);
 
+// A utility's rent row: the dice times the rule's factor.
+QString diceTimes(int factor) {
+    return QStringLiteral("A dobott érték %1 szorosa").arg(factor);
+}
+
 } // namespace
 
 frm_elektro::frm_elektro(BoardView& board)
     : CardWindow(board, QStringLiteral("frm_elektro"), {460, 104, 2, 370, {44, 70}},
                  {QStringLiteral("1 közmű esetén:"), QStringLiteral("2 közmű esetén:")},
                  QStringLiteral("Gyár tulajdonosa:"), QStringLiteral("A gyár értéke:")) {
-    lb_berlet[0]->setText(QStringLiteral("A dobott érték 100 szorosa"));
-    lb_berlet[1]->setText(QStringLiteral("A dobott érték 200 szorosa"));
+    lb_berlet[0]->setText(diceTimes(UtilityFactorOne));
+    lb_berlet[1]->setText(diceTimes(UtilityFactorBoth));
     for (QLabel* rent : lb_berlet)
         rent->setGeometry(rent->x() - 60, rent->y(), rent->width() + 60, rent->height());
     Label1[9] = addLabel({16, 166, 130, 18}, QStringLiteral("Elektromos művek:"));
@@ -55,8 +60,8 @@ frm_elektro::frm_elektro(BoardView& board)
 
 void frm_elektro::resetControls() {
     CardWindow::resetControls();
-    lb_berlet[0]->setText(QStringLiteral("A dobott érték 100 szorosa"));
-    lb_berlet[1]->setText(QStringLiteral("A dobott érték 200 szorosa"));
+    lb_berlet[0]->setText(diceTimes(UtilityFactorOne));
+    lb_berlet[1]->setText(diceTimes(UtilityFactorBoth));
     lb_DeliPu->clear();
     lb_NyugatiPu->clear();
     // The bulb and the drop as the card draws them, until the first tick.

@@ -3,6 +3,7 @@
 #include "windows/common/board_widgets.h"
 #include "windows/common/file_messages.h"
 
+#include "engine/asset_rules.h"
 #include "engine/game.h"
 #include "engine/game_state.h"
 #include "engine/money.h"
@@ -21,6 +22,17 @@ namespace zv {
 namespace {
 
 const QColor Yellow(0xFFFF00);
+
+// The rent rows' titles, one for each rent the record holds: the bare
+// street, each house count below a hotel, the hotel.
+QStringList rentTitles() {
+    QStringList titles{QStringLiteral("Üres telek:")};
+    for (int houses = 1; houses < TelekRents; ++houses)
+        titles << (houses < HotelHouses    ? QStringLiteral("%1 házzal:").arg(houses)
+                   : houses == HotelHouses ? QStringLiteral("Szállodával:")
+                                           : QString());
+    return titles;
+}
 
 // A building button: its street's name written from the left, as a list of
 // the group reads.
@@ -45,10 +57,7 @@ protected:
 } // namespace
 
 frm_Telek::frm_Telek(BoardView& board)
-    : CardWindow(board, QStringLiteral("frm_Telek"), {494, 104, 6, 410, {44, 70}},
-                 {QStringLiteral("Üres telek:"), QStringLiteral("1 házzal:"),
-                  QStringLiteral("2 házzal:"), QStringLiteral("3 házzal:"),
-                  QStringLiteral("4 házzal:"), QStringLiteral("Szállodával:")},
+    : CardWindow(board, QStringLiteral("frm_Telek"), {494, 104, TelekRents, 410, {44, 70}}, rentTitles(),
                  QStringLiteral("A telek tulajdonosa:"), QStringLiteral("A telek értéke:")) {
     Label1[12] = addLabel({16, 228, 180, 18}, QStringLiteral("Építési költség / ház:"));
     lb_HazFt = addLabel({180, 228, 166, 18}, {}, 9, false, Qt::AlignRight | Qt::AlignVCenter,
@@ -146,8 +155,9 @@ void frm_Telek::StartTelek() {
 
     lb_TelekNeve->setText(street.trimmedName());
     lb_Erteke->setText(FormatCash(street.Value));
-    for (int k = 0; k < 6; ++k)
-        lb_berlet[k]->setText(FormatCash(street.Rent[k]));
+    // A rent the rules ask for no number of houses is not shown.
+    for (int k = 0; k < TelekRents; ++k)
+        lb_berlet[k]->setText(k < RentSteps ? FormatCash(street.Rent[k]) : QString());
     lb_HazFt->setText(FormatCash(street.HousePrice));
     fillPlayerBox();
 
@@ -214,8 +224,7 @@ void frm_Telek::applyBuildRule() {
 }
 
 void frm_Telek::setSzomszed(int k, int houses) {
-    lb_szomszed[k]->setText(houses == HotelHouses ? QStringLiteral("Szálloda")
-                                                  : QString::number(houses));
+    lb_szomszed[k]->setText(listHouses(houses));
 }
 
 void frm_Telek::cmd_Megvesz_Click() {
@@ -252,7 +261,7 @@ void frm_Telek::cmd_Telek_Click(int k) {
     const Outcome built = m_board.game().build(p, f, &street);
     if (built == Refusal::HotelStands) {
         // A hotel stands there already: it is only marked.
-        lb_szomszed[k]->setText(QStringLiteral("Szálloda"));
+        setSzomszed(k, HotelHouses);
         cmd_Telek[k]->setEnabled(false);
         return;
     }

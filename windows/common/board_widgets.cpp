@@ -261,7 +261,7 @@ void FieldWidget::paintField(QPainter& p) {
 
 void FieldWidget::paintFace(QPainter& p, const QRectF& r) {
     const FieldInfo& info = field(m_fieldNo);
-    const QString text = QString::fromUtf8(info.faceText);
+    const QString text = faceText(m_fieldNo);
     QFont f = font();
     f.setBold(true);
     // The words grow with the field, as the board's other texts grow with it.

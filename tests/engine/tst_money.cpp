@@ -120,4 +120,4 @@ void TestRules::fieldPlaces() {
 }
 
 QTEST_APPLESS_MAIN(TestRules)
-#include "tst_rules.moc"
+#include "tst_money.moc"

@@ -868,4 +868,4 @@ void TestPresentation::missingOrBrokenSoundIsSilent() {
 }
 
 QTEST_MAIN(TestPresentation)
-#include "tst_presentation.moc"
+#include "tst_hover_and_sounds.moc"

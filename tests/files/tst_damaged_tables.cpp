@@ -526,4 +526,4 @@ void TestSturdy::hugeCardFile() {
 }
 
 QTEST_MAIN(TestSturdy)
-#include "tst_sturdy.moc"
+#include "tst_damaged_tables.moc"

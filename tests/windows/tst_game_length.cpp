@@ -592,4 +592,4 @@ void TestRounds::windowsGrowWithTheBoard() {
 }
 
 QTEST_MAIN(TestRounds)
-#include "tst_rounds.moc"
+#include "tst_game_length.moc"

@@ -6,7 +6,7 @@
 #include "engine/money.h"
 #include "engine/telek_table.h"
 #include "engine/turn_rules.h"
-#include "fixture.h"
+#include "board_test.h"
 #include "platform/qt_platform.h"
 #include "program/app_setup.h"
 #include "robot.h"
@@ -45,13 +45,12 @@ QString soundName(const QString& path) {
 
 } // namespace
 
-class TestTurn : public QObject {
+class TestTurn : public BoardTest {
     Q_OBJECT
-private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+public:
+    TestTurn() : BoardTest(ThreePlayers) {}
 
+private slots:
     void walkThroughStart();
     void landingOnStart();
     void tokenPlaces_data();
@@ -81,8 +80,6 @@ private slots:
     void fullGame();
 
 private:
-    Tabla& board() { return *f->board; }
-    GameState& state() { return f->state; }
     // Puts a token on a field where walking from START would have put it.
     void putOn(int player, int fieldNo) {
         const Step place = walkFromStart(player, fieldNo);
@@ -94,21 +91,7 @@ private:
         state().currentPlayer = player;
         putOn(player, fieldNo);
     }
-    std::unique_ptr<BoardFixture> f;
 };
-
-void TestTurn::initTestCase() {
-    setUpApplication(*qApp);
-}
-
-void TestTurn::init() {
-    f = std::make_unique<BoardFixture>();
-    f->startGame({"Anna", "Béla", "Cili"});
-}
-
-void TestTurn::cleanup() {
-    f.reset();
-}
 
 void TestTurn::walkThroughStart() {
     turnOf(2, 35);

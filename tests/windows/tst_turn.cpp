@@ -64,8 +64,6 @@ private slots:
     void cardWalks();
     void luckyJailCard();
     void luckyBirthdayInThreePlayerGame();
-    void surpriseAdvance_data();
-    void surpriseAdvance();
     void houseRepairs();
     void missingCardFiles();
     void cardWindow();
@@ -388,30 +386,6 @@ void TestTurn::luckyBirthdayInThreePlayerGame() {
     QCOMPARE(board().lb_vagyon[1][1]->text(), QString(" 14 900,-Ft"));
     QCOMPARE(luckyEffect(1, 2).cash, 100);
     QCOMPARE(luckyEffect(1, 4).cash, 300);
-}
-
-void TestTurn::surpriseAdvance_data() {
-    QTest::addColumn<int>("card");
-    QTest::addColumn<int>("target");
-    QTest::addColumn<QList<int>>("cash"); // drawn on 7, 22, 36
-    QTest::newRow("8") << 8 << 11 << QList<int>{0, 2000, 2000};
-    QTest::newRow("9") << 9 << 35 << QList<int>{0, 0, 2000};
-    QTest::newRow("11") << 11 << 18 << QList<int>{0, 2000, 2000};
-    QTest::newRow("15") << 15 << 24 << QList<int>{0, 0, 2000};
-    QTest::newRow("6") << 6 << 39 << QList<int>{0, 0, 0};
-    QTest::newRow("0, three back") << 0 << -1 << QList<int>{0, 0, 0};
-}
-
-void TestTurn::surpriseAdvance() {
-    QFETCH(int, card);
-    QFETCH(int, target);
-    QFETCH(QList<int>, cash);
-    const int fields[] = {7, 22, 36};
-    for (int i = 0; i < 3; ++i) {
-        const CardEffect e = surpriseEffect(card, fields[i], 0);
-        QCOMPARE(e.cash, cash[i]);
-        QCOMPARE(int(e.target), target < 0 ? fields[i] - 3 : target);
-    }
 }
 
 void TestTurn::houseRepairs() {

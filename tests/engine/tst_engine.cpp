@@ -9,6 +9,7 @@
 #include "engine/telek_table.h"
 #include "engine/turn_rules.h"
 #include "engine/verdict.h"
+#include "holding.h"
 
 #include <QFile>
 #include <QQueue>
@@ -355,16 +356,6 @@ void TestEngine::savedSeats() {
     for (int p = 1; p <= MaxPlayers; ++p)
         QCOMPARE(int(state().players[p].seat), seats[p - 1]);
 }
-
-// What a player holds before a request: a field, its owner, houses, and
-// whether it is mortgaged.
-struct Holding {
-    int field;
-    int owner;
-    int houses = 0;
-    bool mortgaged = false;
-};
-Q_DECLARE_METATYPE(QList<Holding>)
 
 void TestEngine::refusals_data() {
     // Every request of a player, refused by the rules at that moment, with

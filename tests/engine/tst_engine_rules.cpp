@@ -7,6 +7,7 @@
 #include "engine/game_harness.h"
 #include "engine/telek_table.h"
 #include "engine/turn_rules.h"
+#include "holding.h"
 
 #include <QQueue>
 #include <QTest>
@@ -14,15 +15,6 @@
 using namespace zv;
 
 namespace {
-
-// Whatever a player holds before the move: a field, its owner, houses, and
-// whether it is mortgaged.
-struct Holding {
-    int field;
-    int owner;
-    int houses = 0;
-    bool mortgaged = false;
-};
 
 // Buys nothing, builds nothing, and chooses in jail as told.
 class Answers : public Bystander {
@@ -55,8 +47,6 @@ int diceFor(int steps) {
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(QList<Holding>)
 
 class TestEngineRules : public QObject {
     Q_OBJECT

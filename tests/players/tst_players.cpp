@@ -14,6 +14,7 @@
 #include "players/headless_game.h"
 #include "players/simple_player.h"
 #include "players/thinking_player.h"
+#include "holding.h"
 
 #include <QFile>
 #include <QTest>
@@ -22,15 +23,6 @@
 using namespace zv;
 
 namespace {
-
-// A property of the test's board: its owner, houses and mortgage mark.
-struct Holding {
-    int field;
-    int owner;
-    int houses = 0;
-    bool mortgaged = false;
-};
-using Holdings = QList<Holding>;
 
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
@@ -55,8 +47,6 @@ public:
 };
 
 } // namespace
-
-Q_DECLARE_METATYPE(Holdings)
 
 class TestPlayers : public QObject {
     Q_OBJECT

@@ -156,11 +156,7 @@ private:
         QVERIFY(!m_game->moving());
     }
     void own(int fieldNo, int owner, int houses = 0, bool mortgaged = false) {
-        TelekRecord r = *m_store->read(fieldNo);
-        r.Owner = owner;
-        r.Houses = houses;
-        r.Mortgaged = mortgaged;
-        QVERIFY(m_store->write(fieldNo, r));
+        QVERIFY(hold(*m_store, {fieldNo, owner, houses, mortgaged}));
     }
 
     GameState& state() { return m_harness->state(); }

@@ -69,13 +69,8 @@ private:
     GameState& state() { return m_harness->state(); }
     PlayerState& player(int k) { return state().players[k]; }
     void own(const QList<Holding>& holdings) {
-        for (const Holding& h : holdings) {
-            TelekRecord r = *m_harness->table().read(h.field);
-            r.Owner = h.owner;
-            r.Houses = h.houses;
-            r.Mortgaged = h.mortgaged;
-            QVERIFY(m_harness->table().write(h.field, r));
-        }
+        for (const Holding& h : holdings)
+            QVERIFY(hold(m_harness->table(), h));
         m_harness->game().showOwnerMarks();
     }
     // Player 1's turn from `from`, with these dice (tens and units) queued

@@ -85,13 +85,8 @@ private:
         PerPlayer<SeatValue> seats{SeatPerson, static_cast<SeatValue>(seat), other, other,
                                    other};
         m_game->start(QStringList{"Egy", "Kettő", "Három", "Négy"}.mid(0, players), seats);
-        for (const Holding& h : holdings) {
-            TelekRecord r = *m_game->table().read(h.field);
-            r.Owner = h.owner;
-            r.Houses = h.houses;
-            r.Mortgaged = h.mortgaged;
-            QVERIFY(m_game->table().write(h.field, r));
-        }
+        for (const Holding& h : holdings)
+            QVERIFY(hold(m_game->table(), h));
         m_game->state().players[1].cash = cash;
         m_game->state().currentPlayer = 1;
         m_player = playerOf(seat);

@@ -7,8 +7,9 @@ namespace zv {
 
 HeadlessGame::HeadlessGame(std::vector<TelekRecord> table, QByteArray lucky, QByteArray surprise,
                            std::uint64_t seed, bool quick)
-    : HeadlessGame(std::move(table), std::move(lucky), std::move(surprise),
-                   [this] { return nextRandom(); }, Shown::No, quick) {
+    : HeadlessGame(
+          std::move(table), std::move(lucky), std::move(surprise), [this] { return nextRandom(); },
+          Shown::No, quick) {
     m_random.seed(seed);
 }
 

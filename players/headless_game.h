@@ -24,8 +24,7 @@ public:
                  std::uint64_t seed, bool quick = false);
     // The same with the dice from elsewhere (a fuzzer's bytes), and the
     // game shown, so that what is only shown is made too.
-    HeadlessGame(std::vector<TelekRecord> table, QByteArray lucky, QByteArray surprise,
-                 Dice dice);
+    HeadlessGame(std::vector<TelekRecord> table, QByteArray lucky, QByteArray surprise, Dice dice);
 
     // A game in progress goes on here from a copy of its state and table,
     // the dice drawn afresh from `seed`.
@@ -34,8 +33,8 @@ public:
     Decisions& computer(int seat);
 
 private:
-    HeadlessGame(std::vector<TelekRecord> table, QByteArray lucky, QByteArray surprise,
-                 Dice dice, Shown shown, bool quick);
+    HeadlessGame(std::vector<TelekRecord> table, QByteArray lucky, QByteArray surprise, Dice dice,
+                 Shown shown, bool quick);
     double nextRandom();
 
     QByteArray m_lucky, m_surprise;

@@ -141,8 +141,8 @@ void TestEngineRules::rent_data() {
     QTest::newRow("a hotel") << H{{39, 3, 5}, {37, 3}} << 39 << 0 << 0 << 14000 << 3;
     QTest::newRow("a hotel's rent past the payer's cash: into debt")
         << H{{39, 3, 5}, {37, 3}} << 39 << 0 << 1000 << 14000 << 3;
-    QTest::newRow("a mortgaged street") << H{{6, 2}, {8, 2}, {9, 2, 0, true}} << 9 << 0 << 0 << 0
-                                        << 0;
+    QTest::newRow("a mortgaged street")
+        << H{{6, 2}, {8, 2}, {9, 2, 0, true}} << 9 << 0 << 0 << 0 << 0;
     QTest::newRow("a mortgaged neighbour: still double")
         << H{{6, 2, 0, true}, {8, 2}, {9, 2}} << 9 << 0 << 0 << 120 << 2;
     QTest::newRow("one's own street") << H{{6, 1}, {8, 1}, {9, 1}} << 9 << 0 << 0 << 0 << 0;
@@ -281,7 +281,7 @@ void TestEngineRules::cards_data() {
     };
     *surprise(1) << 22 << 500 << 0 << 0 << false;
     *surprise(2) << 22 << 0 << 0 << 0 << false;
-    *surprise(2, 19, 12, 3) << 22 << -750 << 0 << 0 << false; // 250 a house
+    *surprise(2, 19, 12, 3) << 22 << -750 << 0 << 0 << false;  // 250 a house
     *surprise(2, 19, 12, 5) << 22 << -1250 << 0 << 0 << false; // a hotel is five
     *surprise(3) << 0 << 2 * StartBonus << 0 << 0 << false;
     *surprise(4) << 22 << -1500 << 0 << 0 << false;
@@ -363,19 +363,19 @@ void TestEngineRules::jailWayOut_data() {
     QTest::addColumn<int>("cardsAfter");
     QTest::addColumn<int>("roundsAfter");
     QTest::addColumn<bool>("freed");
-    QTest::newRow("the fee, exactly") << JailFee << 0 << 2 << int(JailPaid) << 1 << 0 << 0 << 0
-                                      << true;
-    QTest::newRow("the fee, and more") << 15000 << 0 << 3 << int(JailPaid) << 1 << 15000 - JailFee
-                                       << 0 << 0 << true;
+    QTest::newRow("the fee, exactly")
+        << JailFee << 0 << 2 << int(JailPaid) << 1 << 0 << 0 << 0 << true;
+    QTest::newRow("the fee, and more")
+        << 15000 << 0 << 3 << int(JailPaid) << 1 << 15000 - JailFee << 0 << 0 << true;
     QTest::newRow("one forint short: asked again, stays")
         << JailFee - 1 << 0 << 2 << int(JailPaid) << 3 << JailFee - 1 << 0 << 1 << false;
     QTest::newRow("a card") << 100 << 2 << 2 << int(JailUsedCard) << 1 << 100 << 1 << 0 << true;
     QTest::newRow("no card: asked again, stays")
         << 100 << 0 << 2 << int(JailUsedCard) << 3 << 100 << 0 << 1 << false;
-    QTest::newRow("stays, three rounds left") << 15000 << 1 << 3 << int(JailStays) << 1 << 15000
-                                              << 1 << 2 << false;
-    QTest::newRow("stays, the last round") << 15000 << 1 << 1 << int(JailStays) << 1 << 15000 << 1
-                                           << 0 << false;
+    QTest::newRow("stays, three rounds left")
+        << 15000 << 1 << 3 << int(JailStays) << 1 << 15000 << 1 << 2 << false;
+    QTest::newRow("stays, the last round")
+        << 15000 << 1 << 1 << int(JailStays) << 1 << 15000 << 1 << 0 << false;
     QTest::newRow("no rounds left: out, nothing asked")
         << 15000 << 0 << 0 << int(JailStays) << 0 << 15000 << 0 << 0 << true;
 }

@@ -14,8 +14,7 @@ void BoardTest::initTestCase() {
 
 void BoardTest::init() {
     f = std::make_unique<BoardFixture>();
-    if (!m_players.isEmpty())
-        f->startGame(m_players);
+    if (!m_players.isEmpty()) f->startGame(m_players);
 }
 
 void BoardTest::cleanup() {

@@ -112,7 +112,7 @@ private slots:
 };
 
 void TestTabla::initTestCase() {
-    // The game's own Hungarian texts of Qt must be found here.
+    // Unlike the other board tests, this one fails without Qt's Hungarian texts.
     QVERIFY(setUpApplication(*qApp));
 }
 

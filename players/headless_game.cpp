@@ -7,36 +7,39 @@ namespace zv {
 
 HeadlessGame::HeadlessGame(std::vector<TelekRecord> table, QByteArray lucky, QByteArray surprise,
                            std::uint64_t seed, bool quick)
-    : m_store(std::move(table)), m_lucky(std::move(lucky)), m_surprise(std::move(surprise)),
-      m_random(seed), m_game(m_state, m_store, *this, m_seats) {
+    : HeadlessGame(
+          std::move(table), std::move(lucky), std::move(surprise), [this] { return nextRandom(); },
+          Shown::No, quick) {
+    m_random.seed(seed);
+}
+
+HeadlessGame::HeadlessGame(std::vector<TelekRecord> table, QByteArray lucky, QByteArray surprise,
+                           Dice dice)
+    : HeadlessGame(std::move(table), std::move(lucky), std::move(surprise), std::move(dice),
+                   Shown::Yes, false) {}
+
+// The cards are read only once a card is drawn, after the construction.
+HeadlessGame::HeadlessGame(std::vector<TelekRecord> table, QByteArray lucky, QByteArray surprise,
+                           Dice dice, Shown shown, bool quick)
+    : GameHarness(
+          std::move(table), std::move(dice),
+          [this](const QString& fileName) -> std::optional<QByteArray> {
+              if (fileName == LuckyFile) return m_lucky;
+              if (fileName == SurpriseFile) return m_surprise;
+              return std::nullopt;
+          },
+          shown),
+      m_lucky(std::move(lucky)), m_surprise(std::move(surprise)) {
     for (std::size_t row = 0; row < Strengths.size(); ++row) {
         m_computers[row] = makeComputerPlayer(Strengths[row].seat, quick);
-        m_seats.setComputer(Strengths[row].seat, *m_computers[row]);
+        seats().setComputer(Strengths[row].seat, *m_computers[row]);
     }
-    m_seats.setPeople(computer(SeatBeginner));
-    // Nobody sees it: the game makes none of what is only shown.
-    m_game.setShown(false);
-    m_game.addListener(this);
-    m_game.startUp();
+    seats().setPeople(computer(SeatBeginner));
 }
 
-HeadlessGame::~HeadlessGame() {
-    m_game.removeListener(this);
-}
-
-double HeadlessGame::random() {
+double HeadlessGame::nextRandom() {
     // 53 random bits: uniform in [0, 1).
     return static_cast<double>(m_random() >> 11) * 0x1.0p-53;
-}
-
-std::optional<QByteArray> HeadlessGame::deck(const QString& fileName) {
-    if (fileName == LuckyFile) return m_lucky;
-    if (fileName == SurpriseFile) return m_surprise;
-    return std::nullopt;
-}
-
-void HeadlessGame::gameEvent(const Game&, const GameEvent& event) {
-    if (const auto* over = std::get_if<ev::GameOver>(&event)) m_winner = over->winner;
 }
 
 Decisions& HeadlessGame::computer(int seat) {
@@ -44,42 +47,10 @@ Decisions& HeadlessGame::computer(int seat) {
     return *m_computers[static_cast<std::size_t>(row)];
 }
 
-void HeadlessGame::start(const QStringList& names, const PerPlayer<SeatValue>& seats,
-                         int roundLimit) {
-    m_winner = 0;
-    m_presses = 0;
-    m_game.newGame();
-    m_game.choosePlayers(static_cast<int>(names.size()));
-    PerPlayer<QString> typed{};
-    for (int k = 1; k <= names.size() && k <= MaxPlayers; ++k)
-        typed[k] = names[k - 1];
-    m_game.confirmNames(typed, seats, roundLimit);
-}
-
 void HeadlessGame::resume(const GameState& state, std::vector<TelekRecord> table,
                           std::uint64_t seed) {
-    m_state = state;
-    m_store = MemoryStore(std::move(table));
     m_random.seed(seed);
-    m_winner = 0;
-    m_presses = 0;
-    m_game.resume();
-}
-
-bool HeadlessGame::press() {
-    if (over() || !m_game.display().rollEnabled) return false;
-    ++m_presses;
-    m_game.press();
-    while (m_game.timers().dice)
-        m_game.diceTick();
-    while (m_game.timers().steps)
-        m_game.stepTick();
-    return !over();
-}
-
-void HeadlessGame::play(int maxPresses) {
-    while (m_presses < maxPresses && press()) {
-    }
+    GameHarness::resume(state, std::move(table));
 }
 
 } // namespace zv

@@ -3,7 +3,7 @@
 
 #include "engine/money.h"
 #include "engine/telek_table.h"
-#include "fixture.h"
+#include "board_test.h"
 #include "program/app_setup.h"
 #include "table_kit.h"
 #include "windows/assets/asset_list.h"
@@ -43,13 +43,12 @@ struct Holding {
 
 Q_DECLARE_METATYPE(QList<Holding>)
 
-class TestPropertyCards : public QObject {
+class TestPropertyCards : public BoardTest {
     Q_OBJECT
-private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+public:
+    TestPropertyCards() : BoardTest(ThreePlayers) {}
 
+private slots:
     void streetRent_data();
     void streetRent();
     void paymentLineText();
@@ -100,23 +99,7 @@ private:
         board().telek_mezo_Click(fieldNo - 1);
         QVERIFY(opened);
     }
-    Tabla& board() { return *f->board; }
-    GameState& state() { return f->state; }
-    std::unique_ptr<BoardFixture> f;
 };
-
-void TestPropertyCards::initTestCase() {
-    setUpApplication(*qApp);
-}
-
-void TestPropertyCards::init() {
-    f = std::make_unique<BoardFixture>();
-    f->startGame({"Anna", "Béla", "Cili"});
-}
-
-void TestPropertyCards::cleanup() {
-    f.reset();
-}
 
 void TestPropertyCards::streetRent_data() {
     QTest::addColumn<QList<Holding>>("holdings");

@@ -10,7 +10,7 @@
 #include "engine/save_store.h"
 #include "engine/telek_table.h"
 #include "engine/turn_rules.h"
-#include "fixture.h"
+#include "board_test.h"
 #include "platform/qt_platform.h"
 #include "program/app_setup.h"
 #include "table_kit.h"
@@ -89,13 +89,12 @@ QByteArray directory(const QStringList& names) {
 
 } // namespace
 
-class TestSaves : public QObject {
+class TestSaves : public BoardTest {
     Q_OBJECT
-private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+public:
+    TestSaves() : BoardTest(ThreePlayers) {}
 
+private slots:
     void firstSaveIntoSlot3();
     void tokenPlacesKeepFourDecimals_data();
     void tokenPlacesKeepFourDecimals();
@@ -137,8 +136,6 @@ private slots:
     void notWhileTheTokenWalks();
 
 private:
-    Tabla& board() { return *f->board; }
-    GameState& state() { return f->state; }
     ScriptedPlatform& platform() { return f->platform; }
 
     void putOn(int player, int fieldNo) {
@@ -162,7 +159,6 @@ private:
     // each; names and label texts without the filling a save gives them.
     QStringList picture();
 
-    std::unique_ptr<BoardFixture> f;
 };
 
 QStringList TestSaves::picture() {
@@ -212,20 +208,6 @@ QStringList TestSaves::picture() {
                  .arg(board().cmd_Zalog->isEnabled())
                  .arg(board().cmd_advet->isEnabled());
     return lines;
-}
-
-void TestSaves::initTestCase() {
-    setUpApplication(*qApp);
-}
-
-void TestSaves::init() {
-    f = std::make_unique<BoardFixture>();
-    f->startGame({"Anna", "Béla", "Cili"});
-}
-
-void TestSaves::cleanup() {
-    fileio::setFaultHook({});
-    f.reset();
 }
 
 void TestSaves::firstSaveIntoSlot3() {

@@ -5,7 +5,7 @@
 #include "engine/money.h"
 #include "engine/telek_table.h"
 #include "engine/turn_rules.h"
-#include "fixture.h"
+#include "board_test.h"
 #include "program/app_setup.h"
 #include "program/settings_file.h"
 #include "table_kit.h"
@@ -83,12 +83,10 @@ QByteArray oldSettings(const QRect& normal, bool maximised, int screenWidth) {
 
 } // namespace
 
-class TestTabla : public QObject {
+class TestTabla : public BoardTest {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
 
     void startUp();
     void hungarianButtons();
@@ -111,21 +109,11 @@ private slots:
     void switches();
     void rememberedPlace_data();
     void rememberedPlace();
-
-private:
-    std::unique_ptr<BoardFixture> f;
 };
 
 void TestTabla::initTestCase() {
+    // Unlike the other board tests, this one fails without Qt's Hungarian texts.
     QVERIFY(setUpApplication(*qApp));
-}
-
-void TestTabla::init() {
-    f = std::make_unique<BoardFixture>();
-}
-
-void TestTabla::cleanup() {
-    f.reset();
 }
 
 void TestTabla::startUp() {

@@ -8,7 +8,7 @@
 #include "engine/game_story.h"
 #include "engine/save_files.h"
 #include "engine/turn_rules.h"
-#include "fixture.h"
+#include "board_test.h"
 #include "platform/qt_platform.h"
 #include "windows/assets/frm_vege.h"
 #include "windows/saves/frm_filebetolt.h"
@@ -33,12 +33,9 @@ using namespace zv;
 
 Q_DECLARE_METATYPE(zv::GameEvent)
 
-class TestStory : public QObject {
+class TestStory : public BoardTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void lines_data();
     void lines();
     void offers_data();
@@ -61,8 +58,6 @@ private slots:
     void theChartModule();
 
 private:
-    Tabla& board() { return *f->board; }
-    GameState& state() { return f->state; }
     ScriptedPlatform& platform() { return f->platform; }
     GameStory& story() { return board().story(); }
     QStringList shownLines() const {
@@ -99,16 +94,7 @@ private:
         f->loadFrom(1);
         QVERIFY(platform().messages.isEmpty());
     }
-    std::unique_ptr<BoardFixture> f;
 };
-
-void TestStory::init() {
-    f = std::make_unique<BoardFixture>();
-}
-
-void TestStory::cleanup() {
-    f.reset();
-}
 
 void TestStory::lines_data() {
     QTest::addColumn<GameEvent>("event");

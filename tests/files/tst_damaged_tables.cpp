@@ -8,7 +8,7 @@
 #include "engine/money.h"
 #include "engine/telek_table.h"
 #include "engine/turn_rules.h"
-#include "fixture.h"
+#include "board_test.h"
 #include "program/app_setup.h"
 #include "table_kit.h"
 #include "windows/assets/asset_list.h"
@@ -52,13 +52,12 @@ struct WritesFail {
 
 } // namespace
 
-class TestSturdy : public QObject {
+class TestSturdy : public BoardTest {
     Q_OBJECT
-private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+public:
+    TestSturdy() : BoardTest(ThreePlayers) {}
 
+private slots:
     void cashNeverWraps();
     void hostileRent_data();
     void hostileRent();
@@ -102,24 +101,7 @@ private:
         f->platform.scripts.remove(name);
         QVERIFY(opened);
     }
-    Tabla& board() { return *f->board; }
-    GameState& state() { return f->state; }
-    std::unique_ptr<BoardFixture> f;
 };
-
-void TestSturdy::initTestCase() {
-    setUpApplication(*qApp);
-}
-
-void TestSturdy::init() {
-    f = std::make_unique<BoardFixture>();
-    f->startGame({"Anna", "Béla", "Cili"});
-}
-
-void TestSturdy::cleanup() {
-    fileio::setFaultHook({});
-    f.reset();
-}
 
 void TestSturdy::cashNeverWraps() {
     std::int32_t cash = Max - 100;
@@ -526,4 +508,4 @@ void TestSturdy::hugeCardFile() {
 }
 
 QTEST_MAIN(TestSturdy)
-#include "tst_sturdy.moc"
+#include "tst_damaged_tables.moc"

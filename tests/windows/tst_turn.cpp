@@ -6,7 +6,7 @@
 #include "engine/money.h"
 #include "engine/telek_table.h"
 #include "engine/turn_rules.h"
-#include "fixture.h"
+#include "board_test.h"
 #include "platform/qt_platform.h"
 #include "program/app_setup.h"
 #include "robot.h"
@@ -45,13 +45,12 @@ QString soundName(const QString& path) {
 
 } // namespace
 
-class TestTurn : public QObject {
+class TestTurn : public BoardTest {
     Q_OBJECT
-private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+public:
+    TestTurn() : BoardTest(ThreePlayers) {}
 
+private slots:
     void walkThroughStart();
     void landingOnStart();
     void tokenPlaces_data();
@@ -65,8 +64,6 @@ private slots:
     void cardWalks();
     void luckyJailCard();
     void luckyBirthdayInThreePlayerGame();
-    void surpriseAdvance_data();
-    void surpriseAdvance();
     void houseRepairs();
     void missingCardFiles();
     void cardWindow();
@@ -81,8 +78,6 @@ private slots:
     void fullGame();
 
 private:
-    Tabla& board() { return *f->board; }
-    GameState& state() { return f->state; }
     // Puts a token on a field where walking from START would have put it.
     void putOn(int player, int fieldNo) {
         const Step place = walkFromStart(player, fieldNo);
@@ -94,21 +89,7 @@ private:
         state().currentPlayer = player;
         putOn(player, fieldNo);
     }
-    std::unique_ptr<BoardFixture> f;
 };
-
-void TestTurn::initTestCase() {
-    setUpApplication(*qApp);
-}
-
-void TestTurn::init() {
-    f = std::make_unique<BoardFixture>();
-    f->startGame({"Anna", "Béla", "Cili"});
-}
-
-void TestTurn::cleanup() {
-    f.reset();
-}
 
 void TestTurn::walkThroughStart() {
     turnOf(2, 35);
@@ -405,30 +386,6 @@ void TestTurn::luckyBirthdayInThreePlayerGame() {
     QCOMPARE(board().lb_vagyon[1][1]->text(), QString(" 14 900,-Ft"));
     QCOMPARE(luckyEffect(1, 2).cash, 100);
     QCOMPARE(luckyEffect(1, 4).cash, 300);
-}
-
-void TestTurn::surpriseAdvance_data() {
-    QTest::addColumn<int>("card");
-    QTest::addColumn<int>("target");
-    QTest::addColumn<QList<int>>("cash"); // drawn on 7, 22, 36
-    QTest::newRow("8") << 8 << 11 << QList<int>{0, 2000, 2000};
-    QTest::newRow("9") << 9 << 35 << QList<int>{0, 0, 2000};
-    QTest::newRow("11") << 11 << 18 << QList<int>{0, 2000, 2000};
-    QTest::newRow("15") << 15 << 24 << QList<int>{0, 0, 2000};
-    QTest::newRow("6") << 6 << 39 << QList<int>{0, 0, 0};
-    QTest::newRow("0, three back") << 0 << -1 << QList<int>{0, 0, 0};
-}
-
-void TestTurn::surpriseAdvance() {
-    QFETCH(int, card);
-    QFETCH(int, target);
-    QFETCH(QList<int>, cash);
-    const int fields[] = {7, 22, 36};
-    for (int i = 0; i < 3; ++i) {
-        const CardEffect e = surpriseEffect(card, fields[i], 0);
-        QCOMPARE(e.cash, cash[i]);
-        QCOMPARE(int(e.target), target < 0 ? fields[i] - 3 : target);
-    }
 }
 
 void TestTurn::houseRepairs() {

@@ -3,11 +3,13 @@
 // cards named by the test.
 
 #include "engine/game.h"
+#include "engine/game_harness.h"
 #include "engine/money.h"
 #include "engine/save_files.h"
 #include "engine/telek_table.h"
 #include "engine/turn_rules.h"
 #include "engine/verdict.h"
+#include "holding.h"
 
 #include <QFile>
 #include <QQueue>
@@ -17,19 +19,15 @@ using namespace zv;
 
 namespace {
 
-// Dice and cards as the test queues them; the delivered card files.
-class Queued : public Surroundings {
-public:
+// Dice and cards as the test queues them.
+struct Queued {
     QQueue<double> randoms;
     void queueRoll(int first, int second) {
         randoms.enqueue((first - 0.5) / 6.0);
         randoms.enqueue((second - 0.5) / 6.0);
     }
     void queueCard(int number) { randoms.enqueue((number - 0.5) / 15.0); }
-    double random() override { return randoms.isEmpty() ? 0.0 : randoms.dequeue(); }
-    std::optional<QByteArray> deck(const QString& fileName) override {
-        return readDeck(QStringLiteral(ZV_PROGRAM_DIR), fileName);
-    }
+    double next() { return randoms.isEmpty() ? 0.0 : randoms.dequeue(); }
 };
 
 // Answers as queued, and writes down every question as one word.
@@ -152,45 +150,46 @@ private:
     }
     // A press and the whole move it starts.
     void press() {
-        m_game->press();
-        for (int i = 0; i < 100 && m_game->timers().dice; ++i)
-            m_game->diceTick();
-        for (int i = 0; i < 100 && m_game->timers().steps; ++i)
-            m_game->stepTick();
+        const int pressed = m_harness->presses();
+        m_harness->press();
+        QCOMPARE(m_harness->presses(), pressed + 1);
         QVERIFY(!m_game->moving());
     }
     void own(int fieldNo, int owner, int houses = 0, bool mortgaged = false) {
-        TelekRecord r = *m_store->read(fieldNo);
-        r.Owner = owner;
-        r.Houses = houses;
-        r.Mortgaged = mortgaged;
-        QVERIFY(m_store->write(fieldNo, r));
+        QVERIFY(hold(*m_store, {fieldNo, owner, houses, mortgaged}));
     }
 
-    GameState m_state;
-    std::unique_ptr<MemoryStore> m_store;
+    GameState& state() { return m_harness->state(); }
+
     Queued m_outside;
     Recorder m_people;
     Story m_story;
-    std::unique_ptr<Game> m_game;
+    // The game on the delivered table, its dice and cards as queued, every
+    // seat answered by m_people.
+    std::unique_ptr<GameHarness> m_harness;
+    MemoryStore* m_store = nullptr;
+    Game* m_game = nullptr;
 };
 
 void TestEngine::init() {
-    m_state = GameState{};
-    m_store = std::make_unique<MemoryStore>(
-        TelekTable::readAll(QStringLiteral(ZV_WORK_DIR "/SaveTab.dat")));
-    QCOMPARE(m_store->records().size(), std::size_t(TelekRecordCount));
     m_outside.randoms.clear();
     m_people = Recorder{};
     m_story.lines.clear();
-    m_game = std::make_unique<Game>(m_state, *m_store, m_outside, m_people);
+    m_harness = std::make_unique<GameHarness>(
+        TelekTable::readAll(QStringLiteral(ZV_WORK_DIR "/SaveTab.dat")),
+        [this] { return m_outside.next(); },
+        [](const QString& fileName) { return readDeck(QStringLiteral(ZV_PROGRAM_DIR), fileName); });
+    m_store = &m_harness->table();
+    m_game = &m_harness->game();
+    QCOMPARE(m_store->records().size(), std::size_t(TelekRecordCount));
+    m_harness->seats().setPeople(m_people);
     m_game->addListener(&m_story);
-    m_game->startUp();
 }
 
 void TestEngine::cleanup() {
     QVERIFY2(m_outside.randoms.isEmpty(), "dice or cards left unused");
-    m_game.reset();
+    m_game->removeListener(&m_story);
+    m_harness.reset();
 }
 
 void TestEngine::rentOnALanding() {
@@ -208,7 +207,7 @@ void TestEngine::rentOnALanding() {
     QCOMPARE(m_story.lines, (QStringList{QStringLiteral("rent 1 to 2 for 3: %1").arg(rent),
                                          QStringLiteral("cash 1 -%1").arg(rent),
                                          QStringLiteral("cash 2 +%1").arg(rent), "turn 2"}));
-    QCOMPARE(m_state.players[1].cash, StartingCash - rent);
+    QCOMPARE(state().players[1].cash, StartingCash - rent);
     QCOMPARE(m_game->display().listCash[2], FormatCash(StartingCash + rent));
     QVERIFY(m_game->display().rollEnabled);
 }
@@ -217,7 +216,7 @@ void TestEngine::debtLoopAndBankruptcy() {
     start(3);
     own(39, 1, 2);
     m_game->showOwnerMarks();
-    m_state.players[1].cash = -100;
+    state().players[1].cash = -100;
     // The mortgage window raises nothing, the trade window nothing: asked
     // whether to give up, No goes round again, Yes is bankruptcy.
     m_people.giveUps << false << true;
@@ -229,25 +228,25 @@ void TestEngine::debtLoopAndBankruptcy() {
     QCOMPARE(m_store->read(39)->Owner, 0);
     QCOMPARE(m_store->read(39)->Houses, 0);
     QCOMPARE(m_game->display().ownerMark[39], 0);
-    QVERIFY(!m_state.players[1].onBoard);
-    QCOMPARE(m_state.currentPlayer, 2);
+    QVERIFY(!state().players[1].onBoard);
+    QCOMPARE(state().currentPlayer, 2);
 
     // Out of debt at the mortgage window: the dice roll.
     m_people.asked.clear();
-    m_state.players[2].cash = -100;
+    state().players[2].cash = -100;
     own(1, 2); // worth 600: its mortgage pays off the debt
     m_people.raise = [](Game& game) { QVERIFY(game.mortgage(2, 1).done()); };
     m_outside.queueRoll(5, 6);
     press();
     QCOMPARE(m_people.asked.first(), QString("raiseCash"));
     QVERIFY(!m_people.asked.contains("trade"));
-    QCOMPARE(m_state.players[2].field, 11);
+    QCOMPARE(state().players[2].field, 11);
 
     // The last but one goes bankrupt: the winner is named, the roll ends.
     m_people.raise = nullptr;
     m_people.asked.clear();
-    m_state.currentPlayer = 3;
-    m_state.players[3].cash = -1;
+    state().currentPlayer = 3;
+    state().players[3].cash = -1;
     m_story.lines.clear();
     press();
     QCOMPARE(m_people.asked, (QStringList{"raiseCash", "trade", "giveUp", "bankrupt", "gameOver"}));
@@ -271,24 +270,24 @@ void TestEngine::jailChoices() {
     QFETCH(int, cards);
     QFETCH(bool, free);
     start(2);
-    m_state.players[1].inJail = true;
-    m_state.players[1].jailRounds = 3;
-    m_state.players[1].freeCards = 1;
+    state().players[1].inJail = true;
+    state().players[1].jailRounds = 3;
+    state().players[1].freeCards = 1;
     m_people.jail = static_cast<JailChoiceValue>(choice);
     press();
     QCOMPARE(m_people.asked, QStringList{"jailChoice"});
-    QCOMPARE(m_state.players[1].cash, cash);
-    QCOMPARE(m_state.players[1].freeCards, cards);
-    QCOMPARE(m_state.players[1].inJail, !free);
-    QCOMPARE(m_state.players[1].jailRounds, free ? 0 : 2);
+    QCOMPARE(state().players[1].cash, cash);
+    QCOMPARE(state().players[1].freeCards, cards);
+    QCOMPARE(state().players[1].inJail, !free);
+    QCOMPARE(state().players[1].jailRounds, free ? 0 : 2);
     // A freed player rolls next, in the same turn; one who stays passes it.
-    QCOMPARE(m_state.currentPlayer, free ? 1 : 2);
+    QCOMPARE(state().currentPlayer, free ? 1 : 2);
 }
 
 void TestEngine::thirdDouble() {
     start(2);
-    m_state.doubleCount = 2;
-    m_state.doubleRolled = true;
+    state().doubleCount = 2;
+    state().doubleRolled = true;
     m_outside.queueRoll(4, 4);
     press();
     QCOMPARE(m_people.asked, QStringList{"notice"});
@@ -297,10 +296,10 @@ void TestEngine::thirdDouble() {
              QString("Sajnos a börtönbe kell vonulnia\n \nP1 barátunknak,\n "
                      "\nhárom azonos dobás miatt..."));
     QVERIFY(m_story.lines.contains("jail 1"));
-    QCOMPARE(m_state.players[1].field, JailField);
-    QCOMPARE(m_state.players[1].tokenLeft, jailSpotLeft(1));
-    QCOMPARE(m_state.currentPlayer, 2);
-    QCOMPARE(m_state.doubleCount, 0);
+    QCOMPARE(state().players[1].field, JailField);
+    QCOMPARE(state().players[1].tokenLeft, jailSpotLeft(1));
+    QCOMPARE(state().currentPlayer, 2);
+    QCOMPARE(state().doubleCount, 0);
 }
 
 void TestEngine::manualDice() {
@@ -309,7 +308,7 @@ void TestEngine::manualDice() {
     press();
     // Asked once; the pair is the roll.
     QCOMPARE(m_people.asked, (QStringList{"manualDice", "visit 5"}));
-    QCOMPARE(m_state.players[1].field, 5);
+    QCOMPARE(state().players[1].field, 5);
 }
 
 void TestEngine::savedSeats_data() {
@@ -335,9 +334,9 @@ void TestEngine::savedSeats() {
     QFETCH(int, players);
     QFETCH(QList<int>, seats);
     start(players);
-    m_state.players[1].seat = SeatMaster;
-    m_state.players[2].seat = SeatAdvanced;
-    m_state.players[3].seat = SeatBeginner;
+    state().players[1].seat = SeatMaster;
+    state().players[2].seat = SeatAdvanced;
+    state().players[3].seat = SeatBeginner;
     QByteArray bytes = encodeSaveGame(m_game->savedGameRecord());
     QCOMPARE(bytes.mid(2, 8), QByteArray("\x03\x02\x01\x00\x00\x00\x00\x00", 8));
     bytes.replace(2, 8, stored);
@@ -351,18 +350,8 @@ void TestEngine::savedSeats() {
     QCOMPARE(again.mid(6, 4), QByteArray(4, '\0'));
     m_game->applySavedGame(0, record, m_store->records());
     for (int p = 1; p <= MaxPlayers; ++p)
-        QCOMPARE(int(m_state.players[p].seat), seats[p - 1]);
+        QCOMPARE(int(state().players[p].seat), seats[p - 1]);
 }
-
-// What a player holds before a request: a field, its owner, houses, and
-// whether it is mortgaged.
-struct Holding {
-    int field;
-    int owner;
-    int houses = 0;
-    bool mortgaged = false;
-};
-Q_DECLARE_METATYPE(QList<Holding>)
 
 void TestEngine::refusals_data() {
     // Every request of a player, refused by the rules at that moment, with
@@ -476,13 +465,13 @@ void TestEngine::refusals() {
     for (const Holding& h : holdings)
         own(h.field, h.owner, h.houses, h.mortgaged);
     m_game->showOwnerMarks();
-    if (cash) m_state.players[1].cash = cash;
-    if (players) QCOMPARE(m_state.currentPlayer, 1);
+    if (cash) state().players[1].cash = cash;
+    if (players) QCOMPARE(state().currentPlayer, 1);
 
     Outcome outcome;
     const auto request = [&](Game& game) {
         const std::vector<TelekRecord> table = m_store->records();
-        const GameState before = m_state;
+        const GameState before = state();
         const int events = m_story.events;
         // The question asked first gives the same answer.
         Outcome asked;
@@ -506,19 +495,19 @@ void TestEngine::refusals() {
         // A refusal changes nothing and tells nothing.
         QCOMPARE(m_story.events, events);
         for (int k = 1; k <= MaxPlayers; ++k)
-            QCOMPARE(m_state.players[k].cash, before.players[k].cash);
+            QCOMPARE(state().players[k].cash, before.players[k].cash);
         const std::vector<TelekRecord>& after = m_store->records();
         for (std::size_t i = 0; i < table.size(); ++i)
             QVERIFY(encodeTelek(after[i]) == encodeTelek(table[i]));
     };
     if (landing) {
-        m_state.players[1].field = landing - 3;
-        m_state.players[1].tokenLeft = walkFromStart(1, landing - 3).left;
-        m_state.players[1].tokenTop = walkFromStart(1, landing - 3).top;
+        state().players[1].field = landing - 3;
+        state().players[1].tokenLeft = walkFromStart(1, landing - 3).left;
+        state().players[1].tokenTop = walkFromStart(1, landing - 3).top;
         m_people.visit = [&](Game& game, const PropertyVisit&) { request(game); };
         m_outside.queueRoll(1, 2);
         press();
-        QCOMPARE(m_state.players[1].field, landing);
+        QCOMPARE(state().players[1].field, landing);
     } else {
         request(*m_game);
     }
@@ -533,15 +522,15 @@ void TestEngine::badAnswersAskedAgain() {
     // A jail choice the rules do not allow is asked again, and a player
     // who keeps asking for it stays.
     start(2);
-    m_state.players[1].inJail = true;
-    m_state.players[1].jailRounds = 3;
-    m_state.players[1].cash = 499;
+    state().players[1].inJail = true;
+    state().players[1].jailRounds = 3;
+    state().players[1].cash = 499;
     m_people.jail = JailPaid;
     press();
     QCOMPARE(m_people.asked, (QStringList{"jailChoice", "jailChoice", "jailChoice"}));
-    QCOMPARE(m_state.players[1].cash, 499);
-    QVERIFY(m_state.players[1].inJail);
-    QCOMPARE(m_state.currentPlayer, 2);
+    QCOMPARE(state().players[1].cash, 499);
+    QVERIFY(state().players[1].inJail);
+    QCOMPARE(state().currentPlayer, 2);
 
     // Dice that are not a die's are asked again; then the dice are thrown.
     class OffTheDie : public Recorder {
@@ -552,16 +541,17 @@ void TestEngine::badAnswersAskedAgain() {
         }
     };
     OffTheDie people;
-    Game game(m_state, *m_store, m_outside, people);
-    game.setManualDice(true);
+    m_harness->seats().setPeople(people);
+    m_game->setManualDice(true);
     m_outside.randoms << (3 - 0.5) / 6.0 << (4 - 0.5) / 6.0; // the dice thrown
-    game.press();
-    for (int i = 0; i < 100 && game.timers().dice; ++i)
-        game.diceTick();
+    m_game->press();
+    for (int i = 0; i < 100 && m_game->timers().dice; ++i)
+        m_game->diceTick();
+    m_harness->seats().setPeople(m_people);
     QCOMPARE(people.asked, (QStringList{"manualDice", "manualDice", "manualDice"}));
-    QCOMPARE(m_state.dice1, 3);
-    QCOMPARE(m_state.dice2, 4);
-    game.stopMove();
+    QCOMPARE(state().dice1, 3);
+    QCOMPARE(state().dice2, 4);
+    m_game->stopMove();
 }
 
 void TestEngine::dealsAskTheOtherSide() {
@@ -585,7 +575,7 @@ void TestEngine::dealsAskTheOtherSide() {
     QCOMPARE(m_people.asked, (QStringList{"deal 2", "deal 3"}));
     QCOMPARE(m_store->read(1)->Owner, 1);
     QCOMPARE(m_store->read(3)->Owner, 1);
-    QCOMPARE(m_state.players[1].cash, StartingCash - 1600);
+    QCOMPARE(state().players[1].cash, StartingCash - 1600);
     QCOMPARE(m_game->display().ownerMark[3], std::int16_t(1));
 
     // A player proposes only in his turn, and only what he sells or buys.
@@ -607,7 +597,7 @@ void TestEngine::followsAJudgeElsewhere() {
         }
     } judge;
     own(1, 1);
-    const GameState before = m_state;
+    const GameState before = state();
     const std::vector<TelekRecord> table = m_store->records();
     const int events = m_story.events;
     m_game->followJudge(&judge);
@@ -638,7 +628,7 @@ void TestEngine::followsAJudgeElsewhere() {
     QCOMPARE(judge.asked.size(), expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i)
         QVERIFY2(judge.asked[i] == expected[i], qPrintable(QString::number(i)));
-    QVERIFY(m_state == before);
+    QVERIFY(state() == before);
     QVERIFY(m_store->records() == table);
     QCOMPARE(m_story.events, events);
 
@@ -649,9 +639,9 @@ void TestEngine::followsAJudgeElsewhere() {
     theirs.tablePath = QStringLiteral("elsewhere.dat");
     theirs.saveSlot = 4;
     m_game->mirrorState(theirs);
-    QCOMPARE(m_state.players[1].cash, 123);
-    QCOMPARE(m_state.tablePath, before.tablePath);
-    QCOMPARE(m_state.saveSlot, before.saveSlot);
+    QCOMPARE(state().players[1].cash, 123);
+    QCOMPARE(state().tablePath, before.tablePath);
+    QCOMPARE(state().saveSlot, before.saveSlot);
     std::vector<TelekRecord> changed = table;
     changed[2].Owner = 2;
     QVERIFY(m_game->mirrorTable(changed));

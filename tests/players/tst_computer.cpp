@@ -10,7 +10,7 @@
 #include "engine/turn_rules.h"
 #include "players/game_digest.h"
 #include "players/headless_game.h"
-#include "fixture.h"
+#include "board_test.h"
 #include "table_kit.h"
 #include "windows/assets/asset_list.h"
 #include "windows/assets/frm_advet.h"
@@ -31,12 +31,9 @@
 
 using namespace zv;
 
-class TestComputer : public QObject {
+class TestComputer : public BoardTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void namesDialogSeats();
     void computerTurnRunsByItself();
     void jailAndCardsShownAndClosed();
@@ -48,8 +45,6 @@ private slots:
     void sameChanceSameGame();
 
 private:
-    Tabla& board() { return *f->board; }
-    GameState& state() { return f->state; }
     // Who plays each seat, players 1 to 4.
     QList<int> seats() {
         QList<int> who;
@@ -69,16 +64,7 @@ private:
         }
         QTest::mouseClick(dialog.Command1, Qt::LeftButton);
     }
-    std::unique_ptr<BoardFixture> f;
 };
-
-void TestComputer::init() {
-    f = std::make_unique<BoardFixture>();
-}
-
-void TestComputer::cleanup() {
-    f.reset();
-}
 
 void TestComputer::namesDialogSeats() {
     f->choosePlayers({"Anna", "", "Zoli"});

@@ -331,7 +331,7 @@ void TestRtf::wordProcessors() {
     QFETCH(QString, plain);
     QFETCH(QStringList, someRuns);
     QFETCH(int, listBlock);
-    const QString path = QFINDTESTDATA(QStringLiteral("corpus/rtf/") + file);
+    const QString path = QFINDTESTDATA(QStringLiteral("../kit/corpus/rtf/") + file);
     QVERIFY(!path.isEmpty());
     QTextDocument document;
     QVERIFY(readRtfFile(path, document));
@@ -397,7 +397,7 @@ void TestRtf::paragraphsAreBounded() {
 
 void TestRtf::hostileCorpusReads() {
     // Every seed of the fuzzer's corpus reads, or is refused, quickly.
-    const QString folder = QFINDTESTDATA("corpus/rtf");
+    const QString folder = QFINDTESTDATA("../kit/corpus/rtf");
     QVERIFY(!folder.isEmpty());
     const QDir dir(folder);
     const QStringList files = dir.entryList(QDir::Files);

@@ -3,7 +3,7 @@
 // F1 and menu item, F1 in the street card).
 
 #include "engine/board.h"
-#include "fixture.h"
+#include "board_test.h"
 #include "platform/qt_platform.h"
 #include "program/app_setup.h"
 #include "table_kit.h"
@@ -44,11 +44,9 @@ void clickTab(frm_Help& help, int tab) {
 
 } // namespace
 
-class TestHelp : public QObject {
+class TestHelp : public BoardTest {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
     void cleanup();
 
     void window();
@@ -73,20 +71,11 @@ private:
     // A program folder of our own holding the delivered pages but `missing`.
     QString folderWithout(const QList<int>& missing);
 
-    std::unique_ptr<BoardFixture> f;
     std::unique_ptr<QTemporaryDir> m_folder;
 };
 
-void TestHelp::initTestCase() {
-    setUpApplication(*qApp);
-}
-
-void TestHelp::init() {
-    f = std::make_unique<BoardFixture>();
-}
-
 void TestHelp::cleanup() {
-    f.reset();
+    BoardTest::cleanup();
     m_folder.reset();
 }
 

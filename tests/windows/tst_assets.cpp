@@ -5,7 +5,7 @@
 #include "engine/board.h"
 #include "engine/money.h"
 #include "engine/telek_table.h"
-#include "fixture.h"
+#include "board_test.h"
 #include "program/app_setup.h"
 #include "table_kit.h"
 #include "windows/assets/asset_list.h"
@@ -32,12 +32,13 @@ const QColor Grey(192, 192, 192);
 
 } // namespace
 
-class TestAssets : public QObject {
+class TestAssets : public BoardTest {
     Q_OBJECT
+public:
+    TestAssets() : BoardTest(ThreePlayers) {}
+
 private slots:
-    void initTestCase();
     void init();
-    void cleanup();
 
     void priceReading_data();
     void priceReading();
@@ -66,25 +67,11 @@ private slots:
     void keypadKeys();
     void namesAsTyped();
     void boardWindowsPauseTheMove();
-
-private:
-    Tabla& board() { return *f->board; }
-    GameState& state() { return f->state; }
-    std::unique_ptr<BoardFixture> f;
 };
 
-void TestAssets::initTestCase() {
-    setUpApplication(*qApp);
-}
-
 void TestAssets::init() {
-    f = std::make_unique<BoardFixture>();
-    f->startGame({"Anna", "Béla", "Cili"});
+    BoardTest::init();
     state().currentPlayer = 1;
-}
-
-void TestAssets::cleanup() {
-    f.reset();
 }
 
 void TestAssets::priceReading_data() {

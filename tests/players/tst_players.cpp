@@ -14,6 +14,7 @@
 #include "players/headless_game.h"
 #include "players/simple_player.h"
 #include "players/thinking_player.h"
+#include "holding.h"
 
 #include <QFile>
 #include <QTest>
@@ -22,15 +23,6 @@
 using namespace zv;
 
 namespace {
-
-// A property of the test's board: its owner, houses and mortgage mark.
-struct Holding {
-    int field;
-    int owner;
-    int houses = 0;
-    bool mortgaged = false;
-};
-using Holdings = QList<Holding>;
 
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
@@ -55,8 +47,6 @@ public:
 };
 
 } // namespace
-
-Q_DECLARE_METATYPE(Holdings)
 
 class TestPlayers : public QObject {
     Q_OBJECT
@@ -95,13 +85,8 @@ private:
         PerPlayer<SeatValue> seats{SeatPerson, static_cast<SeatValue>(seat), other, other,
                                    other};
         m_game->start(QStringList{"Egy", "Kettő", "Három", "Négy"}.mid(0, players), seats);
-        for (const Holding& h : holdings) {
-            TelekRecord r = *m_game->table().read(h.field);
-            r.Owner = h.owner;
-            r.Houses = h.houses;
-            r.Mortgaged = h.mortgaged;
-            QVERIFY(m_game->table().write(h.field, r));
-        }
+        for (const Holding& h : holdings)
+            QVERIFY(hold(m_game->table(), h));
         m_game->state().players[1].cash = cash;
         m_game->state().currentPlayer = 1;
         m_player = playerOf(seat);

@@ -4,7 +4,7 @@
 
 #include "engine/file_io.h"
 #include "engine/telek_table.h"
-#include "fixture.h"
+#include "board_test.h"
 #include "program/app_setup.h"
 #include "table_kit.h"
 #include "windows/editor/frm_adatbazis.h"
@@ -81,13 +81,9 @@ struct WritesFail {
 
 } // namespace
 
-class TestEditor : public QObject {
+class TestEditor : public BoardTest {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void window();
     void listEntries();
     void selecting_data();
@@ -124,22 +120,7 @@ private:
         QTest::mouseClick(e.List1->viewport(), Qt::LeftButton, {},
                           e.List1->visualItemRect(item).center());
     }
-    GameState& state() { return f->state; }
-    std::unique_ptr<BoardFixture> f;
 };
-
-void TestEditor::initTestCase() {
-    setUpApplication(*qApp);
-}
-
-void TestEditor::init() {
-    f = std::make_unique<BoardFixture>();
-}
-
-void TestEditor::cleanup() {
-    fileio::setFaultHook({});
-    f.reset();
-}
 
 void TestEditor::window() {
     auto e = editor();

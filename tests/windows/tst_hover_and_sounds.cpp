@@ -6,7 +6,7 @@
 #include "engine/money.h"
 #include "engine/telek_table.h"
 #include "engine/turn_rules.h"
-#include "fixture.h"
+#include "board_test.h"
 #include "platform/qt_platform.h"
 #include "program/app_setup.h"
 #include "table_kit.h"
@@ -90,12 +90,9 @@ struct InfoLines {
 
 Q_DECLARE_METATYPE(QList<Holding>)
 
-class TestPresentation : public QObject {
+class TestPresentation : public BoardTest {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
 
     // Hover texts and the street click.
     void fieldHover_data();
@@ -130,8 +127,6 @@ private slots:
     void missingOrBrokenSoundIsSilent();
 
 private:
-    Tabla& board() { return *f->board; }
-    GameState& state() { return f->state; }
     // A point of a control of the board, in the window's coordinates.
     QPoint at(QWidget* w, QPoint inside = QPoint(-1, -1)) {
         if (inside.x() < 0) inside = w->rect().center();
@@ -160,20 +155,7 @@ private:
     // Opens player k's information window by a click on the token and
     // returns what it showed.
     InfoLines openInfo(int player);
-    std::unique_ptr<BoardFixture> f;
 };
-
-void TestPresentation::initTestCase() {
-    setUpApplication(*qApp);
-}
-
-void TestPresentation::init() {
-    f = std::make_unique<BoardFixture>();
-}
-
-void TestPresentation::cleanup() {
-    f.reset();
-}
 
 // ---------------------------------------------------------------------------
 // Hover texts and the street click
@@ -868,4 +850,4 @@ void TestPresentation::missingOrBrokenSoundIsSilent() {
 }
 
 QTEST_MAIN(TestPresentation)
-#include "tst_presentation.moc"
+#include "tst_hover_and_sounds.moc"

@@ -5,7 +5,7 @@
 // scaled with its window.
 
 #include "engine/board.h"
-#include "fixture.h"
+#include "board_test.h"
 #include "windows/assets/frm_play_info.h"
 #include "windows/cards/frm_telek.h"
 #include "table_kit.h"
@@ -30,12 +30,9 @@
 
 using namespace zv;
 
-class TestAccess : public QObject {
+class TestAccess : public BoardTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void fieldsNamedAndDescribed_data();
     void fieldsNamedAndDescribed();
     void tokensDiceAndSpeaker();
@@ -45,20 +42,9 @@ private slots:
     void scalesWithTheWindow();
 
 private:
-    Tabla& board() { return *f->board; }
-    GameState& state() { return f->state; }
     ScriptedPlatform& platform() { return f->platform; }
     static QAccessibleInterface* of(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
-    std::unique_ptr<BoardFixture> f;
 };
-
-void TestAccess::init() {
-    f = std::make_unique<BoardFixture>();
-}
-
-void TestAccess::cleanup() {
-    f.reset();
-}
 
 void TestAccess::fieldsNamedAndDescribed_data() {
     QTest::addColumn<int>("field");

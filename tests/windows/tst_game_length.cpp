@@ -6,7 +6,7 @@
 
 #include "engine/game_story.h"
 #include "engine/save_files.h"
-#include "fixture.h"
+#include "board_test.h"
 #include "table_kit.h"
 #include "windows/assets/frm_csod.h"
 #include "windows/assets/frm_vege.h"
@@ -67,12 +67,9 @@ QByteArray twoNumbers(int first, int second) {
 
 } // namespace
 
-class TestRounds : public QObject {
+class TestRounds : public BoardTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void namesDialogLength_data();
     void namesDialogLength();
     void roundsCountedSavedAndLoaded();
@@ -88,8 +85,6 @@ private slots:
     void windowsGrowWithTheBoard();
 
 private:
-    Tabla& board() { return *f->board; }
-    GameState& state() { return f->state; }
     ScriptedPlatform& platform() { return f->platform; }
     QStringList storyTexts() const {
         QStringList out;
@@ -109,16 +104,7 @@ private:
         dialog.JatekHossza->setCurrentIndex(length);
         QTest::mouseClick(dialog.Command1, Qt::LeftButton);
     }
-    std::unique_ptr<BoardFixture> f;
 };
-
-void TestRounds::init() {
-    f = std::make_unique<BoardFixture>();
-}
-
-void TestRounds::cleanup() {
-    f.reset();
-}
 
 void TestRounds::namesDialogLength_data() {
     QTest::addColumn<int>("index");
@@ -592,4 +578,4 @@ void TestRounds::windowsGrowWithTheBoard() {
 }
 
 QTEST_MAIN(TestRounds)
-#include "tst_rounds.moc"
+#include "tst_game_length.moc"

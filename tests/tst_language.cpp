@@ -63,15 +63,15 @@ QStringList saved(const GameState& s) {
     for (int p = 1; p <= MaxPlayers; ++p) {
         const PlayerState& x = s.players[p];
         lines << QStringLiteral("%1 %2 at %3 (%4, %5) jail %6/%7/%8 cards %9")
-                     .arg(x.name.trimmed())
-                     .arg(x.cash)
-                     .arg(x.field)
-                     .arg(x.tokenLeft, 0, 'f', 4)
-                     .arg(x.tokenTop, 0, 'f', 4)
-                     .arg(x.inJail)
-                     .arg(x.jailRounds)
-                     .arg(x.jailVisits)
-                     .arg(x.freeCards) +
+                         .arg(x.name.trimmed())
+                         .arg(x.cash)
+                         .arg(x.field)
+                         .arg(x.tokenLeft, 0, 'f', 4)
+                         .arg(x.tokenTop, 0, 'f', 4)
+                         .arg(x.inJail)
+                         .arg(x.jailRounds)
+                         .arg(x.jailVisits)
+                         .arg(x.freeCards) +
                      (x.active ? QStringLiteral(" active") : QString()) +
                      (x.onBoard ? QStringLiteral(" on board") : QString());
     }
@@ -140,14 +140,22 @@ void TestLanguage::helpInEnglish_data() {
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("saying");
     // The table's own numbers and the game's own names, in English words.
-    QTest::newRow("0") << 0 << "How to play" << "landing right on it pays 4000 Ft";
-    QTest::newRow("1") << 1 << "Streets and rent" << "With a hotel\t14 000 Ft";
-    QTest::newRow("2") << 2 << "Railways" << "4 railways\t2000 Ft";
-    QTest::newRow("3") << 3 << "Jail" << "Pay 500 forints";
-    QTest::newRow("4") << 4 << "Utilities" << "200 times the roll";
-    QTest::newRow("5") << 5 << "Selling" << "The bank pays\t5400 Ft";
-    QTest::newRow("6") << 6 << "Mortgage" << "Dunakorzó)\t2000 Ft\t2200 Ft";
-    QTest::newRow("7") << 7 << "The makers of Zorvanta" << "2026";
+    QTest::newRow("0") << 0 << "How to play"
+                       << "landing right on it pays 4000 Ft";
+    QTest::newRow("1") << 1 << "Streets and rent"
+                       << "With a hotel\t14 000 Ft";
+    QTest::newRow("2") << 2 << "Railways"
+                       << "4 railways\t2000 Ft";
+    QTest::newRow("3") << 3 << "Jail"
+                       << "Pay 500 forints";
+    QTest::newRow("4") << 4 << "Utilities"
+                       << "200 times the roll";
+    QTest::newRow("5") << 5 << "Selling"
+                       << "The bank pays\t5400 Ft";
+    QTest::newRow("6") << 6 << "Mortgage"
+                       << "Dunakorzó)\t2000 Ft\t2200 Ft";
+    QTest::newRow("7") << 7 << "The makers of Zorvanta"
+                       << "2026";
 }
 
 void TestLanguage::helpInEnglish() {
@@ -175,8 +183,8 @@ void TestLanguage::helpFallsBackToHungarian_data() {
 
 void TestLanguage::helpFallsBackToHungarian() {
     QFETCH(QByteArray, englishPage);
-    const QString folder = folderWith(
-        {"help-0_en.rtf", "help-0.rtf", "help-1.rtf", "help-2_en.rtf", "help-2.rtf"});
+    const QString folder =
+        folderWith({"help-0_en.rtf", "help-0.rtf", "help-1.rtf", "help-2_en.rtf", "help-2.rtf"});
     if (!englishPage.isNull()) {
         QFile page(QDir(folder).filePath(QStringLiteral("help-1_en.rtf")));
         QVERIFY(page.open(QIODevice::WriteOnly));

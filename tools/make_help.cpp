@@ -184,7 +184,8 @@ struct Block {
 // then one group per paragraph.
 QByteArray render(const QList<Block>& blocks) {
     QByteArray rtf =
-        "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang" + languageId + "\n"
+        "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang" + languageId +
+        "\n"
         "{\\fonttbl{\\f0\\fswiss\\fcharset238 DejaVu Sans;}{\\f1\\fnil\\fcharset2 Symbol;}}\n"
         "{\\colortbl "
         ";\\red29\\green78\\blue137;\\red110\\green40\\blue20;\\red40\\green90\\blue50;}\n"

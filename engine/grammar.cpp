@@ -1,6 +1,7 @@
 #include "engine/grammar.h"
 
 #include "engine/game_story.h"
+#include "engine/rule_texts.h"
 
 #include <QCoreApplication>
 
@@ -34,12 +35,18 @@ public:
         return (capital ? a.front().toUpper() + a.mid(1) : a) + QLatin1Char(' ') + word;
     }
     QString dative(const QString& name) const override { return GameStory::dative(name); }
+    QString countWord(int n) const override { return zv::countWord(n); }
 };
 
 class English final : public Grammar {
 public:
     QString articled(const QString& word, bool) const override { return word; }
     QString dative(const QString& name) const override { return name.trimmed(); }
+    QString countWord(int n) const override {
+        static const char* const words[] = {"one", "two",   "three", "four", "five",
+                                            "six", "seven", "eight", "nine", "ten"};
+        return n >= 1 && n <= 10 ? QString::fromLatin1(words[n - 1]) : QString::number(n);
+    }
 };
 
 } // namespace

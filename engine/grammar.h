@@ -30,6 +30,9 @@ public:
     // A name as the one something is given to or taken from: "Annának",
     // "Péternek", "Gép 2-nek".
     virtual QString dative(const QString& name) const = 0;
+    // A count as it stands before a noun: "egy", "két", … "tíz"; "one" …
+    // "ten"; digits past ten.
+    virtual QString countWord(int n) const = 0;
 };
 
 // The grammar of the translation in use (Hungarian without one).

@@ -13,7 +13,8 @@ QString countWord(int n) {
     return QString::fromUtf8(words[static_cast<std::size_t>(n - 1)]);
 }
 
-std::optional<QString> cardText(const QString& source, const CardRow& row, QString* error) {
+std::optional<QString> cardText(const QString& source, const CardRow& row, QString* error,
+                                const Grammar& language) {
     const auto refuse = [error](const QString& why) -> std::optional<QString> {
         if (error) *error = why;
         return std::nullopt;
@@ -38,7 +39,7 @@ std::optional<QString> cardText(const QString& source, const CardRow& row, QStri
             out += QString::number(StartBonus);
             start = true;
         } else if (name == QLatin1String("hotel") && namesHotel) {
-            out += countWord(HotelHouses);
+            out += language.countWord(HotelHouses);
             hotel = true;
         } else {
             return refuse(QStringLiteral("{%1} is not this card's").arg(name));

@@ -3,6 +3,7 @@
 // card files and the help pages are written with placeholders where a
 // number of the rules stands, so they always say what the game does.
 
+#include "engine/grammar.h"
 #include "engine/rules.h"
 
 #include <QString>
@@ -16,11 +17,12 @@ QString countWord(int n);
 
 // A card's text with its placeholders filled from its row: {cash} the sum
 // it moves, {start} the START bonus, {hotel} the houses a hotel counts as,
-// in words. Nothing, and `error` says why, when the text holds a
+// in words of the deck's language. Nothing, and `error` says why, when the text holds a
 // placeholder it does not know or leaves out one its row needs (a card
 // that moves money names the sum, an advance the bonus, a repair the
 // hotel), so no card can say one sum and pay another.
-std::optional<QString> cardText(const QString& source, const CardRow& row, QString* error);
+std::optional<QString> cardText(const QString& source, const CardRow& row, QString* error,
+                                const Grammar& language = hungarianGrammar());
 
 // A number of the rules by the name the help pages give it: "start",
 // "startcash", "startlanding" (what landing on START pays in all),

@@ -59,6 +59,7 @@ bool useLanguage(const QString& code, const QStringList& translationFolders) {
     const bool gamesOwn = &row == &languages().front();
     const QLocale locale(QString::fromLatin1(row.code));
     QLocale::setDefault(locale);
+    setLanguageInUse(QString::fromLatin1(row.code));
     // The package carries the one file of Qt's translations the game needs,
     // sparing a player all of Qt's languages for it.
     const QStringList qtFolders =

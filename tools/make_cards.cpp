@@ -3,7 +3,9 @@
 // sums by placeholders ({cash}, {start}, {hotel}: engine/rule_texts.h),
 // filled from each card's row of the rules, so a card says what it does.
 //   make_cards SOURCE.txt OUTPUT.txt
-// The deck is the one whose file name the source bears (Lucky.txt).
+// The deck is the one whose file name the source bears (Lucky.txt), in the
+// language its name may add (Lucky_en.txt: English, whose words then fill
+// the placeholders).
 
 #include "engine/card_rules.h"
 #include "engine/cp1250.h"
@@ -31,14 +33,20 @@ int main(int argc, char** argv) {
                      argv[1], static_cast<long long>(lines.size()));
         return 1;
     }
-    const QString deck = QFileInfo(source).fileName();
+    QString deck = QFileInfo(source).fileName();
+    const zv::Grammar* language = &zv::hungarianGrammar();
+    if (deck.endsWith(QLatin1String("_en.txt"))) {
+        deck = deck.left(deck.size() - 7) + QStringLiteral(".txt");
+        language = &zv::englishGrammar();
+    }
     if (deck != zv::LuckyFile && deck != zv::SurpriseFile) {
         std::fprintf(stderr, "make_cards: %s is neither deck's source\n", argv[1]);
         return 1;
     }
     for (int number = 1; number < lines.size(); ++number) {
         QString why;
-        const auto text = zv::cardText(lines[number], zv::cardRow(deck == zv::LuckyFile, number), &why);
+        const auto text =
+            zv::cardText(lines[number], zv::cardRow(deck == zv::LuckyFile, number), &why, *language);
         if (!text) {
             std::fprintf(stderr, "make_cards: %s, card %d: %s\n", argv[1], number, qPrintable(why));
             return 1;

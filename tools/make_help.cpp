@@ -1,6 +1,8 @@
 // Turns a help page's readable source into the RTF file the help window
 // shows, with the accented letters as code page 1250 escapes.
-//   make_help TELEK.tsv SOURCE.txt OUTPUT.rtf
+//   make_help TELEK.tsv SOURCE.txt OUTPUT.rtf [LANGUAGE]
+// LANGUAGE is the page's language, "hu" (the default) or "en", as a word
+// processor opening the page should know it.
 //
 // The source is UTF-8 text in a small markup:
 //   # Title                 the page's heading, centred
@@ -53,6 +55,9 @@ struct Property {
 
 QMap<int, Property> table;
 QString sourceName;
+QByteArray languageId = "1038"; // Windows' number for Hungarian; 1033 for English
+// The words a count is written in ({word:jailrounds}): the page's language's.
+const zv::Grammar* pageLanguage = &zv::hungarianGrammar();
 int lineNumber = 0;
 
 [[noreturn]] void fail(const QString& message) {
@@ -107,7 +112,7 @@ QString substituteRules(const QString& line) {
         if (kind == QLatin1String("rule")) {
             out += amount(static_cast<int>(value)).replace(QChar(0x00A0), QLatin1Char(' '));
         } else {
-            const QString word = zv::countWord(static_cast<int>(value));
+            const QString word = pageLanguage->countWord(static_cast<int>(value));
             out += kind == QLatin1String("Word") ? word.left(1).toUpper() + word.mid(1) : word;
         }
     }
@@ -212,7 +217,8 @@ struct Block {
 // then one group per paragraph.
 QByteArray render(const QList<Block>& blocks) {
     QByteArray rtf =
-        "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1038\n"
+        "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang" + languageId +
+        "\n"
         "{\\fonttbl{\\f0\\fswiss\\fcharset238 DejaVu Sans;}{\\f1\\fnil\\fcharset2 Symbol;}}\n"
         "{\\colortbl "
         ";\\red29\\green78\\blue137;\\red110\\green40\\blue20;\\red40\\green90\\blue50;}\n"
@@ -357,9 +363,14 @@ QList<Block> parse(const QStringList& lines) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: make_help TELEK.tsv SOURCE.txt OUTPUT.rtf\n");
+    const QByteArray language = argc == 5 ? QByteArray(argv[4]) : QByteArray("hu");
+    if ((argc != 4 && argc != 5) || (language != "hu" && language != "en")) {
+        std::fprintf(stderr, "usage: make_help TELEK.tsv SOURCE.txt OUTPUT.rtf [hu|en]\n");
         return 2;
+    }
+    if (language == "en") {
+        languageId = "1033";
+        pageLanguage = &zv::englishGrammar();
     }
     if (!loadTable(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "make_help: cannot read the property table %s\n", argv[1]);

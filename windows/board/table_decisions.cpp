@@ -14,6 +14,7 @@
 #include "windows/cards/frm_telek.h"
 #include "windows/cards/frm_tip.h"
 #include "windows/cards/frm_vasut.h"
+#include "windows/common/languages.h"
 
 namespace zv {
 
@@ -90,7 +91,11 @@ double PlatformSurroundings::random() {
 }
 
 std::optional<QByteArray> PlatformSurroundings::deck(const QString& fileName) {
-    return readDeck(m_platform.programFolder(), fileName);
+    // The cards in the language in use, Hungarian's where that deck is not
+    // delivered; a card's effect goes by its number, whichever text it has.
+    for (const QString& name : namesInLanguage(fileName))
+        if (auto bytes = readDeck(m_platform.programFolder(), name)) return bytes;
+    return std::nullopt;
 }
 
 } // namespace zv

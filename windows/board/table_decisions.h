@@ -33,7 +33,8 @@ private:
     Tabla& m_board;
 };
 
-// Chance and the program's folder, from the platform.
+// Chance and the card files of the program's folder, from the platform, in
+// the language in use.
 class PlatformSurroundings : public Surroundings {
 public:
     explicit PlatformSurroundings(Platform& platform) : m_platform(platform) {}

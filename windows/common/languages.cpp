@@ -10,6 +10,8 @@ constexpr LanguageRow Rows[] = {
     {"en", "English", "The game speaks English from its next start."},
 };
 
+const LanguageRow* inUse = &Rows[0];
+
 // "en_US.UTF-8", "en@euro", "en" name English; "eng" names none.
 bool names(const QString& locale, const char* code) {
     const QString c = QString::fromLatin1(code);
@@ -51,6 +53,23 @@ QString desktopLanguage(const QProcessEnvironment& environment) {
     for (const LanguageRow& row : Rows)
         if (names(locale, row.code)) return QString::fromLatin1(row.code);
     return QString::fromLatin1(Rows[0].code);
+}
+
+const LanguageRow& languageInUse() {
+    return *inUse;
+}
+
+void setLanguageInUse(const QString& code) {
+    inUse = &languageOf(code);
+}
+
+QStringList namesInLanguage(const QString& fileName) {
+    if (inUse == &Rows[0]) return {fileName};
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const qsizetype stem = dot < 0 ? fileName.size() : dot;
+    return {fileName.left(stem) + QLatin1Char('_') + QLatin1String(inUse->code) +
+                fileName.mid(stem),
+            fileName};
 }
 
 } // namespace zv

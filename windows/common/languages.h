@@ -6,6 +6,7 @@
 
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <span>
 
 namespace zv {
@@ -26,5 +27,17 @@ bool isLanguageCode(const QString& code);
 // LC_MESSAGES or LANG, the first that is set. English for "en", "en_GB" and
 // the like; Hungarian for every other.
 QString desktopLanguage(const QProcessEnvironment& environment);
+
+// The language the game speaks now, Hungarian until the program chooses one
+// (useLanguage, before the windows are made). The windows read it where they
+// read delivered files of their own; the engine is handed what they chose.
+const LanguageRow& languageInUse();
+void setLanguageInUse(const QString& code);
+
+// The names a delivered file has in the language in use, the one to try
+// first at the front: "help-3_en.rtf", then Hungarian's "help-3.rtf" for
+// when a page was not written in that language (or cannot be read).
+// Hungarian's alone when the game speaks Hungarian.
+QStringList namesInLanguage(const QString& fileName);
 
 } // namespace zv

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "windows/common/board_view.h"
 #include "windows/common/board_widgets.h"
+#include "windows/common/languages.h"
 #include "windows/common/palette.h"
 #include "windows/help/rtf_reader.h"
 
@@ -284,9 +285,14 @@ void frm_Help::showEvent(QShowEvent* e) {
 }
 
 bool frm_Help::loadPage(int tab) {
-    const QString path = QDir(m_board.platform().programFolder()).filePath(pageFile(tab));
+    const QDir folder(m_board.platform().programFolder());
     QTextDocument* page = RTBox->document();
-    if (!readRtfFile(path, *page)) return false;
+    // A page not written (or damaged) in the language in use is shown in
+    // Hungarian rather than not at all.
+    bool read = false;
+    for (const QString& name : namesInLanguage(pageFile(tab)))
+        if ((read = readRtfFile(folder.filePath(name), *page))) break;
+    if (!read) return false;
     page->setDocumentMargin(14);
     RTBox->moveCursor(QTextCursor::Start);
     return true;

@@ -30,10 +30,11 @@ Reply answerAsked(Decisions& answerer, Game& game, const Asked& asked) {
 }
 
 Reply ForwardingDecisions::answer(Game& game, const Asked& asked) {
-    // An offer goes to the one it is made to, whoever's turn it is.
-    if (const auto* offer = std::get_if<ask::AcceptsDeal>(&asked))
-        return answerAsked(offerAnswerer(game, offer->player), game, asked);
-    return answerAsked(answerer(game), game, asked);
+    return passOn(game, [&] {
+        // An offer goes to the one it is made to, whoever's turn it is.
+        const auto* offer = std::get_if<ask::AcceptsDeal>(&asked);
+        return answerAsked(offer ? offerAnswerer(game, offer->player) : answerer(game), game, asked);
+    });
 }
 
 } // namespace zv

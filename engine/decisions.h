@@ -8,10 +8,10 @@
 // Each question is also a value (Asked), with the kind of reply it takes,
 // its name and its fields as a seat elsewhere is sent them: one list of
 // fields, written and read by net/field_io.h's Writer and Reader. A new
-// question is written here once: its value, its call in Decisions (whose
-// default is the safest answer), and how `askOf` puts it; whoever passes
-// questions on, to another answerer or to another computer, carries it
-// without a change.
+// question is written here once: its value and its place in Asked, its call
+// in Decisions (whose default is the safest answer), and how `askOf` puts
+// it; whoever passes questions on, to another answerer or to another
+// computer, carries it without a change.
 
 #include "engine/card_file.h"
 #include "engine/card_rules.h"
@@ -278,15 +278,16 @@ public:
     // turn: what a person does with the board's "&Zálog" and "&Adás-Vétel"
     // buttons before pressing "DOBÁS". People have had their chance.
     virtual void beforeRoll(Game& game) { byValue(game, ask::BeforeRoll{}); }
-    // Whether `player` agrees to a deal another proposes. People sharing the
-    // computer agree by making the sale themselves.
+    // Whether `player` agrees to a deal another proposes (people sharing the
+    // computer agree to each other's by making the sale themselves).
     virtual bool acceptsDeal(Game& game, int player, const Deal& deal) {
         return byValue(game, ask::AcceptsDeal{player, deal.proposer, deal.sales});
     }
 
     // Every question not answered by name above: the safest answer, unless
     // an answerer that treats all questions alike (one that passes them on)
-    // answers here. It must not ask its own questions by name again.
+    // answers here. Put back to itself by name (answerAsked), a question
+    // would come here again.
     virtual Reply answer(Game&, const Asked& asked) { return safestReply(asked); }
 
 private:
@@ -326,9 +327,47 @@ class Bystander : public Decisions {};
 // Passes every question on to whoever `answerer` names for it: a wrapper
 // that changes one answer (the first jail choice, a seat that leaves once)
 // overrides that question alone, and one that watches every answer (times
-// it) overrides `answer`.
+// it) overrides `pass`. Each question is passed on by name, its value
+// uncopied (the seats pass every question of every game); one not named
+// here yet is passed on as a value, through `answer`.
 class ForwardingDecisions : public Decisions {
 public:
+    std::pair<int, int> manualDice(Game& g) override {
+        return passOn(g, [&] { return answerer(g).manualDice(g); });
+    }
+    void cardDrawn(Game& g, const DrawnCard& c) override {
+        passOn(g, [&] { answerer(g).cardDrawn(g, c); });
+    }
+    void propertyVisit(Game& g, const PropertyVisit& v) override {
+        passOn(g, [&] { answerer(g).propertyVisit(g, v); });
+    }
+    JailChoiceValue jailChoice(Game& g) override {
+        return passOn(g, [&] { return answerer(g).jailChoice(g); });
+    }
+    void raiseCash(Game& g) override {
+        passOn(g, [&] { answerer(g).raiseCash(g); });
+    }
+    void trade(Game& g) override {
+        passOn(g, [&] { answerer(g).trade(g); });
+    }
+    bool giveUp(Game& g) override {
+        return passOn(g, [&] { return answerer(g).giveUp(g); });
+    }
+    void notice(Game& g, const Notice& n) override {
+        passOn(g, [&] { answerer(g).notice(g, n); });
+    }
+    void bankrupt(Game& g) override {
+        passOn(g, [&] { answerer(g).bankrupt(g); });
+    }
+    void gameOver(Game& g) override {
+        passOn(g, [&] { answerer(g).gameOver(g); });
+    }
+    void beforeRoll(Game& g) override {
+        passOn(g, [&] { answerer(g).beforeRoll(g); });
+    }
+    bool acceptsDeal(Game& g, int player, const Deal& d) override {
+        return passOn(g, [&] { return offerAnswerer(g, player).acceptsDeal(g, player, d); });
+    }
     Reply answer(Game& game, const Asked& asked) override;
 
 protected:
@@ -337,6 +376,40 @@ protected:
     // Who answers for `player`, asked about another's offer to him; the
     // current player's answerer unless a wrapper knows better.
     virtual Decisions& offerAnswerer(Game& game, int /*player*/) { return answerer(game); }
+
+    // A question on its way: calling it puts it to the answerer.
+    class Passing {
+    public:
+        virtual void operator()() = 0;
+
+    protected:
+        ~Passing() = default;
+    };
+    // Around every question passed on.
+    virtual void pass(Game&, Passing& question) { question(); }
+
+private:
+    template <typename Ask> class Call final : public Passing {
+    public:
+        explicit Call(Ask& ask) : m_ask(ask) {}
+        void operator()() override { m_ask(); }
+
+    private:
+        Ask& m_ask;
+    };
+    template <typename Ask> auto passOn(Game& game, Ask ask) -> decltype(ask()) {
+        using Result = decltype(ask());
+        if constexpr (std::is_void_v<Result>) {
+            Call<Ask> call(ask);
+            pass(game, call);
+        } else {
+            Result result{};
+            auto keep = [&] { result = ask(); };
+            Call<decltype(keep)> call(keep);
+            pass(game, call);
+            return result;
+        }
+    }
 };
 
 } // namespace zv

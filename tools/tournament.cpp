@@ -127,20 +127,18 @@ class Timed : public ForwardingDecisions {
 public:
     explicit Timed(Decisions& player) : m_player(player) {}
 
+protected:
+    Decisions& answerer(Game&) override { return m_player; }
     // By the thread's CPU clock: what the decision cost, whatever else the
     // machine ran meanwhile. Only a --verbose run pays for the reading.
-    Reply answer(Game& g, const Asked& asked) override {
+    void pass(Game&, Passing& question) override {
         const long start = threadMicros();
-        Reply reply = ForwardingDecisions::answer(g, asked);
+        question();
         const long micros = threadMicros() - start;
         long seen = slowestMicros.load();
         while (micros > seen && !slowestMicros.compare_exchange_weak(seen, micros)) {
         }
-        return reply;
     }
-
-protected:
-    Decisions& answerer(Game&) override { return m_player; }
 
 private:
     Decisions& m_player;

@@ -4,6 +4,7 @@
 // and alone changes it; everyone else reads it. Files keep these values in
 // their own byte forms; here each has its own type.
 
+#include "engine/named.h"
 #include "engine/rules.h"
 
 #include <QString>
@@ -71,6 +72,8 @@ constexpr int offeredRoundLimit(int rounds) {
 
 // What a player chooses at a jail turn.
 enum JailChoiceValue : std::int16_t { JailPaid = 1, JailUsedCard = 2, JailStays = 3 };
+constexpr std::array<Named<JailChoiceValue>, 3> JailChoiceNames{
+    {{JailPaid, "pay"}, {JailUsedCard, "card"}, {JailStays, "stay"}}};
 
 // Where the game stands.
 enum class Phase {

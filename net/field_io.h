@@ -7,10 +7,12 @@
 
 #include "engine/game_state.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <array>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace zv::net {
 
@@ -25,9 +27,24 @@ public:
     void text(const char* key, QString& t, qsizetype limit, TextLines lines = TextLines::One) {
         m.insert(QLatin1String(key), sendableText(t, limit, lines));
     }
+    void lines(const char* key, QString& t, qsizetype limit) {
+        text(key, t, limit, TextLines::Many);
+    }
     template <typename E, std::size_t N>
     void choice(const char* key, E& e, const std::array<Named<E>, N>& names) {
         m.insert(QLatin1String(key), QLatin1String(nameOf(names, e)));
+    }
+    // A list of values that each name their fields (fields(io)).
+    template <typename T>
+    void objects(const char* key, std::vector<T>& list, qsizetype, qsizetype) {
+        QJsonArray array;
+        for (T& item : list) {
+            QJsonObject object;
+            Writer writer(object);
+            item.fields(writer);
+            array.append(object);
+        }
+        m.insert(QLatin1String(key), array);
     }
 
 private:
@@ -45,9 +62,22 @@ public:
     void text(const char* key, QString& t, qsizetype limit, TextLines lines = TextLines::One) {
         t = f.text(key, 0, limit, lines);
     }
+    void lines(const char* key, QString& t, qsizetype limit) {
+        text(key, t, limit, TextLines::Many);
+    }
     template <typename E, std::size_t N>
     void choice(const char* key, E& e, const std::array<Named<E>, N>& names) {
         e = f.choice(key, names);
+    }
+    // minCount..maxCount objects, each read with nothing besides its fields.
+    template <typename T>
+    void objects(const char* key, std::vector<T>& list, qsizetype minCount, qsizetype maxCount) {
+        list.clear();
+        for (FieldReader& object : f.objects(key, minCount, maxCount)) {
+            Reader reader(object);
+            list.emplace_back().fields(reader);
+            object.finish();
+        }
     }
 
 private:
@@ -120,9 +150,6 @@ private:
     S& into;
     Mode mode;
 };
-
-constexpr std::array<Named<JailChoiceValue>, 3> JailChoiceNames{
-    {{JailPaid, "pay"}, {JailUsedCard, "card"}, {JailStays, "stay"}}};
 
 // A default value of a variant's alternative at `index`, below its size.
 template <typename V, std::size_t... I>

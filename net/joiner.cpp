@@ -267,67 +267,18 @@ void Joiner::answer(const Question& question) {
     if (!m_welcomed || m_seat < 1) return;
     Decisions& d = m_answers ? *m_answers : m_nobody;
     Game& g = m_mirror;
-    const Reply reply = std::visit(
-        Overloaded{
-            [&](const ask::ManualDice&) -> Reply {
-                const auto [first, second] = d.manualDice(g);
-                return reply::Dice{std::clamp(first, 1, 6), std::clamp(second, 1, 6)};
-            },
-            [&](const ask::CardDrawn& q) -> Reply {
-                DrawnCard card;
-                card.lucky = q.lucky;
-                card.number = q.number;
-                card.title = q.title;
-                card.text = q.text;
-                d.cardDrawn(g, card);
-                return reply::Done{};
-            },
-            [&](const ask::PropertyVisit& q) -> Reply {
-                zv::PropertyVisit visit;
-                visit.field = q.field;
-                visit.rent = q.rent;
-                visit.owner = q.owner;
-                visit.amount = q.amount;
-                visit.groupOwned = q.groupOwned;
-                visit.table = g.table().readAll();
-                // The card of the landing is open here while it is asked:
-                // what may be bought and built on then is asked of the mirror.
-                g.mirrorLanding(q.field);
-                d.propertyVisit(g, visit);
-                g.mirrorLanding(0);
-                return reply::Done{};
-            },
-            [&](const ask::JailChoice&) -> Reply { return reply::Jail{d.jailChoice(g)}; },
-            [&](const ask::RaiseCash&) -> Reply {
-                d.raiseCash(g);
-                return reply::Done{};
-            },
-            [&](const ask::Trade&) -> Reply {
-                d.trade(g);
-                return reply::Done{};
-            },
-            [&](const ask::GiveUp&) -> Reply { return reply::YesNo{d.giveUp(g)}; },
-            [&](const ask::Notice& q) -> Reply {
-                d.notice(g, Notice{q.title, q.text});
-                return reply::Done{};
-            },
-            [&](const ask::Bankrupt&) -> Reply {
-                d.bankrupt(g);
-                return reply::Done{};
-            },
-            [&](const ask::GameOver&) -> Reply {
-                d.gameOver(g);
-                return reply::Done{};
-            },
-            [&](const ask::BeforeRoll&) -> Reply {
-                d.beforeRoll(g);
-                return reply::Done{};
-            },
-            [&](const ask::AcceptsDeal& q) -> Reply {
-                return reply::YesNo{d.acceptsDeal(g, q.player, dealOf(q))};
-            },
-        },
-        question.asked);
+    Asked asked = question.asked;
+    // The card of a landing is open here while it is asked: what may be
+    // bought and built on then is asked of the mirror, from its table.
+    auto* visit = std::get_if<ask::PropertyVisit>(&asked);
+    if (visit) {
+        visit->table = g.table().readAll();
+        g.mirrorLanding(visit->field);
+    }
+    Reply reply = answerAsked(d, g, asked);
+    if (visit) g.mirrorLanding(0);
+    if (auto* dice = std::get_if<reply::Dice>(&reply))
+        *dice = {std::clamp(dice->first, 1, 6), std::clamp(dice->second, 1, 6)};
     // Sent on the connection as it is now: one lost meanwhile is asked again
     // when it is back.
     if (m_welcomed) send(Answer{question.id, reply});

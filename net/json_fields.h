@@ -5,6 +5,7 @@
 // later read gives a default, so a reader reads on and asks `ok()` once at
 // the end. `finish()` refuses an object with a field nobody asked for.
 
+#include "engine/named.h"
 #include "net/read_error.h"
 
 #include <QJsonArray>
@@ -16,19 +17,6 @@
 #include <vector>
 
 namespace zv::net {
-
-// A name of one value of an enum, as the protocol writes it.
-template <typename E> struct Named {
-    E value;
-    const char* name;
-};
-
-template <typename E, std::size_t N>
-const char* nameOf(const std::array<Named<E>, N>& names, E value) {
-    for (const Named<E>& n : names)
-        if (n.value == value) return n.name;
-    return names[0].name;
-}
 
 // What a text may hold besides printable characters.
 enum class TextLines { One, Many };

@@ -33,9 +33,7 @@ inline constexpr char JoinCodeAlphabet[] = "AEFHJKMNRUXY2346789";
 constexpr qsizetype OtherCodeLimit = 16;
 constexpr qsizetype PlayerNameLimit = 30; // as a saved game keeps a name
 constexpr qsizetype VersionTextLimit = 32;
-constexpr qsizetype TitleLimit = 100;
-constexpr qsizetype CardTextLimit = 1000; // a card file's longest line
-constexpr qsizetype NoticeTextLimit = 2000;
+// The texts of a question (a title, a card, a notice): engine/decisions.h.
 constexpr qsizetype SentenceLimit = 300; // a refusal's sentence
 // A deal sells at most every property once.
 constexpr qsizetype DealSalesLimit = 39;

@@ -2,6 +2,7 @@
 
 #include "engine/board.h"
 #include "engine/card_rules.h"
+#include "engine/decisions.h"
 #include "engine/save_files.h"
 #include "engine/telek_table.h"
 #include "net/field_io.h"

@@ -158,7 +158,7 @@ PlayerAction actionOf(const Request& r) {
     a.kind = Kinds[static_cast<std::size_t>(r.action)];
     a.player = r.player;
     a.field = r.field;
-    if (r.action == Action::Deal) a.deal = dealOf(ask::AcceptsDeal{1, r.player, r.sales});
+    if (r.action == Action::Deal) a.deal = Deal{r.player, r.sales};
     return a;
 }
 
@@ -171,7 +171,7 @@ Request requestOf(std::uint32_t id, const PlayerAction& a) {
     r.action = Actions[static_cast<std::size_t>(a.kind)];
     r.player = a.kind == PlayerAction::Kind::Deal ? a.deal.proposer : a.player;
     if (needsField(r.action)) r.field = a.field;
-    if (r.action == Action::Deal) r.sales = dealQuestion(r.player, a.deal).sales;
+    if (r.action == Action::Deal) r.sales = a.deal.sales;
     return r;
 }
 

@@ -8,10 +8,10 @@ RemoteSeat::RemoteSeat(int player, std::function<void(const Question&)> ask,
                        std::function<void(int, bool)> waiting)
     : m_player(player), m_ask(std::move(ask)), m_waiting(std::move(waiting)) {}
 
-std::optional<Reply> RemoteSeat::put(Asked asked) {
+std::optional<Reply> RemoteSeat::put(const Asked& asked) {
     if (m_standIn) return std::nullopt;
     QEventLoop loop;
-    Open open{Question{m_nextId++, std::move(asked)}, std::nullopt, &loop, {}};
+    Open open{Question{m_nextId++, asked}, std::nullopt, &loop, {}};
     open.asked.start();
     if (m_nextId == 0) m_nextId = 1; // a question number is never 0
     m_open.push_back(&open);
@@ -57,58 +57,9 @@ void RemoteSeat::handOver(Decisions& computer) {
         open->loop->quit();
 }
 
-std::pair<int, int> RemoteSeat::manualDice(Game& game) {
-    const auto r = put(ask::ManualDice{});
-    if (!r) return m_standIn->manualDice(game);
-    const auto& dice = std::get<reply::Dice>(*r);
-    return {dice.first, dice.second};
-}
-
-void RemoteSeat::cardDrawn(Game& game, const DrawnCard& card) {
-    if (!put(cardQuestion(card))) m_standIn->cardDrawn(game, card);
-}
-
-void RemoteSeat::propertyVisit(Game& game, const PropertyVisit& visit) {
-    if (!put(visitQuestion(visit))) m_standIn->propertyVisit(game, visit);
-}
-
-JailChoiceValue RemoteSeat::jailChoice(Game& game) {
-    const auto r = put(ask::JailChoice{});
-    return r ? std::get<reply::Jail>(*r).choice : m_standIn->jailChoice(game);
-}
-
-void RemoteSeat::raiseCash(Game& game) {
-    if (!put(ask::RaiseCash{})) m_standIn->raiseCash(game);
-}
-
-void RemoteSeat::trade(Game& game) {
-    if (!put(ask::Trade{})) m_standIn->trade(game);
-}
-
-bool RemoteSeat::giveUp(Game& game) {
-    const auto r = put(ask::GiveUp{});
-    return r ? std::get<reply::YesNo>(*r).yes : m_standIn->giveUp(game);
-}
-
-void RemoteSeat::notice(Game& game, const Notice& notice) {
-    if (!put(noticeQuestion(notice))) m_standIn->notice(game, notice);
-}
-
-void RemoteSeat::bankrupt(Game& game) {
-    if (!put(ask::Bankrupt{})) m_standIn->bankrupt(game);
-}
-
-void RemoteSeat::gameOver(Game& game) {
-    if (!put(ask::GameOver{})) m_standIn->gameOver(game);
-}
-
-void RemoteSeat::beforeRoll(Game& game) {
-    if (!put(ask::BeforeRoll{})) m_standIn->beforeRoll(game);
-}
-
-bool RemoteSeat::acceptsDeal(Game& game, int player, const Deal& deal) {
-    const auto r = put(dealQuestion(player, deal));
-    return r ? std::get<reply::YesNo>(*r).yes : m_standIn->acceptsDeal(game, player, deal);
+Reply RemoteSeat::answer(Game& game, const Asked& asked) {
+    if (auto reply = put(asked)) return *reply;
+    return answerAsked(*m_standIn, game, asked);
 }
 
 } // namespace zv::net

@@ -44,18 +44,8 @@ public:
     // come, gets the safest answer.
     void abandon() { handOver(m_nobody); }
 
-    std::pair<int, int> manualDice(Game& game) override;
-    void cardDrawn(Game& game, const DrawnCard& card) override;
-    void propertyVisit(Game& game, const PropertyVisit& visit) override;
-    JailChoiceValue jailChoice(Game& game) override;
-    void raiseCash(Game& game) override;
-    void trade(Game& game) override;
-    bool giveUp(Game& game) override;
-    void notice(Game& game, const Notice& notice) override;
-    void bankrupt(Game& game) override;
-    void gameOver(Game& game) override;
-    void beforeRoll(Game& game) override;
-    bool acceptsDeal(Game& game, int player, const Deal& deal) override;
+    // Every question goes to the joiner, whatever it asks.
+    Reply answer(Game& game, const Asked& asked) override;
 
 private:
     struct Open {
@@ -65,7 +55,7 @@ private:
         QElapsedTimer asked;
     };
     // Asks and waits: the reply, or nothing when the stand-in is to answer.
-    std::optional<Reply> put(Asked asked);
+    std::optional<Reply> put(const Asked& asked);
 
     int m_player;
     std::function<void(const Question&)> m_ask;

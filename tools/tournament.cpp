@@ -123,45 +123,21 @@ struct Tally {
 std::atomic<long> slowestMicros{0};
 
 // Answers as the player it wraps, and times each answer.
-class Timed : public Decisions {
+class Timed : public ForwardingDecisions {
 public:
     explicit Timed(Decisions& player) : m_player(player) {}
 
-private:
+protected:
+    Decisions& answerer(Game&) override { return m_player; }
     // By the thread's CPU clock: what the decision cost, whatever else the
     // machine ran meanwhile. Only a --verbose run pays for the reading.
-    template <typename F> auto time(F f) {
+    void pass(Game&, Passing& question) override {
         const long start = threadMicros();
-        auto answer = f();
+        question();
         const long micros = threadMicros() - start;
         long seen = slowestMicros.load();
         while (micros > seen && !slowestMicros.compare_exchange_weak(seen, micros)) {
         }
-        return answer;
-    }
-
-public:
-    std::pair<int, int> manualDice(Game& g) override {
-        return time([&] { return m_player.manualDice(g); });
-    }
-    void cardDrawn(Game& g, const DrawnCard& c) override {
-        time([&] { return (m_player.cardDrawn(g, c), 0); });
-    }
-    void propertyVisit(Game& g, const PropertyVisit& v) override {
-        time([&] { return (m_player.propertyVisit(g, v), 0); });
-    }
-    JailChoiceValue jailChoice(Game& g) override {
-        return time([&] { return m_player.jailChoice(g); });
-    }
-    void raiseCash(Game& g) override { time([&] { return (m_player.raiseCash(g), 0); }); }
-    void trade(Game& g) override { time([&] { return (m_player.trade(g), 0); }); }
-    bool giveUp(Game& g) override { return time([&] { return m_player.giveUp(g); }); }
-    void notice(Game& g, const Notice& n) override { m_player.notice(g, n); }
-    void bankrupt(Game& g) override { m_player.bankrupt(g); }
-    void gameOver(Game& g) override { m_player.gameOver(g); }
-    void beforeRoll(Game& g) override { time([&] { return (m_player.beforeRoll(g), 0); }); }
-    bool acceptsDeal(Game& g, int p, const Deal& d) override {
-        return time([&] { return m_player.acceptsDeal(g, p, d); });
     }
 
 private:

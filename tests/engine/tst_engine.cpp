@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QQueue>
 #include <QTest>
+#include <utility>
 
 using namespace zv;
 
@@ -117,7 +118,60 @@ public:
     }
 };
 
+// Answers every question as a value, and keeps the last one it was given;
+// its replies are never the safest (other dice, the fee paid, the other
+// yes or no), so that a reply lost on the way shows.
+class Echo : public Decisions {
+public:
+    std::optional<Asked> seen;
+    static Reply replyTo(const Asked& asked) {
+        return std::visit(Overloaded{
+                              [](reply::Dice) -> Reply { return reply::Dice{4, 5}; },
+                              [](reply::Jail) -> Reply { return reply::Jail{JailPaid}; },
+                              [](reply::YesNo r) -> Reply { return reply::YesNo{!r.yes}; },
+                              [](reply::Done r) -> Reply { return r; },
+                          },
+                          safestReply(asked));
+    }
+    Reply answer(Game&, const Asked& asked) override {
+        seen = asked;
+        return replyTo(asked);
+    }
+};
+
+// Passes every question to one Echo and an offer to another, and counts
+// what it passed.
+class Passes : public ForwardingDecisions {
+public:
+    Echo current, offered;
+    int passed = 0;
+
+protected:
+    Decisions& answerer(Game&) override { return current; }
+    Decisions& offerAnswerer(Game&, int) override { return offered; }
+    void pass(Game&, Passing& question) override {
+        ++passed;
+        question();
+    }
+};
+
+// The questions that carry something, with something in every field.
+std::vector<std::pair<const char*, Asked>> filledQuestions() {
+    DrawnCard card{false, 8, QStringLiteral("Meglepetés-kártya"), QStringLiteral("Lépj!"), {}};
+    card.lines[0] = QStringLiteral("the deck's first line");
+    PropertyVisit visit{37, PropertyVisit::Rent::Paid, 2, 17500, true, std::nullopt};
+    visit.table = std::vector<TelekRecord>(TelekRecordCount);
+    return {
+        {"a card", card},
+        {"a visit", visit},
+        {"a notice", Notice{QStringLiteral("Börtön"), QStringLiteral("Irány\na börtön!")}},
+        {"an offer", ask::AcceptsDeal{3, 1, {{5, 1, 3, 2500.5}, {9, 3, 1, 0}}}},
+    };
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(zv::Asked)
 
 class TestEngine : public QObject {
     Q_OBJECT
@@ -138,6 +192,8 @@ private slots:
     void badAnswersAskedAgain();
     void dealsAskTheOtherSide();
     void followsAJudgeElsewhere();
+    void questionsAsValues_data();
+    void questionsAsValues();
 
 private:
     void start(int players) {
@@ -651,6 +707,51 @@ void TestEngine::followsAJudgeElsewhere() {
 
     m_game->followJudge(nullptr);
     QVERIFY(m_game->canSave());
+}
+
+void TestEngine::questionsAsValues_data() {
+    QTest::addColumn<Asked>("asked");
+    // Every kind there is, as it comes (a kind added is tested here too).
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        ((QTest::newRow(std::variant_alternative_t<I, Asked>::wireName)
+          << Asked{std::variant_alternative_t<I, Asked>{}}),
+         ...);
+    }(std::make_index_sequence<std::variant_size_v<Asked>>{});
+    for (const auto& [name, asked] : filledQuestions())
+        QTest::newRow(name) << asked;
+}
+
+// A question as a value is asked by its name and comes back the same value
+// with the answerer's reply, through a wrapper too, whichever way it is
+// put to it; an offer goes to the one it is made to; an answerer that
+// answers nothing gives the safest reply, of the kind the question takes.
+void TestEngine::questionsAsValues() {
+    QFETCH(Asked, asked);
+    Game& game = *m_game;
+    const Reply expected = Echo::replyTo(asked);
+    QVERIFY(replyFits(asked, expected));
+    QVERIFY(!(expected == safestReply(asked)) || std::holds_alternative<reply::Done>(expected));
+
+    Echo echo;
+    QVERIFY(answerAsked(echo, game, asked) == expected);
+    QVERIFY(echo.seen && *echo.seen == asked);
+
+    const bool offer = std::holds_alternative<ask::AcceptsDeal>(asked);
+    for (const bool byName : {true, false}) {
+        Passes passes;
+        const Reply reply = byName ? answerAsked(passes, game, asked) : passes.answer(game, asked);
+        QVERIFY(reply == expected);
+        Echo& to = offer ? passes.offered : passes.current;
+        const Echo& notTo = offer ? passes.current : passes.offered;
+        QVERIFY(to.seen && *to.seen == asked);
+        QVERIFY(!notTo.seen);
+        QCOMPARE(passes.passed, 1);
+    }
+
+    Bystander nobody;
+    const Reply safest = answerAsked(nobody, game, asked);
+    QVERIFY(safest == safestReply(asked));
+    QVERIFY(replyFits(asked, safest));
 }
 
 QTEST_GUILESS_MAIN(TestEngine)

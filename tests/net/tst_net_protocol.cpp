@@ -181,8 +181,8 @@ Samples samples() {
     const std::vector<std::pair<const char*, Asked>> questions{
         {"manualDice", ask::ManualDice{}},
         {"cardDrawn", ask::CardDrawn{false, 15, QStringLiteral("Meglepetés-kártya"),
-                                     QStringLiteral("Fizess 500 Ft-ot!")}},
-        {"propertyVisit", ask::PropertyVisit{39, PropertyVisit::Rent::Paid, 3, 25000, true}},
+                                     QStringLiteral("Fizess 500 Ft-ot!"), {}}},
+        {"propertyVisit", ask::PropertyVisit{39, PropertyVisit::Rent::Paid, 3, 25000, true, {}}},
         {"jailChoice", ask::JailChoice{}},
         {"raiseCash", ask::RaiseCash{}},
         {"trade", ask::Trade{}},
@@ -658,7 +658,7 @@ void TestNetProtocol::hostTextsAlwaysReadable() {
     QFETCH(QString, shownTitle);
     QFETCH(QString, shownText);
     const ReadResult read =
-        readMessage(encodeMessage(Question{1, noticeQuestion({title, text})}), Sender::Host);
+        readMessage(encodeMessage(Question{1, Notice{title, text}}), Sender::Host);
     QVERIFY(std::holds_alternative<Message>(read));
     const auto& notice = std::get<ask::Notice>(std::get<Question>(std::get<Message>(read)).asked);
     QCOMPARE(notice.title, shownTitle);
@@ -673,13 +673,13 @@ void TestNetProtocol::missingDeckNamesNoFile() {
     DrawnCard card;
     card.title = QStringLiteral("Szerencse-kártya");
     card.text = missing;
-    const QByteArray question = encodeMessage(Question{3, cardQuestion(card)});
+    const QByteArray question = encodeMessage(Question{3, card});
     for (const QByteArray& bytes : {event, question}) {
         QVERIFY(!bytes.contains("Lucky.txt"));
         QVERIFY(std::holds_alternative<Message>(readMessage(bytes, Sender::Host)));
     }
     card.number = 4;
-    QVERIFY(encodeMessage(Question{3, cardQuestion(card)}).contains("Lucky.txt"));
+    QVERIFY(encodeMessage(Question{3, card}).contains("Lucky.txt"));
 }
 
 void TestNetProtocol::answerFitsQuestion_data() {

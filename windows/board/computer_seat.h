@@ -24,7 +24,7 @@ namespace zv {
 
 class Tabla;
 
-class ComputerSeat : public Decisions, private GameListener {
+class ComputerSeat : public ForwardingDecisions, private GameListener {
 public:
     // `seat` is the strength (a SeatValue) the mind plays at.
     ComputerSeat(Tabla& board, int seat);
@@ -71,6 +71,10 @@ public:
                           int ms);
     // The jail window with the door taken, the others closed, for a while.
     static void showJailChoice(Tabla& board, JailChoiceValue choice, int ms);
+
+protected:
+    // A question it shows nothing of goes to the mind as it is.
+    Decisions& answerer(Game&) override { return *m_mind; }
 
 private:
     void gameEvent(const Game& game, const GameEvent& event) override;

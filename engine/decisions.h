@@ -8,10 +8,13 @@
 // Each question is also a value (Asked), with the kind of reply it takes,
 // its name and its fields as a seat elsewhere is sent them: one list of
 // fields, written and read by net/field_io.h's Writer and Reader. A new
-// question is written here once: its value and its place in Asked, its call
-// in Decisions (whose default is the safest answer), and how `askOf` puts
-// it; whoever passes questions on, to another answerer or to another
-// computer, carries it without a change.
+// question is written here once, its value and its place in Asked; the game
+// asks it with `askValue`, and the answerers that care answer it in their
+// `answer` (the windows' TableDecisions and the computer players have one),
+// every other giving the safest answer. Whoever passes questions on, to
+// another answerer or to another computer, carries it without a change. A
+// question may earn a call of its own in Decisions (whose default is the
+// safest answer) and a line in `askOf`, as the ones below have.
 
 #include "engine/card_file.h"
 #include "engine/card_rules.h"
@@ -246,6 +249,11 @@ Reply safestReply(const Asked& asked);
 // Whether the reply is of the kind the question takes.
 bool replyFits(const Asked& asked, const Reply& reply);
 
+class Decisions;
+template <typename Q>
+auto askValue(Decisions& answerer, Game& game, const Q& question)
+    -> decltype(ReplyOf<Q>{}.answer());
+
 class Decisions {
 public:
     virtual ~Decisions() = default;
@@ -284,22 +292,33 @@ public:
         return byValue(game, ask::AcceptsDeal{player, deal.proposer, deal.sales});
     }
 
-    // Every question not answered by name above: the safest answer, unless
-    // an answerer that treats all questions alike (one that passes them on)
-    // answers here. Put back to itself by name (answerAsked), a question
-    // would come here again.
+    // Every question not answered by name above, and those asked as values
+    // alone: the safest answer, unless the answerer answers here (one that
+    // treats all questions alike, passing them on; one that answers a
+    // question with no name above). Put back to itself by name
+    // (answerAsked), a question would come here again.
     virtual Reply answer(Game&, const Asked& asked) { return safestReply(asked); }
 
 private:
     template <typename Q>
     auto byValue(Game& game, const Q& question) -> decltype(ReplyOf<Q>{}.answer()) {
-        const Reply reply = answer(game, Asked{question});
-        const auto* fitting = std::get_if<ReplyOf<Q>>(&reply);
-        return fitting ? fitting->answer() : safestReply<Q>().answer();
+        return askValue(*this, game, question);
     }
 };
 
-// Each question put to an answerer by name: what Decisions calls it.
+// A question put to an answerer as a value: its reply, of the kind the
+// question takes (the safest one where the answerer gives another kind).
+template <typename Q>
+auto askValue(Decisions& answerer, Game& game, const Q& question)
+    -> decltype(ReplyOf<Q>{}.answer()) {
+    const Reply reply = answerer.answer(game, Asked{question});
+    const auto* fitting = std::get_if<ReplyOf<Q>>(&reply);
+    return fitting ? fitting->answer() : safestReply<Q>().answer();
+}
+
+// Each question put to an answerer by name: what Decisions calls it; one
+// with no name of its own, as a value.
+template <typename Q> auto askOf(Decisions& d, Game& g, const Q& q) { return askValue(d, g, q); }
 inline auto askOf(Decisions& d, Game& g, const ask::ManualDice&) { return d.manualDice(g); }
 inline auto askOf(Decisions& d, Game& g, const DrawnCard& q) { return d.cardDrawn(g, q); }
 inline auto askOf(Decisions& d, Game& g, const PropertyVisit& q) { return d.propertyVisit(g, q); }

@@ -88,6 +88,13 @@ bool SimplePlayer::acceptsDeal(Game& game, int player, const Deal& deal) {
     return true;
 }
 
+// A question asked as a value alone is answered here, by its type
+// (std::get_if), and takes no line anywhere else in this class; there is
+// none yet, and every other has a call of its own.
+Reply SimplePlayer::answer(Game& game, const Asked& asked) {
+    return Decisions::answer(game, asked);
+}
+
 bool SimplePlayer::giveUp(Game&) {
     // Everything it could sell or mortgage is gone.
     return true;

@@ -29,6 +29,8 @@ public:
     void gameOver(Game&) override {}
     // Only sales of its own properties, each at its asking price.
     bool acceptsDeal(Game& game, int player, const Deal& deal) override;
+    // The questions asked as values alone.
+    Reply answer(Game& game, const Asked& asked) override;
 
     // The least `player` sells field `fieldNo` for when playing this way:
     // twice its price; nothing when it is not the player's, or houses

@@ -86,6 +86,13 @@ bool TableDecisions::acceptsDeal(Game& game, int player, const Deal& deal) {
     return window.accepted();
 }
 
+// A question asked as a value alone is answered here, by its type
+// (std::get_if), and takes no line anywhere else in this class; there is
+// none yet, and every other has a call of its own.
+Reply TableDecisions::answer(Game& game, const Asked& asked) {
+    return Decisions::answer(game, asked);
+}
+
 double PlatformSurroundings::random() {
     return m_platform.random();
 }

@@ -28,6 +28,8 @@ public:
     // A computer player's offer opens "Ajánlat"; the people's own deals
     // they agree to by making them.
     bool acceptsDeal(Game& game, int player, const Deal& deal) override;
+    // The questions asked as values alone.
+    Reply answer(Game& game, const Asked& asked) override;
 
 private:
     Tabla& m_board;

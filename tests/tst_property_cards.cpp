@@ -55,6 +55,8 @@ private slots:
     void paymentLineText();
     void buying_data();
     void buying();
+    void refusedBuyTellsWhy_data();
+    void refusedBuyTellsWhy();
     void informationMode();
     void groupOfTwo();
     void buildingToAHotel();
@@ -233,6 +235,41 @@ void TestPropertyCards::buying() {
     else
         land<frm_elektro>(2, field, atCard);
     QCOMPARE(record(field).Owner, cashOverPrice ? 2 : 0);
+}
+
+void TestPropertyCards::refusedBuyTellsWhy_data() {
+    QTest::addColumn<int>("field");
+    QTest::newRow("street") << 3;
+    QTest::newRow("railway") << 15;
+    QTest::newRow("utility") << 28;
+}
+
+void TestPropertyCards::refusedBuyTellsWhy() {
+    // The buy button was offered at the opening; the cash went below the
+    // price while the card stood open (a redemption from its "&Zálog").
+    QFETCH(int, field);
+    const int price = record(field).Value;
+    state().players[2].cash = price + 1;
+    const auto atCard = [&](CardWindow& card) {
+        QVERIFY(card.cmd_Megvesz->isEnabled());
+        state().players[2].cash = price - 1;
+        const auto shown = f->platform.messages.size();
+        card.cmd_Megvesz->click();
+        QCOMPARE(f->platform.messages.size(), shown + 1);
+        QCOMPARE(f->platform.lastMessage().title, QString("Hiba!"));
+        QCOMPARE(f->platform.lastMessage().text, QString("Nincs hozzá elég pénz."));
+        QCOMPARE(f->platform.lastMessage().icon, Icon::Exclamation);
+        QCOMPARE(card.lb_Tulajdonos->text(), QString("ELADÓ"));
+        QVERIFY(!card.cmd_Megvesz->isEnabled());
+    };
+    if (field == 3)
+        land<frm_Telek>(2, field, atCard);
+    else if (field == 15)
+        land<frm_vasut>(2, field, atCard);
+    else
+        land<frm_elektro>(2, field, atCard);
+    QCOMPARE(record(field).Owner, 0);
+    QCOMPARE(state().players[2].cash, price - 1);
 }
 
 void TestPropertyCards::informationMode() {

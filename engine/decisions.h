@@ -62,6 +62,15 @@ struct Deal {
     std::vector<Sale> sales;
 };
 
+// What a player who declined a deal would agree to instead, for the people
+// to read: he buys nothing offered; he sells nothing of a group with houses
+// on it; he sells at `price` or above.
+struct DealTerms {
+    enum class Kind { BuysNone, SellsNoneOfGroup, SellsAtLeast };
+    Kind kind = Kind::BuysNone;
+    std::int64_t price = 0;
+};
+
 class Decisions {
 public:
     virtual ~Decisions() = default;
@@ -96,6 +105,11 @@ public:
     // Whether `player` agrees to a deal another proposes. People sharing the
     // computer agree by making the sale themselves.
     virtual bool acceptsDeal(Game&, int /*player*/, const Deal&) { return true; }
+    // What `player`, having declined `deal`, would agree to; nothing when
+    // he keeps his reasons.
+    virtual std::optional<DealTerms> dealTerms(Game&, int /*player*/, const Deal&) {
+        return std::nullopt;
+    }
 };
 
 // Answers every question the safest way and does nothing of its own:
@@ -137,6 +151,9 @@ public:
     void beforeRoll(Game& g) override { answerer(g).beforeRoll(g); }
     bool acceptsDeal(Game& g, int player, const Deal& d) override {
         return offerAnswerer(g, player).acceptsDeal(g, player, d);
+    }
+    std::optional<DealTerms> dealTerms(Game& g, int player, const Deal& d) override {
+        return offerAnswerer(g, player).dealTerms(g, player, d);
     }
 
 protected:

@@ -29,6 +29,9 @@ public:
     void gameOver(Game&) override {}
     // Only sales of its own properties, each at its asking price.
     bool acceptsDeal(Game& game, int player, const Deal& deal) override;
+    // As a buyer nothing; as a seller its asking price, or none for a group
+    // with houses on it.
+    std::optional<DealTerms> dealTerms(Game& game, int player, const Deal& deal) override;
 
     // The least `player` sells field `fieldNo` for when playing this way:
     // twice its price; nothing when it is not the player's, or houses

@@ -2,6 +2,7 @@
 
 #include "net/joiner.h"
 #include "platform/platform.h"
+#include "players/computer_players.h"
 #include "windows/board/tabla.h"
 
 namespace zv {
@@ -16,6 +17,10 @@ JoinedGame::JoinedGame(Platform& platform, const JoinRequest& request)
     m_board = std::make_unique<Tabla>(m_game, m_story, m_windows);
     m_people = std::make_unique<TableDecisions>(*m_board);
     m_seats.setPeople(*m_people);
+    for (std::size_t row = 0; row < Strengths.size(); ++row) {
+        m_computers[row] = makeComputerPlayer(Strengths[row].seat);
+        m_seats.setComputer(Strengths[row].seat, *m_computers[row]);
+    }
     m_joiner = std::make_unique<net::Joiner>(m_game);
     m_game.followJudge(m_joiner.get());
     // What the host asks of this seat is answered here as the people at a

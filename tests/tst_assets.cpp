@@ -429,10 +429,17 @@ void TestAssets::tradePrices() {
     QCOMPARE(window.ListView1->row(1), (QStringList{"6", "Nagykőrösi út", "   8 000 Ft.", "2"}));
     window.Op_PlayerVevo[1]->click();
     QCOMPARE(window.lb_VevoVagyon->text(), FormatCash(buyerCash));
+    // Before a property is chosen the game judges the price alone.
+    if (!price.isEmpty()) {
+        window.tx_ar->setText(price);
+        QCOMPARE(window.cmd_Eladas->toolTip(), QString(enabled ? "" : "Nincs hozzá elég pénz."));
+    }
     window.ListView1->clickRow(1);
     QCOMPARE(window.tx_ar->text(), QString("8000"));
     if (!price.isEmpty()) window.tx_ar->setText(price);
     QCOMPARE(window.cmd_Eladas->isEnabled(), enabled);
+    // Greyed, it tells the game's reason on hover.
+    QCOMPARE(window.cmd_Eladas->toolTip(), QString(enabled ? "" : "Nincs hozzá elég pénz."));
     // A second click on the selected row enables the button whatever the
     // price; the sale still looks at it.
     window.ListView1->clickRow(1);

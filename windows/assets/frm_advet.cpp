@@ -7,12 +7,12 @@
 #include "engine/money.h"
 #include "engine/telek_table.h"
 #include "platform/platform.h"
-#include "players/simple_player.h"
 #include "windows/assets/asset_list.h"
 #include "windows/common/board_view.h"
 #include "windows/common/board_widgets.h"
 #include "windows/common/file_messages.h"
 #include "windows/common/palette.h"
+#include "windows/common/refusal_message.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -122,6 +122,7 @@ void frm_AdVet::reopen() {
     lb_VevoVagyon->clear();
     ListView1->clear();
     cmd_Eladas->setEnabled(false);
+    cmd_Eladas->setToolTip(QString());
     cmd_bank->setEnabled(false);
     for (int k = 1; k <= MaxPlayers; ++k) {
         const QString& name = m_state.players[k].name;
@@ -220,13 +221,26 @@ void frm_AdVet::Op_PlayerElado_Click(int k) {
 
 void frm_AdVet::Op_PlayerVevo_Click(int k) {
     TradeBuyer = static_cast<std::int16_t>(k);
-    cmd_Eladas->setEnabled(price() <= m_state.players[k].cash);
+    cmd_Eladas->setEnabled(buyerCanPay());
     lb_VevoVagyon->setText(FormatCash(m_state.players[k].cash));
 }
 
 void frm_AdVet::tx_ar_Change() {
     if (TradeBuyer == 0) return;
-    cmd_Eladas->setEnabled(price() <= m_state.players[TradeBuyer].cash && BuyerChosen);
+    cmd_Eladas->setEnabled(buyerCanPay() && BuyerChosen);
+}
+
+bool frm_AdVet::buyerCanPay() {
+    // The sale as the game would judge it now; before a property is chosen
+    // there is only the price to judge. Whatever else it would refuse is
+    // told when the button is pressed.
+    const Game& game = m_board.game();
+    const Outcome sale = TradeField != 0
+                             ? game.canSellToPlayer(TradeField, TradeSeller, TradeBuyer, price())
+                             : game.canPay(TradeBuyer, price());
+    const bool refused = sale == Refusal::NotEnoughCash;
+    cmd_Eladas->setToolTip(refused ? refusalText(sale.reason) : QString());
+    return !refused;
 }
 
 void frm_AdVet::ListView1_Click(int row, const QString& number) {
@@ -283,8 +297,9 @@ void frm_AdVet::cmd_Eladas_Click() {
     TradeBlinking = false;
 
     // The game judges the sale, and asks a computer on either side.
-    const Outcome sold = m_board.game().sellToPlayer(TradeField, TradeSeller, TradeBuyer, price());
-    tellAnswers(TradeSeller, TradeBuyer, sold);
+    const Deal deal{0, {{TradeField, TradeSeller, TradeBuyer, price()}}};
+    const Outcome sold = m_board.game().makeDeal(deal);
+    tellAnswers(deal, sold);
     if (sold == Refusal::OutOfRange)
         platform.messageBox(this, QStringLiteral("Hiba!"),
                             QStringLiteral("Ez az ár nem adható meg:\n"
@@ -317,8 +332,9 @@ void frm_AdVet::cmd_bank_Click() {
     m_board.setFieldColor(TradeField, TradeColor);
     Timer1.stop();
     TradeBlinking = false;
-    const Outcome sold = m_board.game().sellToBank(TradeField, TradeSeller);
-    tellAnswers(TradeSeller, 0, sold);
+    const Deal deal{0, {{TradeField, TradeSeller, 0, 0}}};
+    const Outcome sold = m_board.game().makeDeal(deal);
+    tellAnswers(deal, sold);
     tellRefusal(sold);
     if (!sold.done()) return;
     lb_EladVagyon->setText(FormatCash(m_state.players[TradeSeller].cash));
@@ -328,11 +344,12 @@ void frm_AdVet::cmd_bank_Click() {
     tx_ar->setText(QString());
 }
 
-void frm_AdVet::tellAnswers(int seller, int buyer, const Outcome& outcome) {
+void frm_AdVet::tellAnswers(const Deal& deal, const Outcome& outcome) {
     // The game asked the buyer first, then the seller; whoever it asked
     // before one that declined agreed.
     if (!outcome.done() && !(outcome == Refusal::Declined)) return;
-    for (const int k : {buyer, seller}) {
+    const Sale& sale = deal.sales.front();
+    for (const int k : {sale.buyer, sale.seller}) {
         if (!isComputer(m_state, k)) continue;
         const bool yes = !(outcome == Refusal::Declined && outcome.player == k);
         const QString name = m_state.players[k].name.trimmed();
@@ -340,27 +357,28 @@ void frm_AdVet::tellAnswers(int seller, int buyer, const Outcome& outcome) {
                            : QStringLiteral("%1 (gép) nem fogadta el az ajánlatot:\n"
                                             "a telek és a pénz marad, ahol volt.")
                                  .arg(name);
-        if (!yes && m_state.players[k].seat == SeatBeginner) text += beginnerTerms(k == seller);
+        if (!yes)
+            if (const auto terms = m_board.game().dealTerms(k, deal)) text += termsText(*terms);
         m_board.platform().messageBox(this, QStringLiteral("Adás-Vétel"), text, Buttons::Ok,
                                       yes ? Icon::None : Icon::Exclamation);
         if (!yes) return;
     }
 }
 
-QString frm_AdVet::beginnerTerms(bool selling) const {
-    // A "Kezdő" buys nothing offered; it sells at twice the price, and
-    // nothing of a group with houses on it.
-    if (!selling)
+QString frm_AdVet::termsText(const DealTerms& terms) {
+    // Only the "Kezdő" tells its terms: it buys nothing offered; it sells at
+    // twice the price, and nothing of a group with houses on it.
+    switch (terms.kind) {
+    case DealTerms::Kind::BuysNone:
         return QStringLiteral("\n\nKezdő gépként nem vásárol ajánlatból, csak a bankból.");
-    const auto table = m_board.game().table().readAll();
-    const auto asking =
-        table ? SimplePlayer::askingPrice(*table, TradeField, TradeSeller) : std::nullopt;
-    if (!asking)
+    case DealTerms::Kind::SellsNoneOfGroup:
         return QStringLiteral("\n\nKezdő gépként nem ad el telket abból a színcsoportból,\n"
                               "amelyen ház áll.");
+    case DealTerms::Kind::SellsAtLeast: break;
+    }
     return QStringLiteral("\n\nKezdő gépként a telkét az ára kétszereséért adja el:\n"
                           "ezért a telekért legalább %1")
-        .arg(FormatCashList(*asking));
+        .arg(FormatCashList(terms.price));
 }
 
 void frm_AdVet::tellRefusal(const Outcome& outcome) {
@@ -369,8 +387,7 @@ void frm_AdVet::tellRefusal(const Outcome& outcome) {
     if (outcome.kind != Outcome::Refused || outcome == Refusal::NotEnoughCash ||
         outcome == Refusal::Declined || outcome == Refusal::OutOfRange)
         return;
-    m_board.platform().messageBox(this, QStringLiteral("Hiba!"), refusalText(outcome.reason),
-                                  Buttons::Ok, Icon::Exclamation);
+    zv::tellRefusal(m_board.platform(), this, outcome);
 }
 
 void frm_AdVet::Timer1_Timer() {

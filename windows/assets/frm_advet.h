@@ -4,6 +4,7 @@
 // While a row is selected, the property's square on the board blinks.
 
 #include <QColor>
+#include "engine/decisions.h"
 #include "engine/verdict.h"
 
 #include <QDialog>
@@ -72,10 +73,14 @@ private:
     double price() const;
     // What a computer on either side of a sale answered the game, told to the
     // people; a refusal of the game in a message of its own.
-    void tellAnswers(int seller, int buyer, const Outcome& outcome);
+    void tellAnswers(const Deal& deal, const Outcome& outcome);
     void tellRefusal(const Outcome& outcome);
-    // Why a "Kezdő" said no: what it sells, and at what price.
-    QString beginnerTerms(bool selling) const;
+    // Why a computer said no, as it told the game: what it sells, and at
+    // what price.
+    static QString termsText(const DealTerms& terms);
+    // Whether the game lets the buyer pay the typed price; the sale
+    // button's hover tells the game's reason when not.
+    bool buyerCanPay();
     void stopBlinking();
     // The first option of `options` that is selected and enabled, looking
     // at players 1, 2, 3, 4 and stopping at the first hidden one; 0: none.

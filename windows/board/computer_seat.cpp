@@ -262,4 +262,8 @@ bool ComputerSeat::acceptsDeal(Game& game, int player, const Deal& deal) {
     return m_mind->acceptsDeal(game, player, deal);
 }
 
+std::optional<DealTerms> ComputerSeat::dealTerms(Game& game, int player, const Deal& deal) {
+    return m_mind->dealTerms(game, player, deal);
+}
+
 } // namespace zv

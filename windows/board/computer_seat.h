@@ -46,6 +46,7 @@ public:
     void gameOver(Game& game) override;
     void beforeRoll(Game& game) override;
     bool acceptsDeal(Game& game, int player, const Deal& deal) override;
+    std::optional<DealTerms> dealTerms(Game& game, int player, const Deal& deal) override;
 
     // How long a window a computer player meets stays open, and the pause
     // before it presses the roll button: about a second and a half and

@@ -319,7 +319,7 @@ void TestAssets::listsFollowTheKeyboard() {
     mortgage.ListView1->clickRow(1);
     mortgage.ListView1->setFocus();
     QTest::keyClick(mortgage.ListView1, Qt::Key_Down);
-    QCOMPARE(mortgage.MortgageField, std::int16_t(6));
+    QCOMPARE(mortgage.mortgageField(), 6);
     QCOMPARE(board().fieldColor(3), own3);
     mortgage.Timer1_Timer();
     QCOMPARE(board().fieldColor(6), Grey);
@@ -338,11 +338,11 @@ void TestAssets::listsFollowTheKeyboard() {
     trade.ListView1->setFocus();
     QTest::keyClick(trade.ListView1, Qt::Key_Down); // the first row, from none
     QTest::keyClick(trade.ListView1, Qt::Key_Down);
-    QCOMPARE(trade.TradeField, std::int16_t(6));
+    QCOMPARE(trade.tradeField(), 6);
     QCOMPARE(trade.tx_ar->text(), QString::number(record(6).Value));
     QVERIFY(trade.cmd_Eladas->isEnabled());
     QTest::keyClick(trade.ListView1, Qt::Key_Up);
-    QCOMPARE(trade.TradeField, std::int16_t(3));
+    QCOMPARE(trade.tradeField(), 3);
     trade.cmd_bank->click();
     QCOMPARE(record(3).Owner, 0);
     QCOMPARE(record(6).Owner, 1);
@@ -518,7 +518,7 @@ void TestAssets::tradeMessages() {
     fresh.ListView1->clickRow(1);
     QCOMPARE(f->platform.lastMessage().title, QString("Figyelem"));
     QCOMPARE(f->platform.lastMessage().text, QString("Nincs kijelölve ELADÓ így nincs üzlet..."));
-    QCOMPARE(fresh.TradeField, std::int16_t(0));
+    QCOMPARE(fresh.tradeField(), 0);
 }
 
 void TestAssets::tradeBlinking() {
@@ -545,7 +545,7 @@ void TestAssets::tradeBlinking() {
     QCOMPARE(board().fieldColor(8), QColor::fromRgb(field(8).color));
     // Opened again: nothing selected, both sale buttons off.
     frm_AdVet again(board());
-    QCOMPARE(again.TradeField, std::int16_t(0));
+    QCOMPARE(again.tradeField(), 0);
     QVERIFY(!again.cmd_Eladas->isEnabled() && !again.cmd_bank->isEnabled());
 }
 

@@ -162,7 +162,7 @@ void TestPropertyCards::streetRent() {
     board().game().showOwnerMarks();
     const int shown = infoField < 0 ? field : infoField;
     const auto atCard = [&](frm_Telek& card) {
-        QCOMPARE(card.ShownField, shown);
+        QCOMPARE(card.shownStreet(), shown);
         QCOMPARE(card.lb_fizetendo->text(), line);
         QCOMPARE(card.lb_Vagyon->text(), FormatCash(15000 - paid));
         // The row for the street's houses is highlighted, whatever is paid.
@@ -319,8 +319,8 @@ void TestPropertyCards::groupOfTwo() {
         QCOMPARE(card.cmd_Telek[1]->text(), QString("&2   Dunakorzó"));
         QVERIFY(!card.cmd_Telek[2]->isVisibleTo(&card));
         QVERIFY(!card.lb_szomszed[2]->isVisibleTo(&card));
-        QCOMPARE(card.GroupFields, (std::array<std::int16_t, 3>{37, 39, 0}));
-        QVERIFY(card.GroupOwned);
+        QCOMPARE(card.groupFields(), (std::array<std::int16_t, 3>{37, 39, 0}));
+        QVERIFY(card.groupOwned());
         QVERIFY(card.cmd_Telek[2]->isEnabled()); // enabled, hidden, and it does nothing
         QTest::keyClick(&card, Qt::Key_3);
     });

@@ -11,7 +11,6 @@
 #include "windows/common/board_view.h"
 #include "windows/common/board_widgets.h"
 #include "windows/common/file_messages.h"
-#include "windows/common/palette.h"
 #include "windows/common/refusal_message.h"
 
 #include <QEvent>
@@ -25,8 +24,6 @@
 namespace zv {
 namespace {
 
-const QColor BlinkGrey(colours::BlinkGrey);
-
 // A player's name as an option's caption: an "&" typed in a name is a
 // letter, not an access key.
 QString caption(const QString& name) {
@@ -37,13 +34,7 @@ QString caption(const QString& name) {
 } // namespace
 
 frm_AdVet::frm_AdVet(BoardView& board)
-    : QDialog(board.boardWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                       Qt::WindowCloseButtonHint),
-      m_board(board), m_state(board.state()) {
-    setObjectName(QStringLiteral("frm_AdVet"));
-    setWindowTitle(QStringLiteral("Adás-Vétel"));
-    setModal(true);
-    setFixedSize(414, 386);
+    : AssetWindow(board, QStringLiteral("frm_AdVet"), QStringLiteral("Adás-Vétel")) {
 
     // The two groups of players, each under the cash of the one chosen.
     const QColor darkBlue(0x000080);
@@ -141,21 +132,7 @@ void frm_AdVet::reopen() {
 
 frm_AdVet::~frm_AdVet() {
     // However the window goes, the square it blinked has its colour back.
-    if (m_lastField > 0) m_board.setFieldColor(m_lastField, TradeColor);
-}
-
-void frm_AdVet::place() {
-    placeOverBoard(this, m_board.boardWindow(), 1050, 1530);
-}
-
-void frm_AdVet::showEvent(QShowEvent* e) {
-    place();
-    QDialog::showEvent(e);
-}
-
-void frm_AdVet::moveEvent(QMoveEvent* e) {
-    QDialog::moveEvent(e);
-    if (isVisible()) place();
+    giveColourBack(m_lastField, TradeColor);
 }
 
 bool frm_AdVet::eventFilter(QObject* watched, QEvent* event) {
@@ -173,7 +150,7 @@ double frm_AdVet::price() const {
 void frm_AdVet::stopBlinking() {
     if (TradeBlinking) {
         Timer1.stop();
-        m_board.setFieldColor(TradeField, TradeColor);
+        giveColourBack(TradeField, TradeColor);
         TradeBlinking = false;
     }
 }
@@ -204,19 +181,15 @@ void frm_AdVet::Op_PlayerElado_Click(int k) {
         Op_PlayerVevo[k]->setAutoExclusive(true);
     }
     lb_EladVagyon->setText(FormatCash(m_state.players[k].cash));
-    ListView1->clear();
-    if (m_state.currentPlayer == 0) return;
-    const auto table = m_board.game().table().readAll();
-    if (!table) {
-        tellReadFailed(m_board.platform(), this, m_state.tablePath);
+    if (m_state.currentPlayer == 0) {
+        ListView1->clear();
         return;
     }
-    for (std::size_t i = 0; i < table->size(); ++i) {
-        const TelekRecord& r = (*table)[i];
-        if (r.Owner != k) continue;
-        ListView1->appendRow(
-            {QString::number(i + 1), r.trimmedName(), listValue(worth(r)), listHouses(r.Houses)});
-    }
+    fillList(ListView1, [k](int n, const TelekRecord& r) -> std::optional<QStringList> {
+        if (r.Owner != k) return std::nullopt;
+        return QStringList{QString::number(n), r.trimmedName(), listValue(worth(r)),
+                           listHouses(r.Houses)};
+    });
 }
 
 void frm_AdVet::Op_PlayerVevo_Click(int k) {
@@ -258,7 +231,7 @@ void frm_AdVet::ListView1_Click(int row, const QString& number) {
     const int f = number.toInt();
     if (TradeBlinking) {
         if (TradeRow == row) return;
-        m_board.setFieldColor(TradeField, TradeColor);
+        giveColourBack(TradeField, TradeColor);
     }
     if (f < 1 || f >= FieldCount) return;
     TradeField = static_cast<std::int16_t>(f);
@@ -292,7 +265,7 @@ void frm_AdVet::cmd_Eladas_Click() {
         return;
     }
     if (TradeBuyer == 0) return;
-    m_board.setFieldColor(TradeField, TradeColor);
+    giveColourBack(TradeField, TradeColor);
     Timer1.stop();
     TradeBlinking = false;
 
@@ -329,7 +302,7 @@ void frm_AdVet::cmd_bank_Click() {
                                       Buttons::Ok, Icon::None);
         return;
     }
-    m_board.setFieldColor(TradeField, TradeColor);
+    giveColourBack(TradeField, TradeColor);
     Timer1.stop();
     TradeBlinking = false;
     const Deal deal{0, {{TradeField, TradeSeller, 0, 0}}};
@@ -391,14 +364,12 @@ void frm_AdVet::tellRefusal(const Outcome& outcome) {
 }
 
 void frm_AdVet::Timer1_Timer() {
-    if (!TradeBlinking) return;
-    m_board.setFieldColor(TradeField,
-                          m_board.fieldColor(TradeField) != TradeColor ? TradeColor : BlinkGrey);
+    if (TradeBlinking) blink(TradeField, TradeColor);
 }
 
 void frm_AdVet::done(int result) {
     Timer1.stop();
-    if (m_lastField > 0) m_board.setFieldColor(m_lastField, TradeColor);
+    giveColourBack(m_lastField, TradeColor);
     TradeBlinking = false;
     QDialog::done(result);
 }

@@ -26,8 +26,6 @@ public:
     QPushButton* cmd_marad = nullptr;
     QTimer Timer1;
     QTimer Timer2;
-    std::int16_t RoundsShown = 0;
-
     void cmd_fizet_Click();
     void cmd_kartya_Click();
     void cmd_marad_Click();
@@ -44,6 +42,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    std::int16_t RoundsShown = 0;
     QString caption(int button, bool firstPerson) const;
 
     Tabla& m_board;

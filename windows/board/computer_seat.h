@@ -22,14 +22,14 @@
 
 namespace zv {
 
-class Tabla;
+class BoardView;
 
 class ComputerSeat : public Decisions, private GameListener {
 public:
     // `seat` is the strength (a SeatValue) the mind plays at.
-    ComputerSeat(Tabla& board, int seat);
+    ComputerSeat(BoardView& board, int seat);
     // A player elsewhere, whose choices `elsewhere` brings.
-    ComputerSeat(Tabla& board, Decisions& elsewhere);
+    ComputerSeat(BoardView& board, Decisions& elsewhere);
     ~ComputerSeat() override;
     ComputerSeat(const ComputerSeat&) = delete;
     ComputerSeat& operator=(const ComputerSeat&) = delete;
@@ -68,10 +68,10 @@ public:
                                 bool& declined);
     // The property card of a landing with what was decided there, shown
     // for a while.
-    static void showVisit(Tabla& board, const PropertyVisit& visit, const QString& decision,
+    static void showVisit(BoardView& board, const PropertyVisit& visit, const QString& decision,
                           int ms);
     // The jail window with the door taken, the others closed, for a while.
-    static void showJailChoice(Tabla& board, JailChoiceValue choice, int ms);
+    static void showJailChoice(BoardView& board, JailChoiceValue choice, int ms);
 
 private:
     void gameEvent(const Game& game, const GameEvent& event) override;
@@ -85,7 +85,7 @@ private:
     // The current player as a window names him: "Béla (gép, Haladó)".
     QString who(const Game& game) const;
 
-    Tabla& m_board;
+    BoardView& m_board;
     int m_seat; // the strength; SeatNetwork for a player elsewhere
     std::unique_ptr<Decisions> m_own;
     Decisions* m_mind;

@@ -13,12 +13,12 @@ class QPushButton;
 
 namespace zv {
 
-class Tabla;
+class BoardView;
 
 class frm_borton : public QDialog {
     Q_OBJECT
 public:
-    explicit frm_borton(Tabla& board);
+    explicit frm_borton(BoardView& board);
 
     std::array<QLabel*, 3> Label1{};
     QPushButton* cmd_fizet = nullptr;
@@ -45,7 +45,7 @@ private:
     std::int16_t RoundsShown = 0;
     QString caption(int button, bool firstPerson) const;
 
-    Tabla& m_board;
+    BoardView& m_board;
     JailChoiceValue m_choice = JailStays;
 };
 

@@ -74,8 +74,7 @@ void shoot(QWidget& w, const QString& name) {
 // of its own: it is drawn where it would stand, kept inside the picture as
 // the screen's edge keeps it.
 QPixmap withHover(QWidget& window, QWidget* control) {
-    QToolTip::showText(control->mapToGlobal(control->rect().center()), control->toolTip(),
-                       control);
+    QToolTip::showText(control->mapToGlobal(control->rect().center()), control->toolTip(), control);
     QPixmap shot = window.grab();
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->inherits("QTipLabel") || !w->isVisible()) continue;
@@ -431,7 +430,8 @@ int main(int argc, char** argv) {
         // A price above the buyer's cash: the sale button greyed, with the
         // game's reason on hover.
         window.tx_ar->setText(QString::number(qint64(s.players[3].cash) + 1));
-        withHover(window, window.cmd_Eladas).save(out.filePath(QStringLiteral("trade-too-dear.png")));
+        withHover(window, window.cmd_Eladas)
+            .save(out.filePath(QStringLiteral("trade-too-dear.png")));
         window.close();
     }
     // A buy refused under an open card (the cash spent meanwhile): the

@@ -33,9 +33,8 @@ void AssetWindow::fillList(AssetList* list, const RowOf& row) {
 }
 
 void AssetWindow::blink(int fieldNo, const QColor& own) {
-    m_board.setFieldColor(fieldNo, m_board.fieldColor(fieldNo) != own
-                                       ? own
-                                       : QColor(colours::BlinkGrey));
+    m_board.setFieldColor(fieldNo,
+                          m_board.fieldColor(fieldNo) != own ? own : QColor(colours::BlinkGrey));
 }
 
 void AssetWindow::giveColourBack(int fieldNo, const QColor& own) {

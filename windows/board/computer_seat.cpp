@@ -132,8 +132,8 @@ void ComputerSeat::tell(const Game& game, const QString& what, const std::vector
     const QString name = game.state().players[p].name.trimmed();
     const QString title = m_seat == SeatNetwork ? QStringLiteral("%1 %2").arg(name, what)
                                                 : QStringLiteral("%1 (gép) %2").arg(name, what);
-    m_board.platform().noticeFor(m_board.boardWindow(), title, lines.join(QLatin1Char('\n')), Icon::None,
-                                 shownFor(game));
+    m_board.platform().noticeFor(m_board.boardWindow(), title, lines.join(QLatin1Char('\n')),
+                                 Icon::None, shownFor(game));
 }
 
 std::pair<int, int> ComputerSeat::manualDice(Game& game) {
@@ -235,7 +235,8 @@ bool ComputerSeat::giveUp(Game& game) {
 
 void ComputerSeat::notice(Game& game, const Notice& notice) {
     m_mind->notice(game, notice);
-    m_board.platform().noticeFor(m_board.boardWindow(), notice.title, notice.text, Icon::Stop, shownFor(game));
+    m_board.platform().noticeFor(m_board.boardWindow(), notice.title, notice.text, Icon::Stop,
+                                 shownFor(game));
 }
 
 void ComputerSeat::bankrupt(Game& game) {

@@ -1,9 +1,9 @@
 #include "windows/board/frm_borton.h"
 
 #include "engine/board.h"
+#include "engine/game.h"
 #include "engine/money.h"
 #include "engine/turn_rules.h"
-#include "engine/game.h"
 #include "windows/common/board_view.h"
 #include "windows/common/board_widgets.h"
 #include "windows/common/palette.h"

@@ -13,9 +13,9 @@
 
 namespace zv {
 
-NetworkHosting::NetworkHosting(BoardView& board, Seats& answerers,
-                               const PerPlayer<QString>& names, const PerPlayer<SeatValue>& seats,
-                               const PerPlayer<bool>& network, int roundLimit)
+NetworkHosting::NetworkHosting(BoardView& board, Seats& answerers, const PerPlayer<QString>& names,
+                               const PerPlayer<SeatValue>& seats, const PerPlayer<bool>& network,
+                               int roundLimit)
     : m_board(board), m_answerers(answerers), m_names(names), m_seats(seats), m_network(network),
       m_roundLimit(roundLimit) {
     makeHost();

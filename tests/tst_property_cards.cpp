@@ -1,6 +1,7 @@
 // The street, railway and utility cards: rent, buying and house building,
 // through the real windows with a fresh table for every test.
 
+#include "engine/board.h"
 #include "engine/money.h"
 #include "engine/telek_table.h"
 #include "fixture.h"
@@ -91,6 +92,16 @@ private:
         };
         f->moveTo(player, fieldNo, first, second);
         QVERIFY(opened);
+    }
+    // The same on a street, a railway or a utility, whichever `fieldNo` is.
+    void landOnCard(int player, int fieldNo, const std::function<void(CardWindow&)>& atCard) {
+        const FieldKind kind = field(fieldNo).kind;
+        if (kind == FieldKind::Street)
+            land<frm_Telek>(player, fieldNo, atCard);
+        else if (kind == FieldKind::Railway)
+            land<frm_vasut>(player, fieldNo, atCard);
+        else
+            land<frm_elektro>(player, fieldNo, atCard);
     }
     // The card of a street opened for information, as a click on it opens it.
     void inform(int fieldNo, const std::function<void(frm_Telek&)>& atCard) {
@@ -228,12 +239,7 @@ void TestPropertyCards::buying() {
         QCOMPARE(card.lb_Tulajdonos->text(), QString("Béla"));
         QVERIFY(!card.cmd_Megvesz->isEnabled());
     };
-    if (field == 3)
-        land<frm_Telek>(2, field, atCard);
-    else if (field == 15)
-        land<frm_vasut>(2, field, atCard);
-    else
-        land<frm_elektro>(2, field, atCard);
+    landOnCard(2, field, atCard);
     QCOMPARE(record(field).Owner, cashOverPrice ? 2 : 0);
 }
 
@@ -262,12 +268,7 @@ void TestPropertyCards::refusedBuyTellsWhy() {
         QCOMPARE(card.lb_Tulajdonos->text(), QString("ELADÓ"));
         QVERIFY(!card.cmd_Megvesz->isEnabled());
     };
-    if (field == 3)
-        land<frm_Telek>(2, field, atCard);
-    else if (field == 15)
-        land<frm_vasut>(2, field, atCard);
-    else
-        land<frm_elektro>(2, field, atCard);
+    landOnCard(2, field, atCard);
     QCOMPARE(record(field).Owner, 0);
     QCOMPARE(state().players[2].cash, price - 1);
 }

@@ -70,8 +70,8 @@ private:
     GameStory m_story;
     std::unique_ptr<Tabla> m_board;
     std::unique_ptr<TableDecisions> m_people;
-    // The computer players of the host's strengths, asked here only what
-    // they tell the people (a "Kezdő"'s terms): the host's game plays them.
+    // The seats of the host's computer strengths: the people answer for
+    // them, their players only tell their terms.
     std::array<std::unique_ptr<Decisions>, Strengths.size()> m_computers;
     std::unique_ptr<net::Joiner> m_joiner;
     std::unique_ptr<OthersShown> m_others;

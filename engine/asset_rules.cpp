@@ -83,6 +83,10 @@ double readPrice(const QString& text) {
     return number.toDouble();
 }
 
+bool coversPrice(std::int32_t cash, double price) {
+    return !std::isnan(price) && price <= cash;
+}
+
 std::optional<std::int32_t> cashAfterSale(std::int32_t cash, double price, bool buyer) {
     const double after = buyer ? double(cash) - price : double(cash) + price;
     if (std::isnan(after) || after >= double(CashMax) + 0.5 || after < double(CashMin) - 0.5)

@@ -38,6 +38,9 @@ std::int32_t cashAfterRedemption(std::int32_t cash, std::int32_t value);
 // wherever they stand, a sign and a decimal point taken; 0 when the text
 // begins with no number.
 double readPrice(const QString& text);
+// Whether a buyer's cash covers a price: a price that is not a number
+// never does.
+bool coversPrice(std::int32_t cash, double price);
 // The cash of a buyer (pays the price) or a seller (gets it) after a sale,
 // rounded; nothing when it would leave what cash can hold.
 std::optional<std::int32_t> cashAfterSale(std::int32_t cash, double price, bool buyer);

@@ -254,6 +254,15 @@ template <typename Q>
 auto askValue(Decisions& answerer, Game& game, const Q& question)
     -> decltype(ReplyOf<Q>{}.answer());
 
+// What a player who declined a deal would agree to instead, for the people
+// to read: he buys nothing offered; he sells nothing of a group with houses
+// on it; he sells at `price` or above.
+struct DealTerms {
+    enum class Kind { BuysNone, SellsNoneOfGroup, SellsAtLeast };
+    Kind kind = Kind::BuysNone;
+    std::int64_t price = 0;
+};
+
 class Decisions {
 public:
     virtual ~Decisions() = default;
@@ -290,6 +299,14 @@ public:
     // computer agree to each other's by making the sale themselves).
     virtual bool acceptsDeal(Game& game, int player, const Deal& deal) {
         return byValue(game, ask::AcceptsDeal{player, deal.proposer, deal.sales});
+    }
+
+    // Not a question the game puts to a player, and never sent to another
+    // computer: what `player`, having declined `deal`, would agree to
+    // instead, for the people to read in the trade window; nothing when he
+    // keeps his reasons.
+    virtual std::optional<DealTerms> dealTerms(Game&, int /*player*/, const Deal&) {
+        return std::nullopt;
     }
 
     // Every question not answered by name above, and those asked as values
@@ -388,6 +405,9 @@ public:
         return passOn(g, [&] { return offerAnswerer(g, player).acceptsDeal(g, player, d); });
     }
     Reply answer(Game& game, const Asked& asked) override;
+    std::optional<DealTerms> dealTerms(Game& g, int player, const Deal& d) override {
+        return offerAnswerer(g, player).dealTerms(g, player, d);
+    }
 
 protected:
     // Who answers the question the game asks now of its current player.

@@ -208,6 +208,9 @@ public:
     // can hold), or back to the bank at its worth; any two players may
     // trade, whoever's turn it is.
     Outcome canSellToPlayer(int fieldNo, int seller, int buyer, double price) const;
+    // The part of that judgement a price can be given before the property
+    // is chosen: whether the buyer's cash covers it.
+    Outcome canPay(int buyer, double price) const;
     Outcome canSellToBank(int fieldNo, int seller) const;
     // A jail turn's choice: paying needs the fee in hand, leaving by a card a
     // card; staying is always allowed.
@@ -235,6 +238,8 @@ public:
     Outcome sellToBank(int fieldNo, int seller, int proposer = 0);
     // Several sales taken together or not at all.
     Outcome makeDeal(const Deal& deal);
+    // What `player`, who declined `deal`, would agree to, as his seat says.
+    std::optional<DealTerms> dealTerms(int player, const Deal& deal);
 
     // Every player of the game as a game of set length ranks them at its
     // end: those still in it first, the greatest worth first, then the

@@ -140,6 +140,11 @@ Outcome Game::consent(const Deal& deal) {
     return Outcome::Done;
 }
 
+std::optional<DealTerms> Game::dealTerms(int player, const Deal& deal) {
+    if (!isPlayer(player)) return std::nullopt;
+    return m_decisions->dealTerms(*this, player, deal);
+}
+
 Outcome Game::carryOutSale(const Sale& sale, TelekRecord r) {
     const int fieldNo = sale.field, seller = sale.seller, buyer = sale.buyer;
     const double price = sale.price;

@@ -8,8 +8,6 @@
 #include "engine/property_rules.h"
 #include "engine/turn_rules.h"
 
-#include <cmath>
-
 namespace zv {
 
 QString refusalText(Refusal reason) {
@@ -196,7 +194,7 @@ Outcome Game::judgeSale(const Sale& sale, const PerPlayer<std::int32_t>& cash,
             return Refusal::OutOfRange;
         return Outcome::Done;
     }
-    if (std::isnan(price) || price > cash[sale.buyer]) return Refusal::NotEnoughCash;
+    if (!coversPrice(cash[sale.buyer], price)) return Refusal::NotEnoughCash;
     // A price that would carry either side's cash past what it can hold.
     if (!cashAfterSale(cash[sale.buyer], price, true) ||
         !cashAfterSale(cash[sale.seller], price, false))
@@ -219,6 +217,12 @@ Outcome Game::canSellToPlayer(int fieldNo, int seller, int buyer, double price) 
     std::optional<TelekRecord> r;
     if (buyer == 0) return Refusal::NoSuchPlayer;
     return judgeSale({fieldNo, seller, buyer, price}, cashOf(m_state), r);
+}
+
+Outcome Game::canPay(int buyer, double price) const {
+    if (!isPlayer(buyer)) return Refusal::NoSuchPlayer;
+    return coversPrice(m_state.players[buyer].cash, price) ? Outcome(Outcome::Done)
+                                                          : Outcome(Refusal::NotEnoughCash);
 }
 
 Outcome Game::canSellToBank(int fieldNo, int seller) const {

@@ -133,7 +133,12 @@ Outcome Joiner::judge(const PlayerAction& action) {
     Pending pending;
     pending.id = m_nextId++;
     if (m_nextId == 0) m_nextId = 1;
-    const Request request = requestOf(pending.id, action);
+    // The people at this screen are its seat: a sale they make at its trade
+    // window is that player's offer, judged as his.
+    PlayerAction asked = action;
+    if (asked.kind == PlayerAction::Kind::Deal && asked.deal.proposer == 0)
+        asked.deal.proposer = m_seat;
+    const Request request = requestOf(pending.id, asked);
     // What the host would refuse to read is refused here (a deal of no
     // sales, a price no cash holds); the host would give it no verdict.
     const QByteArray bytes = encodeMessage(request);

@@ -95,6 +95,19 @@ Reply SimplePlayer::answer(Game& game, const Asked& asked) {
     return Decisions::answer(game, asked);
 }
 
+std::optional<DealTerms> SimplePlayer::dealTerms(Game& game, int player, const Deal& deal) {
+    for (const Sale& sale : deal.sales)
+        if (sale.buyer == player) return DealTerms{DealTerms::Kind::BuysNone, 0};
+    const auto table = game.table().readAll();
+    for (const Sale& sale : deal.sales) {
+        if (sale.seller != player) continue;
+        const auto asking = table ? askingPrice(*table, sale.field, player) : std::nullopt;
+        if (!asking) return DealTerms{DealTerms::Kind::SellsNoneOfGroup, 0};
+        return DealTerms{DealTerms::Kind::SellsAtLeast, *asking};
+    }
+    return std::nullopt;
+}
+
 bool SimplePlayer::giveUp(Game&) {
     // Everything it could sell or mortgage is gone.
     return true;

@@ -31,6 +31,9 @@ public:
     bool acceptsDeal(Game& game, int player, const Deal& deal) override;
     // The questions asked as values alone.
     Reply answer(Game& game, const Asked& asked) override;
+    // As a buyer nothing; as a seller its asking price, or none for a group
+    // with houses on it.
+    std::optional<DealTerms> dealTerms(Game& game, int player, const Deal& deal) override;
 
     // The least `player` sells field `fieldNo` for when playing this way:
     // twice its price; nothing when it is not the player's, or houses

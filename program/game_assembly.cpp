@@ -2,6 +2,7 @@
 
 #include "windows/board/computer_seat.h"
 #include "windows/board/tabla.h"
+#include "windows/network/game_hosting.h"
 
 namespace zv {
 
@@ -17,21 +18,16 @@ GameAssembly::GameAssembly(Platform& platform)
         m_computers[row] = std::make_unique<ComputerSeat>(*m_board, Strengths[row].seat);
         m_seats.setComputer(Strengths[row].seat, *m_computers[row]);
     }
-    // A player on another computer answers for his seat through the host.
-    m_board->routeSeat = [this](int player, Decisions* answers) {
-        if (answers)
-            m_seats.setSeat(player, *answers);
-        else
-            m_seats.clearSeat(player);
-    };
-    m_board->seatAnswerer = [this](int player) -> Decisions& {
-        return m_seats.seat(m_state, player);
-    };
+    // A player on another computer answers for his seat through the host:
+    // the hosting routes the seats it is kept beside.
+    m_hosting = std::make_unique<GameHosting>(*m_board, m_seats);
+    m_board->setHosting(m_hosting.get());
 }
 
 GameAssembly::~GameAssembly() {
-    m_board->routeSeat = nullptr;
-    m_board->seatAnswerer = nullptr;
+    // The hosting first: it gives its seats back, and says goodbye.
+    m_board->setHosting(nullptr);
+    m_hosting.reset();
     // The seats listen to the game through the board; they go first.
     for (auto& seat : m_computers)
         seat.reset();

@@ -16,6 +16,7 @@
 namespace zv {
 
 class ComputerSeat;
+class GameHosting;
 class Platform;
 class Tabla;
 
@@ -43,6 +44,8 @@ private:
     std::unique_ptr<Tabla> m_board;
     std::unique_ptr<TableDecisions> m_people;
     std::array<std::unique_ptr<ComputerSeat>, Strengths.size()> m_computers; // by row of Strengths
+    // The game hosted on the network, beside the seats it routes.
+    std::unique_ptr<GameHosting> m_hosting;
 };
 
 } // namespace zv

@@ -2,9 +2,32 @@
 
 #include "net/joiner.h"
 #include "platform/platform.h"
+#include "players/computer_players.h"
 #include "windows/board/tabla.h"
 
 namespace zv {
+namespace {
+
+// A seat of a computer strength as this screen answers for it: as the
+// people would, for the host's game plays it; only what its player tells
+// the people (a declining "Kezdő"'s terms) comes from that player.
+class TermsOfComputer : public ForwardingDecisions {
+public:
+    TermsOfComputer(Decisions& people, SeatValue strength)
+        : m_people(people), m_player(makeComputerPlayer(strength)) {}
+    std::optional<DealTerms> dealTerms(Game& g, int player, const Deal& d) override {
+        return m_player->dealTerms(g, player, d);
+    }
+
+protected:
+    Decisions& answerer(Game&) override { return m_people; }
+
+private:
+    Decisions& m_people;
+    std::unique_ptr<Decisions> m_player;
+};
+
+} // namespace
 
 JoinedGame::JoinedGame(Platform& platform, const JoinRequest& request)
     : m_platform(platform), m_windows(platform), m_request(request), m_outside(m_windows),
@@ -16,6 +39,10 @@ JoinedGame::JoinedGame(Platform& platform, const JoinRequest& request)
     m_board = std::make_unique<Tabla>(m_game, m_story, m_windows);
     m_people = std::make_unique<TableDecisions>(*m_board);
     m_seats.setPeople(*m_people);
+    for (std::size_t row = 0; row < Strengths.size(); ++row) {
+        m_computers[row] = std::make_unique<TermsOfComputer>(*m_people, Strengths[row].seat);
+        m_seats.setComputer(Strengths[row].seat, *m_computers[row]);
+    }
     m_joiner = std::make_unique<net::Joiner>(m_game);
     m_game.followJudge(m_joiner.get());
     // What the host asks of this seat is answered here as the people at a
@@ -113,6 +140,8 @@ JoinedGame::~JoinedGame() {
     m_roll.reset();
     m_others.reset();
     m_joiner.reset();
+    for (auto& seat : m_computers)
+        seat.reset();
     m_people.reset();
     m_board.reset();
     m_game.keepStory(nullptr);

@@ -17,6 +17,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <array>
 #include <memory>
 
 namespace zv {
@@ -69,6 +70,9 @@ private:
     GameStory m_story;
     std::unique_ptr<Tabla> m_board;
     std::unique_ptr<TableDecisions> m_people;
+    // The seats of the host's computer strengths: the people answer for
+    // them, their players only tell their terms.
+    std::array<std::unique_ptr<Decisions>, Strengths.size()> m_computers;
     std::unique_ptr<net::Joiner> m_joiner;
     std::unique_ptr<OthersShown> m_others;
     std::unique_ptr<RollShown> m_roll;

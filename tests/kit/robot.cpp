@@ -150,7 +150,7 @@ void Robot::installScripts() {
                                         1000, 250, -1000, 0,    1000, 0,   -500, 4000};
         static const int surpriseCash[] = {0, 500, 0,    4000, -1500, -150, 0,    0,
                                            0, 0,   -200, 0,    0,     1500, 1000, 0};
-        if (card.DeckKind == 1) {
+        if (card.deckKind() == 1) {
             expected[p] += luckyCash[number];
             if (number == 1)
                 for (int k = 1; k <= MaxPlayers; ++k)

@@ -9,6 +9,9 @@
 #include "net/joiner.h"
 #include "net/snapshot.h"
 #include "program/joined_game.h"
+#include "table_kit.h"
+#include "windows/assets/asset_list.h"
+#include "windows/assets/frm_advet.h"
 #include "windows/board/play_name.h"
 #include "windows/cards/card_window.h"
 #include "windows/cards/frm_telek.h"
@@ -28,6 +31,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -56,6 +60,7 @@ private slots:
     void joinDialog();
     void hostedGameWaitsForItsSeats();
     void aGameAcrossTwoBoards();
+    void aComputersTermsOnTheJoinersScreen();
     void strangerSentAway();
     void silentSeatToTheComputer_data();
     void silentSeatToTheComputer();
@@ -152,6 +157,10 @@ HostLobby& TestNetwork::host(BoardFixture& f, const QStringList& names) {
         } else if (names[k].startsWith(QLatin1Char('*'))) { // a computer
             dialog.Text1[k]->setText(names[k].mid(1));
             dialog.Gep[k]->click();
+        } else if (names[k].startsWith(QLatin1Char('~'))) { // a computer "Kezdő"
+            dialog.Text1[k]->setText(names[k].mid(1));
+            dialog.Gep[k]->click();
+            dialog.Erosseg[k]->setCurrentIndex(dialog.Erosseg[k]->findData(int(SeatBeginner)));
         } else {
             dialog.Text1[k]->setText(names[k]);
         }
@@ -352,6 +361,45 @@ void TestNetwork::accessKeysTheirOwn() {
 
 // Somebody the host did not invite takes the free seat: the waiting window
 // shows him and where from, and "Elküld" sends him away, told why.
+// A sale offered from the joiner's trade window to a computer of the host:
+// the host's game asks it and refuses, and the joiner's window tells why in
+// the computer's own terms, as the host's window would.
+void TestNetwork::aComputersTermsOnTheJoinersScreen() {
+    BoardFixture f;
+    f.checkLeftovers = false;
+    HostLobby& lobby = host(f, {"Anna", "", "~Cili"});
+    net::Host& hosted = f.board->hosting()->host();
+    JoinedGame joined(f.platform, {QStringLiteral("127.0.0.1"), hosted.port(), hosted.code(),
+                                   QStringLiteral("Béla"), false});
+    QSignalSpy welcomed(&joined.joiner(), &net::Joiner::welcomed);
+    QTRY_COMPARE(welcomed.size(), 1);
+    lobby.cmd_Inditas->click();
+    QCOMPARE(f.state.players[3].seat, SeatBeginner);
+    QTRY_COMPARE(joined.game().state().phase, Phase::Playing);
+    // Béla's street in the host's table; his view has it with the table
+    // sent after the next sale there (Anna's street to the bank).
+    QVERIFY(own(6, 2, 0, false, f.state.tablePath));
+    QVERIFY(own(8, 1, 0, false, f.state.tablePath));
+    f.state.currentPlayer = 2; // a player offers a sale in his own turn
+    QVERIFY(f.assembly->game().sellToBank(8, 1).done());
+    QTRY_COMPARE(joined.game().table().read(6)->Owner, 2);
+    QCOMPARE(joined.game().state().currentPlayer, 2);
+
+    frm_AdVet window(joined.board());
+    window.Op_PlayerElado[2]->click();
+    window.Op_PlayerVevo[3]->click();
+    window.ListView1->clickRow(1);
+    window.tx_ar->setText(QStringLiteral("500"));
+    const auto shown = f.platform.messages.size();
+    window.cmd_Eladas->click();
+    QCOMPARE(f.platform.messages.size(), shown + 1);
+    QCOMPARE(f.platform.lastMessage().text,
+             QString("Cili (gép) nem fogadta el az ajánlatot:\n"
+                     "a telek és a pénz marad, ahol volt.\n\n"
+                     "Kezdő gépként nem vásárol ajánlatból, csak a bankból."));
+    QCOMPARE(record(6, f.state.tablePath).Owner, 2);
+}
+
 void TestNetwork::strangerSentAway() {
     BoardFixture f;
     f.checkLeftovers = false;

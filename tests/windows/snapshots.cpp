@@ -48,6 +48,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -69,6 +70,24 @@ QDir out;
 void shoot(QWidget& w, const QString& name) {
     const QString path = out.filePath(name + QStringLiteral(".png"));
     if (!w.grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+// `window` with the hover text of `control` on it. The tooltip is a window
+// of its own: it is drawn where it would stand, kept inside the picture as
+// the screen's edge keeps it.
+QPixmap withHover(QWidget& window, QWidget* control) {
+    QToolTip::showText(control->mapToGlobal(control->rect().center()), control->toolTip(), control);
+    QPixmap shot = window.grab();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->inherits("QTipLabel") || !w->isVisible()) continue;
+        const QPixmap tip = w->grab();
+        const QPoint where = window.mapFromGlobal(w->pos());
+        QPainter p(&shot);
+        p.drawPixmap(std::min(where.x(), shot.width() - tip.width()),
+                     std::min(where.y(), shot.height() - tip.height()), tip);
+    }
+    QToolTip::hideText();
+    return shot;
 }
 
 } // namespace
@@ -336,23 +355,8 @@ int main(int argc, char** argv) {
         f.board->Command2_Click();
         own(3, 1, 2);
         own(39, 3, 5, true);
-        // The tooltip is a window of its own: it is drawn onto the board where
-        // it would stand.
         const auto shootHover = [&](QWidget* control, const QString& name) {
-            const QPoint inside = control->rect().center();
-            QToolTip::showText(control->mapToGlobal(inside), control->toolTip(), control);
-            QPixmap shot = f.board->grab();
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (!w->inherits("QTipLabel") || !w->isVisible()) continue;
-                // Kept inside the picture, as the screen's edge keeps it.
-                const QPixmap tip = w->grab();
-                const QPoint where = f.board->mapFromGlobal(w->pos());
-                QPainter p(&shot);
-                p.drawPixmap(std::min(where.x(), shot.width() - tip.width()),
-                             std::min(where.y(), shot.height() - tip.height()), tip);
-            }
-            QToolTip::hideText();
-            shot.save(out.filePath(name + QStringLiteral(".png")));
+            withHover(*f.board, control).save(out.filePath(name + QStringLiteral(".png")));
         };
         f.board->telek_mezo_MouseMove(38);
         shootHover(f.board->telek_mezo[38], QStringLiteral("hover-field"));
@@ -432,7 +436,36 @@ int main(int argc, char** argv) {
         window.ListView1->clickRow(2);
         window.tx_ar->setText(QStringLiteral("12 500"));
         shoot(window, QStringLiteral("trade"));
+        // A price above the buyer's cash: the sale button greyed, with the
+        // game's reason on hover.
+        window.tx_ar->setText(QString::number(qint64(s.players[3].cash) + 1));
+        withHover(window, window.cmd_Eladas)
+            .save(out.filePath(QStringLiteral("trade-too-dear.png")));
         window.close();
+    }
+    // A buy refused under an open card (the cash spent meanwhile): the
+    // game's reason in a message box over the card, as the real seam shows it.
+    {
+        own(8, 0);
+        const int price = record(8).Value;
+        s.players[2].cash = price + 1;
+        f.platform.scripts[QStringLiteral("frm_Telek")] = [&](QDialog& d) {
+            auto& card = static_cast<frm_Telek&>(d);
+            s.players[2].cash = price - 1;
+            card.cmd_Megvesz->click();
+            const auto& m = f.platform.lastMessage();
+            QMessageBox box(&card);
+            box.setWindowTitle(m.title);
+            box.setTextFormat(Qt::PlainText);
+            box.setText(m.text);
+            box.setIcon(QMessageBox::Warning);
+            box.setStandardButtons(QMessageBox::Ok);
+            box.show();
+            shoot(card, QStringLiteral("buy-refused-card"));
+            shoot(box, QStringLiteral("buy-refused"));
+        };
+        f.moveTo(2, 8);
+        f.platform.scripts.remove(QStringLiteral("frm_Telek"));
     }
     {
         frm_csod window(*f.board);

@@ -182,7 +182,7 @@ void TestAccess::keyboardAlone() {
     // Enter.
     int shownField = 0;
     platform().scripts["frm_Telek"] = [&](QDialog& d) {
-        shownField = static_cast<frm_Telek&>(d).ShownField;
+        shownField = static_cast<frm_Telek&>(d).shownStreet();
     };
     board().telek_mezo[0]->setFocus(Qt::TabFocusReason);
     QTest::keyClick(board().telek_mezo[0], Qt::Key_Right);

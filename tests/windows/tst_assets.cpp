@@ -306,7 +306,7 @@ void TestAssets::listsFollowTheKeyboard() {
     mortgage.ListView1->clickRow(1);
     mortgage.ListView1->setFocus();
     QTest::keyClick(mortgage.ListView1, Qt::Key_Down);
-    QCOMPARE(mortgage.MortgageField, std::int16_t(6));
+    QCOMPARE(mortgage.mortgageField(), 6);
     QCOMPARE(board().fieldColor(3), own3);
     mortgage.Timer1_Timer();
     QCOMPARE(board().fieldColor(6), Grey);
@@ -325,11 +325,11 @@ void TestAssets::listsFollowTheKeyboard() {
     trade.ListView1->setFocus();
     QTest::keyClick(trade.ListView1, Qt::Key_Down); // the first row, from none
     QTest::keyClick(trade.ListView1, Qt::Key_Down);
-    QCOMPARE(trade.TradeField, std::int16_t(6));
+    QCOMPARE(trade.tradeField(), 6);
     QCOMPARE(trade.tx_ar->text(), QString::number(record(6).Value));
     QVERIFY(trade.cmd_Eladas->isEnabled());
     QTest::keyClick(trade.ListView1, Qt::Key_Up);
-    QCOMPARE(trade.TradeField, std::int16_t(3));
+    QCOMPARE(trade.tradeField(), 3);
     trade.cmd_bank->click();
     QCOMPARE(record(3).Owner, 0);
     QCOMPARE(record(6).Owner, 1);
@@ -416,10 +416,17 @@ void TestAssets::tradePrices() {
     QCOMPARE(window.ListView1->row(1), (QStringList{"6", "Nagykőrösi út", "   8 000 Ft.", "2"}));
     window.Op_PlayerVevo[1]->click();
     QCOMPARE(window.lb_VevoVagyon->text(), FormatCash(buyerCash));
+    // Before a property is chosen the game judges the price alone.
+    if (!price.isEmpty()) {
+        window.tx_ar->setText(price);
+        QCOMPARE(window.cmd_Eladas->toolTip(), QString(enabled ? "" : "Nincs hozzá elég pénz."));
+    }
     window.ListView1->clickRow(1);
     QCOMPARE(window.tx_ar->text(), QString("8000"));
     if (!price.isEmpty()) window.tx_ar->setText(price);
     QCOMPARE(window.cmd_Eladas->isEnabled(), enabled);
+    // Greyed, it tells the game's reason on hover.
+    QCOMPARE(window.cmd_Eladas->toolTip(), QString(enabled ? "" : "Nincs hozzá elég pénz."));
     // A second click on the selected row enables the button whatever the
     // price; the sale still looks at it.
     window.ListView1->clickRow(1);
@@ -498,7 +505,7 @@ void TestAssets::tradeMessages() {
     fresh.ListView1->clickRow(1);
     QCOMPARE(f->platform.lastMessage().title, QString("Figyelem"));
     QCOMPARE(f->platform.lastMessage().text, QString("Nincs kijelölve ELADÓ így nincs üzlet..."));
-    QCOMPARE(fresh.TradeField, std::int16_t(0));
+    QCOMPARE(fresh.tradeField(), 0);
 }
 
 void TestAssets::tradeBlinking() {
@@ -525,7 +532,7 @@ void TestAssets::tradeBlinking() {
     QCOMPARE(board().fieldColor(8), QColor::fromRgb(field(8).color));
     // Opened again: nothing selected, both sale buttons off.
     frm_AdVet again(board());
-    QCOMPARE(again.TradeField, std::int16_t(0));
+    QCOMPARE(again.tradeField(), 0);
     QVERIFY(!again.cmd_Eladas->isEnabled() && !again.cmd_bank->isEnabled());
 }
 

@@ -298,7 +298,7 @@ void TestPresentation::streetClickShowsTheCard() {
     f->platform.scripts["frm_Telek"] = [&](QDialog& d) {
         auto& card = static_cast<frm_Telek&>(d);
         seen.info = card.informationMode();
-        seen.shown = card.ShownField;
+        seen.shown = card.shownStreet();
         seen.name = card.lb_TelekNeve->text();
         seen.line = card.lb_fizetendo->text();
         seen.houses = card.lb_HazDb->text();

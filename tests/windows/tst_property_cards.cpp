@@ -1,6 +1,7 @@
 // The street, railway and utility cards: rent, buying and house building,
 // through the real windows with a fresh table for every test.
 
+#include "engine/board.h"
 #include "engine/money.h"
 #include "engine/telek_table.h"
 #include "board_test.h"
@@ -54,6 +55,8 @@ private slots:
     void paymentLineText();
     void buying_data();
     void buying();
+    void refusedBuyTellsWhy_data();
+    void refusedBuyTellsWhy();
     void informationMode();
     void groupOfTwo();
     void buildingToAHotel();
@@ -88,6 +91,16 @@ private:
         };
         f->moveTo(player, fieldNo, first, second);
         QVERIFY(opened);
+    }
+    // The same on a street, a railway or a utility, whichever `fieldNo` is.
+    void landOnCard(int player, int fieldNo, const std::function<void(CardWindow&)>& atCard) {
+        const FieldKind kind = field(fieldNo).kind;
+        if (kind == FieldKind::Street)
+            land<frm_Telek>(player, fieldNo, atCard);
+        else if (kind == FieldKind::Railway)
+            land<frm_vasut>(player, fieldNo, atCard);
+        else
+            land<frm_elektro>(player, fieldNo, atCard);
     }
     // The card of a street opened for information, as a click on it opens it.
     void inform(int fieldNo, const std::function<void(frm_Telek&)>& atCard) {
@@ -143,7 +156,7 @@ void TestPropertyCards::streetRent() {
     board().game().showOwnerMarks();
     const int shown = infoField < 0 ? field : infoField;
     const auto atCard = [&](frm_Telek& card) {
-        QCOMPARE(card.ShownField, shown);
+        QCOMPARE(card.shownStreet(), shown);
         QCOMPARE(card.lb_fizetendo->text(), line);
         QCOMPARE(card.lb_Vagyon->text(), FormatCash(15000 - paid));
         // The row for the street's houses is highlighted, whatever is paid.
@@ -209,13 +222,38 @@ void TestPropertyCards::buying() {
         QCOMPARE(card.lb_Tulajdonos->text(), QString("Béla"));
         QVERIFY(!card.cmd_Megvesz->isEnabled());
     };
-    if (field == 3)
-        land<frm_Telek>(2, field, atCard);
-    else if (field == 15)
-        land<frm_vasut>(2, field, atCard);
-    else
-        land<frm_elektro>(2, field, atCard);
+    landOnCard(2, field, atCard);
     QCOMPARE(record(field).Owner, cashOverPrice ? 2 : 0);
+}
+
+void TestPropertyCards::refusedBuyTellsWhy_data() {
+    QTest::addColumn<int>("field");
+    QTest::newRow("street") << 3;
+    QTest::newRow("railway") << 15;
+    QTest::newRow("utility") << 28;
+}
+
+void TestPropertyCards::refusedBuyTellsWhy() {
+    // The buy button was offered at the opening; the cash went below the
+    // price while the card stood open (a redemption from its "&Zálog").
+    QFETCH(int, field);
+    const int price = record(field).Value;
+    state().players[2].cash = price + 1;
+    const auto atCard = [&](CardWindow& card) {
+        QVERIFY(card.cmd_Megvesz->isEnabled());
+        state().players[2].cash = price - 1;
+        const auto shown = f->platform.messages.size();
+        card.cmd_Megvesz->click();
+        QCOMPARE(f->platform.messages.size(), shown + 1);
+        QCOMPARE(f->platform.lastMessage().title, QString("Hiba!"));
+        QCOMPARE(f->platform.lastMessage().text, QString("Nincs hozzá elég pénz."));
+        QCOMPARE(f->platform.lastMessage().icon, Icon::Exclamation);
+        QCOMPARE(card.lb_Tulajdonos->text(), QString("ELADÓ"));
+        QVERIFY(!card.cmd_Megvesz->isEnabled());
+    };
+    landOnCard(2, field, atCard);
+    QCOMPARE(record(field).Owner, 0);
+    QCOMPARE(state().players[2].cash, price - 1);
 }
 
 void TestPropertyCards::informationMode() {
@@ -265,8 +303,8 @@ void TestPropertyCards::groupOfTwo() {
         QCOMPARE(card.cmd_Telek[1]->text(), QString("&2   Dunakorzó"));
         QVERIFY(!card.cmd_Telek[2]->isVisibleTo(&card));
         QVERIFY(!card.lb_szomszed[2]->isVisibleTo(&card));
-        QCOMPARE(card.GroupFields, (std::array<std::int16_t, 3>{37, 39, 0}));
-        QVERIFY(card.GroupOwned);
+        QCOMPARE(card.groupFields(), (std::array<std::int16_t, 3>{37, 39, 0}));
+        QVERIFY(card.groupOwned());
         QVERIFY(card.cmd_Telek[2]->isEnabled()); // enabled, hidden, and it does nothing
         QTest::keyClick(&card, Qt::Key_3);
     });

@@ -451,7 +451,7 @@ void TestTurn::cardWindow() {
         QCOMPARE(card.lblTipText->text(), card.Tips[card.CurrentTip]);
         seen << QStringLiteral("%1|%2|%3|%4")
                     .arg(card.lblTitle->text())
-                    .arg(card.DeckKind)
+                    .arg(card.deckKind())
                     .arg(card.CurrentTip)
                     .arg(card.Tips[0]);
         texts << card.lblTipText->text();

@@ -7,12 +7,11 @@
 #include "engine/money.h"
 #include "engine/telek_table.h"
 #include "platform/platform.h"
-#include "players/simple_player.h"
 #include "windows/assets/asset_list.h"
 #include "windows/common/board_view.h"
 #include "windows/common/board_widgets.h"
 #include "windows/common/file_messages.h"
-#include "windows/common/palette.h"
+#include "windows/common/refusal_message.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -25,8 +24,6 @@
 namespace zv {
 namespace {
 
-const QColor BlinkGrey(colours::BlinkGrey);
-
 // A player's name as an option's caption: an "&" typed in a name is a
 // letter, not an access key.
 QString caption(const QString& name) {
@@ -37,13 +34,7 @@ QString caption(const QString& name) {
 } // namespace
 
 frm_AdVet::frm_AdVet(BoardView& board)
-    : QDialog(board.boardWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                       Qt::WindowCloseButtonHint),
-      m_board(board), m_state(board.state()) {
-    setObjectName(QStringLiteral("frm_AdVet"));
-    setWindowTitle(QStringLiteral("Adás-Vétel"));
-    setModal(true);
-    setFixedSize(414, 386);
+    : AssetWindow(board, QStringLiteral("frm_AdVet"), QStringLiteral("Adás-Vétel")) {
 
     // The two groups of players, each under the cash of the one chosen.
     const QColor darkBlue(0x000080);
@@ -122,6 +113,7 @@ void frm_AdVet::reopen() {
     lb_VevoVagyon->clear();
     ListView1->clear();
     cmd_Eladas->setEnabled(false);
+    cmd_Eladas->setToolTip(QString());
     cmd_bank->setEnabled(false);
     for (int k = 1; k <= MaxPlayers; ++k) {
         const QString& name = m_state.players[k].name;
@@ -140,21 +132,7 @@ void frm_AdVet::reopen() {
 
 frm_AdVet::~frm_AdVet() {
     // However the window goes, the square it blinked has its colour back.
-    if (m_lastField > 0) m_board.setFieldColor(m_lastField, TradeColor);
-}
-
-void frm_AdVet::place() {
-    placeOverBoard(this, m_board.boardWindow(), 1050, 1530);
-}
-
-void frm_AdVet::showEvent(QShowEvent* e) {
-    place();
-    QDialog::showEvent(e);
-}
-
-void frm_AdVet::moveEvent(QMoveEvent* e) {
-    QDialog::moveEvent(e);
-    if (isVisible()) place();
+    giveColourBack(m_lastField, TradeColor);
 }
 
 bool frm_AdVet::eventFilter(QObject* watched, QEvent* event) {
@@ -172,7 +150,7 @@ double frm_AdVet::price() const {
 void frm_AdVet::stopBlinking() {
     if (TradeBlinking) {
         Timer1.stop();
-        m_board.setFieldColor(TradeField, TradeColor);
+        giveColourBack(TradeField, TradeColor);
         TradeBlinking = false;
     }
 }
@@ -203,30 +181,39 @@ void frm_AdVet::Op_PlayerElado_Click(int k) {
         Op_PlayerVevo[k]->setAutoExclusive(true);
     }
     lb_EladVagyon->setText(FormatCash(m_state.players[k].cash));
-    ListView1->clear();
-    if (m_state.currentPlayer == 0) return;
-    const auto table = m_board.game().table().readAll();
-    if (!table) {
-        tellReadFailed(m_board.platform(), this, m_state.tablePath);
+    if (m_state.currentPlayer == 0) {
+        ListView1->clear();
         return;
     }
-    for (std::size_t i = 0; i < table->size(); ++i) {
-        const TelekRecord& r = (*table)[i];
-        if (r.Owner != k) continue;
-        ListView1->appendRow(
-            {QString::number(i + 1), r.trimmedName(), listValue(worth(r)), listHouses(r.Houses)});
-    }
+    fillList(ListView1, [k](int n, const TelekRecord& r) -> std::optional<QStringList> {
+        if (r.Owner != k) return std::nullopt;
+        return QStringList{QString::number(n), r.trimmedName(), listValue(worth(r)),
+                           listHouses(r.Houses)};
+    });
 }
 
 void frm_AdVet::Op_PlayerVevo_Click(int k) {
     TradeBuyer = static_cast<std::int16_t>(k);
-    cmd_Eladas->setEnabled(price() <= m_state.players[k].cash);
+    cmd_Eladas->setEnabled(buyerCanPay());
     lb_VevoVagyon->setText(FormatCash(m_state.players[k].cash));
 }
 
 void frm_AdVet::tx_ar_Change() {
     if (TradeBuyer == 0) return;
-    cmd_Eladas->setEnabled(price() <= m_state.players[TradeBuyer].cash && BuyerChosen);
+    cmd_Eladas->setEnabled(buyerCanPay() && BuyerChosen);
+}
+
+bool frm_AdVet::buyerCanPay() {
+    // The sale as the game would judge it now; before a property is chosen
+    // there is only the price to judge. Whatever else it would refuse is
+    // told when the button is pressed.
+    const Game& game = m_board.game();
+    const Outcome sale = TradeField != 0
+                             ? game.canSellToPlayer(TradeField, TradeSeller, TradeBuyer, price())
+                             : game.canPay(TradeBuyer, price());
+    const bool refused = sale == Refusal::NotEnoughCash;
+    cmd_Eladas->setToolTip(refused ? refusalText(sale.reason) : QString());
+    return !refused;
 }
 
 void frm_AdVet::ListView1_Click(int row, const QString& number) {
@@ -244,7 +231,7 @@ void frm_AdVet::ListView1_Click(int row, const QString& number) {
     const int f = number.toInt();
     if (TradeBlinking) {
         if (TradeRow == row) return;
-        m_board.setFieldColor(TradeField, TradeColor);
+        giveColourBack(TradeField, TradeColor);
     }
     if (f < 1 || f >= FieldCount) return;
     TradeField = static_cast<std::int16_t>(f);
@@ -278,13 +265,14 @@ void frm_AdVet::cmd_Eladas_Click() {
         return;
     }
     if (TradeBuyer == 0) return;
-    m_board.setFieldColor(TradeField, TradeColor);
+    giveColourBack(TradeField, TradeColor);
     Timer1.stop();
     TradeBlinking = false;
 
     // The game judges the sale, and asks a computer on either side.
-    const Outcome sold = m_board.game().sellToPlayer(TradeField, TradeSeller, TradeBuyer, price());
-    tellAnswers(TradeSeller, TradeBuyer, sold);
+    const Deal deal{0, {{TradeField, TradeSeller, TradeBuyer, price()}}};
+    const Outcome sold = m_board.game().makeDeal(deal);
+    tellAnswers(deal, sold);
     if (sold == Refusal::OutOfRange)
         platform.messageBox(this, QStringLiteral("Hiba!"),
                             QStringLiteral("Ez az ár nem adható meg:\n"
@@ -314,11 +302,12 @@ void frm_AdVet::cmd_bank_Click() {
                                       Buttons::Ok, Icon::None);
         return;
     }
-    m_board.setFieldColor(TradeField, TradeColor);
+    giveColourBack(TradeField, TradeColor);
     Timer1.stop();
     TradeBlinking = false;
-    const Outcome sold = m_board.game().sellToBank(TradeField, TradeSeller);
-    tellAnswers(TradeSeller, 0, sold);
+    const Deal deal{0, {{TradeField, TradeSeller, 0, 0}}};
+    const Outcome sold = m_board.game().makeDeal(deal);
+    tellAnswers(deal, sold);
     tellRefusal(sold);
     if (!sold.done()) return;
     lb_EladVagyon->setText(FormatCash(m_state.players[TradeSeller].cash));
@@ -328,11 +317,12 @@ void frm_AdVet::cmd_bank_Click() {
     tx_ar->setText(QString());
 }
 
-void frm_AdVet::tellAnswers(int seller, int buyer, const Outcome& outcome) {
+void frm_AdVet::tellAnswers(const Deal& deal, const Outcome& outcome) {
     // The game asked the buyer first, then the seller; whoever it asked
     // before one that declined agreed.
     if (!outcome.done() && !(outcome == Refusal::Declined)) return;
-    for (const int k : {buyer, seller}) {
+    const Sale& sale = deal.sales.front();
+    for (const int k : {sale.buyer, sale.seller}) {
         if (!isComputer(m_state, k)) continue;
         const bool yes = !(outcome == Refusal::Declined && outcome.player == k);
         const QString name = m_state.players[k].name.trimmed();
@@ -340,27 +330,28 @@ void frm_AdVet::tellAnswers(int seller, int buyer, const Outcome& outcome) {
                            : QStringLiteral("%1 (gép) nem fogadta el az ajánlatot:\n"
                                             "a telek és a pénz marad, ahol volt.")
                                  .arg(name);
-        if (!yes && m_state.players[k].seat == SeatBeginner) text += beginnerTerms(k == seller);
+        if (!yes)
+            if (const auto terms = m_board.game().dealTerms(k, deal)) text += termsText(*terms);
         m_board.platform().messageBox(this, QStringLiteral("Adás-Vétel"), text, Buttons::Ok,
                                       yes ? Icon::None : Icon::Exclamation);
         if (!yes) return;
     }
 }
 
-QString frm_AdVet::beginnerTerms(bool selling) const {
-    // A "Kezdő" buys nothing offered; it sells at twice the price, and
-    // nothing of a group with houses on it.
-    if (!selling)
+QString frm_AdVet::termsText(const DealTerms& terms) {
+    // Only the "Kezdő" tells its terms: it buys nothing offered; it sells at
+    // twice the price, and nothing of a group with houses on it.
+    switch (terms.kind) {
+    case DealTerms::Kind::BuysNone:
         return QStringLiteral("\n\nKezdő gépként nem vásárol ajánlatból, csak a bankból.");
-    const auto table = m_board.game().table().readAll();
-    const auto asking =
-        table ? SimplePlayer::askingPrice(*table, TradeField, TradeSeller) : std::nullopt;
-    if (!asking)
+    case DealTerms::Kind::SellsNoneOfGroup:
         return QStringLiteral("\n\nKezdő gépként nem ad el telket abból a színcsoportból,\n"
                               "amelyen ház áll.");
+    case DealTerms::Kind::SellsAtLeast: break;
+    }
     return QStringLiteral("\n\nKezdő gépként a telkét az ára kétszereséért adja el:\n"
                           "ezért a telekért legalább %1")
-        .arg(FormatCashList(*asking));
+        .arg(FormatCashList(terms.price));
 }
 
 void frm_AdVet::tellRefusal(const Outcome& outcome) {
@@ -369,19 +360,16 @@ void frm_AdVet::tellRefusal(const Outcome& outcome) {
     if (outcome.kind != Outcome::Refused || outcome == Refusal::NotEnoughCash ||
         outcome == Refusal::Declined || outcome == Refusal::OutOfRange)
         return;
-    m_board.platform().messageBox(this, QStringLiteral("Hiba!"), refusalText(outcome.reason),
-                                  Buttons::Ok, Icon::Exclamation);
+    zv::tellRefusal(m_board.platform(), this, outcome);
 }
 
 void frm_AdVet::Timer1_Timer() {
-    if (!TradeBlinking) return;
-    m_board.setFieldColor(TradeField,
-                          m_board.fieldColor(TradeField) != TradeColor ? TradeColor : BlinkGrey);
+    if (TradeBlinking) blink(TradeField, TradeColor);
 }
 
 void frm_AdVet::done(int result) {
     Timer1.stop();
-    if (m_lastField > 0) m_board.setFieldColor(m_lastField, TradeColor);
+    giveColourBack(m_lastField, TradeColor);
     TradeBlinking = false;
     QDialog::done(result);
 }

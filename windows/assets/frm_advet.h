@@ -3,10 +3,11 @@
 // player at a price they agree on, or back to the bank at its full worth.
 // While a row is selected, the property's square on the board blinks.
 
-#include <QColor>
+#include "engine/decisions.h"
 #include "engine/verdict.h"
+#include "windows/assets/asset_window.h"
 
-#include <QDialog>
+#include <QColor>
 #include <QTimer>
 #include <array>
 
@@ -19,10 +20,9 @@ class QRadioButton;
 namespace zv {
 
 class AssetList;
-struct GameState;
 class BoardView;
 
-class frm_AdVet : public QDialog {
+class frm_AdVet : public AssetWindow {
     Q_OBJECT
 public:
     explicit frm_AdVet(BoardView& board);
@@ -42,13 +42,8 @@ public:
     QLabel* lb_VevoVagyon = nullptr;
     QTimer Timer1;
 
-    std::int16_t TradeSeller = 0;
-    std::int16_t TradeBuyer = 0;
-    std::int16_t TradeField = 0;
-    std::int16_t TradeRow = 0;
-    bool TradeBlinking = false;
-    QColor TradeColor;
-    bool BuyerChosen = false;
+    // The property of the row selected; 0 for none.
+    int tradeField() const { return TradeField; }
 
     // Opens the window again as a fresh one: nothing chosen, an empty list,
     // the price "0". The board keeps one window.
@@ -65,25 +60,31 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void done(int result) override;
-    void moveEvent(QMoveEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     double price() const;
     // What a computer on either side of a sale answered the game, told to the
     // people; a refusal of the game in a message of its own.
-    void tellAnswers(int seller, int buyer, const Outcome& outcome);
+    void tellAnswers(const Deal& deal, const Outcome& outcome);
     void tellRefusal(const Outcome& outcome);
-    // Why a "Kezdő" said no: what it sells, and at what price.
-    QString beginnerTerms(bool selling) const;
+    // Why a computer said no, as it told the game: what it sells, and at
+    // what price.
+    static QString termsText(const DealTerms& terms);
+    // Whether the game lets the buyer pay the typed price; the sale
+    // button's hover tells the game's reason when not.
+    bool buyerCanPay();
     void stopBlinking();
     // The first option of `options` that is selected and enabled, looking
     // at players 1, 2, 3, 4 and stopping at the first hidden one; 0: none.
     static int chosenBefore(const std::array<QRadioButton*, 5>& options, bool stopAtHidden);
-    void place();
 
-    BoardView& m_board;
-    const GameState& m_state;
+    std::int16_t TradeSeller = 0;
+    std::int16_t TradeBuyer = 0;
+    std::int16_t TradeField = 0;
+    std::int16_t TradeRow = 0;
+    bool TradeBlinking = false;
+    QColor TradeColor;
+    bool BuyerChosen = false;
     int m_lastField = 0; // the property selected last, if any since the opening
 };
 

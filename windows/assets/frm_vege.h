@@ -20,7 +20,6 @@ public:
     QLabel* Label2 = nullptr;
     QPushButton* cmd_end = nullptr;
     QPushButton* cmd_Statisztika = nullptr;
-    std::int16_t Winner = 0;
     // After the last round: each player, richest first, and his worth, and
     // the closing words on a line of their own.
     std::vector<QLabel*> lb_Nev;
@@ -30,6 +29,7 @@ public:
     void cmd_end_Click();
 
 private:
+    std::int16_t Winner = 0;
     void showOneLeft();
     void showStandings();
 };

@@ -18,20 +18,9 @@
 #include <QRadioButton>
 
 namespace zv {
-namespace {
-
-const QColor BlinkGrey(colours::BlinkGrey);
-
-} // namespace
 
 frm_Zalog::frm_Zalog(BoardView& board)
-    : QDialog(board.boardWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                       Qt::WindowCloseButtonHint),
-      m_board(board), m_state(board.state()) {
-    setObjectName(QStringLiteral("frm_Zalog"));
-    setWindowTitle(QStringLiteral("Zálog"));
-    setModal(true);
-    setFixedSize(414, 386);
+    : AssetWindow(board, QStringLiteral("frm_Zalog"), QStringLiteral("Zálog")) {
 
     lb_PlayNeve = makeLabel(this, QStringLiteral("lb_PlayNeve"), {8, 8, 398, 24}, {}, 12, true,
                             Qt::AlignCenter);
@@ -114,21 +103,6 @@ frm_Zalog::~frm_Zalog() {
     giveColourBack(MortgageField, MortgageColor);
 }
 
-void frm_Zalog::place() {
-    placeOverBoard(this, m_board.boardWindow(), 1050, 1530);
-}
-
-void frm_Zalog::showEvent(QShowEvent* e) {
-    place();
-    QDialog::showEvent(e);
-}
-
-void frm_Zalog::moveEvent(QMoveEvent* e) {
-    // The window stays where it is put, over the middle of the board.
-    QDialog::moveEvent(e);
-    if (isVisible()) place();
-}
-
 void frm_Zalog::setHeader(Moment moment) {
     if (m_state.currentPlayer < 1) {
         lb_PlayNeve->setText(QStringLiteral("Nincs játékos..."));
@@ -159,19 +133,15 @@ void frm_Zalog::showCash() {
 }
 
 void frm_Zalog::fillList(AssetList* list, bool mortgaged) {
-    list->clear();
-    if (m_state.currentPlayer < 1) return;
-    const auto table = m_board.game().table().readAll();
-    if (!table) {
-        tellReadFailed(m_board.platform(), this, m_state.tablePath);
+    if (m_state.currentPlayer < 1) {
+        list->clear();
         return;
     }
-    for (std::size_t i = 0; i < table->size(); ++i) {
-        const TelekRecord& r = (*table)[i];
-        if (r.Owner != m_state.currentPlayer || r.Mortgaged != mortgaged) continue;
-        list->appendRow({QString::number(i + 1), r.trimmedName(), listValue(r.Value),
-                         listHouses(r.Houses, mortgaged)});
-    }
+    AssetWindow::fillList(list, [&](int n, const TelekRecord& r) -> std::optional<QStringList> {
+        if (r.Owner != m_state.currentPlayer || r.Mortgaged != mortgaged) return std::nullopt;
+        return QStringList{QString::number(n), r.trimmedName(), listValue(r.Value),
+                           listHouses(r.Houses, mortgaged)};
+    });
 }
 
 void frm_Zalog::ZalogbaLista() {
@@ -197,10 +167,6 @@ void frm_Zalog::op_Zalogbol_Click() {
     cmd_HazElad->setEnabled(false);
     cmd_Zalogba->setEnabled(false);
     KivaltasLista();
-}
-
-void frm_Zalog::giveColourBack(int field, const QColor& own) {
-    if (field > 0) m_board.setFieldColor(field, own);
 }
 
 void frm_Zalog::ListView1_Click(int row, const QString& number) {
@@ -301,17 +267,12 @@ void frm_Zalog::cmd_HazElad_Click() {
     showCash();
 }
 
-void frm_Zalog::blink(int field, int row, const QColor& own) {
-    if (row < 0 || field < 1) return;
-    m_board.setFieldColor(field, m_board.fieldColor(field) != own ? own : BlinkGrey);
-}
-
 void frm_Zalog::Timer1_Timer() {
-    blink(MortgageField, MortgageRow, MortgageColor);
+    if (MortgageRow >= 0 && MortgageField > 0) blink(MortgageField, MortgageColor);
 }
 
 void frm_Zalog::Timer2_Timer() {
-    blink(RedeemField, RedeemRow, RedeemColor);
+    if (RedeemRow >= 0 && RedeemField > 0) blink(RedeemField, RedeemColor);
 }
 
 void frm_Zalog::done(int result) {

@@ -3,8 +3,9 @@
 // houses, sells houses back one by one, or redeems a mortgaged property.
 // While a row is selected, the property's square on the board blinks.
 
+#include "windows/assets/asset_window.h"
+
 #include <QColor>
-#include <QDialog>
 #include <QTimer>
 
 class QLabel;
@@ -14,10 +15,9 @@ class QRadioButton;
 namespace zv {
 
 class AssetList;
-struct GameState;
 class BoardView;
 
-class frm_Zalog : public QDialog {
+class frm_Zalog : public AssetWindow {
     Q_OBJECT
 public:
     explicit frm_Zalog(BoardView& board);
@@ -38,12 +38,8 @@ public:
     QTimer Timer1;
     QTimer Timer2;
 
-    std::int16_t MortgageField = 0;
-    std::int16_t MortgageRow = -1;
-    QColor MortgageColor;
-    std::int16_t RedeemField = 0;
-    std::int16_t RedeemRow = -1;
-    QColor RedeemColor;
+    // The property selected in the mortgage list; 0 for none.
+    int mortgageField() const { return MortgageField; }
 
     // Opens the window again as a fresh one: mortgage mode, no selection,
     // the lists as the table stands. The board keeps one window.
@@ -63,20 +59,19 @@ public:
 
 protected:
     void done(int result) override;
-    void moveEvent(QMoveEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     enum class Moment { Opening, MortgageMode, RedeemMode };
     void setHeader(Moment moment);
     void fillList(AssetList* list, bool mortgaged);
     void showCash();
-    void blink(int field, int row, const QColor& own);
-    void giveColourBack(int field, const QColor& own);
-    void place();
 
-    BoardView& m_board;
-    const GameState& m_state;
+    std::int16_t MortgageField = 0;
+    std::int16_t MortgageRow = -1;
+    QColor MortgageColor;
+    std::int16_t RedeemField = 0;
+    std::int16_t RedeemRow = -1;
+    QColor RedeemColor;
 };
 
 } // namespace zv

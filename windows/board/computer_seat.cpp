@@ -9,9 +9,9 @@
 #include "windows/assets/frm_csod.h"
 #include "windows/assets/frm_vege.h"
 #include "windows/board/frm_borton.h"
-#include "windows/board/tabla.h"
 #include "windows/cards/card_window.h"
 #include "windows/cards/frm_tip.h"
+#include "windows/common/board_view.h"
 
 #include <QPushButton>
 #include <algorithm>
@@ -29,12 +29,12 @@ QString money(std::int64_t amount) {
 
 } // namespace
 
-ComputerSeat::ComputerSeat(Tabla& board, int seat)
+ComputerSeat::ComputerSeat(BoardView& board, int seat)
     : m_board(board), m_seat(seat), m_own(makeComputerPlayer(seat)), m_mind(m_own.get()) {
     m_board.game().addListener(this);
 }
 
-ComputerSeat::ComputerSeat(Tabla& board, Decisions& elsewhere)
+ComputerSeat::ComputerSeat(BoardView& board, Decisions& elsewhere)
     : m_board(board), m_seat(SeatNetwork), m_mind(&elsewhere) {
     m_board.game().addListener(this);
 }
@@ -132,8 +132,8 @@ void ComputerSeat::tell(const Game& game, const QString& what, const std::vector
     const QString name = game.state().players[p].name.trimmed();
     const QString title = m_seat == SeatNetwork ? QStringLiteral("%1 %2").arg(name, what)
                                                 : QStringLiteral("%1 (gép) %2").arg(name, what);
-    m_board.platform().noticeFor(&m_board, title, lines.join(QLatin1Char('\n')), Icon::None,
-                                 shownFor(game));
+    m_board.platform().noticeFor(m_board.boardWindow(), title, lines.join(QLatin1Char('\n')),
+                                 Icon::None, shownFor(game));
 }
 
 std::pair<int, int> ComputerSeat::manualDice(Game& game) {
@@ -175,14 +175,14 @@ QString ComputerSeat::visitSummary(const PropertyVisit& visit, const std::vector
     return summary.join(QStringLiteral(", "));
 }
 
-void ComputerSeat::showVisit(Tabla& board, const PropertyVisit& visit, const QString& decision,
+void ComputerSeat::showVisit(BoardView& board, const PropertyVisit& visit, const QString& decision,
                              int ms) {
     QDialog& card = board.propertyCard(visit);
     if (auto* shownCard = dynamic_cast<CardWindow*>(&card)) shownCard->showComputerDecision(decision);
     board.platform().showFor(card, ms, {});
 }
 
-void ComputerSeat::showJailChoice(Tabla& board, JailChoiceValue choice, int ms) {
+void ComputerSeat::showJailChoice(BoardView& board, JailChoiceValue choice, int ms) {
     frm_borton window(board);
     QPushButton* chosen = choice == JailPaid       ? window.cmd_fizet
                           : choice == JailUsedCard ? window.cmd_kartya
@@ -235,7 +235,8 @@ bool ComputerSeat::giveUp(Game& game) {
 
 void ComputerSeat::notice(Game& game, const Notice& notice) {
     m_mind->notice(game, notice);
-    m_board.platform().noticeFor(&m_board, notice.title, notice.text, Icon::Stop, shownFor(game));
+    m_board.platform().noticeFor(m_board.boardWindow(), notice.title, notice.text, Icon::Stop,
+                                 shownFor(game));
 }
 
 void ComputerSeat::bankrupt(Game& game) {
@@ -260,6 +261,10 @@ void ComputerSeat::beforeRoll(Game& game) {
 
 bool ComputerSeat::acceptsDeal(Game& game, int player, const Deal& deal) {
     return m_mind->acceptsDeal(game, player, deal);
+}
+
+std::optional<DealTerms> ComputerSeat::dealTerms(Game& game, int player, const Deal& deal) {
+    return m_mind->dealTerms(game, player, deal);
 }
 
 } // namespace zv

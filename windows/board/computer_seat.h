@@ -22,14 +22,14 @@
 
 namespace zv {
 
-class Tabla;
+class BoardView;
 
 class ComputerSeat : public ForwardingDecisions, private GameListener {
 public:
     // `seat` is the strength (a SeatValue) the mind plays at.
-    ComputerSeat(Tabla& board, int seat);
+    ComputerSeat(BoardView& board, int seat);
     // A player elsewhere, whose choices `elsewhere` brings.
-    ComputerSeat(Tabla& board, Decisions& elsewhere);
+    ComputerSeat(BoardView& board, Decisions& elsewhere);
     ~ComputerSeat() override;
     ComputerSeat(const ComputerSeat&) = delete;
     ComputerSeat& operator=(const ComputerSeat&) = delete;
@@ -46,6 +46,7 @@ public:
     void gameOver(Game& game) override;
     void beforeRoll(Game& game) override;
     bool acceptsDeal(Game& game, int player, const Deal& deal) override;
+    std::optional<DealTerms> dealTerms(Game& game, int player, const Deal& deal) override;
 
     // How long a window a computer player meets stays open, and the pause
     // before it presses the roll button: about a second and a half and
@@ -67,10 +68,10 @@ public:
                                 bool& declined);
     // The property card of a landing with what was decided there, shown
     // for a while.
-    static void showVisit(Tabla& board, const PropertyVisit& visit, const QString& decision,
+    static void showVisit(BoardView& board, const PropertyVisit& visit, const QString& decision,
                           int ms);
     // The jail window with the door taken, the others closed, for a while.
-    static void showJailChoice(Tabla& board, JailChoiceValue choice, int ms);
+    static void showJailChoice(BoardView& board, JailChoiceValue choice, int ms);
 
 protected:
     // A question it shows nothing of goes to the mind as it is.
@@ -88,7 +89,7 @@ private:
     // The current player as a window names him: "Béla (gép, Haladó)".
     QString who(const Game& game) const;
 
-    Tabla& m_board;
+    BoardView& m_board;
     int m_seat; // the strength; SeatNetwork for a player elsewhere
     std::unique_ptr<Decisions> m_own;
     Decisions* m_mind;

@@ -1,9 +1,10 @@
 #include "windows/board/frm_borton.h"
 
 #include "engine/board.h"
+#include "engine/game.h"
 #include "engine/money.h"
 #include "engine/turn_rules.h"
-#include "windows/board/tabla.h"
+#include "windows/common/board_view.h"
 #include "windows/common/board_widgets.h"
 #include "windows/common/palette.h"
 
@@ -14,9 +15,9 @@
 
 namespace zv {
 
-frm_borton::frm_borton(Tabla& board)
-    : QDialog(&board, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+frm_borton::frm_borton(BoardView& board)
+    : QDialog(board.boardWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                       Qt::WindowCloseButtonHint),
       m_board(board) {
     setObjectName(QStringLiteral("frm_borton"));
     setWindowTitle(QStringLiteral("BÖRTÖN"));
@@ -80,7 +81,7 @@ frm_borton::frm_borton(Tabla& board)
 }
 
 void frm_borton::showEvent(QShowEvent* e) {
-    placeOverBoard(this, &m_board, 3950, 4050);
+    placeOverBoard(this, m_board.boardWindow(), 3950, 4050);
     QDialog::showEvent(e);
 }
 

@@ -13,12 +13,12 @@ class QPushButton;
 
 namespace zv {
 
-class Tabla;
+class BoardView;
 
 class frm_borton : public QDialog {
     Q_OBJECT
 public:
-    explicit frm_borton(Tabla& board);
+    explicit frm_borton(BoardView& board);
 
     std::array<QLabel*, 3> Label1{};
     QPushButton* cmd_fizet = nullptr;
@@ -26,8 +26,6 @@ public:
     QPushButton* cmd_marad = nullptr;
     QTimer Timer1;
     QTimer Timer2;
-    std::int16_t RoundsShown = 0;
-
     void cmd_fizet_Click();
     void cmd_kartya_Click();
     void cmd_marad_Click();
@@ -44,9 +42,10 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    std::int16_t RoundsShown = 0;
     QString caption(int button, bool firstPerson) const;
 
-    Tabla& m_board;
+    BoardView& m_board;
     JailChoiceValue m_choice = JailStays;
 };
 

@@ -47,6 +47,7 @@ class frm_vasut;
 class DiceFrame;
 class FieldWidget;
 class NaploPanel;
+class GameHosting;
 class NetworkHosting;
 class Platform;
 class PlayName;
@@ -179,7 +180,10 @@ public:
     void mnu_HalozatiJatek_Click();
     void hostNetworkGame(const PerPlayer<QString>& names, const PerPlayer<SeatValue>& seats,
                          const PerPlayer<bool>& network, int roundLimit);
-    NetworkHosting* hosting() const { return m_hosting.get(); }
+    // Where this board's hosted game is kept; without one (a joiner's
+    // board) nothing is hosted here.
+    void setHosting(GameHosting* hosting);
+    NetworkHosting* hosting() const;
     // The port a game is hosted on: the default, or as the host last chose
     // in the waiting window (0: any free one, as the tests have it). Set
     // when the board is built.
@@ -187,22 +191,13 @@ public:
     // The names confirmed and the game begun, what the table lacks told over
     // `parent`; false when no game could start (the table is a link).
     bool startNamedGame(const PerPlayer<QString>& names, const PerPlayer<SeatValue>& seats,
-                        int roundLimit, QWidget* parent);
+                        int roundLimit, QWidget* parent) override;
     // "Csatlakozás hálózati játékhoz…": the join dialog; what it took is
     // asked for with joinRequested.
     void mnu_Csatlakozas_Click();
     // The join dialog with what is known filled in (an address given on the
     // command line).
     void openJoinDialog(const JoinRequest& filledIn);
-    // Who answers for one seat of this board's game other than as the game
-    // state says (a player elsewhere); nothing: as the state says again.
-    // Set by whoever put the game together.
-    std::function<void(int player, Decisions* answers)> routeSeat;
-    // Who answers for a seat as the game state says (the computer player of
-    // its strength, the people): what takes over a network seat.
-    std::function<Decisions&(int player)> seatAnswerer;
-    // The hosting given up ("Mégse" of the waiting window).
-    void endHosting();
     // This board shows a game hosted elsewhere, in which it plays `seat`
     // (0: it watches): nothing of the game is started, saved or loaded here.
     void setJoined(int seat);
@@ -212,8 +207,8 @@ public:
     // came to a game under way, as a joiner's does.
     void showWholeGame();
     // The dice's faces, 1..6 each.
-    void showDice(int first, int second);
-    void playSound(Sound sound);
+    void showDice(int first, int second) override;
+    void playSound(Sound sound) override;
     // Whether the current player plays on another computer, whose turn this
     // board's buttons leave alone.
     bool remoteTurn() const;
@@ -234,6 +229,7 @@ public:
     void mnu_jatekos_Click(int players);
     // The roll: the press, the dice timer's tick, the step timer's tick.
     void Command1_Click();
+    void clickRoll() override { Command1_Click(); }
     void Timer1_Timer();
     // A press of the roll button, by a player or a computer: the game's
     // press, and the first face of a roll it starts shown at once.
@@ -266,7 +262,7 @@ public:
     void cmd_advet_Click();
     // The roll button takes the keyboard's focus when it is enabled, as after
     // a window that moves money.
-    void focusRoll();
+    void focusRoll() override;
     // Saved games: "&Mentés" (F3) and "&Betöltés" (F4).
     void mnu_ment_Click();
     void mnu_betolt_Click();
@@ -324,7 +320,7 @@ public:
     frm_Zalog& mortgageWindow();
     frm_AdVet& tradeWindow();
     // The card of the property a landing ended on, opened for that landing.
-    QDialog& propertyCard(const PropertyVisit& visit);
+    QDialog& propertyCard(const PropertyVisit& visit) override;
 
     QColor fieldColor(int fieldNo) const override;
     void setFieldColor(int fieldNo, const QColor& color) override;
@@ -406,7 +402,7 @@ private:
     std::unique_ptr<frm_Zalog> m_mortgageWindow;
     std::unique_ptr<frm_AdVet> m_tradeWindow;
     PlayName* m_playName = nullptr;
-    std::unique_ptr<NetworkHosting> m_hosting;
+    GameHosting* m_hosting = nullptr;
     int m_joinedSeat = -1;  // -1: the game is this board's own
     JoinRequest m_lastJoin; // what was typed to join last time
     // "Új játék"'s question; true, and the table of a new game made ready,

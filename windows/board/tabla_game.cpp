@@ -52,7 +52,7 @@ void Tabla::endProgram() {
     m_exiting = true;
     // The hosting itself stays until the program ends: a question of one
     // of its seats may be waiting under this very call.
-    if (m_hosting) m_hosting->close();
+    if (NetworkHosting* hosted = hosting()) hosted->close();
     emit leaving();
     m_platform.exitProgram();
 }
@@ -64,7 +64,7 @@ void Tabla::mnu_UjParti_Click() {
 bool Tabla::beginNewGame() {
     if (waitsElsewhere(QStringLiteral(" Új játék kezdése "))) return false;
     // A game hosted on the network ends only when its host says so.
-    if (m_hosting && !m_hosting->stop(this)) return false;
+    if (hosting() && !hosting()->stop(this)) return false;
     const Answer answer =
         m_platform.messageBox(this, QStringLiteral(" Új játék kezdése "),
                               QStringLiteral("Biztos hogy új játékot\nakarsz kezdeni?\n"),

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "windows/board/play_name.h"
 #include "windows/board/tabla.h"
+#include "windows/network/game_hosting.h"
 #include "windows/network/join_dialog.h"
 #include "windows/network/network_hosting.h"
 
@@ -19,25 +20,32 @@ void Tabla::mnu_HalozatiJatek_Click() {
     openNames(std::max(2, m_state.playerCount), true);
 }
 
+void Tabla::setHosting(GameHosting* hosting) {
+    if (m_hosting) m_hosting->disconnect(this);
+    m_hosting = hosting;
+    // The port chosen is the one offered next time.
+    if (m_hosting)
+        connect(m_hosting, &GameHosting::portChosen, this,
+                [this](quint16 port) { networkPort = port; });
+}
+
+NetworkHosting* Tabla::hosting() const {
+    return m_hosting ? m_hosting->current() : nullptr;
+}
+
 void Tabla::hostNetworkGame(const PerPlayer<QString>& names, const PerPlayer<SeatValue>& seats,
                             const PerPlayer<bool>& network, int roundLimit) {
-    m_hosting.reset();
-    m_hosting = std::make_unique<NetworkHosting>(*this, names, seats, network, roundLimit);
-    m_hosting->open(networkPort);
+    if (m_hosting) m_hosting->hostNew(names, seats, network, roundLimit, networkPort);
 }
 
 bool Tabla::waitsElsewhere(const QString& title) {
-    if (!m_hosting || !m_hosting->waitsForAnswer()) return false;
+    if (!hosting() || !hosting()->waitsForAnswer()) return false;
     m_platform.messageBox(this, title,
                           QStringLiteral("A játék most egy hálózati játékos válaszára vár.\n"
                                          "Várd meg, amíg válaszol, vagy amíg a gép átveszi "
                                          "a helyét."),
                           Buttons::Ok, Icon::Exclamation);
     return true;
-}
-
-void Tabla::endHosting() {
-    m_hosting.reset();
 }
 
 void Tabla::mnu_Csatlakozas_Click() {

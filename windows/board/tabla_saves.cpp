@@ -12,6 +12,7 @@
 #include "windows/board/tabla.h"
 #include "windows/common/board_widgets.h"
 #include "windows/common/file_messages.h"
+#include "windows/network/game_hosting.h"
 #include "windows/network/network_hosting.h"
 #include "windows/saves/frm_filebetolt.h"
 #include "windows/saves/frm_filement.h"
@@ -199,8 +200,8 @@ void Tabla::mnu_betolt_Click() {
 
     const int k = dialog.LoadRow;
     // A game hosted on the network ends only when its host says so.
-    if (m_hosting && !m_hosting->stop(this)) return;
-    m_hosting.reset();
+    if (hosting() && !hosting()->stop(this)) return;
+    if (m_hosting) m_hosting->end();
     // A game being set up gives way to the loaded one.
     const LoadedGame game = m_game.load(k);
     if (!game.ok()) {
@@ -216,8 +217,7 @@ void Tabla::mnu_betolt_Click() {
     // A network game's seats wait for their players again.
     for (int p = 1; p <= m_state.playerCount; ++p)
         if (m_state.players[p].active && m_state.players[p].seat == SeatNetwork) {
-            m_hosting = std::make_unique<NetworkHosting>(*this);
-            m_hosting->open(networkPort);
+            if (m_hosting) m_hosting->hostLoaded(networkPort);
             break;
         }
 }

@@ -9,6 +9,7 @@
 #include "windows/common/board_widgets.h"
 #include "windows/common/file_messages.h"
 #include "windows/common/palette.h"
+#include "windows/common/refusal_message.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -257,7 +258,12 @@ void CardWindow::showRent(const TelekRecord& property) {
 }
 
 bool CardWindow::buy() {
-    if (!m_visit || !m_board.game().buy(m_state.currentPlayer, m_visit->field).done()) return false;
+    if (!m_visit) return false;
+    // The button was offered as the card opened; what changed since (the
+    // "&Zálog" window spent the cash) the game tells.
+    const Outcome bought = m_board.game().buy(m_state.currentPlayer, m_visit->field);
+    tellRefusal(m_board.platform(), this, bought);
+    if (!bought.done()) return false;
     lb_Tulajdonos->setText(lb_PlayerNeve->text());
     showCash();
     return true;

@@ -20,8 +20,6 @@ public:
     PictureBox* Image3 = nullptr;   // the drop
     QTimer Timer3;                  // bulb, 50 ms
     QTimer Timer4;                  // drop, 200 ms
-    std::int16_t AnimationStep = 0;
-
     void TobbiKozmu();
     void cmd_Megvesz_Click();
     void Timer3_Timer();
@@ -31,6 +29,9 @@ protected:
     void load() override;
     void resetControls() override;
     void done(int result) override;
+
+private:
+    std::int16_t AnimationStep = 0;
 };
 
 } // namespace zv

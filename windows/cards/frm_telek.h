@@ -27,10 +27,11 @@ public:
     std::array<QLabel*, 3> lb_szomszed{};
     QPushButton* cmd_Zalog = nullptr;
 
-    std::int16_t ShownField = 0;
-    std::array<std::int16_t, 3> GroupFields{};
-    bool GroupOwned = false;
-
+    // The street shown, the fields of its group (0 for none) and whether
+    // they are in one hand, as the card read them at its opening.
+    int shownStreet() const { return ShownField; }
+    const std::array<std::int16_t, 3>& groupFields() const { return GroupFields; }
+    bool groupOwned() const { return GroupOwned; }
     bool informationMode() const { return m_info; }
 
     void StartTelek();
@@ -52,6 +53,9 @@ private:
     // A house count in the ÉPÍTÉS frame: "Szálloda" for a hotel.
     void setSzomszed(int k, int houses);
 
+    std::int16_t ShownField = 0;
+    std::array<std::int16_t, 3> GroupFields{};
+    bool GroupOwned = false;
     bool m_info = false;
 };
 

@@ -26,13 +26,15 @@ public:
 
     CardLines Tips; // the deck file's lines, line 1 first
     std::int32_t CurrentTip = 0;
-    std::int16_t DeckKind = 0; // 1 Lucky, 2 Surprise
+    // The deck the card came from: 1 Lucky, 2 Surprise.
+    int deckKind() const { return DeckKind; }
 
 protected:
     void showEvent(QShowEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    std::int16_t DeckKind = 0;
     BoardView& m_board;
 };
 

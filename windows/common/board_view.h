@@ -1,19 +1,24 @@
 #pragma once
 // What a window opened from the board needs of it, and no more: the game
 // and the seam, the board window to stand over, the colours of its fields
-// (the mortgage and trade windows make a field blink), and the windows the
-// board opens for others (a street card's "&Zálog" and F1).
+// (the mortgage and trade windows make a field blink), the windows the
+// board opens for others (a street card's "&Zálog" and F1, a landing's
+// card), and what a game played across computers shows and presses on it.
+
+#include "engine/game_state.h"
 
 #include <QColor>
 #include <QRect>
 
+class QDialog;
 class QWidget;
 
 namespace zv {
 
 class Game;
 class Platform;
-struct GameState;
+struct PropertyVisit;
+enum class Sound;
 
 class BoardView {
 public:
@@ -38,6 +43,21 @@ public:
     virtual void openHelp() = 0;
     // The chart of the players' wealth ("S&tatisztika").
     virtual void openStatistics() = 0;
+    // The card of the property a landing ended on, filled for that landing
+    // (the board keeps one of each kind), not yet shown.
+    virtual QDialog& propertyCard(const PropertyVisit& visit) = 0;
+
+    // The dice's faces, 1..6 each, and a sound of the game.
+    virtual void showDice(int first, int second) = 0;
+    virtual void playSound(Sound sound) = 0;
+    // "DOBÁS" pressed, as a player presses it.
+    virtual void clickRoll() = 0;
+    // The roll button takes the keyboard's focus when it is enabled.
+    virtual void focusRoll() = 0;
+    // The names confirmed and the game begun, what the table lacks told over
+    // `parent`; false when no game could start (the table is a link).
+    virtual bool startNamedGame(const PerPlayer<QString>& names, const PerPlayer<SeatValue>& seats,
+                                int roundLimit, QWidget* parent) = 0;
 };
 
 } // namespace zv

@@ -1,8 +1,10 @@
 #include "windows/network/network_hosting.h"
 
+#include "engine/game.h"
+#include "engine/seats.h"
 #include "net/host.h"
 #include "platform/platform.h"
-#include "windows/board/tabla.h"
+#include "windows/common/board_view.h"
 #include "windows/network/host_lobby.h"
 
 #include <QMessageBox>
@@ -11,16 +13,16 @@
 
 namespace zv {
 
-NetworkHosting::NetworkHosting(Tabla& board, const PerPlayer<QString>& names,
+NetworkHosting::NetworkHosting(BoardView& board, Seats& answerers, const PerPlayer<QString>& names,
                                const PerPlayer<SeatValue>& seats, const PerPlayer<bool>& network,
                                int roundLimit)
-    : m_board(board), m_names(names), m_seats(seats), m_network(network),
+    : m_board(board), m_answerers(answerers), m_names(names), m_seats(seats), m_network(network),
       m_roundLimit(roundLimit) {
     makeHost();
 }
 
-NetworkHosting::NetworkHosting(Tabla& board)
-    : m_board(board), m_loaded(true) {
+NetworkHosting::NetworkHosting(BoardView& board, Seats& answerers)
+    : m_board(board), m_answerers(answerers), m_loaded(true) {
     const GameState& s = board.state();
     for (int k = 1; k <= MaxPlayers; ++k) {
         m_names[k] = s.players[k].name;
@@ -43,7 +45,7 @@ void NetworkHosting::makeHost() {
         if (!m_network[k]) local[k] = m_names[k];
     m_host->setLocalNames(local);
     // A joiner's roll is the board's roll button pressed for him.
-    m_host->onRoll = [this](int) { m_board.Command1_Click(); };
+    m_host->onRoll = [this](int) { m_board.clickRoll(); };
     connect(m_host.get(), &net::Host::joined, this, [this](int seat, const QString& name) {
         if (!m_lobby) return;
         if (seat == 0)
@@ -80,7 +82,7 @@ quint16 NetworkHosting::defaultPort() {
 }
 
 void NetworkHosting::open(quint16 port) {
-    m_lobby = std::make_unique<HostLobby>(&m_board);
+    m_lobby = std::make_unique<HostLobby>(m_board.boardWindow());
     showSeatsFree();
     connect(m_lobby.get(), &HostLobby::portChosen, this, &NetworkHosting::listen);
     connect(m_lobby.get(), &HostLobby::start, this, &NetworkHosting::start);
@@ -89,8 +91,7 @@ void NetworkHosting::open(quint16 port) {
     });
     connect(m_lobby.get(), &QDialog::rejected, this, [this] {
         // "Mégse": nobody is hosted any more; the board stays as it was.
-        QMetaObject::invokeMethod(
-            &m_board, [board = &m_board] { board->endHosting(); }, Qt::QueuedConnection);
+        emit givenUp();
     });
     listen(port);
     // Over the middle of the board, where the host looks; a tool window
@@ -100,7 +101,7 @@ void NetworkHosting::open(quint16 port) {
     m_lobby->adjustSize();
     const auto overTheMiddle = [this] {
         QRect place(QPoint(), m_lobby->frameGeometry().size());
-        place.moveCenter(m_board.frameGeometry().center());
+        place.moveCenter(m_board.boardWindow()->frameGeometry().center());
         m_lobby->move(place.topLeft());
     };
     overTheMiddle();
@@ -127,7 +128,7 @@ void NetworkHosting::listen(quint16 port) {
     if (m_host->listen(port)) {
         m_lobby->setListening(m_host->addresses(), m_host->port(), m_host->code());
         // The port chosen is the one offered next time.
-        if (port != 0) m_board.networkPort = port;
+        if (port != 0) emit portChosen(port);
     } else {
         m_lobby->setListenFailed(m_host->errorText(), port);
     }
@@ -139,7 +140,10 @@ void NetworkHosting::route(int player, bool toHost) {
     // shows a computer's.
     auto& shown = m_shownSeats[static_cast<std::size_t>(player)];
     if (toHost) shown = std::make_unique<ComputerSeat>(m_board, m_host->seat(player));
-    if (m_board.routeSeat) m_board.routeSeat(player, toHost ? shown.get() : nullptr);
+    if (toHost)
+        m_answerers.setSeat(player, *shown);
+    else
+        m_answerers.clearSeat(player);
     // A seat handed over while its player's question waits is under that
     // very call (its card shown, the answer awaited): it is kept, answering
     // nothing, until the hosting ends.
@@ -210,7 +214,7 @@ void NetworkHosting::close() {
 QMessageBox* NetworkHosting::waitingBox(int seat) {
     if (QMessageBox* box = m_waiting[seat].data()) return box;
     auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Hálózati játék"),
-                                QString(), QMessageBox::NoButton, &m_board);
+                                QString(), QMessageBox::NoButton, m_board.boardWindow());
     box->setObjectName(QStringLiteral("frm_Kapcsolat"));
     box->setWindowModality(Qt::NonModal);
     QPushButton* takeOver =
@@ -260,7 +264,7 @@ void NetworkHosting::handOver(int seat) {
     if (!isPlayer(seat) || !m_network[seat]) return;
     m_board.game().handSeatTo(seat, SeatAdvanced);
     route(seat, false);
-    if (m_board.seatAnswerer) m_host->handOver(seat, m_board.seatAnswerer(seat));
+    m_host->handOver(seat, m_answerers.seat(m_board.state(), seat));
     m_network[seat] = false;
     if (QMessageBox* box = m_waiting[seat].data()) box->hide();
 }

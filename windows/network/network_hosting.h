@@ -20,8 +20,9 @@ class QWidget;
 
 namespace zv {
 
+class BoardView;
 class HostLobby;
-class Tabla;
+class Seats;
 namespace net {
 class Host;
 }
@@ -31,11 +32,13 @@ class NetworkHosting : public QObject {
 public:
     // A new game: its names and seats as the names dialog took them, the
     // network seats' names kept for their players.
-    NetworkHosting(Tabla& board, const PerPlayer<QString>& names, const PerPlayer<SeatValue>& seats,
-                   const PerPlayer<bool>& network, int roundLimit);
+    // The joiners' seats are routed among `answerers`.
+    NetworkHosting(BoardView& board, Seats& answerers, const PerPlayer<QString>& names,
+                   const PerPlayer<SeatValue>& seats, const PerPlayer<bool>& network,
+                   int roundLimit);
     // A saved network game just loaded: its network seats wait for their
     // players again, each under the name it was saved with.
-    explicit NetworkHosting(Tabla& board);
+    NetworkHosting(BoardView& board, Seats& answerers);
     ~NetworkHosting() override;
 
     // The port a game is hosted on and joined at unless the player changes it.
@@ -60,6 +63,13 @@ public:
     // The seat of a player gone given to the computer ("Gép veszi át").
     void handOver(int seat);
 
+signals:
+    // The hosting given up ("Mégse" of the waiting window); whoever keeps
+    // it ends it once the window's own handling is over.
+    void givenUp();
+    // The port the host chose in the waiting window, to be offered next time.
+    void portChosen(quint16 port);
+
 private:
     // The host of the game, afresh: its seats, and what it tells the board.
     void makeHost();
@@ -77,7 +87,8 @@ private:
     // The window that waits for a seat and offers it to the computer.
     QMessageBox* waitingBox(int seat);
 
-    Tabla& m_board;
+    BoardView& m_board;
+    Seats& m_answerers;
     std::unique_ptr<net::Host> m_host;
     std::unique_ptr<HostLobby> m_lobby;
     PerPlayer<QString> m_names;

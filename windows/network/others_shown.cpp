@@ -7,14 +7,14 @@
 #include "platform/platform.h"
 #include "windows/assets/frm_vege.h"
 #include "windows/board/computer_seat.h"
-#include "windows/board/tabla.h"
 #include "windows/cards/frm_tip.h"
+#include "windows/common/board_view.h"
 
 #include <utility>
 
 namespace zv {
 
-OthersShown::OthersShown(Tabla& board, std::function<int()> ownSeat)
+OthersShown::OthersShown(BoardView& board, std::function<int()> ownSeat)
     : m_board(board), m_ownSeat(std::move(ownSeat)) {
     m_board.game().addListener(this);
 }

@@ -16,13 +16,13 @@
 
 namespace zv {
 
-class Tabla;
+class BoardView;
 
 class OthersShown : private GameListener {
 public:
     // `ownSeat` tells the joiner's seat (0: a watcher, whose every player
     // is another).
-    OthersShown(Tabla& board, std::function<int()> ownSeat);
+    OthersShown(BoardView& board, std::function<int()> ownSeat);
     ~OthersShown() override;
     OthersShown(const OthersShown&) = delete;
     OthersShown& operator=(const OthersShown&) = delete;
@@ -41,7 +41,7 @@ private:
         std::vector<GameEvent> did;
     };
 
-    Tabla& m_board;
+    BoardView& m_board;
     std::function<int()> m_ownSeat;
     std::optional<Visit> m_visit;
     bool m_showing = false; // a window is open: what comes meanwhile is not shown

@@ -2,14 +2,14 @@
 
 #include "engine/game.h"
 #include "engine/turn_rules.h"
-#include "windows/board/tabla.h"
+#include "windows/common/board_view.h"
 
 #include <QRandomGenerator>
 #include <algorithm>
 
 namespace zv {
 
-RollShown::RollShown(Tabla& board) : m_board(board) {
+RollShown::RollShown(BoardView& board) : m_board(board) {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &RollShown::frame);
     m_board.game().addListener(this);

@@ -11,11 +11,11 @@
 
 namespace zv {
 
-class Tabla;
+class BoardView;
 
 class RollShown : public QObject, private GameListener {
 public:
-    explicit RollShown(Tabla& board);
+    explicit RollShown(BoardView& board);
     ~RollShown() override;
 
 private:
@@ -23,7 +23,7 @@ private:
     void frame();
     void stop();
 
-    Tabla& m_board;
+    BoardView& m_board;
     QTimer m_timer;
     int m_frames = 0;
 };

@@ -21,6 +21,7 @@
 #include "windows/board/play_name.h"
 #include "windows/board/tabla.h"
 #include "windows/common/artwork.h"
+#include "windows/common/kept_pictures.h"
 #include "windows/help/frm_help.h"
 #include "windows/network/join_dialog.h"
 #include "windows/saves/frm_filebetolt.h"
@@ -30,6 +31,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -38,6 +42,7 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleOptionButton>
@@ -465,6 +470,8 @@ private slots:
     void readableOnADarkDesktop();
     void outlinedWordsByLetters_data();
     void outlinedWordsByLetters();
+    void keptPictures_data();
+    void keptPictures();
 };
 
 void TestLayout::initTestCase() {
@@ -589,6 +596,79 @@ void TestLayout::outlinedWordsByLetters() {
     if (word == QLatin1String("ZORVANTA") && scale >= 1.7 && pen <= 4)
         QVERIFY(letters.size() > word.size() / 2);
     QCOMPARE(draw(letters), draw({path}));
+}
+
+// The board's unchanging pictures kept between runs: a start that finds
+// them shows the same pixels without drawing them; a file that is short,
+// longer, damaged, made for another look or not a file at all is drawn
+// afresh, and written whole again where it can be.
+void TestLayout::keptPictures_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("found");
+    // The surface, the dice frame and the forty fields.
+    constexpr int All = 42;
+    QTest::newRow("as written") << QString() << All;
+    QTest::newRow("missing") << QStringLiteral("missing") << 0;
+    QTest::newRow("short") << QStringLiteral("short") << 0;
+    QTest::newRow("longer") << QStringLiteral("longer") << 0;
+    QTest::newRow("a pixel changed") << QStringLiteral("pixel") << 0;
+    QTest::newRow("its index changed") << QStringLiteral("index") << 0;
+    QTest::newRow("another look") << QStringLiteral("look") << 0;
+    QTest::newRow("a folder") << QStringLiteral("folder") << 0;
+}
+
+void TestLayout::keptPictures() {
+    QFETCH(QString, change);
+    QFETCH(int, found);
+    QTemporaryDir cache;
+    const QString file = cache.filePath(QStringLiteral("zorvanta/board.pixels"));
+    QImage drawn;
+    QByteArray look;
+    {
+        BoardFixture f;
+        look = f.board->pictureLook();
+        keptpictures::open(file, look);
+        drawn = f.board->grab().toImage();
+        QCOMPARE(keptpictures::found(), 0);
+        QVERIFY(keptpictures::save());
+        keptpictures::close();
+    }
+    QFile kept(file);
+    QVERIFY(kept.open(QIODevice::ReadWrite));
+    const qint64 length = kept.size();
+    QVERIFY(length > drawn.sizeInBytes());
+    if (change == QLatin1String("missing")) QVERIFY(kept.remove());
+    if (change == QLatin1String("short")) QVERIFY(kept.resize(length - 1));
+    if (change == QLatin1String("longer")) QVERIFY(kept.seek(length) && kept.write("x") == 1);
+    if (change == QLatin1String("pixel") || change == QLatin1String("index")) {
+        // A byte past the middle of the pixels, or in the index's end.
+        QVERIFY(kept.seek(change == QLatin1String("pixel") ? length * 3 / 4 : 60));
+        char byte = 0;
+        QVERIFY(kept.getChar(&byte));
+        QVERIFY(kept.seek(kept.pos() - 1) && kept.putChar(char(byte ^ 0x10)));
+    }
+    kept.close();
+    if (change == QLatin1String("folder")) QVERIFY(kept.remove() && QDir().mkpath(file));
+    // A changed look keeps its pictures under itself from then on.
+    if (change == QLatin1String("look")) look += "\nanother";
+    {
+        BoardFixture f;
+        keptpictures::open(file, look);
+        const QImage shown = f.board->grab().toImage();
+        QCOMPARE(keptpictures::found(), found);
+        QVERIFY(shown == drawn);
+        keptpictures::close();
+    }
+    if (change == QLatin1String("folder")) {
+        QVERIFY(QFileInfo(file).isDir());
+        return;
+    }
+    // Drawn again, the pictures were written again, whole.
+    BoardFixture f;
+    keptpictures::open(file, look);
+    QVERIFY(f.board->grab().toImage() == drawn);
+    QCOMPARE(keptpictures::found(), 42);
+    keptpictures::close();
 }
 
 int main(int argc, char** argv) {

@@ -2,6 +2,7 @@
 
 #include "engine/board.h"
 #include "engine/money.h"
+#include "engine/telek_table.h"
 #include "platform/platform.h"
 #include "windows/assets/frm_advet.h"
 #include "windows/assets/frm_zalog.h"
@@ -12,6 +13,7 @@
 #include "windows/cards/frm_vasut.h"
 #include "windows/common/artwork.h"
 #include "windows/common/board_widgets.h"
+#include "windows/common/kept_pictures.h"
 #include "windows/common/palette.h"
 #include "windows/network/network_hosting.h"
 #include "windows/story/naplo_panel.h"
@@ -105,6 +107,12 @@ Tabla::Tabla(Game& game, GameStory& story, Platform& platform, QWidget* parent)
     setCentralWidget(m_stage);
     buildBoard(surface);
     buildCentre(surface);
+    // What of the board never changes is kept for the next start.
+    keptpictures::keep(surface, QStringLiteral("surface"));
+    keptpictures::keep(dk_keret, dk_keret->objectName());
+    keptpictures::keep(START, START->objectName());
+    for (FieldWidget* f : telek_mezo)
+        keptpictures::keep(f, f->objectName());
     buildMenus();
     buildEditorAccess();
 
@@ -148,6 +156,17 @@ QDialog& Tabla::propertyCard(const PropertyVisit& visit) {
     if (kind == FieldKind::Railway) return openCard(m_railwayCard, visit);
     if (kind == FieldKind::Utility) return openCard(m_utilityCard, visit);
     return openCard(m_streetCard, visit);
+}
+
+QByteArray Tabla::pictureLook() const {
+    QByteArray look = "drawing " + QByteArray::number(art::DrawingVersion) + "\nQt " + qVersion() +
+                      "\nfont " + QApplication::font().key().toUtf8();
+    for (int n = 0; n < FieldCount; ++n)
+        look += QByteArray("\n") + field(n).faceText;
+    if (const auto table = TelekTable::tryReadAll(NewGameTable))
+        for (const TelekRecord& r : *table)
+            look += "\n" + r.Name.toUtf8();
+    return look;
 }
 
 void Tabla::buildBoard(BoardSurface* surface) {

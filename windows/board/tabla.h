@@ -84,6 +84,10 @@ public:
     void openMortgageWindow() override;
     void openHelp() override { mnu_HelpLeiras_Click(); }
     void openStatistics() override { mnu_Statisztika_Click(); }
+    // Everything the board's unchanging pictures are drawn from (the
+    // drawings' version, the toolkit's, the font, the fields' words and the
+    // table's names): pictures kept under another look are drawn again.
+    QByteArray pictureLook() const;
 
     // Controls, named as the game names them. Arrays are indexed as the
     // game indexes them: telek_mezo by field - 1, lb_Birtokos by field,

@@ -605,8 +605,9 @@ void TestLayout::outlinedWordsByLetters() {
 void TestLayout::keptPictures_data() {
     QTest::addColumn<QString>("change");
     QTest::addColumn<int>("found");
-    // The surface, the dice frame and the forty fields.
-    constexpr int All = 42;
+    // The surface, the dice frame, the forty fields and the roll button's
+    // dice.
+    constexpr int All = 43;
     QTest::newRow("as written") << QString() << All;
     QTest::newRow("missing") << QStringLiteral("missing") << 0;
     QTest::newRow("short") << QStringLiteral("short") << 0;
@@ -667,7 +668,7 @@ void TestLayout::keptPictures() {
     BoardFixture f;
     keptpictures::open(file, look);
     QVERIFY(f.board->grab().toImage() == drawn);
-    QCOMPARE(keptpictures::found(), 42);
+    QCOMPARE(keptpictures::found(), 43);
     keptpictures::close();
 }
 

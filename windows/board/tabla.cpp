@@ -51,6 +51,12 @@ public:
         const QString key =
             QStringLiteral("%1x%2:%3").arg(size.width()).arg(size.height()).arg(mode);
         if (const auto kept = m_drawn.constFind(key); kept != m_drawn.cend()) return *kept;
+        // Kept from the last run, as the board's other pictures are.
+        const QString name = QStringLiteral("Command1 icon %1").arg(mode);
+        if (QPixmap found = keptpictures::find(name, {}, size, 1.0); !found.isNull()) {
+            m_drawn.insert(key, found);
+            return found;
+        }
         QPixmap drawn(size);
         drawn.fill(Qt::transparent);
         {
@@ -66,6 +72,7 @@ public:
             drawn = QApplication::style()->generatedIconPixmap(mode, drawn, &option);
         }
         m_drawn.insert(key, drawn);
+        keptpictures::drawn(name, {}, drawn);
         return drawn;
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
@@ -160,7 +167,8 @@ QDialog& Tabla::propertyCard(const PropertyVisit& visit) {
 
 QByteArray Tabla::pictureLook() const {
     QByteArray look = "drawing " + QByteArray::number(art::DrawingVersion) + "\nQt " + qVersion() +
-                      "\nfont " + QApplication::font().key().toUtf8();
+                      "\nfont " + QApplication::font().key().toUtf8() + "\nstyle " +
+                      QApplication::style()->name().toUtf8();
     for (int n = 0; n < FieldCount; ++n)
         look += QByteArray("\n") + field(n).faceText;
     if (const auto table = TelekTable::tryReadAll(NewGameTable))

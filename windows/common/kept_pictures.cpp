@@ -277,11 +277,9 @@ void keep(QWidget* widget, const QString& name) {
     widget->setProperty(KeptAs, name);
 }
 
-QPixmap find(const QWidget* widget, const QString& variant, const QSize& pixels, qreal dpr) {
+QPixmap find(const QString& name, const QString& variant, const QSize& pixels, qreal dpr) {
     Store& s = store();
-    if (!s.open) return {};
-    const QString name = keptName(widget);
-    if (name.isEmpty()) return {};
+    if (!s.open || name.isEmpty()) return {};
     if (!s.looked) {
         s.looked = true;
         s.pictures = readFile(s.file, s.look);
@@ -298,11 +296,9 @@ QPixmap find(const QWidget* widget, const QString& variant, const QSize& pixels,
     return it->drawn;
 }
 
-void drawn(const QWidget* widget, const QString& variant, const QPixmap& picture) {
+void drawn(const QString& name, const QString& variant, const QPixmap& picture) {
     Store& s = store();
-    if (!s.open) return;
-    const QString name = keptName(widget);
-    if (name.isEmpty()) return;
+    if (!s.open || name.isEmpty()) return;
     s.pictures[name] = {variant, QImage(), picture};
     s.changed = true;
     // Written once the board is on the screen; what is drawn after that
@@ -311,6 +307,14 @@ void drawn(const QWidget* widget, const QString& variant, const QPixmap& picture
         QTimer::singleShot(0, qApp, [] {
             if (store().changed) save();
         });
+}
+
+QPixmap find(const QWidget* widget, const QString& variant, const QSize& pixels, qreal dpr) {
+    return store().open ? find(keptName(widget), variant, pixels, dpr) : QPixmap();
+}
+
+void drawn(const QWidget* widget, const QString& variant, const QPixmap& picture) {
+    if (store().open) drawn(keptName(widget), variant, picture);
 }
 
 int found() {

@@ -32,6 +32,9 @@ void keep(QWidget* widget, const QString& name);
 QPixmap find(const QWidget* widget, const QString& variant, const QSize& pixels, qreal dpr);
 // A picture just drawn for `widget` as `variant`, kept for the next runs.
 void drawn(const QWidget* widget, const QString& variant, const QPixmap& picture);
+// The same for a picture that is not a widget's own (an icon), by its name.
+QPixmap find(const QString& name, const QString& variant, const QSize& pixels, qreal dpr);
+void drawn(const QString& name, const QString& variant, const QPixmap& picture);
 
 // How many pictures were taken from the file since it was opened.
 int found();

@@ -41,6 +41,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QRadioButton>
@@ -605,9 +606,9 @@ void TestLayout::outlinedWordsByLetters() {
 void TestLayout::keptPictures_data() {
     QTest::addColumn<QString>("change");
     QTest::addColumn<int>("found");
-    // The surface, the dice frame, the forty fields and the roll button's
-    // dice.
-    constexpr int All = 43;
+    // The surface, the dice frame and its two dice, the forty fields, the
+    // roll button's dice and the sound switch.
+    constexpr int All = 46;
     QTest::newRow("as written") << QString() << All;
     QTest::newRow("missing") << QStringLiteral("missing") << 0;
     QTest::newRow("short") << QStringLiteral("short") << 0;
@@ -621,11 +622,14 @@ void TestLayout::keptPictures_data() {
 void TestLayout::keptPictures() {
     QFETCH(QString, change);
     QFETCH(int, found);
+    // Each board as a program's first: nothing scaled yet in this process.
+    const auto newRun = [] { QPixmapCache::clear(); };
     QTemporaryDir cache;
     const QString file = cache.filePath(QStringLiteral("zorvanta/board.pixels"));
     QImage drawn;
     QByteArray look;
     {
+        newRun();
         BoardFixture f;
         look = f.board->pictureLook();
         keptpictures::open(file, look);
@@ -653,6 +657,7 @@ void TestLayout::keptPictures() {
     // A changed look keeps its pictures under itself from then on.
     if (change == QLatin1String("look")) look += "\nanother";
     {
+        newRun();
         BoardFixture f;
         keptpictures::open(file, look);
         const QImage shown = f.board->grab().toImage();
@@ -665,10 +670,11 @@ void TestLayout::keptPictures() {
         return;
     }
     // Drawn again, the pictures were written again, whole.
+    newRun();
     BoardFixture f;
     keptpictures::open(file, look);
     QVERIFY(f.board->grab().toImage() == drawn);
-    QCOMPARE(keptpictures::found(), 43);
+    QCOMPARE(keptpictures::found(), 46);
     keptpictures::close();
 }
 

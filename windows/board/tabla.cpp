@@ -116,7 +116,9 @@ Tabla::Tabla(Game& game, GameStory& story, Platform& platform, QWidget* parent)
     buildCentre(surface);
     // What of the board never changes is kept for the next start.
     keptpictures::keep(surface, QStringLiteral("surface"));
-    keptpictures::keep(dk_keret, dk_keret->objectName());
+    for (QWidget* w : {static_cast<QWidget*>(dk_keret), static_cast<QWidget*>(dobokocka_1),
+                       static_cast<QWidget*>(dobokocka_2), static_cast<QWidget*>(Image6)})
+        keptpictures::keep(w, w->objectName());
     keptpictures::keep(START, START->objectName());
     for (FieldWidget* f : telek_mezo)
         keptpictures::keep(f, f->objectName());

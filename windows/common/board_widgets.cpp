@@ -397,7 +397,12 @@ PictureBox::Picture PictureBox::decode(const QString& path) {
         }
         kept = {st.st_size, st.st_mtim, QPixmap::fromImage(std::move(image))};
     }
-    return {kept.pixmap, path, kept.pixmap.cacheKey()};
+    return {kept.pixmap, path, kept.pixmap.cacheKey(),
+            QStringLiteral("%1 %2 %3.%4")
+                .arg(path)
+                .arg(kept.size)
+                .arg(kept.time.tv_sec)
+                .arg(kept.time.tv_nsec)};
 }
 
 bool PictureBox::showPicture(const Picture& picture) {
@@ -406,6 +411,7 @@ bool PictureBox::showPicture(const Picture& picture) {
     m_picture = picture.pixmap;
     m_path = picture.path;
     m_key = picture.key;
+    m_stamp = picture.stamp;
     coverOrNot();
     update();
     return true;
@@ -432,10 +438,12 @@ void PictureBox::resizeEvent(QResizeEvent* e) {
 
 void PictureBox::setDrawing(Drawing drawing) {
     m_drawing = std::move(drawing);
+    ++m_drawings;
     m_picture = QPixmap();
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     m_path.clear();
     m_key = 0;
+    m_stamp.clear();
     m_drawn = QPixmap();
     update();
 }
@@ -457,14 +465,20 @@ void PictureBox::paintEvent(QPaintEvent*) {
             QStringLiteral("zv:%1@%2x%3").arg(m_key).arg(pixels.width()).arg(pixels.height());
         QPixmap scaled;
         if (!QPixmapCache::find(scaledKey, &scaled)) {
-            scaled = m_picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            // The board's dice as scaled in the last run, when the same file.
+            scaled = keptpictures::find(this, m_stamp, pixels, 1.0);
+            if (scaled.isNull()) {
+                scaled = m_picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                keptpictures::drawn(this, m_stamp, scaled);
+            }
             QPixmapCache::insert(scaledKey, scaled);
         }
         scaled.setDevicePixelRatio(dpr);
         p.drawPixmap(QPointF(0, 0), scaled);
     } else if (m_drawing) {
         p.drawPixmap(QPointF(0, 0),
-                     keptPicture(m_drawn, p, this, {}, Ground::Transparent, [this](QPainter& draw) {
+                     keptPicture(m_drawn, p, this, QStringLiteral("drawing %1").arg(m_drawings),
+                                 Ground::Transparent, [this](QPainter& draw) {
                          draw.setRenderHint(QPainter::Antialiasing);
                          draw.setRenderHint(QPainter::SmoothPixmapTransform);
                          m_drawing(draw, QRectF(rect()));

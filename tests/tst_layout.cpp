@@ -617,6 +617,7 @@ void TestLayout::keptPictures_data() {
     QTest::newRow("its index changed") << QStringLiteral("index") << 0;
     QTest::newRow("another look") << QStringLiteral("look") << 0;
     QTest::newRow("a folder") << QStringLiteral("folder") << 0;
+    QTest::newRow("a link") << QStringLiteral("link") << 0;
 }
 
 void TestLayout::keptPictures() {
@@ -654,6 +655,12 @@ void TestLayout::keptPictures() {
     }
     kept.close();
     if (change == QLatin1String("folder")) QVERIFY(kept.remove() && QDir().mkpath(file));
+    // A link to a file elsewhere: read through, never written through.
+    const QString elsewhere = cache.filePath(QStringLiteral("elsewhere"));
+    if (change == QLatin1String("link")) {
+        QVERIFY(kept.rename(elsewhere));
+        QVERIFY(QFile(elsewhere).resize(length - 1) && QFile::link(elsewhere, file));
+    }
     // A changed look keeps its pictures under itself from then on.
     if (change == QLatin1String("look")) look += "\nanother";
     {
@@ -667,6 +674,11 @@ void TestLayout::keptPictures() {
     }
     if (change == QLatin1String("folder")) {
         QVERIFY(QFileInfo(file).isDir());
+        return;
+    }
+    if (change == QLatin1String("link")) {
+        QVERIFY(QFileInfo(file).isSymLink());
+        QCOMPARE(QFileInfo(elsewhere).size(), length - 1);
         return;
     }
     // Drawn again, the pictures were written again, whole.

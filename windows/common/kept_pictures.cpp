@@ -256,6 +256,11 @@ bool save() {
     start.check = check.value();
 
     if (!QDir().mkpath(QFileInfo(s.file).absolutePath())) return false;
+    // Never written through a link (the new file would land wherever it
+    // points), nor over anything but a file of its own.
+    struct stat st {};
+    if (::lstat(QFile::encodeName(s.file).constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        return false;
     QSaveFile out(s.file);
     if (!out.open(QIODevice::WriteOnly)) return false;
     bool written = out.write(reinterpret_cast<const char*>(&start), sizeof start) ==

@@ -20,7 +20,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHash>
 #include <QIconEngine>
@@ -171,6 +173,11 @@ QByteArray Tabla::pictureLook() const {
     QByteArray look = "drawing " + QByteArray::number(art::DrawingVersion) + "\nQt " + qVersion() +
                       "\nfont " + QApplication::font().key().toUtf8() + "\nstyle " +
                       QApplication::style()->name().toUtf8();
+    // The program itself: a new build may draw differently even where the
+    // drawings' version was left as it was.
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    look += "\nprogram " + QByteArray::number(program.size()) + ' ' +
+            QByteArray::number(program.lastModified().toMSecsSinceEpoch());
     for (int n = 0; n < FieldCount; ++n)
         look += QByteArray("\n") + field(n).faceText;
     if (const auto table = TelekTable::tryReadAll(NewGameTable))

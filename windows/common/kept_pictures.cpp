@@ -6,11 +6,12 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 #include <sys/stat.h>
@@ -261,19 +262,26 @@ bool save() {
     struct stat st {};
     if (::lstat(QFile::encodeName(s.file).constData(), &st) == 0 && !S_ISREG(st.st_mode))
         return false;
-    QSaveFile out(s.file);
-    if (!out.open(QIODevice::WriteOnly)) return false;
+    // A new file beside the old one, renamed over it when whole: a reader
+    // meets the old file or the new one. Not forced to the disk: a file
+    // torn by a crash fails its check sum and is drawn again.
+    QTemporaryFile out(s.file + QStringLiteral(".XXXXXX"));
+    out.setAutoRemove(false);
+    if (!out.open()) return false;
     bool written = out.write(reinterpret_cast<const char*>(&start), sizeof start) ==
                        qint64(sizeof start) &&
                    out.write(index) == index.size();
     for (const QImage& image : images)
         written = written && out.write(reinterpret_cast<const char*>(image.constBits()),
                                        image.sizeInBytes()) == image.sizeInBytes();
-    if (!written) {
-        out.cancelWriting();
+    written = written && out.flush();
+    out.close();
+    if (!written || out.error() != QFileDevice::NoError ||
+        ::rename(QFile::encodeName(out.fileName()).constData(),
+                 QFile::encodeName(s.file).constData()) != 0) {
+        QFile::remove(out.fileName());
         return false;
     }
-    if (!out.commit()) return false;
     s.changed = false;
     return true;
 }

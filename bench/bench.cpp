@@ -1,5 +1,6 @@
 // How fast the game runs on this machine: start-up against a bare Qt main
-// window, the CPU of one press of the roll button (the board not painted,
+// window (with the board's pictures kept from the run before, and without),
+// the CPU of one press of the roll button (the board not painted,
 // and painted after every tick), a repaint of the whole board, complete
 // games a minute through the windows without a screen, and complete games a
 // minute of the engine alone, a long computer game with the log open, the

@@ -21,6 +21,7 @@
 #include "windows/board/play_name.h"
 #include "windows/board/tabla.h"
 #include "windows/common/artwork.h"
+#include "windows/common/board_widgets.h"
 #include "windows/common/kept_pictures.h"
 #include "windows/help/frm_help.h"
 #include "windows/network/join_dialog.h"
@@ -473,6 +474,8 @@ private slots:
     void outlinedWordsByLetters();
     void keptPictures_data();
     void keptPictures();
+    void diceShowTheirFaces_data();
+    void diceShowTheirFaces();
 };
 
 void TestLayout::initTestCase() {
@@ -597,6 +600,49 @@ void TestLayout::outlinedWordsByLetters() {
     if (word == QLatin1String("ZORVANTA") && scale >= 1.7 && pen <= 4)
         QVERIFY(letters.size() > word.size() / 2);
     QCOMPARE(draw(letters), draw({path}));
+}
+
+// The dice show the face rolled at every size: as their picture where it
+// need not be blown up, as the drawing of that face on a large board (where
+// the picture would be) and where the picture cannot be read.
+void TestLayout::diceShowTheirFaces_data() {
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<bool>("maximised");
+    QTest::addColumn<bool>("pictures");
+    QTest::newRow("own size") << 0 << false << true;
+    QTest::newRow("own size, no pictures") << 0 << false << false;
+    QTest::newRow("4K maximised") << 2 << true << true;
+    QTest::newRow("4K maximised, no pictures") << 2 << true << false;
+}
+
+void TestLayout::diceShowTheirFaces() {
+    QFETCH(int, screen);
+    QFETCH(bool, maximised);
+    QFETCH(bool, pictures);
+    BoardFixture f;
+    f.checkLeftovers = false;
+    putBoard(*f.board, screen, maximised);
+    QTemporaryDir empty;
+    if (!pictures) f.platform.folder = empty.path();
+    PictureBox* dice[] = {f.board->dobokocka_1, f.board->dobokocka_2};
+    QImage shown[7][2];
+    for (int face = 1; face <= 6; ++face) {
+        f.board->showDice(face, 7 - face);
+        shown[face][0] = dice[0]->grab().toImage();
+        shown[7 - face][1] = dice[1]->grab().toImage();
+    }
+    for (int k = 0; k < 2; ++k)
+        for (int face = 1; face <= 6; ++face)
+            for (int other = face + 1; other <= 6; ++other)
+                QVERIFY2(shown[face][k] != shown[other][k],
+                         qPrintable(QStringLiteral("die %1: %2 looks as %3")
+                                        .arg(k + 1)
+                                        .arg(face)
+                                        .arg(other)));
+    // The same face again, the same picture.
+    f.board->showDice(2, 5);
+    QVERIFY(dice[0]->grab().toImage() == shown[2][0]);
+    QVERIFY(dice[1]->grab().toImage() == shown[5][1]);
 }
 
 // The board's unchanging pictures kept between runs: a start that finds

@@ -246,16 +246,16 @@ void Tabla::buildCentre(BoardSurface* surface) {
     dk_keret = new DiceFrame(surface);
     dk_keret->setObjectName(QStringLiteral("dk_keret"));
     dk_keret->setGeometry(twipsRect(4330, 2620, 2700, 1260));
-    const auto die = [this, surface](const QString& name, double left, int face) {
-        auto* box = new PictureBox(
-            [face](QPainter& p, const QRectF& r) { art::drawDie(p, r, face); }, surface);
+    const auto die = [this, surface](const QString& name, double left, int face, int& drawn) {
+        auto* box = new PictureBox(dieDrawing(face), surface);
+        drawn = face;
         box->setObjectName(name);
         box->setGeometry(twipsRect(left, 2875, 750, 750));
         box->load(dicePath(face));
         return box;
     };
-    dobokocka_1 = die(QStringLiteral("dobokocka_1"), 4640, 3);
-    dobokocka_2 = die(QStringLiteral("dobokocka_2"), 5930, 4);
+    dobokocka_1 = die(QStringLiteral("dobokocka_1"), 4640, 3, m_dieDrawn[0]);
+    dobokocka_2 = die(QStringLiteral("dobokocka_2"), 5930, 4, m_dieDrawn[1]);
     makeLabel(surface, QStringLiteral("lb_AzonosDobas"), twipsRect(4330, 3960, 1950, 300),
               QStringLiteral("Azonos dobás:"), 9, false, Qt::AlignRight | Qt::AlignVCenter);
     lb_akt_player[1] = makeLabel(surface, QStringLiteral("lb_akt_player(1)"),

@@ -401,6 +401,10 @@ private:
     std::unique_ptr<frm_vasut> m_railwayCard;
     std::unique_ptr<frm_elektro> m_utilityCard;
     std::array<std::optional<PictureBox::Picture>, 6> m_diceFaces;
+    // The faces the dice's drawings show (where their pictures are not).
+    std::array<int, 2> m_dieDrawn{};
+    static Drawing dieDrawing(int face);
+    void showDie(PictureBox& die, int& drawn, int face);
     std::unique_ptr<frm_Zalog> m_mortgageWindow;
     std::unique_ptr<frm_AdVet> m_tradeWindow;
     PlayName* m_playName = nullptr;

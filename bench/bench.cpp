@@ -1,5 +1,6 @@
 // How fast the game runs on this machine: start-up against a bare Qt main
-// window, the CPU of one press of the roll button (the board not painted,
+// window (with the board's pictures kept from the run before, and without),
+// the CPU of one press of the roll button (the board not painted,
 // and painted after every tick), a repaint of the whole board, complete
 // games a minute through the windows without a screen, and complete games a
 // minute of the engine alone, a long computer game with the log open, the
@@ -33,6 +34,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -138,7 +140,8 @@ private:
 // The game as a player starts it (its icon, its game folder, the board at
 // the size its settings give: none, so the default) against a bare Qt window
 // of the same size, on a screen of `screen` pixels (offscreen) or on the
-// screen the display has.
+// screen the display has: once with the board's pictures kept from the run
+// before (every start but a player's first), once with none kept.
 void startUp(int rounds, const char* title, QSize screen) {
     QTemporaryDir home;
     Environment env;
@@ -146,6 +149,8 @@ void startUp(int rounds, const char* title, QSize screen) {
     // start, and found ready on the others.
     env.set("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
     env.set("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    const QString cache = home.filePath(QStringLiteral("cache"));
+    env.set("XDG_CACHE_HOME", cache.toLocal8Bit());
     if (screen.isValid()) {
         QFile config(home.filePath(QStringLiteral("screen.json")));
         if (!config.open(QIODevice::WriteOnly)) return;
@@ -158,41 +163,54 @@ void startUp(int rounds, const char* title, QSize screen) {
         config.close();
         env.set("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
     }
-    std::vector<double> wall[2], cpu[2], peak[2], wallRatio, cpuRatio, peakRatio;
+    // The game with its pictures kept, without, and the bare window.
+    constexpr int Kinds = 3;
+    std::vector<double> wall[Kinds], cpu[Kinds], peak[Kinds], wallRatio[2], cpuRatio[2],
+        peakRatio[2];
     QStringList size;
-    // Alternating runs, so both see the same machine.
+    // Alternating runs, so that all see the same machine.
     for (int i = 0; i < rounds + 1; ++i) {
-        const Run board = runProgram(ZV_START_BOARD);
+        const Run kept = runProgram(ZV_START_BOARD);
         if (i == 0) {
-            // The first pair warms the caches and seeds the game folder.
-            size = QString::fromLocal8Bit(board.output).simplified().split(u' ');
+            // The first run warms the caches, seeds the game folder and keeps
+            // the board's pictures.
+            size = QString::fromLocal8Bit(kept.output).simplified().split(u' ');
             if (size.size() != 2) {
                 std::printf("%s: the game did not start\n", title);
                 return;
             }
         }
+        QDir(cache).removeRecursively();
+        const Run first = runProgram(ZV_START_BOARD);
         const Run bare = runProgram(ZV_START_BARE, size);
         if (i == 0) continue;
-        const Run runs[2] = {board, bare};
-        for (int k = 0; k < 2; ++k) {
+        const Run runs[Kinds] = {kept, first, bare};
+        for (int k = 0; k < Kinds; ++k) {
             wall[k].push_back(runs[k].wall);
             cpu[k].push_back(runs[k].cpu);
             peak[k].push_back(runs[k].peakKib);
         }
-        wallRatio.push_back(board.wall / bare.wall);
-        cpuRatio.push_back(board.cpu / std::max(bare.cpu, 1e-6));
-        peakRatio.push_back(board.peakKib / bare.peakKib);
+        for (int k = 0; k < 2; ++k) {
+            wallRatio[k].push_back(runs[k].wall / bare.wall);
+            cpuRatio[k].push_back(runs[k].cpu / std::max(bare.cpu, 1e-6));
+            peakRatio[k].push_back(runs[k].peakKib / bare.peakKib);
+        }
     }
     std::printf("Start-up to the first paint, %s, window %s x %s (medians of %d alternating "
                 "runs)\n",
                 title, qPrintable(size[0]), qPrintable(size[1]), rounds);
-    std::printf("  %-22s %10s %10s %12s\n", "", "wall ms", "CPU ms", "peak MiB");
-    const char* names[2] = {"the game", "bare Qt window"};
-    for (int k = 0; k < 2; ++k)
-        std::printf("  %-22s %10.1f %10.1f %12.1f\n", names[k], median(wall[k]) * 1e3,
+    std::printf("  %-30s %10s %10s %12s\n", "", "wall ms", "CPU ms", "peak MiB");
+    const char* names[Kinds] = {"the game, pictures kept", "the game, first start",
+                                "bare Qt window"};
+    for (int k = 0; k < Kinds; ++k)
+        std::printf("  %-30s %10.1f %10.1f %12.1f\n", names[k], median(wall[k]) * 1e3,
                     median(cpu[k]) * 1e3, median(peak[k]) / 1024);
-    std::printf("  %-22s %10.2f %10.2f %12.2f   (target: at most 1.15)\n", "game / bare",
-                median(wallRatio), median(cpuRatio), median(peakRatio));
+    // The targets: the start with the pictures kept, and without.
+    const char* ratios[2] = {"kept / bare", "first / bare"};
+    const char* targets[2] = {"at most 1.3", "at most 1.5"};
+    for (int k = 0; k < 2; ++k)
+        std::printf("  %-30s %10.2f %10.2f %12.2f   (target: CPU %s)\n", ratios[k],
+                    median(wallRatio[k]), median(cpuRatio[k]), median(peakRatio[k]), targets[k]);
 }
 
 // Rents ten times the delivered ones, so that games end.

@@ -8,6 +8,7 @@
 #include "program/single_copy.h"
 #include "windows/board/tabla.h"
 #include "windows/common/languages.h"
+#include "windows/common/kept_pictures.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,6 +29,9 @@ GameProgram::GameProgram() = default;
 GameProgram::~GameProgram() {
     m_quitSignals.reset();
     m_joined.reset();
+    // What was drawn since the board's pictures were last written (the
+    // board resized) is kept for the next start.
+    keptpictures::close();
 }
 
 void GameProgram::quitNow() {
@@ -128,6 +132,9 @@ std::unique_ptr<GameProgram> GameProgram::open(QApplication& app, const LaunchOp
     Tabla& board = program->board();
     applyBoardSettings(program->m_settings, board);
     board.showLanguage(language, chosen);
+    // The board's unchanging pictures come from the cache when they were
+    // drawn for this look before.
+    keptpictures::open(keptpictures::defaultFile(), board.pictureLook());
     board.settingsFile = QDir::toNativeSeparators(program->m_settings.path());
     if (options.join)
         QTimer::singleShot(0, &board, [&board, join = *options.join] { board.openJoinDialog(join); });

@@ -290,8 +290,7 @@ int main(int argc, char** argv) {
     s.players[3].field = 10;
     f.board->placeTokens();
     f.board->game().refreshCash();
-    f.board->dobokocka_1->load(f.board->dicePath(6));
-    f.board->dobokocka_2->load(f.board->dicePath(6));
+    f.board->showDice(6, 6);
     shoot(*f.board, QStringLiteral("board-midgame"));
 
     // The jail window: with a way out under the mouse, and with none.

@@ -21,6 +21,8 @@
 #include "windows/board/play_name.h"
 #include "windows/board/tabla.h"
 #include "windows/common/artwork.h"
+#include "windows/common/board_widgets.h"
+#include "windows/common/kept_pictures.h"
 #include "windows/help/frm_help.h"
 #include "windows/network/join_dialog.h"
 #include "windows/saves/frm_filebetolt.h"
@@ -30,6 +32,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -37,7 +42,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QPixmapCache>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleOptionButton>
@@ -465,6 +472,10 @@ private slots:
     void readableOnADarkDesktop();
     void outlinedWordsByLetters_data();
     void outlinedWordsByLetters();
+    void keptPictures_data();
+    void keptPictures();
+    void diceShowTheirFaces_data();
+    void diceShowTheirFaces();
 };
 
 void TestLayout::initTestCase() {
@@ -589,6 +600,140 @@ void TestLayout::outlinedWordsByLetters() {
     if (word == QLatin1String("ZORVANTA") && scale >= 1.7 && pen <= 4)
         QVERIFY(letters.size() > word.size() / 2);
     QCOMPARE(draw(letters), draw({path}));
+}
+
+// The dice show the face rolled at every size: as their picture where it
+// need not be blown up, as the drawing of that face on a large board (where
+// the picture would be) and where the picture cannot be read.
+void TestLayout::diceShowTheirFaces_data() {
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<bool>("maximised");
+    QTest::addColumn<bool>("pictures");
+    QTest::newRow("own size") << 0 << false << true;
+    QTest::newRow("own size, no pictures") << 0 << false << false;
+    QTest::newRow("4K maximised") << 2 << true << true;
+    QTest::newRow("4K maximised, no pictures") << 2 << true << false;
+}
+
+void TestLayout::diceShowTheirFaces() {
+    QFETCH(int, screen);
+    QFETCH(bool, maximised);
+    QFETCH(bool, pictures);
+    BoardFixture f;
+    f.checkLeftovers = false;
+    putBoard(*f.board, screen, maximised);
+    QTemporaryDir empty;
+    if (!pictures) f.platform.folder = empty.path();
+    PictureBox* dice[] = {f.board->dobokocka_1, f.board->dobokocka_2};
+    QImage shown[7][2];
+    for (int face = 1; face <= 6; ++face) {
+        f.board->showDice(face, 7 - face);
+        shown[face][0] = dice[0]->grab().toImage();
+        shown[7 - face][1] = dice[1]->grab().toImage();
+    }
+    for (int k = 0; k < 2; ++k)
+        for (int face = 1; face <= 6; ++face)
+            for (int other = face + 1; other <= 6; ++other)
+                QVERIFY2(shown[face][k] != shown[other][k],
+                         qPrintable(QStringLiteral("die %1: %2 looks as %3")
+                                        .arg(k + 1)
+                                        .arg(face)
+                                        .arg(other)));
+    // The same face again, the same picture.
+    f.board->showDice(2, 5);
+    QVERIFY(dice[0]->grab().toImage() == shown[2][0]);
+    QVERIFY(dice[1]->grab().toImage() == shown[5][1]);
+}
+
+// The board's unchanging pictures kept between runs: a start that finds
+// them shows the same pixels without drawing them; a file that is short,
+// longer, damaged, made for another look or not a file at all is drawn
+// afresh, and written whole again where it can be.
+void TestLayout::keptPictures_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("found");
+    // The surface, the dice frame and its two dice, the forty fields, the
+    // roll button's dice and the sound switch.
+    constexpr int All = 46;
+    QTest::newRow("as written") << QString() << All;
+    QTest::newRow("missing") << QStringLiteral("missing") << 0;
+    QTest::newRow("short") << QStringLiteral("short") << 0;
+    QTest::newRow("longer") << QStringLiteral("longer") << 0;
+    QTest::newRow("a pixel changed") << QStringLiteral("pixel") << 0;
+    QTest::newRow("its index changed") << QStringLiteral("index") << 0;
+    QTest::newRow("another look") << QStringLiteral("look") << 0;
+    QTest::newRow("a folder") << QStringLiteral("folder") << 0;
+    QTest::newRow("a link") << QStringLiteral("link") << 0;
+}
+
+void TestLayout::keptPictures() {
+    QFETCH(QString, change);
+    QFETCH(int, found);
+    // Each board as a program's first: nothing scaled yet in this process.
+    const auto newRun = [] { QPixmapCache::clear(); };
+    QTemporaryDir cache;
+    const QString file = cache.filePath(QStringLiteral("zorvanta/board.pixels"));
+    QImage drawn;
+    QByteArray look;
+    {
+        newRun();
+        BoardFixture f;
+        look = f.board->pictureLook();
+        keptpictures::open(file, look);
+        drawn = f.board->grab().toImage();
+        QCOMPARE(keptpictures::found(), 0);
+        QVERIFY(keptpictures::save());
+        keptpictures::close();
+    }
+    QFile kept(file);
+    QVERIFY(kept.open(QIODevice::ReadWrite));
+    const qint64 length = kept.size();
+    QVERIFY(length > drawn.sizeInBytes());
+    if (change == QLatin1String("missing")) QVERIFY(kept.remove());
+    if (change == QLatin1String("short")) QVERIFY(kept.resize(length - 1));
+    if (change == QLatin1String("longer")) QVERIFY(kept.seek(length) && kept.write("x") == 1);
+    if (change == QLatin1String("pixel") || change == QLatin1String("index")) {
+        // A byte past the middle of the pixels, or in the index's end.
+        QVERIFY(kept.seek(change == QLatin1String("pixel") ? length * 3 / 4 : 60));
+        char byte = 0;
+        QVERIFY(kept.getChar(&byte));
+        QVERIFY(kept.seek(kept.pos() - 1) && kept.putChar(char(byte ^ 0x10)));
+    }
+    kept.close();
+    if (change == QLatin1String("folder")) QVERIFY(kept.remove() && QDir().mkpath(file));
+    // A link to a file elsewhere: read through, never written through.
+    const QString elsewhere = cache.filePath(QStringLiteral("elsewhere"));
+    if (change == QLatin1String("link")) {
+        QVERIFY(kept.rename(elsewhere));
+        QVERIFY(QFile(elsewhere).resize(length - 1) && QFile::link(elsewhere, file));
+    }
+    // A changed look keeps its pictures under itself from then on.
+    if (change == QLatin1String("look")) look += "\nanother";
+    {
+        newRun();
+        BoardFixture f;
+        keptpictures::open(file, look);
+        const QImage shown = f.board->grab().toImage();
+        QCOMPARE(keptpictures::found(), found);
+        QVERIFY(shown == drawn);
+        keptpictures::close();
+    }
+    if (change == QLatin1String("folder")) {
+        QVERIFY(QFileInfo(file).isDir());
+        return;
+    }
+    if (change == QLatin1String("link")) {
+        QVERIFY(QFileInfo(file).isSymLink());
+        QCOMPARE(QFileInfo(elsewhere).size(), length - 1);
+        return;
+    }
+    // Drawn again, the pictures were written again, whole.
+    newRun();
+    BoardFixture f;
+    keptpictures::open(file, look);
+    QVERIFY(f.board->grab().toImage() == drawn);
+    QCOMPARE(keptpictures::found(), 46);
+    keptpictures::close();
 }
 
 int main(int argc, char** argv) {

@@ -2,6 +2,7 @@
 
 #include "engine/board.h"
 #include "engine/money.h"
+#include "engine/telek_table.h"
 #include "platform/platform.h"
 #include "windows/assets/frm_advet.h"
 #include "windows/assets/frm_zalog.h"
@@ -13,6 +14,7 @@
 #include "windows/common/artwork.h"
 #include "windows/common/board_widgets.h"
 #include "windows/common/languages.h"
+#include "windows/common/kept_pictures.h"
 #include "windows/common/palette.h"
 #include "windows/network/network_hosting.h"
 #include "windows/story/naplo_panel.h"
@@ -20,7 +22,9 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHash>
 #include <QIconEngine>
@@ -51,6 +55,12 @@ public:
         const QString key =
             QStringLiteral("%1x%2:%3").arg(size.width()).arg(size.height()).arg(mode);
         if (const auto kept = m_drawn.constFind(key); kept != m_drawn.cend()) return *kept;
+        // Kept from the last run, as the board's other pictures are.
+        const QString name = QStringLiteral("Command1 icon %1").arg(mode);
+        if (QPixmap found = keptpictures::find(name, {}, size, 1.0); !found.isNull()) {
+            m_drawn.insert(key, found);
+            return found;
+        }
         QPixmap drawn(size);
         drawn.fill(Qt::transparent);
         {
@@ -66,6 +76,7 @@ public:
             drawn = QApplication::style()->generatedIconPixmap(mode, drawn, &option);
         }
         m_drawn.insert(key, drawn);
+        keptpictures::drawn(name, {}, drawn);
         return drawn;
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
@@ -107,6 +118,14 @@ Tabla::Tabla(Game& game, GameStory& story, Platform& platform, QWidget* parent)
     setCentralWidget(m_stage);
     buildBoard(surface);
     buildCentre(surface);
+    // What of the board never changes is kept for the next start.
+    keptpictures::keep(surface, QStringLiteral("surface"));
+    for (QWidget* w : {static_cast<QWidget*>(dk_keret), static_cast<QWidget*>(dobokocka_1),
+                       static_cast<QWidget*>(dobokocka_2), static_cast<QWidget*>(Image6)})
+        keptpictures::keep(w, w->objectName());
+    keptpictures::keep(START, START->objectName());
+    for (FieldWidget* f : telek_mezo)
+        keptpictures::keep(f, f->objectName());
     buildMenus();
     buildEditorAccess();
 
@@ -150,6 +169,23 @@ QDialog& Tabla::propertyCard(const PropertyVisit& visit) {
     if (kind == FieldKind::Railway) return openCard(m_railwayCard, visit);
     if (kind == FieldKind::Utility) return openCard(m_utilityCard, visit);
     return openCard(m_streetCard, visit);
+}
+
+QByteArray Tabla::pictureLook() const {
+    QByteArray look = "drawing " + QByteArray::number(art::DrawingVersion) + "\nQt " + qVersion() +
+                      "\nfont " + QApplication::font().key().toUtf8() + "\nstyle " +
+                      QApplication::style()->name().toUtf8();
+    // The program itself: a new build may draw differently even where the
+    // drawings' version was left as it was.
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    look += "\nprogram " + QByteArray::number(program.size()) + ' ' +
+            QByteArray::number(program.lastModified().toMSecsSinceEpoch());
+    for (int n = 0; n < FieldCount; ++n)
+        look += QByteArray("\n") + field(n).faceText;
+    if (const auto table = TelekTable::tryReadAll(NewGameTable))
+        for (const TelekRecord& r : *table)
+            look += "\n" + r.Name.toUtf8();
+    return look;
 }
 
 void Tabla::buildBoard(BoardSurface* surface) {
@@ -212,16 +248,16 @@ void Tabla::buildCentre(BoardSurface* surface) {
     dk_keret = new DiceFrame(surface);
     dk_keret->setObjectName(QStringLiteral("dk_keret"));
     dk_keret->setGeometry(twipsRect(4330, 2620, 2700, 1260));
-    const auto die = [this, surface](const QString& name, double left, int face) {
-        auto* box = new PictureBox(
-            [face](QPainter& p, const QRectF& r) { art::drawDie(p, r, face); }, surface);
+    const auto die = [this, surface](const QString& name, double left, int face, int& drawn) {
+        auto* box = new PictureBox(dieDrawing(face), surface);
+        drawn = face;
         box->setObjectName(name);
         box->setGeometry(twipsRect(left, 2875, 750, 750));
         box->load(dicePath(face));
         return box;
     };
-    dobokocka_1 = die(QStringLiteral("dobokocka_1"), 4640, 3);
-    dobokocka_2 = die(QStringLiteral("dobokocka_2"), 5930, 4);
+    dobokocka_1 = die(QStringLiteral("dobokocka_1"), 4640, 3, m_dieDrawn[0]);
+    dobokocka_2 = die(QStringLiteral("dobokocka_2"), 5930, 4, m_dieDrawn[1]);
     makeLabel(surface, QStringLiteral("lb_AzonosDobas"), twipsRect(4330, 3960, 1950, 300),
               QStringLiteral("Azonos dobás:"), 9, false, Qt::AlignRight | Qt::AlignVCenter);
     lb_akt_player[1] = makeLabel(surface, QStringLiteral("lb_akt_player(1)"),

@@ -85,6 +85,10 @@ public:
     void openMortgageWindow() override;
     void openHelp() override { mnu_HelpLeiras_Click(); }
     void openStatistics() override { mnu_Statisztika_Click(); }
+    // Everything the board's unchanging pictures are drawn from (the
+    // drawings' version, the toolkit's, the font, the fields' words and the
+    // table's names): pictures kept under another look are drawn again.
+    QByteArray pictureLook() const;
 
     // Controls, named as the game names them. Arrays are indexed as the
     // game indexes them: telek_mezo by field - 1, lb_Birtokos by field,
@@ -399,6 +403,10 @@ private:
     std::unique_ptr<frm_vasut> m_railwayCard;
     std::unique_ptr<frm_elektro> m_utilityCard;
     std::array<std::optional<PictureBox::Picture>, 6> m_diceFaces;
+    // The faces the dice's drawings show (where their pictures are not).
+    std::array<int, 2> m_dieDrawn{};
+    static Drawing dieDrawing(int face);
+    void showDie(PictureBox& die, int& drawn, int face);
     std::unique_ptr<frm_Zalog> m_mortgageWindow;
     std::unique_ptr<frm_AdVet> m_tradeWindow;
     PlayName* m_playName = nullptr;

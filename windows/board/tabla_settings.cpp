@@ -29,14 +29,20 @@ const QColor Blue(0x0000C0);
 // board's other centre panels, with its caption in blue at the top.
 class SpeedPanel : public QGroupBox {
 public:
-    SpeedPanel(const QString& title, QWidget* parent) : QGroupBox(title, parent) {
-        keepCaptionRoom();
-    }
+    using QGroupBox::QGroupBox;
 
 protected:
+    // Measured only where it is seen: the panel is hidden until asked for,
+    // and its bold caption's font would otherwise be set up at start, at
+    // every size the board takes.
     void changeEvent(QEvent* e) override {
         QGroupBox::changeEvent(e);
-        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) keepCaptionRoom();
+        if ((e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) && isVisible())
+            keepCaptionRoom();
+    }
+    void showEvent(QShowEvent* e) override {
+        keepCaptionRoom();
+        QGroupBox::showEvent(e);
     }
 
     void paintEvent(QPaintEvent*) override {

@@ -11,6 +11,7 @@
 #include "windows/cards/frm_elektro.h"
 #include "windows/cards/frm_telek.h"
 #include "windows/cards/frm_vasut.h"
+#include "windows/common/artwork.h"
 #include "windows/common/board_widgets.h"
 #include "windows/common/file_messages.h"
 
@@ -104,8 +105,22 @@ void Tabla::computerTimer_Timer() {
 }
 
 void Tabla::showDice(int first, int second) {
-    dobokocka_1->showPicture(diceFace(first));
-    dobokocka_2->showPicture(diceFace(second));
+    showDie(*dobokocka_1, m_dieDrawn[0], first);
+    showDie(*dobokocka_2, m_dieDrawn[1], second);
+}
+
+Drawing Tabla::dieDrawing(int face) {
+    return [face](QPainter& p, const QRectF& r) { art::drawDie(p, r, face); };
+}
+
+void Tabla::showDie(PictureBox& die, int& drawn, int face) {
+    // Where the face's picture would be blown up past its pixels (a large
+    // board), or cannot be read, the die shows the drawing of that face.
+    if (face != drawn && face >= 1 && face <= 6) {
+        die.setDrawing(dieDrawing(face));
+        drawn = face;
+    }
+    die.showPicture(diceFace(face));
 }
 
 const PictureBox::Picture& Tabla::diceFace(int face) {

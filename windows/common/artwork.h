@@ -16,6 +16,10 @@ class QPainter;
 
 namespace zv::art {
 
+// Raised whenever a drawing of the board changes: the board's pictures kept
+// from an earlier run are then drawn again.
+constexpr int DrawingVersion = 1;
+
 void drawToken(QPainter& p, const QRectF& r, int player);
 void drawLucky(QPainter& p, const QRectF& r);
 void drawSurprise(QPainter& p, const QRectF& r);

@@ -2,6 +2,7 @@
 
 #include "engine/board.h"
 #include "windows/common/artwork.h"
+#include "windows/common/kept_pictures.h"
 #include "windows/common/palette.h"
 
 #include <QFile>
@@ -154,13 +155,17 @@ bool fits(const QPixmap& kept, const QSize& pixels, qreal dpr) {
 }
 
 // What never changes is drawn once per size and density into `kept` (on a
-// transparent ground, or an opaque one the drawing covers) and then copied.
-// While the board is being resized, a picture kept for another size is
-// shown stretched instead: drawn again at each step of a drag, the pictures
-// of a board the size of a 4K screen would take longer than a frame.
+// transparent ground, or an opaque one the drawing covers) and then copied;
+// the board's own pictures are also kept for the next run, drawn as
+// `variant`. While the board is being resized, a picture kept for another
+// size is shown stretched instead: drawn again at each step of a drag, the
+// pictures of a board the size of a 4K screen would take longer than a
+// frame.
 enum class Ground { Transparent, Covered };
 template <typename Draw>
-QPixmap keptPicture(QPixmap& kept, QPainter& onto, const QSize& size, Ground ground, Draw draw) {
+QPixmap keptPicture(QPixmap& kept, QPainter& onto, const QWidget* owner, const QString& variant,
+                    Ground ground, Draw draw) {
+    const QSize size = owner->size();
     const qreal dpr = densityOf(onto);
     const QSize pixels = (QSizeF(size) * dpr).toSize();
     if (!fits(kept, pixels, dpr) && stretching && !kept.isNull()) {
@@ -168,12 +173,16 @@ QPixmap keptPicture(QPixmap& kept, QPainter& onto, const QSize& size, Ground gro
         stretched.setDevicePixelRatio(dpr);
         return stretched;
     }
+    if (!fits(kept, pixels, dpr)) kept = keptpictures::find(owner, variant, pixels, dpr);
     if (!fits(kept, pixels, dpr)) {
         kept = QPixmap(pixels);
         kept.setDevicePixelRatio(dpr);
         if (ground == Ground::Transparent) kept.fill(Qt::transparent);
-        QPainter p(&kept);
-        draw(p);
+        {
+            QPainter p(&kept);
+            draw(p);
+        }
+        keptpictures::drawn(owner, variant, kept);
     }
     return kept;
 }
@@ -184,7 +193,7 @@ void FieldWidget::paintEvent(QPaintEvent*) {
     // A field changes only its colour: it is drawn once per colour, size and
     // density, then copied, which keeps a token's step cheap.
     QPainter p(this);
-    p.drawPixmap(QPointF(0, 0), keptPicture(m_painted, p, size(), Ground::Transparent,
+    p.drawPixmap(QPointF(0, 0), keptPicture(m_painted, p, this, m_color.name(), Ground::Transparent,
                                             [this](QPainter& draw) { paintField(draw); }));
     // The field the keyboard is on: a ring in two colours, seen on every
     // field's colour.
@@ -388,7 +397,12 @@ PictureBox::Picture PictureBox::decode(const QString& path) {
         }
         kept = {st.st_size, st.st_mtim, QPixmap::fromImage(std::move(image))};
     }
-    return {kept.pixmap, path, kept.pixmap.cacheKey()};
+    return {kept.pixmap, path, kept.pixmap.cacheKey(),
+            QStringLiteral("%1 %2 %3.%4")
+                .arg(path)
+                .arg(kept.size)
+                .arg(kept.time.tv_sec)
+                .arg(kept.time.tv_nsec)};
 }
 
 bool PictureBox::showPicture(const Picture& picture) {
@@ -397,6 +411,7 @@ bool PictureBox::showPicture(const Picture& picture) {
     m_picture = picture.pixmap;
     m_path = picture.path;
     m_key = picture.key;
+    m_stamp = picture.stamp;
     coverOrNot();
     update();
     return true;
@@ -423,10 +438,12 @@ void PictureBox::resizeEvent(QResizeEvent* e) {
 
 void PictureBox::setDrawing(Drawing drawing) {
     m_drawing = std::move(drawing);
+    ++m_drawings;
     m_picture = QPixmap();
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     m_path.clear();
     m_key = 0;
+    m_stamp.clear();
     m_drawn = QPixmap();
     update();
 }
@@ -448,14 +465,20 @@ void PictureBox::paintEvent(QPaintEvent*) {
             QStringLiteral("zv:%1@%2x%3").arg(m_key).arg(pixels.width()).arg(pixels.height());
         QPixmap scaled;
         if (!QPixmapCache::find(scaledKey, &scaled)) {
-            scaled = m_picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            // The board's dice as scaled in the last run, when the same file.
+            scaled = keptpictures::find(this, m_stamp, pixels, 1.0);
+            if (scaled.isNull()) {
+                scaled = m_picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                keptpictures::drawn(this, m_stamp, scaled);
+            }
             QPixmapCache::insert(scaledKey, scaled);
         }
         scaled.setDevicePixelRatio(dpr);
         p.drawPixmap(QPointF(0, 0), scaled);
     } else if (m_drawing) {
         p.drawPixmap(QPointF(0, 0),
-                     keptPicture(m_drawn, p, size(), Ground::Transparent, [this](QPainter& draw) {
+                     keptPicture(m_drawn, p, this, QStringLiteral("drawing %1").arg(m_drawings),
+                                 Ground::Transparent, [this](QPainter& draw) {
                          draw.setRenderHint(QPainter::Antialiasing);
                          draw.setRenderHint(QPainter::SmoothPixmapTransform);
                          m_drawing(draw, QRectF(rect()));
@@ -482,7 +505,7 @@ void RoundedPanel::paintEvent(QPaintEvent*) {
 
 void DiceFrame::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(QPointF(0, 0), keptPicture(m_painted, p, size(), Ground::Transparent,
+    p.drawPixmap(QPointF(0, 0), keptPicture(m_painted, p, this, {}, Ground::Transparent,
                                             [this](QPainter& draw) { paintFrame(draw); }));
 }
 
@@ -507,7 +530,7 @@ BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent) {
 void BoardSurface::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     const QPixmap picture =
-        keptPicture(m_painted, p, size(), Ground::Covered, [this](QPainter& draw) {
+        keptPicture(m_painted, p, this, {}, Ground::Covered, [this](QPainter& draw) {
             draw.setRenderHint(QPainter::Antialiasing);
             draw.fillRect(rect(), QColor(colours::LightCyan));
             // The centre's place is given at the board's own size; the

@@ -58,6 +58,7 @@ public:
         QPixmap pixmap;
         QString path;
         qint64 key = 0; // which decoded picture it is
+        QString stamp;  // which file it was decoded from: its name, length and time
         bool isNull() const { return pixmap.isNull(); }
     };
     static Picture decode(const QString& path);
@@ -88,6 +89,8 @@ private:
     QPixmap m_picture;
     QString m_path;
     qint64 m_key = 0; // the loaded picture, as Picture::key
+    QString m_stamp;  // and as Picture::stamp
+    int m_drawings = 0; // how often the drawing was changed since it was built
     QPixmap m_drawn;  // the drawing, made at the size last painted
 };
 

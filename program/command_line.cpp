@@ -18,7 +18,6 @@ namespace {
 class CommandLineTexts {
     Q_DECLARE_TR_FUNCTIONS(zv::CommandLine)
 };
-using T = CommandLineTexts;
 
 } // namespace
 
@@ -28,17 +27,17 @@ QString programVersion() {
 
 QList<OptionHelp> commandLineOptions() {
     return {
-        {{QStringLiteral("h"), QStringLiteral("help")}, {}, T::tr("ez a súgó")},
-        {{QStringLiteral("v"), QStringLiteral("version")}, {}, T::tr("a játék változata")},
+        {{QStringLiteral("h"), QStringLiteral("help")}, {}, CommandLineTexts::tr("ez a súgó")},
+        {{QStringLiteral("v"), QStringLiteral("version")}, {}, CommandLineTexts::tr("a játék változata")},
         {{QStringLiteral("game-folder")},
          //: The value of --game-folder, in capitals as the help shows it.
-         T::tr("MAPPA"),
-         T::tr("a játék ebben a mappában fut (a telektábla és a mentett játékok helye) "
+         CommandLineTexts::tr("MAPPA"),
+         CommandLineTexts::tr("a játék ebben a mappában fut (a telektábla és a mentett játékok helye) "
                         "a játékos saját játékmappája helyett")},
         {{QStringLiteral("join")},
          //: The value of --join, in capitals as the help shows it.
-         T::tr("CÍM:PORT"),
-         T::tr("indításkor a csatlakozás ablakát nyitja meg, a címmel és a porttal "
+         CommandLineTexts::tr("CÍM:PORT"),
+         CommandLineTexts::tr("indításkor a csatlakozás ablakát nyitja meg, a címmel és a porttal "
                         "kitöltve (IPv6 címet szögletes zárójelben: [::1]:%1)")
              .arg(net::Host::DefaultPort)},
     };
@@ -65,7 +64,7 @@ namespace {
 
 QString helpText() {
     constexpr int Indent = 27;
-    QString text = T::tr("Használat: zorvanta [KAPCSOLÓK]\n"
+    QString text = CommandLineTexts::tr("Használat: zorvanta [KAPCSOLÓK]\n"
                                   "Zorvanta: ingatlanos társasjáték két-négy játékosnak, egy "
                                   "gépen vagy hálózaton.\n\nKapcsolók:\n");
     for (const OptionHelp& option : commandLineOptions()) {
@@ -87,7 +86,7 @@ QString helpText() {
         }
         text += line + QLatin1Char('\n');
     }
-    text += T::tr("\nA kézikönyv: man zorvanta\n");
+    text += CommandLineTexts::tr("\nA kézikönyv: man zorvanta\n");
     return text;
 }
 
@@ -124,7 +123,7 @@ bool isDisplayOption(const QString& name) {
 CommandLine failed(const QString& why) {
     CommandLine line;
     line.action = CommandLine::Action::Fail;
-    line.text = T::tr("zorvanta: %1\nA kapcsolók listája: zorvanta --help\n").arg(why);
+    line.text = CommandLineTexts::tr("zorvanta: %1\nA kapcsolók listája: zorvanta --help\n").arg(why);
     return line;
 }
 
@@ -152,28 +151,28 @@ CommandLine readCommandLine(const QStringList& arguments) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             const QString name = unknown.first();
-            line = failed(T::tr("ismeretlen kapcsoló: %1%2")
+            line = failed(CommandLineTexts::tr("ismeretlen kapcsoló: %1%2")
                               .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"),
                                    name));
             line.displayOptions = std::all_of(unknown.begin(), unknown.end(), isDisplayOption);
             return line;
         }
         // The only other fault the parser finds: a value missing at the end.
-        return failed(T::tr("a kapcsoló után hiányzik az érték: %1").arg(arguments.last()));
+        return failed(CommandLineTexts::tr("a kapcsoló után hiányzik az érték: %1").arg(arguments.last()));
     }
     if (!parser.positionalArguments().isEmpty())
         return failed(
-            T::tr("fölösleges argumentum: %1").arg(parser.positionalArguments().first()));
+            CommandLineTexts::tr("fölösleges argumentum: %1").arg(parser.positionalArguments().first()));
     if (parser.isSet(QStringLiteral("game-folder"))) {
         line.options.gameFolder = parser.value(QStringLiteral("game-folder"));
         if (line.options.gameFolder.isEmpty())
-            return failed(T::tr("a --game-folder után egy mappa kell"));
+            return failed(CommandLineTexts::tr("a --game-folder után egy mappa kell"));
         line.options.gameFolder = QFileInfo(line.options.gameFolder).absoluteFilePath();
     }
     if (parser.isSet(QStringLiteral("join"))) {
         line.options.join = readJoinAddress(parser.value(QStringLiteral("join")));
         if (!line.options.join)
-            return failed(T::tr("a --join után CÍM:PORT kell (például "
+            return failed(CommandLineTexts::tr("a --join után CÍM:PORT kell (például "
                                          "192.168.1.20:%1), nem ez: %2")
                               .arg(QString::number(net::Host::DefaultPort),
                                    parser.value(QStringLiteral("join"))));

@@ -304,17 +304,25 @@ void TestInstall::commandLineWithoutDisplay_data() {
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
+    QTest::addColumn<QString>("locale"); // the desktop's, as LC_ALL says it
     const QString version = QStringLiteral("Zorvanta " ZV_PROJECT_VERSION "\n");
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Használat: zorvanta" << QString();
-    QTest::newRow("-h") << QStringList{"-h"} << 0 << "--game-folder MAPPA" << QString();
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QString();
-    QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QString();
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Használat: zorvanta" << QString() << QString();
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << "--game-folder MAPPA" << QString() << QString();
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QString() << QString();
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QString() << QString();
     QTest::newRow("Qt's option, then help")
-        << QStringList{"-style", "Fusion", "--help"} << 0 << "--join CÍM:PORT" << QString();
+        << QStringList{"-style", "Fusion", "--help"} << 0 << "--join CÍM:PORT" << QString() << QString();
     QTest::newRow("unknown") << QStringList{"--bogus"} << 2 << QString()
-                             << "zorvanta: ismeretlen kapcsoló: --bogus\n";
+                             << "zorvanta: ismeretlen kapcsoló: --bogus\n" << QString();
     QTest::newRow("bad address") << QStringList{"--join", "gazda"} << 2 << QString()
-                                 << "nem ez: gazda\n";
+                                 << "nem ez: gazda\n" << QString();
+    // An English desktop's terminal is answered in English, display or not.
+    QTest::newRow("--help, English") << QStringList{"--help"} << 0 << "--join ADDRESS:PORT"
+                                     << QString() << "en_US.UTF-8";
+    QTest::newRow("unknown, English") << QStringList{"--bogus"} << 2 << QString()
+                                      << "zorvanta: unknown option: --bogus\n" << "en_GB.UTF-8";
+    QTest::newRow("bad address, English") << QStringList{"--join", "host"} << 2 << QString()
+                                          << "not this: host\n" << "en_US.UTF-8";
 }
 
 void TestInstall::commandLineWithoutDisplay() {
@@ -322,10 +330,13 @@ void TestInstall::commandLineWithoutDisplay() {
     QFETCH(int, exitCode);
     QFETCH(QString, out);
     QFETCH(QString, err);
+    QFETCH(QString, locale);
     // No display of any kind: Qt would end the program in an abort.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE"})
         env.remove(QLatin1String(name));
+    // Hungarian, the game's own language, unless the row asks for another.
+    env.insert(QStringLiteral("LC_ALL"), locale.isEmpty() ? QStringLiteral("C.UTF-8") : locale);
     for (const QString& executable :
          {m_prefix.filePath(QStringLiteral(ZV_INSTALL_BINDIR "/zorvanta")),
           QStringLiteral(ZV_PROGRAM_DIR "/zorvanta")}) {

@@ -4,6 +4,7 @@
 #include "engine/record_file.h"
 #include "engine/turn_rules.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -67,7 +68,7 @@ QString saveStoryPath(int k) {
 }
 
 QString slotCaption(int k) {
-    return QStringLiteral("%1. játszma").arg(k + 1);
+    return QCoreApplication::translate("zv::SaveFiles", "%1. játszma").arg(k + 1);
 }
 
 QString slotWithArticle(int k, bool capital, const QString& noun) {

@@ -1,9 +1,10 @@
 // Renders the game's windows in typical states into PNG files, so they can
 // be looked at without playing up to them:
-//   zv_snapshots OUTPUT_FOLDER [--first | --maximised] [--dark]
+//   zv_snapshots OUTPUT_FOLDER [--first | --maximised] [--dark] [--english]
 // --first puts the board at the size it first opens at on the screen,
 // --maximised maximises it (both for a real display, as under Xvfb);
-// --dark starts the program as a desktop with a dark palette would.
+// --dark starts the program as a desktop with a dark palette would;
+// --english shows the game in English, as far as it is translated.
 
 #include "engine/board.h"
 #include "engine/telek_table.h"
@@ -149,6 +150,7 @@ int main(int argc, char** argv) {
     const bool dark = args.removeAll(QStringLiteral("--dark")) > 0;
     const bool first = args.removeAll(QStringLiteral("--first")) > 0;
     const bool maximised = args.removeAll(QStringLiteral("--maximised")) > 0;
+    const bool english = args.removeAll(QStringLiteral("--english")) > 0;
     if (dark) {
         QPalette p;
         const QColor window(0x2B, 0x2B, 0x2B), base(0x1E, 0x1E, 0x1E), text(0xE0, 0xE0, 0xE0);
@@ -160,9 +162,10 @@ int main(int argc, char** argv) {
         QApplication::setPalette(p);
     }
     setUpApplication(app);
+    if (english) useLanguage(QStringLiteral("en"), {QStringLiteral(ZV_PROGRAM_DIR "/translations")});
     if (args.size() != 1) {
-        std::fprintf(stderr,
-                     "usage: zv_snapshots OUTPUT_FOLDER [--first | --maximised] [--dark]\n");
+        std::fprintf(stderr, "usage: zv_snapshots OUTPUT_FOLDER [--first | --maximised] [--dark] "
+                             "[--english]\n");
         return 2;
     }
     out = QDir(args.first());

@@ -581,10 +581,10 @@ void TestLayout::spokenInEnglish_data() {
                           << QStringList{"Save the game", "&Save", "&Delete", "&Cancel",
                                          "Give the save a name, then press the button of the "
                                          "game slot you want."}
-                          << QStringList{"Játék mentése", "M&entés", "&Mégsem"};
+                          << QStringList{"Játék mentése", "M&entés", "&Mégsem", "1. játszma"};
     QTest::newRow("load") << "load"
                           << QStringList{"Load a saved game", "Choose the game you want to load.",
-                                         "Saved:", "&Load", "&Cancel"}
+                                         "Saved:", "&Load", "&Cancel", "Game 1", "Game 5"}
                           << QStringList{"Mentve:", "&Betöltés"};
     QTest::newRow("log") << "log" << QStringList{"Log"} << QStringList{"Napló"};
     QTest::newRow("statistics") << "statistics"

@@ -478,6 +478,14 @@ The game starts now.</translation>
     </message>
 </context>
 <context>
+    <name>zv::SaveFiles</name>
+    <message>
+        <location filename="../engine/save_files.cpp" line="+71"/>
+        <source>%1. játszma</source>
+        <translation>Game %1</translation>
+    </message>
+</context>
+<context>
     <name>zv::SettingsFile</name>
     <message>
         <location filename="../program/settings_file.cpp" line="+171"/>

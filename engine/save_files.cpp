@@ -173,8 +173,7 @@ SavedGameFault mendSavedGame(SaveGameRecord& r) {
         r.PlayerJailRounds[p] = clamped(r.PlayerJailRounds[p], 0, JailRounds);
         r.PlayerFreeCards[p] = std::max<std::int16_t>(r.PlayerFreeCards[p], 0);
         r.PlayerJailVisits[p] = std::max<std::int16_t>(r.PlayerJailVisits[p], 0);
-        if (p > r.PlayerCount || !isSeatValue(r.PlayerSeat[p]))
-            r.PlayerSeat[p] = SeatPerson;
+        if (p > r.PlayerCount || !isSeatValue(r.PlayerSeat[p])) r.PlayerSeat[p] = SeatPerson;
         if (!onBoard(r.TokenLeft[p], r.TokenTop[p]) || !placeOfTheGame(r, p)) placeOnField(r, p);
     }
     if (inGame == 0) return SavedGameFault::NobodyInGame;

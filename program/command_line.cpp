@@ -28,17 +28,20 @@ QString programVersion() {
 QList<OptionHelp> commandLineOptions() {
     return {
         {{QStringLiteral("h"), QStringLiteral("help")}, {}, CommandLineTexts::tr("ez a súgó")},
-        {{QStringLiteral("v"), QStringLiteral("version")}, {}, CommandLineTexts::tr("a játék változata")},
+        {{QStringLiteral("v"), QStringLiteral("version")},
+         {},
+         CommandLineTexts::tr("a játék változata")},
         {{QStringLiteral("game-folder")},
          //: The value of --game-folder, in capitals as the help shows it.
          CommandLineTexts::tr("MAPPA"),
-         CommandLineTexts::tr("a játék ebben a mappában fut (a telektábla és a mentett játékok helye) "
-                        "a játékos saját játékmappája helyett")},
+         CommandLineTexts::tr(
+             "a játék ebben a mappában fut (a telektábla és a mentett játékok helye) "
+             "a játékos saját játékmappája helyett")},
         {{QStringLiteral("join")},
          //: The value of --join, in capitals as the help shows it.
          CommandLineTexts::tr("CÍM:PORT"),
          CommandLineTexts::tr("indításkor a csatlakozás ablakát nyitja meg, a címmel és a porttal "
-                        "kitöltve (IPv6 címet szögletes zárójelben: [::1]:%1)")
+                              "kitöltve (IPv6 címet szögletes zárójelben: [::1]:%1)")
              .arg(net::Host::DefaultPort)},
     };
 }
@@ -65,8 +68,8 @@ namespace {
 QString helpText() {
     constexpr int Indent = 27;
     QString text = CommandLineTexts::tr("Használat: zorvanta [KAPCSOLÓK]\n"
-                                  "Zorvanta: ingatlanos társasjáték két-négy játékosnak, egy "
-                                  "gépen vagy hálózaton.\n\nKapcsolók:\n");
+                                        "Zorvanta: ingatlanos társasjáték két-négy játékosnak, egy "
+                                        "gépen vagy hálózaton.\n\nKapcsolók:\n");
     for (const OptionHelp& option : commandLineOptions()) {
         QStringList spelled;
         for (const QString& name : option.names)
@@ -123,7 +126,8 @@ bool isDisplayOption(const QString& name) {
 CommandLine failed(const QString& why) {
     CommandLine line;
     line.action = CommandLine::Action::Fail;
-    line.text = CommandLineTexts::tr("zorvanta: %1\nA kapcsolók listája: zorvanta --help\n").arg(why);
+    line.text =
+        CommandLineTexts::tr("zorvanta: %1\nA kapcsolók listája: zorvanta --help\n").arg(why);
     return line;
 }
 
@@ -151,18 +155,19 @@ CommandLine readCommandLine(const QStringList& arguments) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             const QString name = unknown.first();
-            line = failed(CommandLineTexts::tr("ismeretlen kapcsoló: %1%2")
-                              .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"),
-                                   name));
+            line = failed(
+                CommandLineTexts::tr("ismeretlen kapcsoló: %1%2")
+                    .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
             line.displayOptions = std::all_of(unknown.begin(), unknown.end(), isDisplayOption);
             return line;
         }
         // The only other fault the parser finds: a value missing at the end.
-        return failed(CommandLineTexts::tr("a kapcsoló után hiányzik az érték: %1").arg(arguments.last()));
+        return failed(
+            CommandLineTexts::tr("a kapcsoló után hiányzik az érték: %1").arg(arguments.last()));
     }
     if (!parser.positionalArguments().isEmpty())
-        return failed(
-            CommandLineTexts::tr("fölösleges argumentum: %1").arg(parser.positionalArguments().first()));
+        return failed(CommandLineTexts::tr("fölösleges argumentum: %1")
+                          .arg(parser.positionalArguments().first()));
     if (parser.isSet(QStringLiteral("game-folder"))) {
         line.options.gameFolder = parser.value(QStringLiteral("game-folder"));
         if (line.options.gameFolder.isEmpty())
@@ -173,7 +178,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
         line.options.join = readJoinAddress(parser.value(QStringLiteral("join")));
         if (!line.options.join)
             return failed(CommandLineTexts::tr("a --join után CÍM:PORT kell (például "
-                                         "192.168.1.20:%1), nem ez: %2")
+                                               "192.168.1.20:%1), nem ez: %2")
                               .arg(QString::number(net::Host::DefaultPort),
                                    parser.value(QStringLiteral("join"))));
     }

@@ -102,7 +102,8 @@ QStringList programTranslationFolders() {
 #ifdef ZV_INSTALLED_DATA
     layout.dataFolder = QStringLiteral(ZV_INSTALLED_DATA);
 #endif
-    const ProgramFolders folders = findProgramFolders(QCoreApplication::applicationDirPath(), layout);
+    const ProgramFolders folders =
+        findProgramFolders(QCoreApplication::applicationDirPath(), layout);
     return {QDir(folders.program).filePath(QStringLiteral("translations"))};
 }
 

@@ -173,10 +173,10 @@ QString ignoredText(SettingsFile::Found found) {
         return SettingsTexts::tr("A játék beállításainak fájlja helyén egy cső (named pipe) áll:");
     case SettingsFile::Found::Device:
         return SettingsTexts::tr("A játék beállításainak fájlja helyén egy eszköz vagy más, nem "
-                             "közönséges fájl áll:");
+                                 "közönséges fájl áll:");
     case SettingsFile::Found::TooLarge:
         return SettingsTexts::tr("A játék beállításainak fájlja nagyobb 1 MB-nál, így nem a játék "
-                             "beállításai vannak benne:");
+                                 "beállításai vannak benne:");
     case SettingsFile::Found::Unreadable:
         return SettingsTexts::tr("A játék beállításainak fájlja nem olvasható:");
     case SettingsFile::Found::Nothing:

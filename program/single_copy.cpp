@@ -6,8 +6,8 @@
 #include "windows/common/file_messages.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -198,20 +198,22 @@ std::unique_ptr<SingleCopy> claimGameFolder(Platform& platform, const QString& g
         return nullptr;
     }
     case SingleCopy::Claim::Blocked:
-        refuse(platform,
-               SingleCopyTexts::tr("A játék mappájában a %1 nevén olyasmi áll, ami nem a játék zára, "
-                              "és nem törölhető el:")
-                   .arg(SingleCopy::LockName),
-               shownFolder(copy->lockPath()),
-               SingleCopyTexts::tr("Nézd meg, aztán töröld vagy nevezd át, és indítsd újra a "
-                              "játékot."));
+        refuse(
+            platform,
+            SingleCopyTexts::tr("A játék mappájában a %1 nevén olyasmi áll, ami nem a játék zára, "
+                                "és nem törölhető el:")
+                .arg(SingleCopy::LockName),
+            shownFolder(copy->lockPath()),
+            SingleCopyTexts::tr("Nézd meg, aztán töröld vagy nevezd át, és indítsd újra a "
+                                "játékot."));
         return nullptr;
     case SingleCopy::Claim::Failed:
-        refuse(platform,
-               SingleCopyTexts::tr("A játék mappájában nem jön létre a zár (%1):")
-                   .arg(SingleCopy::LockName),
-               folder,
-               SingleCopyTexts::tr("Nézd meg, hogy a mappa írható-e, és van-e még hely a lemezen."));
+        refuse(
+            platform,
+            SingleCopyTexts::tr("A játék mappájában nem jön létre a zár (%1):")
+                .arg(SingleCopy::LockName),
+            folder,
+            SingleCopyTexts::tr("Nézd meg, hogy a mappa írható-e, és van-e még hely a lemezen."));
         return nullptr;
     }
     return nullptr;

@@ -5,8 +5,8 @@
 
 #include "engine/grammar.h"
 #include "fixture.h"
-#include "program/command_line.h"
 #include "program/app_setup.h"
+#include "program/command_line.h"
 #include "program/game_program.h"
 #include "windows/board/play_name.h"
 #include "windows/board/tabla.h"
@@ -23,8 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
 #include <QSpinBox>
@@ -336,8 +336,8 @@ void TestDesktop::desktopLanguage_data() {
     QTest::newRow("en with a modifier") << QStringList{"LANG=en@quot"} << "en";
     QTest::newRow("German: the game's own") << QStringList{"LANG=de_DE.UTF-8"} << "hu";
     QTest::newRow("not a language code") << QStringList{"LANG=english"} << "hu";
-    QTest::newRow("LC_ALL over LANG") << QStringList{"LC_ALL=hu_HU.UTF-8", "LANG=en_US.UTF-8"}
-                                      << "hu";
+    QTest::newRow("LC_ALL over LANG")
+        << QStringList{"LC_ALL=hu_HU.UTF-8", "LANG=en_US.UTF-8"} << "hu";
     QTest::newRow("LC_MESSAGES over LANG")
         << QStringList{"LC_MESSAGES=en_GB.UTF-8", "LANG=hu_HU.UTF-8"} << "en";
     QTest::newRow("LANGUAGE over the locale")
@@ -399,11 +399,12 @@ void TestDesktop::languageChosenAndKept() {
         QVERIFY(told.isEmpty());
         // Chosen now, spoken from the next start, as the player is told in
         // the language he chose.
-        QTimer::singleShot(0, &b, [&b, then] { b.findChild<QAction*>("mnu_Nyelv_" + then)->trigger(); });
+        QTimer::singleShot(0, &b,
+                           [&b, then] { b.findChild<QAction*>("mnu_Nyelv_" + then)->trigger(); });
         QTRY_COMPARE(told.size(), 1);
-        QCOMPARE(told.first(), then == "en"
-                                   ? QString("English | The game speaks English from its next start.")
-                                   : QString("Magyar | A játék a következő indításától magyarul szól."));
+        QCOMPARE(told.first(),
+                 then == "en" ? QString("English | The game speaks English from its next start.")
+                              : QString("Magyar | A játék a következő indításától magyarul szól."));
         QCOMPARE(ticked(b), QStringList{then});
         QCOMPARE(b.chosenLanguage(), then);
         emit b.leaving();
@@ -445,24 +446,30 @@ void TestDesktop::messagesBentByTheLanguage_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("text");
-    QTest::newRow("disk full") << "hu" << "disk full"
+    QTest::newRow("disk full") << "hu"
+                               << "disk full"
                                << "Megtelt a lemez: a SavePlay1.dat fájl nem fér el rajta. "
                                   "Szabadíts fel helyet, és próbáld újra.";
     QTest::newRow("disk full, English")
-        << "en" << "disk full"
+        << "en"
+        << "disk full"
         << "The disk is full: the file SavePlay1.dat does not fit on it. Free some space, and "
            "try again.";
-    QTest::newRow("a folder in the way") << "hu" << "in the way"
+    QTest::newRow("a folder in the way") << "hu"
+                                         << "in the way"
                                          << "Az ablak.new nevén egy mappa áll. Töröld vagy nevezd "
                                             "át, és próbáld újra.";
     QTest::newRow("a folder in the way, English")
-        << "en" << "in the way"
+        << "en"
+        << "in the way"
         << "A folder stands at the name ablak.new. Delete or rename it, and try again.";
-    QTest::newRow("a box left empty") << "hu" << "editor"
+    QTest::newRow("a box left empty") << "hu"
+                                      << "editor"
                                       << "Az „Értéke” rovat üres.\n\nIde egy egész számot kell "
                                          "írni, forintban.\n\nA tábla nem változott.";
     QTest::newRow("a box left empty, English")
-        << "en" << "editor"
+        << "en"
+        << "editor"
         << "The “Value” box is empty.\n\nA whole number goes here, in forints.\n\nThe table has "
            "not changed.";
 }

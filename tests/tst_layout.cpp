@@ -438,7 +438,7 @@ const char* const Windows[] = {
     "statistics", "offer", "manual-dice", "jail",    "bankrupt", "game-over", "join"};
 
 // The windows whose texts are translated so far, looked at in English too.
-const char* const TranslatedWindows[] = {"names", "save",        "load",    "log",
+const char* const TranslatedWindows[] = {"names",      "save",        "load",    "log",
                                          "statistics", "manual-dice", "bankrupt"};
 
 // The game in another language while it lives, as the program speaks it
@@ -446,10 +446,12 @@ const char* const TranslatedWindows[] = {"names", "save",        "load",    "log
 class Speaking {
 public:
     explicit Speaking(const QString& language) : m_other(language != QLatin1String("hu")) {
-        if (m_other) QVERIFY(useLanguage(language, {QStringLiteral(ZV_PROGRAM_DIR "/translations")}));
+        if (m_other)
+            QVERIFY(useLanguage(language, {QStringLiteral(ZV_PROGRAM_DIR "/translations")}));
     }
     ~Speaking() {
-        if (m_other) useLanguage(QStringLiteral("hu"), {QStringLiteral(ZV_PROGRAM_DIR "/translations")});
+        if (m_other)
+            useLanguage(QStringLiteral("hu"), {QStringLiteral(ZV_PROGRAM_DIR "/translations")});
     }
     Speaking(const Speaking&) = delete;
     Speaking& operator=(const Speaking&) = delete;
@@ -569,12 +571,18 @@ void TestLayout::textsFit() {
 
 void TestLayout::spokenInEnglish_data() {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QStringList>("english"); // each shown
+    QTest::addColumn<QStringList>("english");   // each shown
     QTest::addColumn<QStringList>("hungarian"); // none shown
-    QTest::newRow("names") << "names"
-                           << QStringList{"Players", "Player 1:", "Player 4:", "Enter the ",
-                                          "players' names", "CPU", "&Length:", "Unlimited",
-                                          "&OK", "The computer plays in this seat"}
+    QTest::newRow("names") << "names" << QStringList{"Players",
+                                                     "Player 1:",
+                                                     "Player 4:",
+                                                     "Enter the ",
+                                                     "players' names",
+                                                     "CPU",
+                                                     "&Length:",
+                                                     "Unlimited",
+                                                     "&OK",
+                                                     "The computer plays in this seat"}
                            << QStringList{"Játékosok", "1-es játékos:", "Gép", "&Rendben",
                                           "Korlátlan"};
     QTest::newRow("save") << "save"
@@ -583,16 +591,21 @@ void TestLayout::spokenInEnglish_data() {
                                          "game slot you want."}
                           << QStringList{"Játék mentése", "M&entés", "&Mégsem", "1. játszma"};
     QTest::newRow("load") << "load"
-                          << QStringList{"Load a saved game", "Choose the game you want to load.",
-                                         "Saved:", "&Load", "&Cancel", "Game 1", "Game 5"}
+                          << QStringList{"Load a saved game",
+                                         "Choose the game you want to load.",
+                                         "Saved:",
+                                         "&Load",
+                                         "&Cancel",
+                                         "Game 1",
+                                         "Game 5"}
                           << QStringList{"Mentve:", "&Betöltés"};
     QTest::newRow("log") << "log" << QStringList{"Log"} << QStringList{"Napló"};
     QTest::newRow("statistics") << "statistics"
                                 << QStringList{"Game statistics", "Save as &image...", "&Close"}
                                 << QStringList{"Játék statisztika", "&Bezár"};
     QTest::newRow("manual dice") << "manual-dice"
-                                 << QStringList{"Manual Roll ", "First die: ", "Second die: ",
-                                                "&OK", "&Retype"}
+                                 << QStringList{"Manual Roll ",
+                                                "First die: ", "Second die: ", "&OK", "&Retype"}
                                  << QStringList{"Kézi Dobás ", "&Javítás"};
     QTest::newRow("bankruptcy") << "bankrupt"
                                 << QStringList{"Bankruptcy proceedings over...", "DEAR",

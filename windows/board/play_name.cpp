@@ -49,7 +49,8 @@ PlayName::PlayName(Tabla& board)
     m_askWords = {before, Label3, after};
 
     static const char* const captions[] = {QT_TR_NOOP("1-es játékos:"), QT_TR_NOOP("2-es játékos:"),
-                                           QT_TR_NOOP("3-as játékos:"), QT_TR_NOOP("4-es játékos:")};
+                                           QT_TR_NOOP("3-as játékos:"),
+                                           QT_TR_NOOP("4-es játékos:")};
     for (int k = 0; k < 4; ++k) {
         const double top = 400 + k * 360;
         const QString seat = tr(captions[k]);
@@ -87,9 +88,9 @@ PlayName::PlayName(Tabla& board)
         Halozati[k] = new QCheckBox(tr("Hálózati"), this);
         Halozati[k]->setObjectName(QStringLiteral("Halozati(%1)").arg(k));
         Halozati[k]->setGeometry(twipsRect(6660, top, 1380, 315));
-        Halozati[k]->setToolTip(tr(
-            "Egy másik gépről csatlakozó játékos játszik ezen a helyen; a beírt név csak "
-            "neki tartja meg a helyet"));
+        Halozati[k]->setToolTip(
+            tr("Egy másik gépről csatlakozó játékos játszik ezen a helyen; a beírt név csak "
+               "neki tartja meg a helyet"));
         //: %1 is a seat's caption, as "Player 1:"; said by a screen reader.
         Halozati[k]->setAccessibleName(tr("%1 hálózati").arg(seat));
         Halozati[k]->hide();
@@ -189,8 +190,7 @@ void PlayName::Gep_Click(int k) {
     if (computer) Halozati[k]->setChecked(false);
     Erosseg[k]->setEnabled(computer && Gep[k]->isEnabled());
     // A computer's seat needs a name for the check; any may be typed over it.
-    if (computer && Text1[k]->text().isEmpty())
-        Text1[k]->setText(computerName(k + 1));
+    if (computer && Text1[k]->text().isEmpty()) Text1[k]->setText(computerName(k + 1));
 }
 
 QString PlayName::computerName(int seat) {
@@ -201,8 +201,7 @@ QString PlayName::computerName(int seat) {
 void PlayName::Halozati_Click(int k) {
     // A seat is played here, by the computer, or from elsewhere: one of them.
     if (Halozati[k]->isChecked()) Gep[k]->setChecked(false);
-    if (Halozati[k]->isChecked() && Text1[k]->text() == computerName(k + 1))
-        Text1[k]->clear();
+    if (Halozati[k]->isChecked() && Text1[k]->text() == computerName(k + 1)) Text1[k]->clear();
     Command1->setEnabled(true);
 }
 
@@ -217,7 +216,7 @@ QString PlayName::networkNamesFault(const PerPlayer<QString>& names) {
         if (names[k].trimmed().isEmpty()) continue;
         if (net::hasHiddenCharacters(names[k]))
             return tr("A(z) %1. játékos neve láthatatlan karaktert tartalmaz: írd be "
-                                  "újra, csak látható betűkkel.")
+                      "újra, csak látható betűkkel.")
                 .arg(k);
         for (int other = 1; other < k; ++other)
             if (!names[other].trimmed().isEmpty() &&

@@ -263,13 +263,13 @@ void frm_adatbazis::Command3_Click() {
             return;
         case Reading::NotWhole:
             refuse(numberBoxes[i], tr("%1 rovatban nem egész szám áll.\n\n"
-                                                  "Ide egy egész számot kell írni, forintban, "
-                                                  "tizedesek és betűk nélkül."));
+                                      "Ide egy egész számot kell írni, forintban, "
+                                      "tizedesek és betűk nélkül."));
             return;
         case Reading::TooLarge:
             refuse(numberBoxes[i], tr("%1 rovatban álló szám nem fér el a táblában.\n\n"
-                                                  "A tábla -2 147 483 648 és 2 147 483 647 közötti "
-                                                  "egész számot tud tárolni."));
+                                      "A tábla -2 147 483 648 és 2 147 483 647 közötti "
+                                      "egész számot tud tárolni."));
             return;
         }
     }

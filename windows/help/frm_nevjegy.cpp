@@ -49,19 +49,17 @@ frm_Nevjegy::frm_Nevjegy(const AboutFacts& facts, QWidget* parent) : QDialog(par
     big.setPointSizeF(big.pointSizeF() * 1.8);
     big.setBold(true);
     lb_Nev->setFont(big);
-    lb_Valtozat = label(this, QStringLiteral("lb_Valtozat"),
-                        tr("Változat: %1").arg(facts.version));
+    lb_Valtozat = label(this, QStringLiteral("lb_Valtozat"), tr("Változat: %1").arg(facts.version));
     lb_Leiras = label(this, QStringLiteral("lb_Leiras"),
                       tr("Ingatlanos társasjáték két-négy játékosnak: egy gépen, "
-                                     "a számítógép ellen vagy hálózaton."));
-    lb_Licenc = label(
-        this, QStringLiteral("lb_Licenc"),
-        //: %1 is the licence's SPDX name, as GPL-3.0-or-later.
-        tr("Szabad szoftver: a GNU General Public License 3. vagy bármely későbbi "
-                       "változata szerint terjeszthető és módosítható (%1), mindenféle "
-                       "garancia nélkül.<br>Szerzők: a Zorvanta fejlesztői.")
-            // Its name is never broken at a hyphen.
-            .arg(licence().replace(QLatin1Char('-'), QChar(0x2011))));
+                         "a számítógép ellen vagy hálózaton."));
+    lb_Licenc = label(this, QStringLiteral("lb_Licenc"),
+                      //: %1 is the licence's SPDX name, as GPL-3.0-or-later.
+                      tr("Szabad szoftver: a GNU General Public License 3. vagy bármely későbbi "
+                         "változata szerint terjeszthető és módosítható (%1), mindenféle "
+                         "garancia nélkül.<br>Szerzők: a Zorvanta fejlesztői.")
+                          // Its name is never broken at a hyphen.
+                          .arg(licence().replace(QLatin1Char('-'), QChar(0x2011))));
     lb_Licenc->setTextFormat(Qt::RichText);
     lb_Fajlok = label(this, QStringLiteral("lb_Fajlok"),
                       QStringLiteral("<b>%1</b><table>").arg(tr("A játék fájljai")) +

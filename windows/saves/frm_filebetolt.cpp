@@ -116,8 +116,7 @@ int frm_FileBetolt::selectedRow() const {
 }
 
 void frm_FileBetolt::noName() {
-    m_board.platform().messageBox(this, tr("Hiba"),
-                                  tr("Nincs beírva mentés neve"), Buttons::Ok,
+    m_board.platform().messageBox(this, tr("Hiba"), tr("Nincs beírva mentés neve"), Buttons::Ok,
                                   Icon::None);
     cmd_Betolt->setEnabled(false);
 }

@@ -58,10 +58,9 @@ frm_FileMent::frm_FileMent(BoardView& board, const SaveSlotRecord& saved)
     setModal(true);
     setFixedSize(430, 300);
 
-    Label1 = makeLabel(
-        this, QStringLiteral("Label1"), QRect(14, 10, 402, 40),
-        tr("Adj egy nevet a mentésnek, majd nyomd meg a megfelelő játszma gombot."), 9,
-        false, Qt::AlignLeft | Qt::AlignVCenter);
+    Label1 = makeLabel(this, QStringLiteral("Label1"), QRect(14, 10, 402, 40),
+                       tr("Adj egy nevet a mentésnek, majd nyomd meg a megfelelő játszma gombot."),
+                       9, false, Qt::AlignLeft | Qt::AlignVCenter);
     Label1->setWordWrap(true);
 
     for (int i = 0; i < SlotCount; ++i) {
@@ -138,9 +137,8 @@ void frm_FileMent::Option1_Click(int row) {
         // A save needs a name: without one the slot would read as free and
         // the game in it as lost. The name typed next enables the save.
         cmd_ment->setEnabled(false);
-        m_board.platform().messageBox(this, tr("Hiba"),
-                                      tr("Nincs beírva mentés neve..."), Buttons::Ok,
-                                      Icon::None);
+        m_board.platform().messageBox(this, tr("Hiba"), tr("Nincs beírva mentés neve..."),
+                                      Buttons::Ok, Icon::None);
         Text1[row]->setFocus();
         return;
     }
@@ -165,16 +163,15 @@ void frm_FileMent::cmd_Delete_Click() {
     Platform& platform = m_board.platform();
     const QString answer = platform.inputBox(this, tr("Játszma Törlése"),
                                              tr("Add meg, hogy melyik játszmát "
-                                                            "töröljem 1-5 ig."),
+                                                "töröljem 1-5 ig."),
                                              QString());
     if (answer.isEmpty()) return;
     // A slot is named by a whole number: 2.5 names none, and is refused
     // like 6 is.
     const double value = leadingNumber(answer);
     if (value < 1 || value > SlotCount || value != std::floor(value)) {
-        platform.messageBox(this, tr(" Hiba !"),
-                            tr("A játszma száma 1 - 5 ig adható meg ."), Buttons::Ok,
-                            Icon::Stop);
+        platform.messageBox(this, tr(" Hiba !"), tr("A játszma száma 1 - 5 ig adható meg ."),
+                            Buttons::Ok, Icon::Stop);
         return;
     }
     if (platform.messageBox(this, QStringLiteral(" Törlés "),
@@ -198,13 +195,13 @@ void frm_FileMent::cmd_Delete_Click() {
     Text1[k]->setEnabled(true);
     Text1[k]->clear();
     if (!outcome.ok())
-        platform.messageBox(this, QStringLiteral(" Törlés "),
-                            tr("%1 fájlt nem sikerült törölni.\n\n%2")
-                                .arg(grammar().articled(outcome.file, true),
-                                     grammar().articled(
-                                         tr("%1. játszma helye ettől még szabad.").arg(k + 1),
-                                         true)),
-                            Buttons::Ok, Icon::Exclamation);
+        platform.messageBox(
+            this, QStringLiteral(" Törlés "),
+            tr("%1 fájlt nem sikerült törölni.\n\n%2")
+                .arg(
+                    grammar().articled(outcome.file, true),
+                    grammar().articled(tr("%1. játszma helye ettől még szabad.").arg(k + 1), true)),
+            Buttons::Ok, Icon::Exclamation);
 }
 
 void frm_FileMent::cmd_vissza_Click() {

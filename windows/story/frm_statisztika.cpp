@@ -47,13 +47,13 @@ frm_Statisztika::frm_Statisztika(BoardView& board, const GameStory& story, QWidg
     chart = board.platform().wealthChart(chartOf(story), this);
     chart->setAccessibleName(tr("A játékosok vagyona körönként"));
     layout->addWidget(chart, 1);
-    lb_Jelmagyarazat = new QLabel(
-        story.history().size() < 2
-            ? tr("Az első kör végén jelenik meg az első szakasz. Folytonos vonal: "
-                             "teljes vagyon (készpénz, telkek, házak); szaggatott: készpénz.")
-            : tr("Folytonos vonal: teljes vagyon (készpénz, telkek, házak); "
-                             "szaggatott: készpénz; csillag: csőd."),
-        this);
+    lb_Jelmagyarazat =
+        new QLabel(story.history().size() < 2
+                       ? tr("Az első kör végén jelenik meg az első szakasz. Folytonos vonal: "
+                            "teljes vagyon (készpénz, telkek, házak); szaggatott: készpénz.")
+                       : tr("Folytonos vonal: teljes vagyon (készpénz, telkek, házak); "
+                            "szaggatott: készpénz; csillag: csőd."),
+                   this);
     lb_Jelmagyarazat->setObjectName(QStringLiteral("lb_Jelmagyarazat"));
     lb_Jelmagyarazat->setWordWrap(true);
     layout->addWidget(lb_Jelmagyarazat);
@@ -89,7 +89,7 @@ void frm_Statisztika::cmd_Kep_Click() {
     if (!saved)
         platform.messageBox(this, tr("Játék statisztika"),
                             tr("A kép nem menthető ide:\n\n%1\n\nNézd meg, hogy a "
-                                           "mappa írható-e, és van-e még hely a lemezen.")
+                               "mappa írható-e, és van-e még hely a lemezen.")
                                 .arg(QDir::toNativeSeparators(path)),
                             Buttons::Ok, Icon::Stop);
 }

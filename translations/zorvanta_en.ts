@@ -9,7 +9,7 @@
         <translation>this help</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>a játék változata</source>
         <translation>the game&apos;s version</translation>
     </message>
@@ -25,7 +25,7 @@
         <translation>the game runs in this folder (where the property table and the saved games are) instead of the player&apos;s own game folder</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>CÍM:PORT</source>
         <extracomment>The value of --join, in capitals as the help shows it.</extracomment>
         <translation>ADDRESS:PORT</translation>
@@ -59,7 +59,7 @@ The manual: man zorvanta
 </translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>zorvanta: %1
 A kapcsolók listája: zorvanta --help
 </source>
@@ -68,7 +68,7 @@ The list of options: zorvanta --help
 </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>ismeretlen kapcsoló: %1%2</source>
         <translation>unknown option: %1%2</translation>
     </message>
@@ -78,12 +78,12 @@ The list of options: zorvanta --help
         <translation>the option lacks its value: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>fölösleges argumentum: %1</source>
         <translation>unexpected argument: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>a --game-folder után egy mappa kell</source>
         <translation>--game-folder needs a folder after it</translation>
     </message>
@@ -234,7 +234,7 @@ A játék ebben a mappában tartja a telektáblát és a mentett játékokat, ez
 The game keeps its property table and the saved games in this folder, so it cannot start now. Check that the folder can be written to and that the disk has space left.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>A játék mappája nem hozható létre:</source>
         <translation>The game&apos;s folder cannot be made:</translation>
     </message>
@@ -326,12 +326,12 @@ The game starts now.</translation>
     <name>zv::PlayName</name>
     <message>
         <location filename="../windows/board/play_name.cpp" line="+26"/>
-        <location line="+140"/>
+        <location line="+141"/>
         <source>Játékosok</source>
         <translation>Players</translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-133"/>
         <source>Kérem a %1 játékos nevét beírni</source>
         <extracomment>Three labels, split at %1 (the player count, 2 to 4): the words before it are aligned to its left in a narrow space (about 80 pixels), those after it to its right in a wider one.</extracomment>
         <translation>Enter the %1 players&apos; names</translation>
@@ -352,7 +352,7 @@ The game starts now.</translation>
         <translation>Player 3:</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>4-es játékos:</source>
         <translation>Player 4:</translation>
     </message>
@@ -384,12 +384,12 @@ The game starts now.</translation>
         <translation>Network</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Egy másik gépről csatlakozó játékos játszik ezen a helyen; a beírt név csak neki tartja meg a helyet</source>
         <translation>A player joining from another computer plays in this seat; the name typed in only keeps the seat for him</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>%1 hálózati</source>
         <extracomment>%1 is a seat&apos;s caption, as &quot;Player 1:&quot;; said by a screen reader.</extracomment>
         <translation>%1 network</translation>
@@ -446,13 +446,13 @@ The game starts now.</translation>
         <translation>Players – network game</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+31"/>
         <source>Gép %1</source>
         <extracomment>The name a computer&apos;s seat is given until one is typed over it.</extracomment>
         <translation>Computer %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>A(z) %1. játékos neve láthatatlan karaktert tartalmaz: írd be újra, csak látható betűkkel.</source>
         <translation>Player %1&apos;s name holds an invisible character: type it again, with visible letters only.</translation>
     </message>
@@ -581,7 +581,7 @@ If you want to start a second game on this same computer (to join your own netwo
 </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>A játék mappájában a %1 nevén olyasmi áll, ami nem a játék zára, és nem törölhető el:</source>
         <translation>Something that is not the game&apos;s lock, and cannot be deleted, stands at the name %1 in the game&apos;s folder:</translation>
     </message>
@@ -591,7 +591,7 @@ If you want to start a second game on this same computer (to join your own netwo
         <translation>Have a look, then delete or rename it, and start the game again.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>A játék mappájában nem jön létre a zár (%1):</source>
         <translation>The lock (%1) cannot be made in the game&apos;s folder:</translation>
     </message>
@@ -634,7 +634,7 @@ If you want to start a second game on this same computer (to join your own netwo
         <translation>Error</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Nincs beírva mentés neve</source>
         <translation>No name is typed in for this save</translation>
     </message>
@@ -647,7 +647,7 @@ If you want to start a second game on this same computer (to join your own netwo
         <translation>Save the game</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Adj egy nevet a mentésnek, majd nyomd meg a megfelelő játszma gombot.</source>
         <translation>Give the save a name, then press the button of the game slot you want.</translation>
     </message>
@@ -688,7 +688,7 @@ If you want to start a second game on this same computer (to join your own netwo
         <translation>Error</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Nincs beírva mentés neve...</source>
         <translation>No name is typed in for this save...</translation>
     </message>
@@ -708,7 +708,7 @@ If you want to start a second game on this same computer (to join your own netwo
         <translation> Error!</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>A játszma száma 1 - 5 ig adható meg .</source>
         <translation>The number of the game can be from 1 to 5.</translation>
     </message>
@@ -723,7 +723,7 @@ game %1 may be deleted?
 </translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>%1 fájlt nem sikerült törölni.
 
 %2</source>
@@ -797,7 +797,7 @@ Sorry.</translation>
         <translation>About</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Változat: %1</source>
         <translation>Version: %1</translation>
     </message>
@@ -807,7 +807,7 @@ Sorry.</translation>
         <translation>A property-trading board game for two to four players: on one computer, against the computer, or over a network.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Szabad szoftver: a GNU General Public License 3. vagy bármely későbbi változata szerint terjeszthető és módosítható (%1), mindenféle garancia nélkül.&lt;br&gt;Szerzők: a Zorvanta fejlesztői.</source>
         <extracomment>%1 is the licence&apos;s SPDX name, as GPL-3.0-or-later.</extracomment>
         <translation>Free software: it may be shared and changed under version 3 or any later version of the GNU General Public License (%1), without any warranty.&lt;br&gt;Authors: the Zorvanta developers.</translation>
@@ -1024,7 +1024,7 @@ The table can keep whole numbers from -2 147 483 648 to 2 147 483 647.</translat
         <translation>Bankruptcy proceedings over...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>KEDVES</source>
         <translation>DEAR</translation>
     </message>
@@ -1039,14 +1039,14 @@ The table can keep whole numbers from -2 147 483 648 to 2 147 483 647.</translat
         <translation>&amp;Understood!</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Sajnos minden vagyonodat elveszítetted, így csődbe mentél.
 Remélem azért nem ment el a kedved és legközelebb több szerencsével jársz. </source>
         <translation>Sadly you have lost all you had, so you have gone bankrupt.
 I hope you have not lost heart, and that you will have more luck next time. </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Sorry!</source>
         <translation>Sorry!</translation>
     </message>

@@ -4,6 +4,7 @@
 #include "engine/record_file.h"
 #include "engine/turn_rules.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -67,7 +68,7 @@ QString saveStoryPath(int k) {
 }
 
 QString slotCaption(int k) {
-    return QStringLiteral("%1. játszma").arg(k + 1);
+    return QCoreApplication::translate("zv::SaveFiles", "%1. játszma").arg(k + 1);
 }
 
 QString slotWithArticle(int k, bool capital, const QString& noun) {
@@ -172,8 +173,7 @@ SavedGameFault mendSavedGame(SaveGameRecord& r) {
         r.PlayerJailRounds[p] = clamped(r.PlayerJailRounds[p], 0, JailRounds);
         r.PlayerFreeCards[p] = std::max<std::int16_t>(r.PlayerFreeCards[p], 0);
         r.PlayerJailVisits[p] = std::max<std::int16_t>(r.PlayerJailVisits[p], 0);
-        if (p > r.PlayerCount || !isSeatValue(r.PlayerSeat[p]))
-            r.PlayerSeat[p] = SeatPerson;
+        if (p > r.PlayerCount || !isSeatValue(r.PlayerSeat[p])) r.PlayerSeat[p] = SeatPerson;
         if (!onBoard(r.TokenLeft[p], r.TokenTop[p]) || !placeOfTheGame(r, p)) placeOnField(r, p);
     }
     if (inGame == 0) return SavedGameFault::NobodyInGame;

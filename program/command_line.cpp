@@ -3,6 +3,7 @@
 #include "net/host.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -11,6 +12,14 @@
 #endif
 
 namespace zv {
+namespace {
+
+// The texts' context: the command line belongs to no window.
+class CommandLineTexts {
+    Q_DECLARE_TR_FUNCTIONS(zv::CommandLine)
+};
+
+} // namespace
 
 QString programVersion() {
     return QStringLiteral(ZV_PROGRAM_VERSION);
@@ -18,16 +27,21 @@ QString programVersion() {
 
 QList<OptionHelp> commandLineOptions() {
     return {
-        {{QStringLiteral("h"), QStringLiteral("help")}, {}, QStringLiteral("ez a súgó")},
-        {{QStringLiteral("v"), QStringLiteral("version")}, {}, QStringLiteral("a játék változata")},
+        {{QStringLiteral("h"), QStringLiteral("help")}, {}, CommandLineTexts::tr("ez a súgó")},
+        {{QStringLiteral("v"), QStringLiteral("version")},
+         {},
+         CommandLineTexts::tr("a játék változata")},
         {{QStringLiteral("game-folder")},
-         QStringLiteral("MAPPA"),
-         QStringLiteral("a játék ebben a mappában fut (a telektábla és a mentett játékok helye) "
-                        "a játékos saját játékmappája helyett")},
+         //: The value of --game-folder, in capitals as the help shows it.
+         CommandLineTexts::tr("MAPPA"),
+         CommandLineTexts::tr(
+             "a játék ebben a mappában fut (a telektábla és a mentett játékok helye) "
+             "a játékos saját játékmappája helyett")},
         {{QStringLiteral("join")},
-         QStringLiteral("CÍM:PORT"),
-         QStringLiteral("indításkor a csatlakozás ablakát nyitja meg, a címmel és a porttal "
-                        "kitöltve (IPv6 címet szögletes zárójelben: [::1]:%1)")
+         //: The value of --join, in capitals as the help shows it.
+         CommandLineTexts::tr("CÍM:PORT"),
+         CommandLineTexts::tr("indításkor a csatlakozás ablakát nyitja meg, a címmel és a porttal "
+                              "kitöltve (IPv6 címet szögletes zárójelben: [::1]:%1)")
              .arg(net::Host::DefaultPort)},
     };
 }
@@ -53,9 +67,9 @@ namespace {
 
 QString helpText() {
     constexpr int Indent = 27;
-    QString text = QStringLiteral("Használat: zorvanta [KAPCSOLÓK]\n"
-                                  "Zorvanta: ingatlanos társasjáték két-négy játékosnak, egy "
-                                  "gépen vagy hálózaton.\n\nKapcsolók:\n");
+    QString text = CommandLineTexts::tr("Használat: zorvanta [KAPCSOLÓK]\n"
+                                        "Zorvanta: ingatlanos társasjáték két-négy játékosnak, egy "
+                                        "gépen vagy hálózaton.\n\nKapcsolók:\n");
     for (const OptionHelp& option : commandLineOptions()) {
         QStringList spelled;
         for (const QString& name : option.names)
@@ -75,7 +89,7 @@ QString helpText() {
         }
         text += line + QLatin1Char('\n');
     }
-    text += QStringLiteral("\nA kézikönyv: man zorvanta\n");
+    text += CommandLineTexts::tr("\nA kézikönyv: man zorvanta\n");
     return text;
 }
 
@@ -112,8 +126,8 @@ bool isDisplayOption(const QString& name) {
 CommandLine failed(const QString& why) {
     CommandLine line;
     line.action = CommandLine::Action::Fail;
-    line.text = QStringLiteral("zorvanta: ") + why +
-                QStringLiteral("\nA kapcsolók listája: zorvanta --help\n");
+    line.text =
+        CommandLineTexts::tr("zorvanta: %1\nA kapcsolók listája: zorvanta --help\n").arg(why);
     return line;
 }
 
@@ -141,29 +155,30 @@ CommandLine readCommandLine(const QStringList& arguments) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             const QString name = unknown.first();
-            line = failed(QStringLiteral("ismeretlen kapcsoló: %1%2")
-                              .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"),
-                                   name));
+            line = failed(
+                CommandLineTexts::tr("ismeretlen kapcsoló: %1%2")
+                    .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
             line.displayOptions = std::all_of(unknown.begin(), unknown.end(), isDisplayOption);
             return line;
         }
         // The only other fault the parser finds: a value missing at the end.
-        return failed(QStringLiteral("a kapcsoló után hiányzik az érték: %1").arg(arguments.last()));
+        return failed(
+            CommandLineTexts::tr("a kapcsoló után hiányzik az érték: %1").arg(arguments.last()));
     }
     if (!parser.positionalArguments().isEmpty())
-        return failed(
-            QStringLiteral("fölösleges argumentum: %1").arg(parser.positionalArguments().first()));
+        return failed(CommandLineTexts::tr("fölösleges argumentum: %1")
+                          .arg(parser.positionalArguments().first()));
     if (parser.isSet(QStringLiteral("game-folder"))) {
         line.options.gameFolder = parser.value(QStringLiteral("game-folder"));
         if (line.options.gameFolder.isEmpty())
-            return failed(QStringLiteral("a --game-folder után egy mappa kell"));
+            return failed(CommandLineTexts::tr("a --game-folder után egy mappa kell"));
         line.options.gameFolder = QFileInfo(line.options.gameFolder).absoluteFilePath();
     }
     if (parser.isSet(QStringLiteral("join"))) {
         line.options.join = readJoinAddress(parser.value(QStringLiteral("join")));
         if (!line.options.join)
-            return failed(QStringLiteral("a --join után CÍM:PORT kell (például "
-                                         "192.168.1.20:%1), nem ez: %2")
+            return failed(CommandLineTexts::tr("a --join után CÍM:PORT kell (például "
+                                               "192.168.1.20:%1), nem ez: %2")
                               .arg(QString::number(net::Host::DefaultPort),
                                    parser.value(QStringLiteral("join"))));
     }

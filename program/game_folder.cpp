@@ -3,6 +3,7 @@
 #include "engine/save_store.h"
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,14 @@
 #include <unistd.h>
 
 namespace zv {
+namespace {
+
+// The texts' context.
+class GameFolderTexts {
+    Q_DECLARE_TR_FUNCTIONS(zv::GameFolder)
+};
+
+} // namespace
 
 Q_LOGGING_CATEGORY(lcStart, "zorvanta.start", QtWarningMsg)
 
@@ -59,18 +68,20 @@ Seeded seedFile(const QString& source, const QDir& folder, const QString& name) 
     return Seeded::Copied;
 }
 
-// Shown in place of a game folder when the user has no home of his own.
-const QString NoHome =
-    QStringLiteral("(nincs saját mappa: sem a HOME, sem az XDG_DATA_HOME nincs megadva)");
-
 void refuse(Platform& platform, const QString& what, const QString& folder) {
+    // Shown in place of a game folder when the user has no home of his own.
+    const QString shown =
+        folder.isEmpty()
+            ? GameFolderTexts::tr("(nincs saját mappa: sem a HOME, sem az XDG_DATA_HOME nincs "
+                                  "megadva)")
+            : QDir::toNativeSeparators(folder);
+    //: %1 says what failed, %2 is the folder.
     platform.messageBox(nullptr, QStringLiteral("Zorvanta"),
-                        what + QStringLiteral("\n\n") +
-                            (folder.isEmpty() ? NoHome : QDir::toNativeSeparators(folder)) +
-                            QStringLiteral("\n\nA játék ebben a mappában tartja a telektáblát és "
-                                           "a mentett játékokat, ezért most nem indulhat el. "
-                                           "Nézd meg, hogy a mappa írható-e, és van-e még hely "
-                                           "a lemezen."),
+                        GameFolderTexts::tr("%1\n\n%2\n\nA játék ebben a mappában tartja a "
+                                            "telektáblát és a mentett játékokat, ezért most nem "
+                                            "indulhat el. Nézd meg, hogy a mappa írható-e, és "
+                                            "van-e még hely a lemezen.")
+                            .arg(what, shown),
                         Buttons::Ok, Icon::Stop);
 }
 
@@ -84,6 +95,16 @@ ProgramFolders findProgramFolders(const QString& executableFolder, const Install
         found = {installed.absolutePath(), installed.absoluteFilePath(layout.installedSeed)};
     qCInfo(lcStart).noquote() << "program folder" << found.program << "seed" << found.seed;
     return found;
+}
+
+QStringList programTranslationFolders() {
+    InstallLayout layout;
+#ifdef ZV_INSTALLED_DATA
+    layout.dataFolder = QStringLiteral(ZV_INSTALLED_DATA);
+#endif
+    const ProgramFolders folders =
+        findProgramFolders(QCoreApplication::applicationDirPath(), layout);
+    return {QDir(folders.program).filePath(QStringLiteral("translations"))};
 }
 
 QString defaultGameFolder() {
@@ -101,14 +122,14 @@ QString defaultGameFolder() {
 
 bool enterGameFolder(Platform& platform, const QString& gameFolder, const QString& seedFolder) {
     if (gameFolder.isEmpty() || !QDir().mkpath(gameFolder)) {
-        refuse(platform, QStringLiteral("A játék mappája nem hozható létre:"), gameFolder);
+        refuse(platform, GameFolderTexts::tr("A játék mappája nem hozható létre:"), gameFolder);
         return false;
     }
     const QDir folder(QDir(gameFolder).absolutePath());
     {
         QTemporaryFile probe(folder.filePath(QStringLiteral(".probe-XXXXXX")));
         if (!probe.open()) {
-            refuse(platform, QStringLiteral("A játék mappájába nem lehet írni:"), gameFolder);
+            refuse(platform, GameFolderTexts::tr("A játék mappájába nem lehet írni:"), gameFolder);
             return false;
         }
     }
@@ -129,7 +150,7 @@ bool enterGameFolder(Platform& platform, const QString& gameFolder, const QStrin
     if (!missing.isEmpty() &&
         ::statvfs(QFile::encodeName(folder.absolutePath()).constData(), &disk) == 0 &&
         qint64(disk.f_bavail) * qint64(disk.f_frsize) < needed) {
-        refuse(platform, QStringLiteral("A játék mappájába nem lehet írni:"), gameFolder);
+        refuse(platform, GameFolderTexts::tr("A játék mappájába nem lehet írni:"), gameFolder);
         return false;
     }
     QStringList seeded;
@@ -151,12 +172,12 @@ bool enterGameFolder(Platform& platform, const QString& gameFolder, const QStrin
             // it was found.
             for (const QString& path : seeded)
                 QFile::remove(path);
-            refuse(platform, QStringLiteral("A játék mappájába nem lehet írni:"), gameFolder);
+            refuse(platform, GameFolderTexts::tr("A játék mappájába nem lehet írni:"), gameFolder);
             return false;
         }
     }
     if (!QDir::setCurrent(folder.absolutePath())) {
-        refuse(platform, QStringLiteral("A játék mappájába nem lehet belépni:"), gameFolder);
+        refuse(platform, GameFolderTexts::tr("A játék mappájába nem lehet belépni:"), gameFolder);
         return false;
     }
     qCInfo(lcStart).noquote() << "game folder" << folder.absolutePath();
@@ -169,21 +190,22 @@ QStringList tidyGameFolder(Platform& platform) {
     qCWarning(lcStart).noquote() << "the clean-up could not deal with" << stuck.join(u' ');
     // One name or several: the sentence follows.
     const bool one = stuck.size() == 1;
+    //: %1 is the file's name, %2 the game folder.
     const QString text =
-        (one ? QStringLiteral("A játék ezen a néven tartja a mentéseit, de most olyasmi áll "
-                              "rajta, amit nem törölhet el:")
-             : QStringLiteral("A játék ezeken a neveken tartja a mentéseit, de most olyasmi áll "
-                              "rajtuk, amit nem törölhet el:")) +
-        QStringLiteral("\n\n") + stuck.join(QLatin1Char('\n')) +
-        QStringLiteral("\n\n(a játék mappájában: ") +
-        QDir::toNativeSeparators(QDir::currentPath()) + QStringLiteral(")\n\n") +
-        (one ? QStringLiteral("Amíg ott van, az érintett játszmába nem lehet menteni, és ami "
-                              "félbemaradt, nem fejeződhet be. Nézd meg, aztán töröld vagy "
-                              "nevezd át: a játék a következő indításkor rendet tesz.")
-             : QStringLiteral("Amíg ott vannak, az érintett játszmákba nem lehet menteni, és "
-                              "ami félbemaradt, nem fejeződhet be. Nézd meg őket, aztán töröld "
-                              "vagy nevezd át őket: a játék a következő indításkor rendet tesz.")) +
-        QStringLiteral("\n\nA játék most elindul.");
+        (one ? GameFolderTexts::tr("A játék ezen a néven tartja a mentéseit, de most olyasmi áll "
+                                   "rajta, amit nem törölhet el:\n\n%1\n\n(a játék mappájában: "
+                                   "%2)\n\nAmíg ott van, az érintett játszmába nem lehet "
+                                   "menteni, és ami félbemaradt, nem fejeződhet be. Nézd meg, "
+                                   "aztán töröld vagy nevezd át: a játék a következő indításkor "
+                                   "rendet tesz.\n\nA játék most elindul.")
+             //: %1 are the files' names, one a line, %2 the game folder.
+             : GameFolderTexts::tr("A játék ezeken a neveken tartja a mentéseit, de most olyasmi "
+                                   "áll rajtuk, amit nem törölhet el:\n\n%1\n\n(a játék "
+                                   "mappájában: %2)\n\nAmíg ott vannak, az érintett játszmákba "
+                                   "nem lehet menteni, és ami félbemaradt, nem fejeződhet be. "
+                                   "Nézd meg őket, aztán töröld vagy nevezd át őket: a játék a "
+                                   "következő indításkor rendet tesz.\n\nA játék most elindul."))
+            .arg(stuck.join(QLatin1Char('\n')), QDir::toNativeSeparators(QDir::currentPath()));
     platform.messageBox(nullptr, QStringLiteral("Zorvanta"), text, Buttons::Ok, Icon::Exclamation);
     return stuck;
 }

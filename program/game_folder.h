@@ -36,6 +36,9 @@ struct ProgramFolders {
 // folder, where the game then misses its files as it would anyway.
 ProgramFolders findProgramFolders(const QString& executableFolder,
                                   const InstallLayout& layout = {});
+// The folders the game's translations are read from, for this program as
+// it was built or installed: before any display is opened, for the help.
+QStringList programTranslationFolders();
 
 // This player's game folder: "zorvanta" in the user's data folder
 // ($XDG_DATA_HOME, usually ~/.local/share).

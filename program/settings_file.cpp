@@ -6,6 +6,7 @@
 #include "windows/board/tabla.h"
 #include "windows/common/languages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -15,6 +16,14 @@
 #include <sys/stat.h>
 
 namespace zv {
+namespace {
+
+// The texts' context.
+class SettingsTexts {
+    Q_DECLARE_TR_FUNCTIONS(zv::SettingsFile)
+};
+
+} // namespace
 namespace {
 
 // What the board keeps. An earlier version kept its place as the bytes of
@@ -159,17 +168,17 @@ std::optional<WindowPlace> oldPlace(Tabla& board, const QByteArray& geometry) {
 QString ignoredText(SettingsFile::Found found) {
     switch (found) {
     case SettingsFile::Found::Folder:
-        return QStringLiteral("A játék beállításainak fájlja helyén egy mappa áll:");
+        return SettingsTexts::tr("A játék beállításainak fájlja helyén egy mappa áll:");
     case SettingsFile::Found::Pipe:
-        return QStringLiteral("A játék beállításainak fájlja helyén egy cső (named pipe) áll:");
+        return SettingsTexts::tr("A játék beállításainak fájlja helyén egy cső (named pipe) áll:");
     case SettingsFile::Found::Device:
-        return QStringLiteral("A játék beállításainak fájlja helyén egy eszköz vagy más, nem "
-                              "közönséges fájl áll:");
+        return SettingsTexts::tr("A játék beállításainak fájlja helyén egy eszköz vagy más, nem "
+                                 "közönséges fájl áll:");
     case SettingsFile::Found::TooLarge:
-        return QStringLiteral("A játék beállításainak fájlja nagyobb 1 MB-nál, így nem a játék "
-                              "beállításai vannak benne:");
+        return SettingsTexts::tr("A játék beállításainak fájlja nagyobb 1 MB-nál, így nem a játék "
+                                 "beállításai vannak benne:");
     case SettingsFile::Found::Unreadable:
-        return QStringLiteral("A játék beállításainak fájlja nem olvasható:");
+        return SettingsTexts::tr("A játék beállításainak fájlja nem olvasható:");
     case SettingsFile::Found::Nothing:
     case SettingsFile::Found::Read:
         break;
@@ -294,13 +303,14 @@ void loadSettings(Platform& platform, SettingsFile& settings) {
     qCWarning(lcStart).noquote() << "settings ignored:" << settings.path();
     platform.messageBox(
         nullptr, QStringLiteral("Zorvanta"),
-        ignoredText(settings.found()) + QStringLiteral("\n\n") +
-            QDir::toNativeSeparators(settings.path()) +
-            QStringLiteral("\n\nA játék ezért nem olvassa, és nem is ír bele: most az első "
-                           "indítás beállításaival indul (a tábla mérete és helye, „Gépi "
-                           "lépések”, „Gépi ajánlatok”), és amit most beállítasz, kilépéskor "
-                           "nem marad meg. Ha törlöd vagy átnevezed, a játék a következő "
-                           "kilépéskor új beállításfájlt ír."),
+        //: %1 says what stands at the settings file's name, %2 is its path.
+        //: „Gépi lépések” and „Gépi ajánlatok” are settings of the menu.
+        SettingsTexts::tr("%1\n\n%2\n\nA játék ezért nem olvassa, és nem is ír bele: most az "
+                          "első indítás beállításaival indul (a tábla mérete és helye, „Gépi "
+                          "lépések”, „Gépi ajánlatok”), és amit most beállítasz, kilépéskor "
+                          "nem marad meg. Ha törlöd vagy átnevezed, a játék a következő "
+                          "kilépéskor új beállításfájlt ír.")
+            .arg(ignoredText(settings.found()), QDir::toNativeSeparators(settings.path())),
         Buttons::Ok, Icon::Exclamation);
 }
 

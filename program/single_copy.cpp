@@ -6,6 +6,7 @@
 #include "windows/common/file_messages.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +18,14 @@
 #include <unistd.h>
 
 namespace zv {
+namespace {
+
+// The texts' context.
+class SingleCopyTexts {
+    Q_DECLARE_TR_FUNCTIONS(zv::SingleCopy)
+};
+
+} // namespace
 namespace {
 
 // What a copy that found the folder taken says, and what the running copy
@@ -33,12 +42,12 @@ QString shownFolder(const QString& folder) {
 // Without its lock the game cannot tell whether it already runs in the
 // folder: it does not start.
 void refuse(Platform& platform, const QString& what, const QString& where, const QString& help) {
+    //: %1 says what is wrong, %2 where, %3 what the player can do.
     platform.messageBox(nullptr, QStringLiteral("Zorvanta"),
-                        what + QStringLiteral("\n\n") + where +
-                            QStringLiteral("\n\nA zárból tudja a játék, hogy fut-e már egy "
-                                           "példánya ebben a mappában, ezért most nem indulhat "
-                                           "el. ") +
-                            help,
+                        SingleCopyTexts::tr("%1\n\n%2\n\nA zárból tudja a játék, hogy fut-e már "
+                                            "egy példánya ebben a mappában, ezért most nem "
+                                            "indulhat el. %3")
+                            .arg(what, where, help),
                         Buttons::Ok, Icon::Stop);
 }
 
@@ -167,38 +176,44 @@ std::unique_ptr<SingleCopy> claimGameFolder(Platform& platform, const QString& g
         const bool forward = elsewhere.isEmpty() && copy->callRunningCopy();
         const QString where =
             elsewhere.isEmpty()
-                ? QStringLiteral("A Zorvanta már fut ebben a játékmappában:")
-                : QStringLiteral("A Zorvanta már fut ebben a játékmappában, %1 %2 nevű gépen:")
-                      .arg(article(elsewhere, false), elsewhere);
+                ? SingleCopyTexts::tr("A Zorvanta már fut ebben a játékmappában:")
+                //: %1 is the other computer's name (with its article in Hungarian).
+                : SingleCopyTexts::tr("A Zorvanta már fut ebben a játékmappában, %1 nevű gépen:")
+                      .arg(grammar().articled(elsewhere, false));
+        //: %1 says where the game runs, %2 is the folder, %3 is empty or a
+        //: sentence saying its window was brought to the front.
         platform.messageBox(
             nullptr, QStringLiteral("Zorvanta"),
-            where + QStringLiteral("\n\n") + folder + QStringLiteral("\n\n") +
-                (forward ? QStringLiteral("Előre hoztam az ablakát: ott játszhatsz tovább.\n\n")
-                         : QString()) +
-                QStringLiteral("Egy játékmappában egyszerre csak egy példány játszhat, különben "
-                               "a kettő egymás tábláját és mentéseit írná felül. Ez a példány "
-                               "ezért most kilép.\n\n"
-                               "Ha ugyanezen a gépen egy második játékot is indítanál (például "
-                               "hogy a saját hálózati játékodhoz csatlakozz), azt egy másik "
-                               "játékmappával indítsd."),
+            SingleCopyTexts::tr("%1\n\n%2\n\n%3Egy játékmappában egyszerre csak egy példány "
+                                "játszhat, különben a kettő egymás tábláját és mentéseit írná "
+                                "felül. Ez a példány ezért most kilép.\n\n"
+                                "Ha ugyanezen a gépen egy második játékot is indítanál (például "
+                                "hogy a saját hálózati játékodhoz csatlakozz), azt egy másik "
+                                "játékmappával indítsd.")
+                .arg(where, folder,
+                     forward ? SingleCopyTexts::tr(
+                                   "Előre hoztam az ablakát: ott játszhatsz tovább.\n\n")
+                             : QString()),
             Buttons::Ok, Icon::Exclamation);
         return nullptr;
     }
     case SingleCopy::Claim::Blocked:
-        refuse(platform,
-               QStringLiteral("A játék mappájában a %1 nevén olyasmi áll, ami nem a játék zára, "
-                              "és nem törölhető el:")
-                   .arg(SingleCopy::LockName),
-               shownFolder(copy->lockPath()),
-               QStringLiteral("Nézd meg, aztán töröld vagy nevezd át, és indítsd újra a "
-                              "játékot."));
+        refuse(
+            platform,
+            SingleCopyTexts::tr("A játék mappájában a %1 nevén olyasmi áll, ami nem a játék zára, "
+                                "és nem törölhető el:")
+                .arg(SingleCopy::LockName),
+            shownFolder(copy->lockPath()),
+            SingleCopyTexts::tr("Nézd meg, aztán töröld vagy nevezd át, és indítsd újra a "
+                                "játékot."));
         return nullptr;
     case SingleCopy::Claim::Failed:
-        refuse(platform,
-               QStringLiteral("A játék mappájában nem jön létre a zár (%1):")
-                   .arg(SingleCopy::LockName),
-               folder,
-               QStringLiteral("Nézd meg, hogy a mappa írható-e, és van-e még hely a lemezen."));
+        refuse(
+            platform,
+            SingleCopyTexts::tr("A játék mappájában nem jön létre a zár (%1):")
+                .arg(SingleCopy::LockName),
+            folder,
+            SingleCopyTexts::tr("Nézd meg, hogy a mappa írható-e, és van-e még hely a lemezen."));
         return nullptr;
     }
     return nullptr;

@@ -2,12 +2,1060 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="hu">
 <context>
+    <name>zv::CommandLine</name>
+    <message>
+        <location filename="../program/command_line.cpp" line="+30"/>
+        <source>ez a súgó</source>
+        <translation>this help</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a játék változata</source>
+        <translation>the game&apos;s version</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>MAPPA</source>
+        <extracomment>The value of --game-folder, in capitals as the help shows it.</extracomment>
+        <translation>FOLDER</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a játék ebben a mappában fut (a telektábla és a mentett játékok helye) a játékos saját játékmappája helyett</source>
+        <translation>the game runs in this folder (where the property table and the saved games are) instead of the player&apos;s own game folder</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>CÍM:PORT</source>
+        <extracomment>The value of --join, in capitals as the help shows it.</extracomment>
+        <translation>ADDRESS:PORT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>indításkor a csatlakozás ablakát nyitja meg, a címmel és a porttal kitöltve (IPv6 címet szögletes zárójelben: [::1]:%1)</source>
+        <translation>opens the join window at start, with the address and the port filled in (an IPv6 address in square brackets: [::1]:%1)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Használat: zorvanta [KAPCSOLÓK]
+Zorvanta: ingatlanos társasjáték két-négy játékosnak, egy gépen vagy hálózaton.
+
+Kapcsolók:
+</source>
+        <translation>Usage: zorvanta [OPTIONS]
+Zorvanta: a property-trading board game for two to four players, on one
+computer or over a network.
+
+Options:
+</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>
+A kézikönyv: man zorvanta
+</source>
+        <translation>
+The manual: man zorvanta
+</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>zorvanta: %1
+A kapcsolók listája: zorvanta --help
+</source>
+        <translation>zorvanta: %1
+The list of options: zorvanta --help
+</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>ismeretlen kapcsoló: %1%2</source>
+        <translation>unknown option: %1%2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>a kapcsoló után hiányzik az érték: %1</source>
+        <translation>the option lacks its value: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>fölösleges argumentum: %1</source>
+        <translation>unexpected argument: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a --game-folder után egy mappa kell</source>
+        <translation>--game-folder needs a folder after it</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>a --join után CÍM:PORT kell (például 192.168.1.20:%1), nem ez: %2</source>
+        <translation>--join needs ADDRESS:PORT after it (for example 192.168.1.20:%1), not this: %2</translation>
+    </message>
+</context>
+<context>
+    <name>zv::FileMessages</name>
+    <message>
+        <location filename="../windows/common/file_messages.cpp" line="+29"/>
+        <source>%1 fájlba nem sikerült írni: hivatkozás (link), és a játék hivatkozáson át nem ír.
+
+Ez a lépés ezért elmaradt, a játék megy tovább.</source>
+        <extracomment>%1 is a file&apos;s name, as SaveTab.dat.</extracomment>
+        <translation>The file %1 could not be written: it is a link, and the game does not write through a link.
+
+So this step was not taken; the game goes on.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 fájlba nem sikerült írni: megtelt a lemez.
+
+Ez a lépés ezért elmaradt, a játék megy tovább.</source>
+        <translation>The file %1 could not be written: the disk is full.
+
+So this step was not taken; the game goes on.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 fájlba nem sikerült írni.
+
+Ez a lépés ezért elmaradt, a játék megy tovább.</source>
+        <translation>The file %1 could not be written.
+
+So this step was not taken; the game goes on.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+29"/>
+        <source> Fájlhiba </source>
+        <translation> File error </translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>%1 hivatkozás (link), és a játék hivatkozáson át nem ír.</source>
+        <translation>%1 is a link, and the game does not write through a link.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 nevén egy mappa áll. Töröld vagy nevezd át, és próbáld újra.</source>
+        <translation>A folder stands at the name %1. Delete or rename it, and try again.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 hivatkozás (link), amely nem olvasható fájlra mutat. Töröld vagy nevezd át, és próbáld újra.</source>
+        <translation>%1 is a link that points to no readable file. Delete or rename it, and try again.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 nevén nem közönséges fájl áll. Töröld vagy nevezd át, és próbáld újra.</source>
+        <translation>Something other than an ordinary file stands at the name %1. Delete or rename it, and try again.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 fájl nem olvasható.
+
+Ez a lépés ezért elmaradt, a játék megy tovább.</source>
+        <translation>The file %1 cannot be read.
+
+So this step was not taken; the game goes on.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Megtelt a lemez: %1 fájl nem fér el rajta. Szabadíts fel helyet, és próbáld újra.</source>
+        <translation>The disk is full: the file %1 does not fit on it. Free some space, and try again.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 telektábla nem olvasható, így a játékban egyetlen lépés sem működne.</source>
+        <translation>The property table %1 cannot be read, so not a single move of the game would work.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> Új játék </source>
+        <translation> New game </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1
+
+Az új játék ezért nem indul el. Tedd a helyére magát a fájlt, vagy töröld, és indítsd újra a játékot: akkor a saját táblájával kezd.</source>
+        <translation>%1
+
+So the new game does not start. Put the file itself in its place, or delete it and start the game again: it then begins with its own table.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 telektábla játék közben megrövidült: egy másik program (vagy a játék egy másik példánya) elvette a végét, és mezők adatai hiányoznak belőle.</source>
+        <translation>The property table %1 got shorter during the game: another program (or another copy of the game) took away its end, and the data of some fields are missing from it.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 telektábla hiányos: a 39 mezőből csak %2 adatai vannak meg benne.</source>
+        <translation>The property table %1 is incomplete: it holds the data of only %2 of the 39 fields.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 telektábla nem olvasható.</source>
+        <translation>The property table %1 cannot be read.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Telektábla </source>
+        <translation> Property table </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1
+
+A hiányzó mezők ára és bérleti díja 0 Ft, így a játék furcsán alakulhat.</source>
+        <translation>%1
+
+The missing fields cost 0 Ft and ask 0 Ft rent, so the game may turn out strangely.</translation>
+    </message>
+</context>
+<context>
+    <name>zv::GameFolder</name>
+    <message>
+        <location filename="../program/game_folder.cpp" line="+75"/>
+        <source>(nincs saját mappa: sem a HOME, sem az XDG_DATA_HOME nincs megadva)</source>
+        <translation>(no folder of your own: neither HOME nor XDG_DATA_HOME is set)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1
+
+%2
+
+A játék ebben a mappában tartja a telektáblát és a mentett játékokat, ezért most nem indulhat el. Nézd meg, hogy a mappa írható-e, és van-e még hely a lemezen.</source>
+        <extracomment>%1 says what failed, %2 is the folder.</extracomment>
+        <translation>%1
+
+%2
+
+The game keeps its property table and the saved games in this folder, so it cannot start now. Check that the folder can be written to and that the disk has space left.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>A játék mappája nem hozható létre:</source>
+        <translation>The game&apos;s folder cannot be made:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+21"/>
+        <location line="+22"/>
+        <source>A játék mappájába nem lehet írni:</source>
+        <translation>The game&apos;s folder cannot be written to:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A játék mappájába nem lehet belépni:</source>
+        <translation>The game&apos;s folder cannot be entered:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>A játék ezen a néven tartja a mentéseit, de most olyasmi áll rajta, amit nem törölhet el:
+
+%1
+
+(a játék mappájában: %2)
+
+Amíg ott van, az érintett játszmába nem lehet menteni, és ami félbemaradt, nem fejeződhet be. Nézd meg, aztán töröld vagy nevezd át: a játék a következő indításkor rendet tesz.
+
+A játék most elindul.</source>
+        <extracomment>%1 is the file&apos;s name, %2 the game folder.</extracomment>
+        <translation>The game keeps its saves under this name, but something it may not delete stands there now:
+
+%1
+
+(in the game&apos;s folder: %2)
+
+As long as it is there, the game slot it belongs to cannot be saved into, and what was left half done cannot be finished. Have a look, then delete or rename it: the game tidies up at its next start.
+
+The game starts now.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A játék ezeken a neveken tartja a mentéseit, de most olyasmi áll rajtuk, amit nem törölhet el:
+
+%1
+
+(a játék mappájában: %2)
+
+Amíg ott vannak, az érintett játszmákba nem lehet menteni, és ami félbemaradt, nem fejeződhet be. Nézd meg őket, aztán töröld vagy nevezd át őket: a játék a következő indításkor rendet tesz.
+
+A játék most elindul.</source>
+        <translation>The game keeps its saves under these names, but something it may not delete stands there now:
+
+%1
+
+(in the game&apos;s folder: %2)
+
+As long as they are there, the game slots they belong to cannot be saved into, and what was left half done cannot be finished. Have a look at them, then delete or rename them: the game tidies up at its next start.
+
+The game starts now.</translation>
+    </message>
+</context>
+<context>
     <name>zv::Grammar</name>
     <message>
         <location filename="../engine/grammar.cpp" line="+60"/>
         <source>hu</source>
         <extracomment>The code of this translation&apos;s grammar: &quot;en&quot; for English.</extracomment>
         <translation>en</translation>
+    </message>
+</context>
+<context>
+    <name>zv::NaploPanel</name>
+    <message>
+        <location filename="../windows/story/naplo_panel.cpp" line="+24"/>
+        <location line="+10"/>
+        <source>Napló</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A játék eseményei, a legújabb alul, mindegyik a körével.</source>
+        <translation>The game&apos;s events, the newest at the bottom, each with its round.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>… a korábbi sorok itt nem látszanak; a játék mentése megőrzi őket</source>
+        <translation>… the earlier lines are not shown here; saving the game keeps them</translation>
+    </message>
+</context>
+<context>
+    <name>zv::PlayName</name>
+    <message>
+        <location filename="../windows/board/play_name.cpp" line="+26"/>
+        <location line="+141"/>
+        <source>Játékosok</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <location line="-133"/>
+        <source>Kérem a %1 játékos nevét beírni</source>
+        <extracomment>Three labels, split at %1 (the player count, 2 to 4): the words before it are aligned to its left in a narrow space (about 80 pixels), those after it to its right in a wider one.</extracomment>
+        <translation>Enter the %1 players&apos; names</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>1-es játékos:</source>
+        <translation>Player 1:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2-es játékos:</source>
+        <translation>Player 2:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3-as játékos:</source>
+        <translation>Player 3:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4-es játékos:</source>
+        <translation>Player 4:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Gép</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A számítógép játszik ezen a helyen</source>
+        <translation>The computer plays in this seat</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 erőssége</source>
+        <extracomment>%1 is a seat, as &quot;Player 1&quot;; said by a screen reader.</extracomment>
+        <translation>%1 strength</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 gép</source>
+        <extracomment>%1 is a seat&apos;s caption, as &quot;Player 1:&quot;; said by a screen reader.</extracomment>
+        <translation>%1 computer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hálózati</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Egy másik gépről csatlakozó játékos játszik ezen a helyen; a beírt név csak neki tartja meg a helyet</source>
+        <translation>A player joining from another computer plays in this seat; the name typed in only keeps the seat for him</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 hálózati</source>
+        <extracomment>%1 is a seat&apos;s caption, as &quot;Player 1:&quot;; said by a screen reader.</extracomment>
+        <translation>%1 network</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n játékos</source>
+        <translation>
+            <numerusform>%n player</numerusform>
+            <numerusform>%n players</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Játékosok száma</source>
+        <translation>Number of players</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lét&amp;szám:</source>
+        <translation>&amp;Players:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Játék h&amp;ossza:</source>
+        <translation>&amp;Length:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Korlátlan</source>
+        <translation>Unlimited</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n kör</source>
+        <translation>
+            <numerusform>%n round</numerusform>
+            <numerusform>%n rounds</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Játék hossza</source>
+        <translation>Length of the game</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Rendben</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Játékosok – hálózati játék</source>
+        <translation>Players – network game</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Gép %1</source>
+        <extracomment>The name a computer&apos;s seat is given until one is typed over it.</extracomment>
+        <translation>Computer %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>A(z) %1. játékos neve láthatatlan karaktert tartalmaz: írd be újra, csak látható betűkkel.</source>
+        <translation>Player %1&apos;s name holds an invisible character: type it again, with visible letters only.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A(z) %1. és a(z) %2. játékos neve ugyanúgy olvasható: adj nekik különböző nevet.</source>
+        <translation>The names of players %1 and %2 read the same: give them different names.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Hiányos Név megadás</source>
+        <translation>Names missing</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nincs beírva mind a %1 név</source>
+        <translation>Not all %1 names are typed in</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Hibás név</source>
+        <translation>Wrong name</translation>
+    </message>
+</context>
+<context>
+    <name>zv::SaveFiles</name>
+    <message>
+        <location filename="../engine/save_files.cpp" line="+71"/>
+        <source>%1. játszma</source>
+        <translation>Game %1</translation>
+    </message>
+</context>
+<context>
+    <name>zv::SettingsFile</name>
+    <message>
+        <location filename="../program/settings_file.cpp" line="+171"/>
+        <source>A játék beállításainak fájlja helyén egy mappa áll:</source>
+        <translation>A folder stands in place of the game&apos;s settings file:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A játék beállításainak fájlja helyén egy cső (named pipe) áll:</source>
+        <translation>A named pipe stands in place of the game&apos;s settings file:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A játék beállításainak fájlja helyén egy eszköz vagy más, nem közönséges fájl áll:</source>
+        <translation>A device or another file that is not an ordinary one stands in place of the game&apos;s settings file:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A játék beállításainak fájlja nagyobb 1 MB-nál, így nem a játék beállításai vannak benne:</source>
+        <translation>The game&apos;s settings file is larger than 1 MB, so it does not hold the game&apos;s settings:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A játék beállításainak fájlja nem olvasható:</source>
+        <translation>The game&apos;s settings file cannot be read:</translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <source>%1
+
+%2
+
+A játék ezért nem olvassa, és nem is ír bele: most az első indítás beállításaival indul (a tábla mérete és helye, „Gépi lépések”, „Gépi ajánlatok”), és amit most beállítasz, kilépéskor nem marad meg. Ha törlöd vagy átnevezed, a játék a következő kilépéskor új beállításfájlt ír.</source>
+        <extracomment>%1 says what stands at the settings file&apos;s name, %2 is its path. „Gépi lépések” and „Gépi ajánlatok” are settings of the menu.</extracomment>
+        <translation>%1
+
+%2
+
+So the game neither reads it nor writes to it: it starts now with the settings of a first start (the size and place of the board, “Computer moves”, “Computer offers”), and what you set now is not kept when you quit. If you delete or rename it, the game writes a new settings file when you next quit.</translation>
+    </message>
+</context>
+<context>
+    <name>zv::SingleCopy</name>
+    <message>
+        <location filename="../program/single_copy.cpp" line="+47"/>
+        <source>%1
+
+%2
+
+A zárból tudja a játék, hogy fut-e már egy példánya ebben a mappában, ezért most nem indulhat el. %3</source>
+        <extracomment>%1 says what is wrong, %2 where, %3 what the player can do.</extracomment>
+        <translation>%1
+
+%2
+
+The lock tells the game whether a copy of it already runs in this folder, so it cannot start now. %3</translation>
+    </message>
+    <message>
+        <location line="+132"/>
+        <source>A Zorvanta már fut ebben a játékmappában:</source>
+        <translation>Zorvanta already runs in this game folder:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A Zorvanta már fut ebben a játékmappában, %1 nevű gépen:</source>
+        <translation>Zorvanta already runs in this game folder, on the computer named %1:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1
+
+%2
+
+%3Egy játékmappában egyszerre csak egy példány játszhat, különben a kettő egymás tábláját és mentéseit írná felül. Ez a példány ezért most kilép.
+
+Ha ugyanezen a gépen egy második játékot is indítanál (például hogy a saját hálózati játékodhoz csatlakozz), azt egy másik játékmappával indítsd.</source>
+        <extracomment>%1 says where the game runs, %2 is the folder, %3 is empty or a sentence saying its window was brought to the front.</extracomment>
+        <translation>%1
+
+%2
+
+%3Only one copy can play in a game folder at a time, or the two would write over each other&apos;s table and saves. So this copy quits now.
+
+If you want to start a second game on this same computer (to join your own network game, for example), start it with another game folder.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Előre hoztam az ablakát: ott játszhatsz tovább.
+
+</source>
+        <translation>Its window has been brought to the front: you can play on there.
+
+</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>A játék mappájában a %1 nevén olyasmi áll, ami nem a játék zára, és nem törölhető el:</source>
+        <translation>Something that is not the game&apos;s lock, and cannot be deleted, stands at the name %1 in the game&apos;s folder:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Nézd meg, aztán töröld vagy nevezd át, és indítsd újra a játékot.</source>
+        <translation>Have a look, then delete or rename it, and start the game again.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A játék mappájában nem jön létre a zár (%1):</source>
+        <translation>The lock (%1) cannot be made in the game&apos;s folder:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nézd meg, hogy a mappa írható-e, és van-e még hely a lemezen.</source>
+        <translation>Check that the folder can be written to and that the disk has space left.</translation>
+    </message>
+</context>
+<context>
+    <name>zv::frm_FileBetolt</name>
+    <message>
+        <location filename="../windows/saves/frm_filebetolt.cpp" line="+38"/>
+        <source>Elmentett játék betöltése</source>
+        <translation>Load a saved game</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Jelöld ki a betölteni kívánt játékot.</source>
+        <translation>Choose the game you want to load.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mentve:</source>
+        <translation>Saved:</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>&amp;Betöltés</source>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Mégsem</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Hiba</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nincs beírva mentés neve</source>
+        <translation>No name is typed in for this save</translation>
+    </message>
+</context>
+<context>
+    <name>zv::frm_FileMent</name>
+    <message>
+        <location filename="../windows/saves/frm_filement.cpp" line="+57"/>
+        <source>Játék mentése</source>
+        <translation>Save the game</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Adj egy nevet a mentésnek, majd nyomd meg a megfelelő játszma gombot.</source>
+        <translation>Give the save a name, then press the button of the game slot you want.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>A(z) %1. hely neve</source>
+        <extracomment>The name box of a save slot, as a screen reader says it.</extracomment>
+        <translation>Name of slot %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>M&amp;entés</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A kijelölt játszma mentése.</source>
+        <translation>Saves the chosen game slot.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Törlés</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Elmentett játszma törlése.</source>
+        <translation>Deletes a saved game.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Mégsem</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Hiba</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nincs beírva mentés neve...</source>
+        <translation>No name is typed in for this save...</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Játszma Törlése</source>
+        <translation>Delete a Game</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add meg, hogy melyik játszmát töröljem 1-5 ig.</source>
+        <translation>Type which game to delete, from 1 to 5.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> Hiba !</source>
+        <translation> Error!</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>A játszma száma 1 - 5 ig adható meg .</source>
+        <translation>The number of the game can be from 1 to 5.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Biztos hogy Törölhető
+%1. jéték mentése?
+</source>
+        <extracomment>%1 is the number the player typed.</extracomment>
+        <translation>Are you sure the save of
+game %1 may be deleted?
+</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1 fájlt nem sikerült törölni.
+
+%2</source>
+        <translation>The file %1 could not be deleted.
+
+%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1. játszma helye ettől még szabad.</source>
+        <translation>The slot of game %1 is free all the same.</translation>
+    </message>
+</context>
+<context>
+    <name>zv::frm_HandPlay</name>
+    <message>
+        <location filename="../windows/board/frm_handplay.cpp" line="+35"/>
+        <source>Kézi Dobás </source>
+        <translation>Manual Roll </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Egyes dobókocka értéke: </source>
+        <translation>First die: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kettes dobókocka értéke: </source>
+        <translation>Second die: </translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Javítás</source>
+        <translation>&amp;Retype</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source> Figyelem !</source>
+        <translation> Attention!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A beírt dobás értékek hibásak,
+vagy nincs beírva érték. 
+%1 barátunk
+így nem lehet az ablakot bezárni...
+Sorry.</source>
+        <extracomment>%1 is the name of the player who rolls, in capitals.</extracomment>
+        <translation>The dice values typed in are wrong,
+or no value is typed in.
+My friend %1,
+the window cannot be closed like this...
+Sorry.</translation>
+    </message>
+</context>
+<context>
+    <name>zv::frm_Nevjegy</name>
+    <message>
+        <location filename="../windows/help/frm_nevjegy.cpp" line="+30"/>
+        <source>(nincs)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Névjegy</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Változat: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ingatlanos társasjáték két-négy játékosnak: egy gépen, a számítógép ellen vagy hálózaton.</source>
+        <translation>A property-trading board game for two to four players: on one computer, against the computer, or over a network.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Szabad szoftver: a GNU General Public License 3. vagy bármely későbbi változata szerint terjeszthető és módosítható (%1), mindenféle garancia nélkül.&lt;br&gt;Szerzők: a Zorvanta fejlesztői.</source>
+        <extracomment>%1 is the licence&apos;s SPDX name, as GPL-3.0-or-later.</extracomment>
+        <translation>Free software: it may be shared and changed under version 3 or any later version of the GNU General Public License (%1), without any warranty.&lt;br&gt;Authors: the Zorvanta developers.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A játék fájljai</source>
+        <translation>The game&apos;s files</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Játékmappa:</source>
+        <translation>Game folder:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beállítások:</source>
+        <translation>Settings:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Program mappája:</source>
+        <translation>Program&apos;s folder:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Bezár</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>zv::frm_Statisztika</name>
+    <message>
+        <location filename="../windows/story/frm_statisztika.cpp" line="+45"/>
+        <location line="+45"/>
+        <source>Játék statisztika</source>
+        <translation>Game statistics</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <source>A játékosok vagyona körönként</source>
+        <translation>The players&apos; wealth round by round</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Az első kör végén jelenik meg az első szakasz. Folytonos vonal: teljes vagyon (készpénz, telkek, házak); szaggatott: készpénz.</source>
+        <translation>The first stretch appears at the end of the first round. Solid line: total wealth (cash, properties, houses); dashed: cash.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Folytonos vonal: teljes vagyon (készpénz, telkek, házak); szaggatott: készpénz; csillag: csőd.</source>
+        <translation>Solid line: total wealth (cash, properties, houses); dashed: cash; star: bankruptcy.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Mentés &amp;képként...</source>
+        <translation>Save as &amp;image...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Bezár</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>A statisztika mentése képként</source>
+        <translation>Save the statistics as an image</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>A kép nem menthető ide:
+
+%1
+
+Nézd meg, hogy a mappa írható-e, és van-e még hely a lemezen.</source>
+        <translation>The image cannot be saved here:
+
+%1
+
+Check that the folder can be written to and that the disk has space left.</translation>
+    </message>
+</context>
+<context>
+    <name>zv::frm_adatbazis</name>
+    <message>
+        <location filename="../windows/editor/frm_adatbazis.cpp" line="+60"/>
+        <source>Telek Adatbázis</source>
+        <translation>Property Table</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Neve:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Értéke:</source>
+        <translation>Value:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ház ára:</source>
+        <translation>House price:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Üres telek</source>
+        <translation>Empty plot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Felépítve 1 ház:</source>
+        <translation>With 1 house:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Felépítve 2 ház:</source>
+        <translation>With 2 houses:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Felépítve 3 ház:</source>
+        <translation>With 3 houses:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Felépítve 4 ház:</source>
+        <translation>With 4 houses:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Felépítve Hotel:</source>
+        <translation>With a hotel:</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Módosít</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Nulláz</source>
+        <translation>&amp;Reset</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>%1  %2 érték: %3 házár: %4</source>
+        <extracomment>A line of the list: the record&apos;s number (it must stay first), its name (padded to 25 characters), its value and its house price.</extracomment>
+        <translation>%1  %2 value: %3 house: %4</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>„%1”</source>
+        <extracomment>A box&apos;s name quoted in a sentence.</extracomment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> Telek Adatbázis </source>
+        <translation> Property Table </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1
+
+A tábla nem változott.</source>
+        <translation>%1
+
+The table has not changed.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 rovat üres.
+
+A telek nevét nem lehet üresen hagyni.</source>
+        <extracomment>%1 is the box&apos;s quoted name, with its article where the language has one.</extracomment>
+        <translation>The %1 box is empty.
+
+A property&apos;s name cannot be left empty.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 rovat üres.
+
+Ide egy egész számot kell írni, forintban.</source>
+        <translation>The %1 box is empty.
+
+A whole number goes here, in forints.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 rovatban nem egész szám áll.
+
+Ide egy egész számot kell írni, forintban, tizedesek és betűk nélkül.</source>
+        <translation>The %1 box does not hold a whole number.
+
+A whole number goes here, in forints, without decimals or letters.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 rovatban álló szám nem fér el a táblában.
+
+A tábla -2 147 483 648 és 2 147 483 647 közötti egész számot tud tárolni.</source>
+        <translation>The number in the %1 box does not fit in the table.
+
+The table can keep whole numbers from -2 147 483 648 to 2 147 483 647.</translation>
+    </message>
+</context>
+<context>
+    <name>zv::frm_csod</name>
+    <message>
+        <location filename="../windows/assets/frm_csod.cpp" line="+17"/>
+        <source>Csődeljárás vége...</source>
+        <translation>Bankruptcy proceedings over...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>KEDVES</source>
+        <translation>DEAR</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Innen már nincs vissza út. Nyomd meg !  -----&gt;</source>
+        <translation>There is no way back from here. Press it!  -----&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Tudomásul vettem !</source>
+        <translation>&amp;Understood!</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Sajnos minden vagyonodat elveszítetted, így csődbe mentél.
+Remélem azért nem ment el a kedved és legközelebb több szerencsével jársz. </source>
+        <translation>Sadly you have lost all you had, so you have gone bankrupt.
+I hope you have not lost heart, and that you will have more luck next time. </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sorry!</source>
+        <translation>Sorry!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Csak a  &apos;&apos;Tudomásul vettem&apos;&apos;  gombbal lehet 
+ bezárni az ablakot...</source>
+        <translation>Only the  &apos;&apos;Understood&apos;&apos;  button 
+ closes the window...</translation>
     </message>
 </context>
 </TS>

@@ -29,7 +29,7 @@ endforeach()
 set(zv_text_folders engine players net platform windows program)
 add_custom_target(zv_lupdate
   COMMAND ${ZV_LUPDATE} -silent -no-obsolete -locations relative -source-language hu
-          -extensions cpp,h ${zv_text_folders} -ts ${ZV_TS_FILES}
+          -I ${CMAKE_SOURCE_DIR} -extensions cpp,h ${zv_text_folders} -ts ${ZV_TS_FILES}
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "Gathering the texts to translate"
   VERBATIM)

@@ -233,8 +233,10 @@ void TestInstall::desktopEntry() {
     // The launcher starts the program where it is installed, among the
     // games; the installed program is there.
     QCOMPARE(keys.value("Exec"), QString(ZV_EXECUTABLE_PATH));
-    QVERIFY(QString(ZV_EXECUTABLE_PATH).endsWith(QStringLiteral("/" ZV_INSTALL_BINDIR "/zorvanta")));
-    QVERIFY(QFileInfo(m_prefix.filePath(QStringLiteral(ZV_INSTALL_BINDIR "/zorvanta"))).isExecutable());
+    QVERIFY(
+        QString(ZV_EXECUTABLE_PATH).endsWith(QStringLiteral("/" ZV_INSTALL_BINDIR "/zorvanta")));
+    QVERIFY(
+        QFileInfo(m_prefix.filePath(QStringLiteral(ZV_INSTALL_BINDIR "/zorvanta"))).isExecutable());
     QCOMPARE(keys.value("Icon"), AppId);
     QCOMPARE(keys.value("Categories"), QString("Game;BoardGame;"));
     QVERIFY(!keys.value("Comment").isEmpty());
@@ -304,17 +306,32 @@ void TestInstall::commandLineWithoutDisplay_data() {
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
+    QTest::addColumn<QString>("locale"); // the desktop's, as LC_ALL says it
     const QString version = QStringLiteral("Zorvanta " ZV_PROJECT_VERSION "\n");
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Használat: zorvanta" << QString();
-    QTest::newRow("-h") << QStringList{"-h"} << 0 << "--game-folder MAPPA" << QString();
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QString();
-    QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QString();
-    QTest::newRow("Qt's option, then help")
-        << QStringList{"-style", "Fusion", "--help"} << 0 << "--join CÍM:PORT" << QString();
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Használat: zorvanta" << QString()
+                            << QString();
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << "--game-folder MAPPA" << QString()
+                        << QString();
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QString()
+                               << QString();
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QString() << QString();
+    QTest::newRow("Qt's option, then help") << QStringList{"-style", "Fusion", "--help"} << 0
+                                            << "--join CÍM:PORT" << QString() << QString();
     QTest::newRow("unknown") << QStringList{"--bogus"} << 2 << QString()
-                             << "zorvanta: ismeretlen kapcsoló: --bogus\n";
+                             << "zorvanta: ismeretlen kapcsoló: --bogus\n"
+                             << QString();
     QTest::newRow("bad address") << QStringList{"--join", "gazda"} << 2 << QString()
-                                 << "nem ez: gazda\n";
+                                 << "nem ez: gazda\n"
+                                 << QString();
+    // An English desktop's terminal is answered in English, display or not.
+    QTest::newRow("--help, English")
+        << QStringList{"--help"} << 0 << "--join ADDRESS:PORT" << QString() << "en_US.UTF-8";
+    QTest::newRow("unknown, English")
+        << QStringList{"--bogus"} << 2 << QString() << "zorvanta: unknown option: --bogus\n"
+        << "en_GB.UTF-8";
+    QTest::newRow("bad address, English")
+        << QStringList{"--join", "host"} << 2 << QString() << "not this: host\n"
+        << "en_US.UTF-8";
 }
 
 void TestInstall::commandLineWithoutDisplay() {
@@ -322,10 +339,13 @@ void TestInstall::commandLineWithoutDisplay() {
     QFETCH(int, exitCode);
     QFETCH(QString, out);
     QFETCH(QString, err);
+    QFETCH(QString, locale);
     // No display of any kind: Qt would end the program in an abort.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE"})
         env.remove(QLatin1String(name));
+    // Hungarian, the game's own language, unless the row asks for another.
+    env.insert(QStringLiteral("LC_ALL"), locale.isEmpty() ? QStringLiteral("C.UTF-8") : locale);
     for (const QString& executable :
          {m_prefix.filePath(QStringLiteral(ZV_INSTALL_BINDIR "/zorvanta")),
           QStringLiteral(ZV_PROGRAM_DIR "/zorvanta")}) {
@@ -375,9 +395,9 @@ void TestInstall::manualPage() {
     // In a locale the machine has, whatever the test runs under.
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     typeset.setProcessEnvironment(env);
-    typeset.start(man, {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
-                        QStringLiteral("-l"), QStringLiteral("-Tutf8"), QStringLiteral("-Z"),
-                        path});
+    typeset.start(man,
+                  {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
+                   QStringLiteral("-l"), QStringLiteral("-Tutf8"), QStringLiteral("-Z"), path});
     QVERIFY(typeset.waitForFinished(60000));
     QCOMPARE(typeset.exitCode(), 0);
     const QByteArray warnings = typeset.readAllStandardError();
@@ -444,11 +464,11 @@ void TestInstall::packageIsClean() {
     QVERIFY2(code == 0 && found.isEmpty(), output.constData());
     QByteArray contents;
     QCOMPARE(run(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), deb}, &contents), 0);
-    for (const char* file : {"./usr/games/zorvanta", "./usr/share/man/man6/zorvanta.6.gz",
-                             "./usr/share/man/hu/man6/zorvanta.6.gz",
-                             "./usr/share/doc/zorvanta/copyright",
-                             "./usr/share/zorvanta/translations/qtbase_hu.qm",
-                             "./usr/share/zorvanta/translations/zorvanta_en.qm"})
+    for (const char* file :
+         {"./usr/games/zorvanta", "./usr/share/man/man6/zorvanta.6.gz",
+          "./usr/share/man/hu/man6/zorvanta.6.gz", "./usr/share/doc/zorvanta/copyright",
+          "./usr/share/zorvanta/translations/qtbase_hu.qm",
+          "./usr/share/zorvanta/translations/zorvanta_en.qm"})
         QVERIFY2(contents.contains(file), file);
     QByteArray fields;
     QCOMPARE(run(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), deb}, &fields), 0);

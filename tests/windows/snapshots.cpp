@@ -187,7 +187,8 @@ int main(int argc, char** argv) {
         QApplication::setPalette(p);
     }
     setUpApplication(app);
-    if (!language.isEmpty()) useLanguage(language);
+    if (!language.isEmpty())
+        useLanguage(language, {QStringLiteral(ZV_PROGRAM_DIR "/translations")});
     if (args.size() != 1) {
         std::fprintf(stderr, "usage: zv_snapshots OUTPUT_FOLDER [--first | --maximised] [--dark]"
                              " [--language CODE]\n");
@@ -318,7 +319,8 @@ int main(int argc, char** argv) {
     }
     // "Névjegy", also under a dark palette.
     {
-        const AboutFacts facts{QStringLiteral("0.1"), f.platform.programFolder(), QDir::currentPath(),
+        const AboutFacts facts{QStringLiteral("0.1"), f.platform.programFolder(),
+                               QDir::currentPath(),
                                QStringLiteral("/home/anna/.config/zorvanta/zorvanta.conf")};
         frm_Nevjegy about(facts, f.board);
         shoot(about, QStringLiteral("about"));

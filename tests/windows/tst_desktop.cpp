@@ -5,12 +5,14 @@
 
 #include "engine/grammar.h"
 #include "fixture.h"
-#include "program/command_line.h"
 #include "program/app_setup.h"
+#include "program/command_line.h"
 #include "program/game_program.h"
 #include "windows/board/play_name.h"
 #include "windows/board/tabla.h"
+#include "windows/common/file_messages.h"
 #include "windows/common/languages.h"
+#include "windows/editor/frm_adatbazis.h"
 #include "windows/help/frm_nevjegy.h"
 #include "windows/network/join_dialog.h"
 
@@ -20,8 +22,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
+#include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
 #include <QSpinBox>
@@ -51,6 +54,8 @@ private slots:
     void desktopLanguage_data();
     void desktopLanguage();
     void languageChosenAndKept();
+    void messagesBentByTheLanguage_data();
+    void messagesBentByTheLanguage();
 
 private:
     QTemporaryDir m_home;
@@ -331,8 +336,8 @@ void TestDesktop::desktopLanguage_data() {
     QTest::newRow("en with a modifier") << QStringList{"LANG=en@quot"} << "en";
     QTest::newRow("German: the game's own") << QStringList{"LANG=de_DE.UTF-8"} << "hu";
     QTest::newRow("not a language code") << QStringList{"LANG=english"} << "hu";
-    QTest::newRow("LC_ALL over LANG") << QStringList{"LC_ALL=hu_HU.UTF-8", "LANG=en_US.UTF-8"}
-                                      << "hu";
+    QTest::newRow("LC_ALL over LANG")
+        << QStringList{"LC_ALL=hu_HU.UTF-8", "LANG=en_US.UTF-8"} << "hu";
     QTest::newRow("LC_MESSAGES over LANG")
         << QStringList{"LC_MESSAGES=en_GB.UTF-8", "LANG=hu_HU.UTF-8"} << "en";
     QTest::newRow("LANGUAGE over the locale")
@@ -394,11 +399,12 @@ void TestDesktop::languageChosenAndKept() {
         QVERIFY(told.isEmpty());
         // Chosen now, spoken from the next start, as the player is told in
         // the language he chose.
-        QTimer::singleShot(0, &b, [&b, then] { b.findChild<QAction*>("mnu_Nyelv_" + then)->trigger(); });
+        QTimer::singleShot(0, &b,
+                           [&b, then] { b.findChild<QAction*>("mnu_Nyelv_" + then)->trigger(); });
         QTRY_COMPARE(told.size(), 1);
-        QCOMPARE(told.first(), then == "en"
-                                   ? QString("English | The game speaks English from its next start.")
-                                   : QString("Magyar | A játék a következő indításától magyarul szól."));
+        QCOMPARE(told.first(),
+                 then == "en" ? QString("English | The game speaks English from its next start.")
+                              : QString("Magyar | A játék a következő indításától magyarul szól."));
         QCOMPARE(ticked(b), QStringList{then});
         QCOMPARE(b.chosenLanguage(), then);
         emit b.leaving();
@@ -431,4 +437,65 @@ void TestDesktop::languageChosenAndKept() {
     QVERIFY(useLanguage(QStringLiteral("hu"), built));
     QCOMPARE(&grammar(), &hungarianGrammar());
     QDir::setCurrent(before);
+}
+
+// A message that names a file or a box: its article is the language's own,
+// by the sound of the name ("a SavePlay1.dat", "az ablak.new"), and none in
+// English, whose sentence says "the" itself.
+void TestDesktop::messagesBentByTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("disk full") << "hu"
+                               << "disk full"
+                               << "Megtelt a lemez: a SavePlay1.dat fájl nem fér el rajta. "
+                                  "Szabadíts fel helyet, és próbáld újra.";
+    QTest::newRow("disk full, English")
+        << "en"
+        << "disk full"
+        << "The disk is full: the file SavePlay1.dat does not fit on it. Free some space, and "
+           "try again.";
+    QTest::newRow("a folder in the way") << "hu"
+                                         << "in the way"
+                                         << "Az ablak.new nevén egy mappa áll. Töröld vagy nevezd "
+                                            "át, és próbáld újra.";
+    QTest::newRow("a folder in the way, English")
+        << "en"
+        << "in the way"
+        << "A folder stands at the name ablak.new. Delete or rename it, and try again.";
+    QTest::newRow("a box left empty") << "hu"
+                                      << "editor"
+                                      << "Az „Értéke” rovat üres.\n\nIde egy egész számot kell "
+                                         "írni, forintban.\n\nA tábla nem változott.";
+    QTest::newRow("a box left empty, English")
+        << "en"
+        << "editor"
+        << "The “Value” box is empty.\n\nA whole number goes here, in forints.\n\nThe table has "
+           "not changed.";
+}
+
+void TestDesktop::messagesBentByTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+    QFETCH(QString, text);
+    const QStringList built{QStringLiteral(ZV_PROGRAM_DIR "/translations")};
+    QVERIFY(useLanguage(language, built));
+    BoardFixture f;
+    QString shown;
+    if (message == QLatin1String("disk full")) {
+        shown = diskFullText(QStringLiteral("SavePlay1.dat"));
+    } else if (message == QLatin1String("in the way")) {
+        QVERIFY(QDir().mkdir(QStringLiteral("ablak.new")));
+        shown = inTheWayText(QStringLiteral("ablak.new"));
+    } else {
+        // The editor's value box emptied, then "Módosít".
+        frm_adatbazis editor(*f.board);
+        editor.List1->setCurrentRow(0);
+        editor.Text2->clear();
+        editor.Command3_Click();
+        QVERIFY(!f.platform.messages.isEmpty());
+        shown = f.platform.lastMessage().text;
+    }
+    useLanguage(QStringLiteral("hu"), built);
+    QCOMPARE(shown, text);
 }

@@ -32,6 +32,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -443,6 +444,43 @@ const char* const Windows[] = {
     "redeem",     "trade", "player-info", "save",    "load",     "help",      "log",
     "statistics", "offer", "manual-dice", "jail",    "bankrupt", "game-over", "join"};
 
+// The windows whose texts are translated so far, looked at in English too.
+const char* const TranslatedWindows[] = {"names",      "save",        "load",    "log",
+                                         "statistics", "manual-dice", "bankrupt"};
+
+// The game in another language while it lives, as the program speaks it
+// from its start; in its own language again after.
+class Speaking {
+public:
+    explicit Speaking(const QString& language) : m_other(language != QLatin1String("hu")) {
+        if (m_other)
+            QVERIFY(useLanguage(language, {QStringLiteral(ZV_PROGRAM_DIR "/translations")}));
+    }
+    ~Speaking() {
+        if (m_other)
+            useLanguage(QStringLiteral("hu"), {QStringLiteral(ZV_PROGRAM_DIR "/translations")});
+    }
+    Speaking(const Speaking&) = delete;
+    Speaking& operator=(const Speaking&) = delete;
+
+private:
+    bool m_other;
+};
+
+// Every text a window shows: its caption, its labels, buttons and lists.
+QStringList textsOf(QWidget& window) {
+    QStringList texts{window.windowTitle()};
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
+        if (auto* list = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < list->count(); ++i)
+                texts << list->itemText(i);
+        if (!w->toolTip().isEmpty()) texts << w->toolTip();
+    }
+    return texts;
+}
+
 // The board on screen `screen`, at the size it first opens there or
 // maximised.
 void putBoard(Tabla& board, int screen, bool maximised) {
@@ -468,6 +506,8 @@ private slots:
     void initTestCase();
     void textsFit_data();
     void textsFit();
+    void spokenInEnglish_data();
+    void spokenInEnglish();
     void readableOnADarkDesktop_data();
     void readableOnADarkDesktop();
     void outlinedWordsByLetters_data();
@@ -486,18 +526,29 @@ void TestLayout::textsFit_data() {
     QTest::addColumn<int>("screen");
     QTest::addColumn<bool>("maximised");
     QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("language");
     for (int screen = 0; screen < int(std::size(Screens)); ++screen)
         for (const bool maximised : {false, true})
             for (const char* window : Windows)
                 QTest::addRow("%s %s %s", Screens[screen].name, maximised ? "maximised" : "first",
                               window)
-                    << screen << maximised << QString::fromLatin1(window);
+                    << screen << maximised << QString::fromLatin1(window) << QStringLiteral("hu");
+    // English words are longer or shorter: the rooms laid out for the
+    // Hungarian ones hold them too.
+    for (int screen = 1; screen < int(std::size(Screens)); ++screen)
+        for (const bool maximised : {false, true})
+            for (const char* window : TranslatedWindows)
+                QTest::addRow("%s %s %s in English", Screens[screen].name,
+                              maximised ? "maximised" : "first", window)
+                    << screen << maximised << QString::fromLatin1(window) << QStringLiteral("en");
 }
 
 void TestLayout::textsFit() {
     QFETCH(int, screen);
     QFETCH(bool, maximised);
     QFETCH(QString, window);
+    QFETCH(QString, language);
+    const Speaking speaking(language);
     // A desktop's scale factor makes a small screen smaller still: the
     // board is never shown smaller than its own size, which such a screen
     // cannot hold.
@@ -527,6 +578,68 @@ void TestLayout::textsFit() {
     });
     QVERIFY(seen);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n  "))));
+}
+
+void TestLayout::spokenInEnglish_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("english");   // each shown
+    QTest::addColumn<QStringList>("hungarian"); // none shown
+    QTest::newRow("names") << "names" << QStringList{"Players",
+                                                     "Player 1:",
+                                                     "Player 4:",
+                                                     "Enter the ",
+                                                     "players' names",
+                                                     "CPU",
+                                                     "&Length:",
+                                                     "Unlimited",
+                                                     "&OK",
+                                                     "The computer plays in this seat"}
+                           << QStringList{"Játékosok", "1-es játékos:", "Gép", "&Rendben",
+                                          "Korlátlan"};
+    QTest::newRow("save") << "save"
+                          << QStringList{"Save the game", "&Save", "&Delete", "&Cancel",
+                                         "Give the save a name, then press the button of the "
+                                         "game slot you want."}
+                          << QStringList{"Játék mentése", "M&entés", "&Mégsem", "1. játszma"};
+    QTest::newRow("load") << "load"
+                          << QStringList{"Load a saved game",
+                                         "Choose the game you want to load.",
+                                         "Saved:",
+                                         "&Load",
+                                         "&Cancel",
+                                         "Game 1",
+                                         "Game 5"}
+                          << QStringList{"Mentve:", "&Betöltés"};
+    QTest::newRow("log") << "log" << QStringList{"Log"} << QStringList{"Napló"};
+    QTest::newRow("statistics") << "statistics"
+                                << QStringList{"Game statistics", "Save as &image...", "&Close"}
+                                << QStringList{"Játék statisztika", "&Bezár"};
+    QTest::newRow("manual dice") << "manual-dice"
+                                 << QStringList{"Manual Roll ",
+                                                "First die: ", "Second die: ", "&OK", "&Retype"}
+                                 << QStringList{"Kézi Dobás ", "&Javítás"};
+    QTest::newRow("bankruptcy") << "bankrupt"
+                                << QStringList{"Bankruptcy proceedings over...", "DEAR",
+                                               "&Understood!",
+                                               "There is no way back from here. Press it!  ----->"}
+                                << QStringList{"KEDVES", "&Tudomásul vettem !"};
+}
+
+void TestLayout::spokenInEnglish() {
+    QFETCH(QString, window);
+    QFETCH(QStringList, english);
+    QFETCH(QStringList, hungarian);
+    const Speaking speaking(QStringLiteral("en"));
+    BoardFixture f;
+    f.checkLeftovers = false;
+    putBoard(*f.board, 1, false);
+    QStringList texts;
+    openWindow(f, window, [&](QWidget& w) { texts = textsOf(w); });
+    for (const QString& text : english)
+        QVERIFY2(texts.contains(text), qPrintable(text + QStringLiteral(" not in: ") +
+                                                  texts.join(QStringLiteral(" | "))));
+    for (const QString& text : hungarian)
+        QVERIFY2(!texts.contains(text), qPrintable(text));
 }
 
 void TestLayout::readableOnADarkDesktop_data() {

@@ -32,7 +32,7 @@ frm_HandPlay::frm_HandPlay(Tabla& board)
                           Qt::WindowCloseButtonHint),
       m_board(board) {
     setObjectName(QStringLiteral("frm_HandPlay"));
-    setWindowTitle(QStringLiteral("Kézi Dobás "));
+    setWindowTitle(tr("Kézi Dobás "));
     setModal(true);
     setFixedSize(twipsRect(0, 0, 3180, 1995).size());
 
@@ -40,9 +40,10 @@ frm_HandPlay::frm_HandPlay(Tabla& board)
                        Qt::AlignCenter);
     setTextColor(Label2, QColor(colours::Navy));
 
-    const char* const captions[] = {"Egyes dobókocka értéke: ", "Kettes dobókocka értéke: "};
+    const char* const captions[] = {QT_TR_NOOP("Egyes dobókocka értéke: "),
+                                    QT_TR_NOOP("Kettes dobókocka értéke: ")};
     for (int i = 0; i < 2; ++i) {
-        auto* caption = new QLabel(QString::fromUtf8(captions[i]), this);
+        auto* caption = new QLabel(tr(captions[i]), this);
         caption->setGeometry(8, 32 + i * 34, 160, 28);
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* box = new DiceBox(this);
@@ -55,10 +56,10 @@ frm_HandPlay::frm_HandPlay(Tabla& board)
         box->setFont(big);
         (i == 0 ? tx_dk1 : tx_dk2) = box;
     }
-    Cmd_OK = new QPushButton(QStringLiteral("&OK"), this);
+    Cmd_OK = new QPushButton(tr("&OK"), this);
     Cmd_OK->setObjectName(QStringLiteral("Cmd_OK"));
     Cmd_OK->setEnabled(false);
-    Cmd_Javit = new QPushButton(QStringLiteral("&Javítás"), this);
+    Cmd_Javit = new QPushButton(tr("&Javítás"), this);
     Cmd_Javit->setObjectName(QStringLiteral("Cmd_Javit"));
     Cmd_OK->setGeometry(16, 102, 84, 26);
     Cmd_Javit->setGeometry(112, 102, 84, 26);
@@ -145,10 +146,11 @@ void frm_HandPlay::done(int result) {
     // However it is asked to close, the dialog stays until both dice are in.
     if (m_dice.first == 0 || m_dice.second == 0) {
         m_board.platform().messageBox(
-            this, QStringLiteral(" Figyelem !"),
-            QStringLiteral("A beírt dobás értékek hibásak,\nvagy nincs beírva érték. \n") +
-                Label2->text().trimmed().toUpper() +
-                QStringLiteral(" barátunk\nígy nem lehet az ablakot bezárni...\nSorry."),
+            this, tr(" Figyelem !"),
+            //: %1 is the name of the player who rolls, in capitals.
+            tr("A beírt dobás értékek hibásak,\nvagy nincs beírva érték. \n%1 barátunk\nígy nem "
+               "lehet az ablakot bezárni...\nSorry.")
+                .arg(Label2->text().trimmed().toUpper()),
             Buttons::Ok, Icon::Stop);
         return;
     }

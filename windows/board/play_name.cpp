@@ -23,13 +23,20 @@ PlayName::PlayName(Tabla& board)
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_board(board) {
     setObjectName(QStringLiteral("PlayName"));
-    setWindowTitle(QStringLiteral("Játékosok"));
+    setWindowTitle(tr("Játékosok"));
     setFixedSize(twipsRect(0, 0, 6720, 2400).size());
 
-    auto* before = new QLabel(QStringLiteral("Kérem a "), this);
+    // One sentence, shown in three labels around the count, which stands
+    // where the sentence's %1 does.
+    //: Three labels, split at %1 (the player count, 2 to 4): the words before
+    //: it are aligned to its left in a narrow space (about 80 pixels), those
+    //: after it to its right in a wider one.
+    const QString ask = tr("Kérem a %1 játékos nevét beírni");
+    const qsizetype count = ask.indexOf(QLatin1String("%1"));
+    auto* before = new QLabel(count < 0 ? QString() : ask.left(count), this);
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
-    auto* after = new QLabel(QStringLiteral("játékos nevét beírni"), this);
+    auto* after = new QLabel(count < 0 ? ask : ask.mid(count + 2).trimmed(), this);
     QFont bold = Label3->font();
     bold.setBold(true);
     Label3->setFont(bold);
@@ -41,11 +48,13 @@ PlayName::PlayName(Tabla& board)
     after->setGeometry(twipsRect(2860, 60, 2600, 270));
     m_askWords = {before, Label3, after};
 
-    static const char* const captions[] = {
-        "1-es játékos:", "2-es játékos:", "3-as játékos:", "4-es játékos:"};
+    static const char* const captions[] = {QT_TR_NOOP("1-es játékos:"), QT_TR_NOOP("2-es játékos:"),
+                                           QT_TR_NOOP("3-as játékos:"),
+                                           QT_TR_NOOP("4-es játékos:")};
     for (int k = 0; k < 4; ++k) {
         const double top = 400 + k * 360;
-        auto* caption = new QLabel(QString::fromUtf8(captions[k]), this);
+        const QString seat = tr(captions[k]);
+        auto* caption = new QLabel(seat, this);
         caption->setGeometry(twipsRect(120, top, 1260, 315));
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Text1[k] = new QLineEdit(this);
@@ -56,11 +65,11 @@ PlayName::PlayName(Tabla& board)
         tokens[k] = new PictureBox(
             [k](QPainter& p, const QRectF& r) { art::drawToken(p, r, k + 1); }, this);
         tokens[k]->setGeometry(twipsRect(3690, top + 22, 210, 270));
-        Gep[k] = new QCheckBox(QStringLiteral("Gép"), this);
+        Gep[k] = new QCheckBox(tr("Gép"), this);
         Gep[k]->setObjectName(QStringLiteral("Gep(%1)").arg(k));
         Gep[k]->setGeometry(twipsRect(4080, top, 900, 315));
         Gep[k]->setEnabled(false);
-        Gep[k]->setToolTip(QStringLiteral("A számítógép játszik ezen a helyen"));
+        Gep[k]->setToolTip(tr("A számítógép játszik ezen a helyen"));
         connect(Gep[k], &QCheckBox::toggled, this, [this, k] { Gep_Click(k); });
         Erosseg[k] = new QComboBox(this);
         Erosseg[k]->setObjectName(QStringLiteral("Erosseg(%1)").arg(k));
@@ -69,29 +78,32 @@ PlayName::PlayName(Tabla& board)
         Erosseg[k]->setCurrentIndex(Erosseg[k]->findData(int(SeatAdvanced)));
         Erosseg[k]->setGeometry(twipsRect(4980, top, 1560, 315));
         Erosseg[k]->setEnabled(false);
-        Erosseg[k]->setAccessibleName(QString::fromUtf8(captions[k]).chopped(1) +
-                                      QStringLiteral(" erőssége"));
-        Gep[k]->setAccessibleName(QString::fromUtf8(captions[k]) + QStringLiteral(" gép"));
-        Text1[k]->setAccessibleName(QString::fromUtf8(captions[k]).chopped(1));
-        Halozati[k] = new QCheckBox(QStringLiteral("Hálózati"), this);
+        // The seat's caption without its colon names the row's controls.
+        const QString row = seat.endsWith(u':') ? seat.chopped(1) : seat;
+        //: %1 is a seat, as "Player 1"; said by a screen reader.
+        Erosseg[k]->setAccessibleName(tr("%1 erőssége").arg(row));
+        //: %1 is a seat's caption, as "Player 1:"; said by a screen reader.
+        Gep[k]->setAccessibleName(tr("%1 gép").arg(seat));
+        Text1[k]->setAccessibleName(row);
+        Halozati[k] = new QCheckBox(tr("Hálózati"), this);
         Halozati[k]->setObjectName(QStringLiteral("Halozati(%1)").arg(k));
         Halozati[k]->setGeometry(twipsRect(6660, top, 1380, 315));
-        Halozati[k]->setToolTip(QStringLiteral(
-            "Egy másik gépről csatlakozó játékos játszik ezen a helyen; a beírt név csak "
-            "neki tartja meg a helyet"));
-        Halozati[k]->setAccessibleName(QString::fromUtf8(captions[k]) +
-                                       QStringLiteral(" hálózati"));
+        Halozati[k]->setToolTip(
+            tr("Egy másik gépről csatlakozó játékos játszik ezen a helyen; a beírt név csak "
+               "neki tartja meg a helyet"));
+        //: %1 is a seat's caption, as "Player 1:"; said by a screen reader.
+        Halozati[k]->setAccessibleName(tr("%1 hálózati").arg(seat));
         Halozati[k]->hide();
         connect(Halozati[k], &QCheckBox::toggled, this, [this, k] { Halozati_Click(k); });
     }
     JatekosSzam = new QComboBox(this);
     JatekosSzam->setObjectName(QStringLiteral("JatekosSzam"));
     for (int n = 2; n <= MaxPlayers; ++n)
-        JatekosSzam->addItem(QStringLiteral("%1 játékos").arg(n), n);
+        JatekosSzam->addItem(tr("%n játékos", nullptr, n), n);
     JatekosSzam->setGeometry(twipsRect(1440, 45, 2160, 315));
-    JatekosSzam->setAccessibleName(QStringLiteral("Játékosok száma"));
+    JatekosSzam->setAccessibleName(tr("Játékosok száma"));
     JatekosSzam->hide();
-    m_countLabel = new QLabel(QStringLiteral("Lét&szám:"), this);
+    m_countLabel = new QLabel(tr("Lét&szám:"), this);
     m_countLabel->setGeometry(twipsRect(120, 45, 1260, 315));
     m_countLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_countLabel->setBuddy(JatekosSzam);
@@ -101,19 +113,19 @@ PlayName::PlayName(Tabla& board)
         Form_Activate();
     });
     // The length of the game, in line with the names and "Rendben".
-    auto* length = new QLabel(QStringLiteral("Játék h&ossza:"), this);
+    auto* length = new QLabel(tr("Játék h&ossza:"), this);
     length->setGeometry(twipsRect(120, 1920, 1260, 315));
     length->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     JatekHossza = new QComboBox(this);
     JatekHossza->setObjectName(QStringLiteral("JatekHossza"));
-    JatekHossza->addItem(QStringLiteral("Korlátlan"), 0);
+    JatekHossza->addItem(tr("Korlátlan"), 0);
     for (const int rounds : RoundLimits)
-        JatekHossza->addItem(QStringLiteral("%1 kör").arg(rounds), rounds);
+        JatekHossza->addItem(tr("%n kör", nullptr, rounds), rounds);
     JatekHossza->setGeometry(twipsRect(1440, 1920, 2160, 315));
     JatekHossza->setEnabled(false);
-    JatekHossza->setAccessibleName(QStringLiteral("Játék hossza"));
+    JatekHossza->setAccessibleName(tr("Játék hossza"));
     length->setBuddy(JatekHossza);
-    Command1 = new QPushButton(QStringLiteral("&Rendben"), this);
+    Command1 = new QPushButton(tr("&Rendben"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twipsRect(5520, 1860, 1020, 420));
     Command1->setEnabled(false);
@@ -152,8 +164,7 @@ void PlayName::setNetworkGame(bool network) {
         box->setVisible(network);
         if (!network) box->setChecked(false);
     }
-    setWindowTitle(network ? QStringLiteral("Játékosok – hálózati játék")
-                           : QStringLiteral("Játékosok"));
+    setWindowTitle(network ? tr("Játékosok – hálózati játék") : tr("Játékosok"));
     setFixedSize(twipsRect(0, 0, network ? 8160 : 6720, 2400).size());
 }
 
@@ -179,15 +190,18 @@ void PlayName::Gep_Click(int k) {
     if (computer) Halozati[k]->setChecked(false);
     Erosseg[k]->setEnabled(computer && Gep[k]->isEnabled());
     // A computer's seat needs a name for the check; any may be typed over it.
-    if (computer && Text1[k]->text().isEmpty())
-        Text1[k]->setText(QStringLiteral("Gép %1").arg(k + 1));
+    if (computer && Text1[k]->text().isEmpty()) Text1[k]->setText(computerName(k + 1));
+}
+
+QString PlayName::computerName(int seat) {
+    //: The name a computer's seat is given until one is typed over it.
+    return tr("Gép %1").arg(seat);
 }
 
 void PlayName::Halozati_Click(int k) {
     // A seat is played here, by the computer, or from elsewhere: one of them.
     if (Halozati[k]->isChecked()) Gep[k]->setChecked(false);
-    if (Halozati[k]->isChecked() && Text1[k]->text() == QStringLiteral("Gép %1").arg(k + 1))
-        Text1[k]->clear();
+    if (Halozati[k]->isChecked() && Text1[k]->text() == computerName(k + 1)) Text1[k]->clear();
     Command1->setEnabled(true);
 }
 
@@ -201,16 +215,15 @@ QString PlayName::networkNamesFault(const PerPlayer<QString>& names) {
     for (int k = 1; k <= MaxPlayers; ++k) {
         if (names[k].trimmed().isEmpty()) continue;
         if (net::hasHiddenCharacters(names[k]))
-            return QStringLiteral("A(z) %1. játékos neve láthatatlan karaktert tartalmaz: írd be "
-                                  "újra, csak látható betűkkel.")
+            return tr("A(z) %1. játékos neve láthatatlan karaktert tartalmaz: írd be "
+                      "újra, csak látható betűkkel.")
                 .arg(k);
         for (int other = 1; other < k; ++other)
             if (!names[other].trimmed().isEmpty() &&
                 net::nameKey(names[other]) == net::nameKey(names[k]))
-                return QStringLiteral("A(z) %1. és a(z) %2. játékos neve ugyanúgy olvasható: "
-                                      "adj nekik különböző nevet.")
-                    .arg(other)
-                    .arg(k);
+                return tr("A(z) %1. és a(z) %2. játékos neve ugyanúgy olvasható: "
+                          "adj nekik különböző nevet.")
+                    .arg(QString::number(other), QString::number(k));
     }
     return {};
 }
@@ -222,8 +235,8 @@ void PlayName::Command1_Click() {
             // Only a box with no character at all is empty; spaces are a name.
             // A network seat's name is the joiner's own.
             if (!Text1[k]->text().isEmpty() || (m_network && Halozati[k]->isChecked())) continue;
-            m_board.platform().messageBox(this, QStringLiteral("Hiányos Név megadás"),
-                                          QStringLiteral("Nincs beírva mind a %1 név").arg(players),
+            m_board.platform().messageBox(this, tr("Hiányos Név megadás"),
+                                          tr("Nincs beírva mind a %1 név").arg(players),
                                           Buttons::Ok, Icon::Exclamation);
             return;
         }
@@ -241,7 +254,7 @@ void PlayName::Command1_Click() {
         for (int k = 1; k <= MaxPlayers; ++k)
             network[k] = Text1[k - 1]->isEnabled() && Halozati[k - 1]->isChecked();
         if (const QString why = networkNamesFault(names); !why.isEmpty()) {
-            m_board.platform().messageBox(this, QStringLiteral("Hibás név"), why, Buttons::Ok,
+            m_board.platform().messageBox(this, tr("Hibás név"), why, Buttons::Ok,
                                           Icon::Exclamation);
             return;
         }

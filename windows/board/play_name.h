@@ -57,8 +57,10 @@ protected:
 private:
     // Why the names of a network game cannot be taken; empty when they can.
     static QString networkNamesFault(const PerPlayer<QString>& names);
+    // "Gép 2": a computer's name until one is typed over it.
+    static QString computerName(int seat);
 
-    QList<QWidget*> m_askWords;   // "Kérem a N játékos nevét beírni"
+    QList<QWidget*> m_askWords;     // "Kérem a N játékos nevét beírni"
     QLabel* m_countLabel = nullptr; // "Létszám:", in a network game
     bool m_network = false;
     Tabla& m_board;

@@ -30,7 +30,7 @@ const QString SaveTitle = QStringLiteral(" Mentés ");
 const QString LoadTitle = QStringLiteral(" Betöltés ");
 
 QString fileWithArticle(const QString& file) {
-    return article(file, true) + QLatin1Char(' ') + file;
+    return grammar().articled(file, true);
 }
 
 // The record keeps no steps still to walk, and the timers would walk on

@@ -1,6 +1,10 @@
 #pragma once
 // What the players are told when a file of the game fails them.
 
+// The article before a file's name comes from the grammar, here as in the
+// callers' own sentences about files.
+#include "engine/grammar.h"
+
 #include <QString>
 
 class QWidget;
@@ -8,9 +12,6 @@ class QWidget;
 namespace zv {
 
 class Platform;
-
-// "a" or "az" before a word, as Hungarian wants it.
-QString article(const QString& word, bool capital);
 
 // A file could not be written: the step that needed it did not happen. A
 // link is named as one, as the game never writes through a link.

@@ -2,6 +2,7 @@
 
 #include "engine/game.h"
 #include "engine/game_state.h"
+#include "engine/grammar.h"
 #include "engine/record_file.h"
 #include "engine/telek_table.h"
 #include "platform/platform.h"
@@ -22,8 +23,6 @@
 
 namespace zv {
 namespace {
-
-const QString Title = QStringLiteral(" Telek Adatbázis ");
 
 enum class Reading { Whole, Empty, NotWhole, TooLarge };
 
@@ -58,7 +57,7 @@ frm_adatbazis::frm_adatbazis(BoardView& board, int selectedRecord)
                                        Qt::WindowCloseButtonHint),
       SelectedRecord(selectedRecord), m_board(board) {
     setObjectName(QStringLiteral("frm_adatbazis"));
-    setWindowTitle(QStringLiteral("Telek Adatbázis"));
+    setWindowTitle(tr("Telek Adatbázis"));
     setModal(true);
 
     // The list at the left, in a fixed-width font so the 25-character names
@@ -70,20 +69,20 @@ frm_adatbazis::frm_adatbazis(BoardView& board, int selectedRecord)
     List1->setUniformItemSizes(true);
     const QFontMetrics listMetrics(List1->font());
     // Room for the longest entry a table of usual prices gives.
-    const QString widest = QStringLiteral("39  %1 érték: 99999 házár: 9999").arg(QString(25, u'M'));
+    const QString widest = entryText(39, QString(25, u'M'), 99999, 9999);
     List1->setMinimumWidth(listMetrics.horizontalAdvance(widest) + 2 * List1->frameWidth() +
                            List1->verticalScrollBar()->sizeHint().width() + 8);
     List1->setMinimumHeight(listMetrics.lineSpacing() * 20);
 
-    const QStringList captions = {QStringLiteral("Neve:"),
-                                  QStringLiteral("Értéke:"),
-                                  QStringLiteral("Ház ára:"),
-                                  QStringLiteral("Üres telek"),
-                                  QStringLiteral("Felépítve 1 ház:"),
-                                  QStringLiteral("Felépítve 2 ház:"),
-                                  QStringLiteral("Felépítve 3 ház:"),
-                                  QStringLiteral("Felépítve 4 ház:"),
-                                  QStringLiteral("Felépítve Hotel:")};
+    const QStringList captions = {tr("Neve:"),
+                                  tr("Értéke:"),
+                                  tr("Ház ára:"),
+                                  tr("Üres telek"),
+                                  tr("Felépítve 1 ház:"),
+                                  tr("Felépítve 2 ház:"),
+                                  tr("Felépítve 3 ház:"),
+                                  tr("Felépítve 4 ház:"),
+                                  tr("Felépítve Hotel:")};
     const auto box = [this](const QString& name) {
         auto* b = new QLineEdit(this);
         b->setObjectName(name);
@@ -124,10 +123,10 @@ frm_adatbazis::frm_adatbazis(BoardView& board, int selectedRecord)
         ++row;
     }
 
-    Command3 = new QPushButton(QStringLiteral("Módosít"), this);
+    Command3 = new QPushButton(tr("Módosít"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setDefault(true);
-    Command1 = new QPushButton(QStringLiteral("&Nulláz"), this);
+    Command1 = new QPushButton(tr("&Nulláz"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     // Enter in a box means "Módosít", never the reset.
     Command1->setAutoDefault(false);
@@ -172,9 +171,7 @@ void frm_adatbazis::TelekLista() {
         if (!records) tellReadFailed(m_board.platform(), this, NewGameTable);
         for (std::size_t i = 0; records && i < records->size(); ++i) {
             const TelekRecord& r = (*records)[i];
-            List1->addItem(QString::number(i + 1) + QStringLiteral("  ") + r.Name +
-                           QStringLiteral(" érték: ") + QString::number(r.Value) +
-                           QStringLiteral(" házár: ") + QString::number(r.HousePrice));
+            List1->addItem(entryText(int(i) + 1, r.Name, r.Value, r.HousePrice));
         }
     }
     Text1->clear();
@@ -220,12 +217,24 @@ void frm_adatbazis::List1_Click() {
         Text4[k]->setText(QString::number(r->Rent[k]));
 }
 
+QString frm_adatbazis::entryText(int record, const QString& name, std::int32_t value,
+                                 std::int32_t housePrice) {
+    //: A line of the list: the record's number (it must stay first), its
+    //: name (padded to 25 characters), its value and its house price.
+    return tr("%1  %2 érték: %3 házár: %4")
+        .arg(QString::number(record), name, QString::number(value), QString::number(housePrice));
+}
+
 void frm_adatbazis::refuse(QLineEdit* box, const QString& problem) {
     QString name = caption(box)->text();
     if (name.endsWith(u':')) name.chop(1);
-    const QString what = article(name, true) + QStringLiteral(" „") + name + QStringLiteral("” ");
-    m_board.platform().messageBox(this, Title,
-                                  what + problem + QStringLiteral("\n\nA tábla nem változott."),
+    // The article the box's name takes, before the quotation mark.
+    const QString articled = grammar().articled(name, true);
+    //: A box's name quoted in a sentence.
+    const QString quoted = tr("„%1”").arg(name);
+    const QString what = articled.left(articled.size() - name.size()) + quoted;
+    m_board.platform().messageBox(this, tr(" Telek Adatbázis "),
+                                  tr("%1\n\nA tábla nem változott.").arg(problem.arg(what)),
                                   Buttons::Ok, Icon::Exclamation);
     box->setFocus();
     box->selectAll();
@@ -237,7 +246,8 @@ void frm_adatbazis::Command3_Click() {
 
     // Every box first: a record is written whole or not at all.
     if (Text1->text().trimmed().isEmpty()) {
-        refuse(Text1, QStringLiteral("rovat üres.\n\nA telek nevét nem lehet üresen hagyni."));
+        //: %1 is the box's quoted name, with its article where the language has one.
+        refuse(Text1, tr("%1 rovat üres.\n\nA telek nevét nem lehet üresen hagyni."));
         return;
     }
     const std::array<QLineEdit*, 8> numberBoxes = {Text2,    Text3,    Text4[0], Text4[1],
@@ -249,17 +259,17 @@ void frm_adatbazis::Command3_Click() {
             continue;
         case Reading::Empty:
             refuse(numberBoxes[i],
-                   QStringLiteral("rovat üres.\n\nIde egy egész számot kell írni, forintban."));
+                   tr("%1 rovat üres.\n\nIde egy egész számot kell írni, forintban."));
             return;
         case Reading::NotWhole:
-            refuse(numberBoxes[i], QStringLiteral("rovatban nem egész szám áll.\n\n"
-                                                  "Ide egy egész számot kell írni, forintban, "
-                                                  "tizedesek és betűk nélkül."));
+            refuse(numberBoxes[i], tr("%1 rovatban nem egész szám áll.\n\n"
+                                      "Ide egy egész számot kell írni, forintban, "
+                                      "tizedesek és betűk nélkül."));
             return;
         case Reading::TooLarge:
-            refuse(numberBoxes[i], QStringLiteral("rovatban álló szám nem fér el a táblában.\n\n"
-                                                  "A tábla -2 147 483 648 és 2 147 483 647 közötti "
-                                                  "egész számot tud tárolni."));
+            refuse(numberBoxes[i], tr("%1 rovatban álló szám nem fér el a táblában.\n\n"
+                                      "A tábla -2 147 483 648 és 2 147 483 647 közötti "
+                                      "egész számot tud tárolni."));
             return;
         }
     }

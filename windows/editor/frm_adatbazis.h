@@ -51,7 +51,11 @@ public:
 private:
     // Tells which box keeps the record from being written, and puts the
     // cursor into it.
+    // `problem` names the box as %1.
     void refuse(QLineEdit* box, const QString& problem);
+    // A record's line in the list.
+    static QString entryText(int record, const QString& name, std::int32_t value,
+                             std::int32_t housePrice);
 
     BoardView& m_board;
     std::array<QLabel*, 9> m_captions{};

@@ -27,7 +27,7 @@ QString pathLine(const QString& caption, const QString& path) {
     // longest, and the paragraphs above fill that width.
     return QStringLiteral("<tr><td style='padding-right:12px; white-space:nowrap'>%1</td>"
                           "<td style='white-space:nowrap'><tt>%2</tt></td></tr>")
-        .arg(caption, path.isEmpty() ? QStringLiteral("(nincs)") : path.toHtmlEscaped());
+        .arg(caption, path.isEmpty() ? frm_Nevjegy::tr("(nincs)") : path.toHtmlEscaped());
 }
 
 } // namespace
@@ -38,7 +38,7 @@ QString frm_Nevjegy::licence() {
 
 frm_Nevjegy::frm_Nevjegy(const AboutFacts& facts, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frm_Nevjegy"));
-    setWindowTitle(QStringLiteral("Névjegy"));
+    setWindowTitle(tr("Névjegy"));
 
     auto* icon = new QLabel(this);
     icon->setPixmap(QApplication::windowIcon().pixmap(96));
@@ -49,30 +49,29 @@ frm_Nevjegy::frm_Nevjegy(const AboutFacts& facts, QWidget* parent) : QDialog(par
     big.setPointSizeF(big.pointSizeF() * 1.8);
     big.setBold(true);
     lb_Nev->setFont(big);
-    lb_Valtozat = label(this, QStringLiteral("lb_Valtozat"),
-                        QStringLiteral("Változat: %1").arg(facts.version));
+    lb_Valtozat = label(this, QStringLiteral("lb_Valtozat"), tr("Változat: %1").arg(facts.version));
     lb_Leiras = label(this, QStringLiteral("lb_Leiras"),
-                      QStringLiteral("Ingatlanos társasjáték két-négy játékosnak: egy gépen, "
-                                     "a számítógép ellen vagy hálózaton."));
-    lb_Licenc = label(
-        this, QStringLiteral("lb_Licenc"),
-        QStringLiteral("Szabad szoftver: a GNU General Public License 3. vagy bármely későbbi "
-                       "változata szerint terjeszthető és módosítható (%1), mindenféle "
-                       "garancia nélkül.<br>Szerzők: a Zorvanta fejlesztői.")
-            // Its name is never broken at a hyphen.
-            .arg(licence().replace(QLatin1Char('-'), QChar(0x2011))));
+                      tr("Ingatlanos társasjáték két-négy játékosnak: egy gépen, "
+                         "a számítógép ellen vagy hálózaton."));
+    lb_Licenc = label(this, QStringLiteral("lb_Licenc"),
+                      //: %1 is the licence's SPDX name, as GPL-3.0-or-later.
+                      tr("Szabad szoftver: a GNU General Public License 3. vagy bármely későbbi "
+                         "változata szerint terjeszthető és módosítható (%1), mindenféle "
+                         "garancia nélkül.<br>Szerzők: a Zorvanta fejlesztői.")
+                          // Its name is never broken at a hyphen.
+                          .arg(licence().replace(QLatin1Char('-'), QChar(0x2011))));
     lb_Licenc->setTextFormat(Qt::RichText);
     lb_Fajlok = label(this, QStringLiteral("lb_Fajlok"),
-                      QStringLiteral("<b>A játék fájljai</b><table>") +
-                          pathLine(QStringLiteral("Játékmappa:"), facts.gameFolder) +
-                          pathLine(QStringLiteral("Beállítások:"), facts.settingsFile) +
-                          pathLine(QStringLiteral("Program mappája:"), facts.programFolder) +
+                      QStringLiteral("<b>%1</b><table>").arg(tr("A játék fájljai")) +
+                          pathLine(tr("Játékmappa:"), facts.gameFolder) +
+                          pathLine(tr("Beállítások:"), facts.settingsFile) +
+                          pathLine(tr("Program mappája:"), facts.programFolder) +
                           QStringLiteral("</table>"));
     lb_Fajlok->setTextFormat(Qt::RichText);
     lb_Fajlok->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     auto* buttons = new QDialogButtonBox(this);
-    cmd_Bezar = buttons->addButton(QStringLiteral("&Bezár"), QDialogButtonBox::AcceptRole);
+    cmd_Bezar = buttons->addButton(tr("&Bezár"), QDialogButtonBox::AcceptRole);
     cmd_Bezar->setObjectName(QStringLiteral("cmd_Bezar"));
     cmd_Bezar->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -35,16 +35,16 @@ frm_FileBetolt::frm_FileBetolt(BoardView& board, const SaveSlotRecord& saved)
                                        Qt::WindowCloseButtonHint),
       m_board(board) {
     setObjectName(QStringLiteral("frm_FileBetolt"));
-    setWindowTitle(QStringLiteral("Elmentett játék betöltése"));
+    setWindowTitle(tr("Elmentett játék betöltése"));
     setModal(true);
     setFixedSize(574, 300);
     paintBackground(this, Blue);
 
     constexpr int nameLeft = 142, nameWidth = 236, timeLeft = 386, timeWidth = 174;
     Label1[0] = makeLabel(this, QStringLiteral("Label1(0)"), QRect(14, 10, nameLeft + 200, 24),
-                          QStringLiteral("Jelöld ki a betölteni kívánt játékot."), 10, true);
+                          tr("Jelöld ki a betölteni kívánt játékot."), 10, true);
     Label1[1] = makeLabel(this, QStringLiteral("Label1(1)"), QRect(timeLeft, 34, timeWidth, 20),
-                          QStringLiteral("Mentve:"), 9, true);
+                          tr("Mentve:"), 9, true);
     for (QLabel* l : Label1)
         setTextColor(l, Cyan);
 
@@ -98,10 +98,10 @@ frm_FileBetolt::frm_FileBetolt(BoardView& board, const SaveSlotRecord& saved)
         b->setGeometry(left, 254, 124, 32);
         return b;
     };
-    cmd_Betolt = button(QStringLiteral("cmd_Betolt"), QStringLiteral("&Betöltés"), 296);
+    cmd_Betolt = button(QStringLiteral("cmd_Betolt"), tr("&Betöltés"), 296);
     cmd_Betolt->setDefault(true);
     cmd_Betolt->setEnabled(false);
-    cmd_vissza = button(QStringLiteral("cmd_vissza"), QStringLiteral("&Mégsem"), 436);
+    cmd_vissza = button(QStringLiteral("cmd_vissza"), tr("&Mégsem"), 436);
     connect(cmd_Betolt, &QPushButton::clicked, this, &frm_FileBetolt::cmd_Betolt_Click);
     connect(cmd_vissza, &QPushButton::clicked, this, &frm_FileBetolt::cmd_vissza_Click);
 
@@ -116,8 +116,7 @@ int frm_FileBetolt::selectedRow() const {
 }
 
 void frm_FileBetolt::noName() {
-    m_board.platform().messageBox(this, QStringLiteral("Hiba"),
-                                  QStringLiteral("Nincs beírva mentés neve"), Buttons::Ok,
+    m_board.platform().messageBox(this, tr("Hiba"), tr("Nincs beírva mentés neve"), Buttons::Ok,
                                   Icon::None);
     cmd_Betolt->setEnabled(false);
 }

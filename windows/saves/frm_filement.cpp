@@ -1,6 +1,7 @@
 #include "windows/saves/frm_filement.h"
 
 #include "engine/board.h"
+#include "engine/grammar.h"
 #include "engine/save_store.h"
 #include "platform/platform.h"
 #include "windows/common/board_view.h"
@@ -53,14 +54,13 @@ frm_FileMent::frm_FileMent(BoardView& board, const SaveSlotRecord& saved)
                                        Qt::WindowCloseButtonHint),
       m_board(board), m_slots(saved) {
     setObjectName(QStringLiteral("frm_FileMent"));
-    setWindowTitle(QStringLiteral("Játék mentése"));
+    setWindowTitle(tr("Játék mentése"));
     setModal(true);
     setFixedSize(430, 300);
 
-    Label1 = makeLabel(
-        this, QStringLiteral("Label1"), QRect(14, 10, 402, 40),
-        QStringLiteral("Adj egy nevet a mentésnek, majd nyomd meg a megfelelő játszma gombot."), 9,
-        false, Qt::AlignLeft | Qt::AlignVCenter);
+    Label1 = makeLabel(this, QStringLiteral("Label1"), QRect(14, 10, 402, 40),
+                       tr("Adj egy nevet a mentésnek, majd nyomd meg a megfelelő játszma gombot."),
+                       9, false, Qt::AlignLeft | Qt::AlignVCenter);
     Label1->setWordWrap(true);
 
     for (int i = 0; i < SlotCount; ++i) {
@@ -76,7 +76,8 @@ frm_FileMent::frm_FileMent(BoardView& board, const SaveSlotRecord& saved)
         auto* name = new QLineEdit(this);
         name->setObjectName(QStringLiteral("Text1(%1)").arg(i));
         name->setMaxLength(SlotTextLength);
-        name->setAccessibleName(QStringLiteral("A(z) %1. hely neve").arg(i + 1));
+        //: The name box of a save slot, as a screen reader says it.
+        name->setAccessibleName(tr("A(z) %1. hely neve").arg(i + 1));
         name->setGeometry(140, top + 2, 276, 28);
         Text1[i] = name;
         connect(option, &QPushButton::clicked, this, [this, i] { Option1_Click(i); });
@@ -91,13 +92,13 @@ frm_FileMent::frm_FileMent(BoardView& board, const SaveSlotRecord& saved)
         b->setGeometry(left, 254, 124, 32);
         return b;
     };
-    cmd_ment = button(QStringLiteral("cmd_ment"), QStringLiteral("M&entés"), 14);
-    cmd_ment->setToolTip(QStringLiteral("A kijelölt játszma mentése."));
+    cmd_ment = button(QStringLiteral("cmd_ment"), tr("M&entés"), 14);
+    cmd_ment->setToolTip(tr("A kijelölt játszma mentése."));
     cmd_ment->setDefault(true);
     cmd_ment->setEnabled(false);
-    cmd_Delete = button(QStringLiteral("cmd_Delete"), QStringLiteral("&Törlés"), 153);
-    cmd_Delete->setToolTip(QStringLiteral("Elmentett játszma törlése."));
-    cmd_vissza = button(QStringLiteral("cmd_vissza"), QStringLiteral("&Mégsem"), 292);
+    cmd_Delete = button(QStringLiteral("cmd_Delete"), tr("&Törlés"), 153);
+    cmd_Delete->setToolTip(tr("Elmentett játszma törlése."));
+    cmd_vissza = button(QStringLiteral("cmd_vissza"), tr("&Mégsem"), 292);
     connect(cmd_ment, &QPushButton::clicked, this, &frm_FileMent::cmd_ment_Click);
     connect(cmd_Delete, &QPushButton::clicked, this, &frm_FileMent::cmd_Delete_Click);
     connect(cmd_vissza, &QPushButton::clicked, this, &frm_FileMent::cmd_vissza_Click);
@@ -136,9 +137,8 @@ void frm_FileMent::Option1_Click(int row) {
         // A save needs a name: without one the slot would read as free and
         // the game in it as lost. The name typed next enables the save.
         cmd_ment->setEnabled(false);
-        m_board.platform().messageBox(this, QStringLiteral("Hiba"),
-                                      QStringLiteral("Nincs beírva mentés neve..."), Buttons::Ok,
-                                      Icon::None);
+        m_board.platform().messageBox(this, tr("Hiba"), tr("Nincs beírva mentés neve..."),
+                                      Buttons::Ok, Icon::None);
         Text1[row]->setFocus();
         return;
     }
@@ -161,23 +161,22 @@ void frm_FileMent::cmd_ment_Click() {
 
 void frm_FileMent::cmd_Delete_Click() {
     Platform& platform = m_board.platform();
-    const QString answer = platform.inputBox(this, QStringLiteral("Játszma Törlése"),
-                                             QStringLiteral("Add meg, hogy melyik játszmát "
-                                                            "töröljem 1-5 ig."),
+    const QString answer = platform.inputBox(this, tr("Játszma Törlése"),
+                                             tr("Add meg, hogy melyik játszmát "
+                                                "töröljem 1-5 ig."),
                                              QString());
     if (answer.isEmpty()) return;
     // A slot is named by a whole number: 2.5 names none, and is refused
     // like 6 is.
     const double value = leadingNumber(answer);
     if (value < 1 || value > SlotCount || value != std::floor(value)) {
-        platform.messageBox(this, QStringLiteral(" Hiba !"),
-                            QStringLiteral("A játszma száma 1 - 5 ig adható meg ."), Buttons::Ok,
-                            Icon::Stop);
+        platform.messageBox(this, tr(" Hiba !"), tr("A játszma száma 1 - 5 ig adható meg ."),
+                            Buttons::Ok, Icon::Stop);
         return;
     }
     if (platform.messageBox(this, QStringLiteral(" Törlés "),
-                            QStringLiteral("Biztos hogy Törölhető\n") + answer +
-                                QStringLiteral(". jéték mentése?\n"),
+                            //: %1 is the number the player typed.
+                            tr("Biztos hogy Törölhető\n%1. jéték mentése?\n").arg(answer),
                             Buttons::YesNo, Icon::Question) != Answer::Yes)
         return;
 
@@ -196,12 +195,13 @@ void frm_FileMent::cmd_Delete_Click() {
     Text1[k]->setEnabled(true);
     Text1[k]->clear();
     if (!outcome.ok())
-        platform.messageBox(this, QStringLiteral(" Törlés "),
-                            article(outcome.file, true) + QLatin1Char(' ') + outcome.file +
-                                QStringLiteral(" fájlt nem sikerült törölni.\n\n") +
-                                slotWithArticle(k, true) +
-                                QStringLiteral(" helye ettől még szabad."),
-                            Buttons::Ok, Icon::Exclamation);
+        platform.messageBox(
+            this, QStringLiteral(" Törlés "),
+            tr("%1 fájlt nem sikerült törölni.\n\n%2")
+                .arg(
+                    grammar().articled(outcome.file, true),
+                    grammar().articled(tr("%1. játszma helye ettől még szabad.").arg(k + 1), true)),
+            Buttons::Ok, Icon::Exclamation);
 }
 
 void frm_FileMent::cmd_vissza_Click() {

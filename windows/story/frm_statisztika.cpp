@@ -42,25 +42,25 @@ WealthChart frm_Statisztika::chartOf(const GameStory& story) {
 frm_Statisztika::frm_Statisztika(BoardView& board, const GameStory& story, QWidget* owner)
     : QDialog(owner), m_board(board) {
     setObjectName(QStringLiteral("frm_Statisztika"));
-    setWindowTitle(QStringLiteral("Játék statisztika"));
+    setWindowTitle(tr("Játék statisztika"));
     auto* layout = new QVBoxLayout(this);
     chart = board.platform().wealthChart(chartOf(story), this);
-    chart->setAccessibleName(QStringLiteral("A játékosok vagyona körönként"));
+    chart->setAccessibleName(tr("A játékosok vagyona körönként"));
     layout->addWidget(chart, 1);
-    lb_Jelmagyarazat = new QLabel(
-        story.history().size() < 2
-            ? QStringLiteral("Az első kör végén jelenik meg az első szakasz. Folytonos vonal: "
-                             "teljes vagyon (készpénz, telkek, házak); szaggatott: készpénz.")
-            : QStringLiteral("Folytonos vonal: teljes vagyon (készpénz, telkek, házak); "
-                             "szaggatott: készpénz; csillag: csőd."),
-        this);
+    lb_Jelmagyarazat =
+        new QLabel(story.history().size() < 2
+                       ? tr("Az első kör végén jelenik meg az első szakasz. Folytonos vonal: "
+                            "teljes vagyon (készpénz, telkek, házak); szaggatott: készpénz.")
+                       : tr("Folytonos vonal: teljes vagyon (készpénz, telkek, házak); "
+                            "szaggatott: készpénz; csillag: csőd."),
+                   this);
     lb_Jelmagyarazat->setObjectName(QStringLiteral("lb_Jelmagyarazat"));
     lb_Jelmagyarazat->setWordWrap(true);
     layout->addWidget(lb_Jelmagyarazat);
     auto* buttons = new QHBoxLayout;
-    cmd_Kep = new QPushButton(QStringLiteral("Mentés &képként..."), this);
+    cmd_Kep = new QPushButton(tr("Mentés &képként..."), this);
     cmd_Kep->setObjectName(QStringLiteral("cmd_Kep"));
-    cmd_Bezar = new QPushButton(QStringLiteral("&Bezár"), this);
+    cmd_Bezar = new QPushButton(tr("&Bezár"), this);
     cmd_Bezar->setObjectName(QStringLiteral("cmd_Bezar"));
     cmd_Bezar->setDefault(true);
     buttons->addStretch(1);
@@ -74,7 +74,7 @@ frm_Statisztika::frm_Statisztika(BoardView& board, const GameStory& story, QWidg
 
 void frm_Statisztika::cmd_Kep_Click() {
     Platform& platform = m_board.platform();
-    QString path = platform.saveFileName(this, QStringLiteral("A statisztika mentése képként"),
+    QString path = platform.saveFileName(this, tr("A statisztika mentése képként"),
                                          QDir::home().filePath(QStringLiteral("statisztika.png")));
     if (path.isEmpty()) return;
     if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) path += QStringLiteral(".png");
@@ -87,9 +87,9 @@ void frm_Statisztika::cmd_Kep_Click() {
     const bool saved = !picture.isNull() && buffer.open(QIODevice::WriteOnly) &&
                        picture.save(&buffer, "PNG") && fileio::replace(path, png);
     if (!saved)
-        platform.messageBox(this, QStringLiteral("Játék statisztika"),
-                            QStringLiteral("A kép nem menthető ide:\n\n%1\n\nNézd meg, hogy a "
-                                           "mappa írható-e, és van-e még hely a lemezen.")
+        platform.messageBox(this, tr("Játék statisztika"),
+                            tr("A kép nem menthető ide:\n\n%1\n\nNézd meg, hogy a "
+                               "mappa írható-e, és van-e még hely a lemezen.")
                                 .arg(QDir::toNativeSeparators(path)),
                             Buttons::Ok, Icon::Stop);
 }

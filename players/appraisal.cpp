@@ -204,7 +204,8 @@ void Appraisal::hold(int fieldNo, int sign) const {
         std::int64_t(std::max(r.Value, 0)) + std::int64_t(h.houses) * std::max(r.HousePrice, 0);
     if (!h.mortgaged) {
         raised += std::max(r.Value, 0) / 2;
-        (h.houses > 0 ? m_sums.housedHalves : m_sums.halves)[o] += sign * (std::max(r.Value, 0) / 2);
+        (h.houses > 0 ? m_sums.housedHalves : m_sums.halves)[o] +=
+            sign * (std::max(r.Value, 0) / 2);
     }
     m_sums.liquidity[o] += sign * raised;
     const FieldKind kind = Facts[std::size_t(fieldNo)].kind;
@@ -400,8 +401,8 @@ double Appraisal::unraisedAtTheEnd(int player) const {
     // Worth counts a property whole, mortgaged or not, and its houses at
     // their price: of what a mortgage would raise, the last round leaves
     // only what its owner can still mortgage on a turn of his own, on a
-    // street with no house standing.
-    const bool moves = player >= m_state.currentPlayer;
+    // street with no house standing; none once the game is over.
+    const bool moves = roundsLeft(m_state) == 1 && player >= m_state.currentPlayer;
     return double(m_sums.housedHalves[player]) + (moves ? 0.0 : double(m_sums.halves[player]));
 }
 

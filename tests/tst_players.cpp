@@ -503,8 +503,7 @@ void TestPlayers::lastRoundMortgages() {
     // back first to mortgage the streets they stood on.
     for (const int seat : {SeatMaster, SeatAdvanced})
         for (const int round : {99, 100}) {
-            setUp(seat, Holdings{{5, 1}, {6, 1, 3}, {8, 1, 3}, {9, 1, 3}, {39, 1, 0, true}},
-                  3000);
+            setUp(seat, Holdings{{5, 1}, {6, 1, 3}, {8, 1, 3}, {9, 1, 3}, {39, 1, 0, true}}, 3000);
             m_game->state().roundLimit = 100;
             m_game->state().round = round;
             const std::int64_t before = playerWorth(3000, *m_game->table().readAll(), 1);
@@ -517,9 +516,8 @@ void TestPlayers::lastRoundMortgages() {
             }
             // Nor is anything redeemed there, where it would not pay back.
             QVERIFY(at(39).Mortgaged);
-            const std::int64_t gained =
-                (last ? at(5).Value / 2 : 0) +
-                (sells ? (at(6).Value + at(8).Value + at(9).Value) / 2 : 0);
+            const std::int64_t gained = (last ? at(5).Value / 2 : 0) +
+                                        (sells ? (at(6).Value + at(8).Value + at(9).Value) / 2 : 0);
             QCOMPARE(playerWorth(m_game->state().players[1].cash, *m_game->table().readAll(), 1),
                      before + gained);
         }

@@ -202,7 +202,11 @@ void Appraisal::hold(int fieldNo, int sign) const {
     const Holding& h = m_board.holdings[std::size_t(fieldNo)];
     std::int64_t raised =
         std::int64_t(std::max(r.Value, 0)) + std::int64_t(h.houses) * std::max(r.HousePrice, 0);
-    if (!h.mortgaged) raised += std::max(r.Value, 0) / 2;
+    if (!h.mortgaged) {
+        raised += std::max(r.Value, 0) / 2;
+        (h.houses > 0 ? m_sums.housedHalves : m_sums.halves)[o] +=
+            sign * (std::max(r.Value, 0) / 2);
+    }
     m_sums.liquidity[o] += sign * raised;
     const FieldKind kind = Facts[std::size_t(fieldNo)].kind;
     m_sums.railways[o] += sign * (kind == FieldKind::Railway);
@@ -236,6 +240,8 @@ void Appraisal::count() const {
     Sums& s = m_sums;
     if (!s.counted) {
         s.liquidity.fill(0);
+        s.halves.fill(0);
+        s.housedHalves.fill(0);
         s.railways.fill(0);
         s.utilities.fill(0);
         for (int f = 1; f < FieldCount; ++f)
@@ -386,7 +392,18 @@ int Appraisal::forSale() const {
 
 double Appraisal::value(int player, double moves) const {
     const double rents = moves * (income(player, true) * opponents(player) - exposure(player));
-    return double(cash(player)) + double(liquidity(player)) + rents;
+    return double(cash(player)) + double(liquidity(player)) - unraisedAtTheEnd(player) + rents;
+}
+
+double Appraisal::unraisedAtTheEnd(int player) const {
+    if (!isPlayer(player) || roundsLeft(m_state) > 1) return 0;
+    count();
+    // Worth counts a property whole, mortgaged or not, and its houses at
+    // their price: of what a mortgage would raise, the last round leaves
+    // only what its owner can still mortgage on a turn of his own, on a
+    // street with no house standing; none once the game is over.
+    const bool moves = roundsLeft(m_state) == 1 && player >= m_state.currentPlayer;
+    return double(m_sums.housedHalves[player]) + (moves ? 0.0 : double(m_sums.halves[player]));
 }
 
 double Appraisal::standing(int player, double moves) const {

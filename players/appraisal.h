@@ -89,7 +89,8 @@ public:
     // Properties nobody owns.
     int forSale() const;
 
-    // A player's position in forints: cash and what can be raised, and the
+    // A player's position in forints: cash and what can be raised (in the
+    // last round of a game of set length, what worth will count), and the
     // rent of the next `moves` moves of everyone, won and paid.
     double value(int player, double moves) const;
     // The position against the others': what is worth being ahead.
@@ -118,6 +119,8 @@ private:
     struct Sums {
         bool counted = false, totalled = false;
         PerPlayer<std::int64_t> liquidity{};
+        // What mortgages would raise, on streets without houses and with.
+        PerPlayer<std::int64_t> halves{}, housedHalves{};
         PerPlayer<int> railways{}, utilities{};
         std::array<int, 8> groupOwners{}; // in the order of streetGroups()
         std::array<double, FieldCount> rent{};
@@ -139,6 +142,9 @@ private:
     void countBuilt(const PerPlayer<bool>& wanted) const;
     const Sums& summed() const;
     double rentNow(int fieldNo) const;
+    // What liquidity counts that the game's end will not: the mortgages
+    // its owner can no longer take out.
+    double unraisedAtTheEnd(int player) const;
 
     const GameState& m_state;
     Board m_board;

@@ -30,6 +30,7 @@ Style masterStyle() {
     s.groupThreatMoves = 60;
     s.ownGroupMoves = 30;
     s.blockShare = 1;
+    s.endsForWorth = true;
     s.lookaheadGames = 6;
     s.lookaheadRounds = 16;
     return s;
@@ -200,6 +201,9 @@ bool ThinkingPlayer::worthBuying(const Appraisal& board, int me, int fieldNo) co
     // A mortgaged street earns nothing until it is redeemed: that is part
     // of its price.
     const double left = double(board.cash(me)) - costToHold(*r);
+    // Bought at its price and mortgaged, a property's worth is half its
+    // price more: the last round keeps nothing back for rents to come.
+    if (m_style.endsForWorth && roundsLeft(board.state()) <= 1) return left >= 0;
     if (const auto group = groupOf(fieldNo)) {
         // What it completes or blocks is worth the cash.
         for (int f : group->fields)
@@ -230,6 +234,27 @@ void ThinkingPlayer::mortgageForTheEnd(Game& game) {
     // mortgage is half its price gained, for the rent of a round at most.
     if (roundsLeft(game.state()) > 1) return;
     const int me = currentPlayer(game);
+    if (m_style.endsForWorth) {
+        // A house sells back at its price, which worth counts it at: the
+        // street it stood on can then be mortgaged, for the rent the
+        // players still to move this round would pay there.
+        const GameState& s = game.state();
+        int toMove = 0;
+        for (int q = me + 1; q <= s.playerCount; ++q)
+            toMove += s.players[q].active;
+        for (int f = 1; f < FieldCount; ++f) {
+            const Appraisal board(s, tableNow(game));
+            const TelekRecord* r = board.record(f);
+            if (!r || board.owner(f) != me || r->Mortgaged || r->Houses <= 0) continue;
+            Appraisal after = board;
+            after.setHouses(f, 0);
+            after.setMortgaged(f, true);
+            const double lost = (board.income(me, false) - after.income(me, false)) * toMove;
+            if (lost >= r->Value / 2.0) continue;
+            while (game.canSellHouse(me, f).done() && game.sellHouse(me, f).done()) {
+            }
+        }
+    }
     for (int f = 1; f < FieldCount; ++f)
         if (game.canMortgage(me, f).done()) game.mortgage(me, f);
 }

@@ -63,6 +63,11 @@ struct Style {
     // one who holds the rest of their group, counting this share of the
     // rent that group would cost this player as gained.
     double blockShare = 0;
+    // In the last round of a game of set length: sells a street's houses,
+    // at their price, to mortgage it where the half its mortgage raises is
+    // more than the rent its houses would still bring, and buys what it
+    // lands on while it can pay, to mortgage it too.
+    bool endsForWorth = false;
     // Games played on from each choice of a decision worth weighing, and
     // their length in rounds; none: the rules of thumb alone decide.
     int lookaheadGames = 0;

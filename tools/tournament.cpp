@@ -33,7 +33,8 @@
 //   accept  agrees to every offer he can pay for;
 //   refuse  agrees to none.
 // Its line tells the computers' sales to him of what completed a group and
-// at the end, and their offers, a game.
+// at the end (against the printed price, and the end's against the worth
+// they were counted at, houses included), and their offers, a game.
 //
 // --digest plays the same games (four "Kezdő", four "Haladó", "Mester"
 // against three "Haladó" and against three "Kezdő") and prints for each a
@@ -165,6 +166,8 @@ struct PersonTally {
     std::mutex lock;
     // Each sale's price against the printed price of what was sold.
     std::vector<double> completing, lastRound;
+    // The last round's sales against what worth counted them at.
+    std::vector<double> lastRoundWorth;
     long offers = 0, accepted = 0;
 
     void add(std::vector<double>& to, double share) {
@@ -277,7 +280,9 @@ private:
         for (int f = 1; f < FieldCount; ++f) {
             const auto table = g.table().readAll();
             if (!table || (*table)[std::size_t(f) - 1].Owner != me) continue;
-            const double printed = std::max(1, (*table)[std::size_t(f) - 1].Value);
+            const TelekRecord& record = (*table)[std::size_t(f) - 1];
+            const double printed = std::max(1, record.Value);
+            const double counted = double(std::max<std::int64_t>(1, worth(record)));
             bool sold = false;
             for (double share = 10; share >= 1.5 && !sold; share *= 0.9)
                 for (int q = 1; q <= s.playerCount && !sold; ++q) {
@@ -287,6 +292,7 @@ private:
                     if (g.makeDeal(Deal{me, {Sale{f, me, q, price}}}).done()) {
                         sold = true;
                         m_tally.add(m_tally.lastRound, price / printed);
+                        m_tally.add(m_tally.lastRoundWorth, price / counted);
                     }
                 }
         }
@@ -508,12 +514,13 @@ int main(int argc, char** argv) {
                     tally.medianRounds(), options.games, games / minutes);
         if (options.person)
             std::printf("  to him: %.2f sales completing a group a game (median %.2f × printed), "
-                        "%.2f in the last round (median %.2f ×); %.1f offers a game, "
-                        "%.1f %% accepted\n",
+                        "%.2f in the last round (median %.2f ×, %.2f × worth); %.1f offers a "
+                        "game, %.1f %% accepted\n",
                         double(personTally.completing.size()) / games,
                         PersonTally::median(personTally.completing),
                         double(personTally.lastRound.size()) / games,
                         PersonTally::median(personTally.lastRound),
+                        PersonTally::median(personTally.lastRoundWorth),
                         double(personTally.offers) / games,
                         100.0 * double(personTally.accepted) / std::max(1L, personTally.offers));
         if (options.verbose)

@@ -6,6 +6,7 @@
 // what they do as a game of set length nears its end, and what one who
 // keeps asking and a person are offered and sold.
 
+#include "engine/asset_rules.h"
 #include "engine/board.h"
 #include "engine/game.h"
 #include "engine/telek_table.h"
@@ -72,6 +73,8 @@ private slots:
     void endInSight_data();
     void endInSight();
     void lastRoundMortgages();
+    void lastRoundForWorth_data();
+    void lastRoundForWorth();
     void askingAgainCostsMore();
     void offersToAPerson();
 
@@ -479,22 +482,68 @@ void TestPlayers::endInSight() {
 }
 
 void TestPlayers::lastRoundMortgages() {
-    // Worth counts a mortgaged property at its price: in the last round a
-    // thinking player mortgages what it can before it rolls, and not a
-    // round earlier.
-    for (const int round : {99, 100}) {
-        setUp(SeatMaster, Holdings{{5, 1}, {6, 1}, {39, 1, 0, true}}, 3000);
-        m_game->state().roundLimit = 100;
-        m_game->state().round = round;
-        m_player->beforeRoll(m_game->game());
-        const bool last = round == 100;
-        QCOMPARE(at(5).Mortgaged, last);
-        QCOMPARE(at(6).Mortgaged, last);
-        // Nor is anything redeemed there, where it would not pay back.
-        QVERIFY(at(39).Mortgaged);
-        QCOMPARE(m_game->state().players[1].cash,
-                 last ? 3000 + (at(5).Value + at(6).Value) / 2 : 3000);
-    }
+    // Worth counts a mortgaged property at its price, and a house at its
+    // price: in the last round a thinking player mortgages what it can
+    // before it rolls, and not a round earlier; "Mester" sells its houses
+    // back first to mortgage the streets they stood on.
+    for (const int seat : {SeatMaster, SeatAdvanced})
+        for (const int round : {99, 100}) {
+            setUp(seat, Holdings{{5, 1}, {6, 1, 3}, {8, 1, 3}, {9, 1, 3}, {39, 1, 0, true}}, 3000);
+            m_game->state().roundLimit = 100;
+            m_game->state().round = round;
+            const std::int64_t before = playerWorth(3000, *m_game->table().readAll(), 1);
+            m_player->beforeRoll(m_game->game());
+            const bool last = round == 100, sells = last && seat == SeatMaster;
+            QCOMPARE(at(5).Mortgaged, last);
+            for (const int f : {6, 8, 9}) {
+                QCOMPARE(at(f).Houses, sells ? 0 : 3);
+                QCOMPARE(at(f).Mortgaged, sells);
+            }
+            // Nor is anything redeemed there, where it would not pay back.
+            QVERIFY(at(39).Mortgaged);
+            const std::int64_t gained = (last ? at(5).Value / 2 : 0) +
+                                        (sells ? (at(6).Value + at(8).Value + at(9).Value) / 2 : 0);
+            QCOMPARE(playerWorth(m_game->state().players[1].cash, *m_game->table().readAll(), 1),
+                     before + gained);
+        }
+}
+
+void TestPlayers::lastRoundForWorth_data() {
+    QTest::addColumn<int>("seat");
+    QTest::addColumn<int>("houses");
+    QTest::addColumn<int>("mover");
+    QTest::addColumn<double>("over");
+    QTest::addColumn<bool>("bought");
+    // Player 2 sells player 1 the two dark blue streets in the last round
+    // of a 100-round game, `over` above what worth counts them at, houses
+    // included, on the turn of `mover`. A mortgage raises half a street's
+    // price, which worth does not take off: only an owner who still moves,
+    // and can mortgage the street, gains it.
+    QTest::newRow("Mester not dearer than their worth")
+        << int(SeatMaster) << 2 << 2 << 500.0 << false;
+    QTest::newRow("but cheaper") << int(SeatMaster) << 2 << 2 << -1500.0 << true;
+    QTest::newRow("Haladó neither, after its last turn")
+        << int(SeatAdvanced) << 2 << 2 << 500.0 << false;
+    QTest::newRow("nor before it, keeping the houses")
+        << int(SeatAdvanced) << 2 << 1 << 500.0 << false;
+    QTest::newRow("unbuilt, for the mortgage still to take out")
+        << int(SeatMaster) << 0 << 1 << 2000.0 << true;
+    QTest::newRow("but not after its last turn") << int(SeatMaster) << 0 << 2 << 2000.0 << false;
+}
+
+void TestPlayers::lastRoundForWorth() {
+    QFETCH(int, seat);
+    QFETCH(int, houses);
+    QFETCH(int, mover);
+    QFETCH(double, over);
+    QFETCH(bool, bought);
+    setUp(seat, Holdings{{37, 2, houses}, {39, 2, houses}}, 30000);
+    m_game->state().roundLimit = 100;
+    m_game->state().round = 100;
+    m_game->state().currentPlayer = mover;
+    const double price = double(worth(at(37)) + worth(at(39))) + over;
+    const Deal deal{2, {{37, 2, 1, price / 2}, {39, 2, 1, price / 2}}};
+    QCOMPARE(m_player->acceptsDeal(m_game->game(), 1, deal), bought);
 }
 
 void TestPlayers::askingAgainCostsMore() {

@@ -3,10 +3,14 @@
 #include "engine/asset_rules.h"
 #include "engine/board.h"
 #include "engine/game.h"
+#include "engine/grammar.h"
 #include "engine/money.h"
 #include "engine/turn_rules.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
 #include <algorithm>
 #include <array>
@@ -14,9 +18,8 @@
 namespace zv {
 namespace {
 
-QString fieldName(int fieldNo) {
-    return fieldNo >= 0 && fieldNo < FieldCount ? fieldTitle(fieldNo) : QString();
-}
+// The context of the story's sentences for translation.
+constexpr const char* Story = "zv::GameStory";
 
 bool backVowel(QChar c) {
     return QStringLiteral("aáoóuúAÁOÓUÚ").contains(c);
@@ -50,11 +53,6 @@ QString storyText(QByteArrayView bytes) {
     return text + QChar(0x2026); // …
 }
 
-// A worth that may be a debt: "-1 200 Ft".
-QString signedAmount(std::int64_t forints) {
-    return (forints < 0 ? QStringLiteral("-") : QString()) + GameStory::amount(forints);
-}
-
 QString oneLine(QString text) {
     for (QChar& c : text)
         if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
@@ -62,7 +60,183 @@ QString oneLine(QString text) {
     return text;
 }
 
+// %1..%9 of a translated sentence filled in one pass, so that a name that
+// holds "%2" stays as it is.
+QString filled(const QString& pattern, const QStringList& args) {
+    QString out;
+    out.reserve(pattern.size() + 16 * args.size());
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == QLatin1Char('%') && i + 1 < pattern.size()) {
+            const int k = pattern[i + 1].digitValue();
+            if (k >= 1 && k <= args.size()) {
+                out += args[k - 1];
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+// A sentence's arguments are at most nine, and a damaged file's nesting is
+// followed no deeper than the game's own.
+constexpr qsizetype MostArguments = 9;
+constexpr int MostDepth = 4;
+
+// One argument told; a null string when it is none the game writes.
+QString toldArgument(const QJsonValue& v, int depth, int* count);
+
+QString toldSentence(const QJsonArray& parts, int depth) {
+    if (depth > MostDepth || parts.size() < 2 || parts.size() > 2 + MostArguments ||
+        !parts[0].isString() || !parts[1].isString())
+        return {};
+    int count = -1;
+    QStringList args;
+    for (qsizetype i = 2; i < parts.size(); ++i) {
+        QString arg = toldArgument(parts[i], depth, &count);
+        if (arg.isNull()) return {};
+        args << std::move(arg);
+    }
+    const QByteArray context = parts[0].toString().toUtf8();
+    const QByteArray source = parts[1].toString().toUtf8();
+    QString text = filled(
+        QCoreApplication::translate(context.constData(), source.constData(), nullptr, count), args);
+    if (text.isNull()) text = QStringLiteral("");
+    return text;
+}
+
+bool wholeNumber(const QJsonValue& v, qint64 limit, qint64* n) {
+    if (!v.isDouble()) return false;
+    const double d = v.toDouble();
+    if (!(d >= -double(limit) && d <= double(limit)) || d != double(qint64(d))) return false;
+    *n = qint64(d);
+    return true;
+}
+
+QString toldArgument(const QJsonValue& v, int depth, int* count) {
+    constexpr qint64 Large = qint64(1) << 40;
+    qint64 n = 0;
+    if (v.isString()) return v.toString();
+    if (v.isDouble()) return wholeNumber(v, Large, &n) ? QString::number(n) : QString();
+    if (v.isArray()) return toldSentence(v.toArray(), depth + 1);
+    if (!v.isObject() || v.toObject().size() != 1) return {};
+    const QJsonObject o = v.toObject();
+    const QString kind = o.begin().key();
+    const QJsonValue value = o.begin().value();
+    if (kind == QLatin1String(",") || kind == QLatin1String(";")) {
+        if (!value.isArray() || value.toArray().size() > 4 * MostArguments) return {};
+        QStringList parts;
+        for (const QJsonValue& part : value.toArray()) {
+            QString said = part.isArray() ? toldSentence(part.toArray(), depth + 1) : QString();
+            if (said.isNull()) return {};
+            parts << std::move(said);
+        }
+        return parts.join(kind + QLatin1Char(' '));
+    }
+    if (kind == QLatin1String("dat") || kind == QLatin1String("art")) {
+        if (!value.isString()) return {};
+        return kind == QLatin1String("dat") ? grammar().dative(value.toString())
+                                            : grammar().articled(value.toString(), false);
+    }
+    if (!wholeNumber(value, Large, &n)) return {};
+    if (kind == QLatin1String("f"))
+        return n >= 0 && n < FieldCount ? fieldTitle(static_cast<int>(n)) : QString();
+    if (kind == QLatin1String("ft")) return GameStory::amount(n);
+    if (kind == QLatin1String("sft"))
+        return (n < 0 ? QStringLiteral("-") : QString()) + GameStory::amount(n);
+    if (kind == QLatin1String("seat")) return strengthName(static_cast<int>(n));
+    if (kind == QLatin1String("n")) {
+        *count = static_cast<int>(std::clamp<qint64>(n, -1, 1 << 30));
+        return QString::number(n);
+    }
+    return {};
+}
+
+QJsonObject tagged(const char* kind, const QJsonValue& value) {
+    return QJsonObject{{QLatin1String(kind), value}};
+}
+
 } // namespace
+
+StorySentence::StorySentence(const char* context, const char* source)
+    : m_parts{QString::fromUtf8(context), QString::fromUtf8(source)} {}
+
+StorySentence& StorySentence::text(const QString& said) {
+    m_parts.append(said);
+    return *this;
+}
+StorySentence& StorySentence::number(qint64 n) {
+    m_parts.append(double(n));
+    return *this;
+}
+StorySentence& StorySentence::count(qint64 n) {
+    m_parts.append(tagged("n", double(n)));
+    return *this;
+}
+StorySentence& StorySentence::field(int fieldNo) {
+    m_parts.append(tagged("f", fieldNo));
+    return *this;
+}
+StorySentence& StorySentence::amount(std::int64_t forints) {
+    m_parts.append(tagged("ft", double(forints)));
+    return *this;
+}
+StorySentence& StorySentence::signedAmount(std::int64_t forints) {
+    m_parts.append(tagged("sft", double(forints)));
+    return *this;
+}
+StorySentence& StorySentence::dative(const QString& name) {
+    m_parts.append(tagged("dat", name));
+    return *this;
+}
+StorySentence& StorySentence::articled(const QString& word) {
+    m_parts.append(tagged("art", word));
+    return *this;
+}
+StorySentence& StorySentence::strength(int seat) {
+    m_parts.append(tagged("seat", seat));
+    return *this;
+}
+StorySentence& StorySentence::sentence(const StorySentence& part) {
+    m_parts.append(part.m_parts);
+    return *this;
+}
+StorySentence& StorySentence::list(const std::vector<StorySentence>& parts, bool semicolons) {
+    QJsonArray all;
+    for (const StorySentence& part : parts)
+        all.append(part.m_parts);
+    m_parts.append(tagged(semicolons ? ";" : ",", all));
+    return *this;
+}
+
+QByteArray StorySentence::bytes() const {
+    return QJsonDocument(m_parts).toJson(QJsonDocument::Compact);
+}
+
+QString StorySentence::told() const {
+    return oneLine(toldSentence(m_parts, 0));
+}
+
+QString StorySentence::told(const QByteArray& bytes) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray()) return {};
+    const QString text = toldSentence(document.array(), 0);
+    return text.isNull() ? text : oneLine(text);
+}
+
+QString StoryLine::text() const {
+    if (sentence.isEmpty()) return said;
+    QString text = StorySentence::told(sentence);
+    if (text.size() > StoryLineChars) {
+        text.truncate(StoryLineChars);
+        if (text.back().isHighSurrogate()) text.chop(1);
+        text += QChar(0x2026); // …
+    }
+    return text;
+}
 
 QString GameStory::amount(std::int64_t forints) {
     return FormatAmount(forints < 0 ? -forints : forints) + QStringLiteral(" Ft");
@@ -103,8 +277,10 @@ QString GameStory::dative(const QString& name) {
 }
 
 QString GameStory::shown(const StoryLine& line) {
-    return line.round > 0 ? QStringLiteral("%1. kör – %2").arg(line.round).arg(line.text)
-                          : line.text;
+    if (line.round <= 0) return line.text();
+    //: A line of the game's log: the round it happened in, then what happened.
+    return filled(QCoreApplication::translate("zv::GameStory", "%1. kör – %2"),
+                  {QString::number(line.round), line.text()});
 }
 
 void GameStory::clear() {
@@ -118,13 +294,18 @@ void GameStory::clear() {
     tellChanged();
 }
 
-void GameStory::tell(const QString& text) {
-    add(text);
+void GameStory::tell(const StorySentence& sentence) {
+    add(sentence);
     tellChanged();
 }
 
-void GameStory::add(QString text) {
-    m_lines.push_back({m_round, oneLine(std::move(text))});
+void GameStory::tell(const QString& text) {
+    m_lines.push_back({m_round, {}, oneLine(text)});
+    tellChanged();
+}
+
+void GameStory::add(const StorySentence& sentence) {
+    m_lines.push_back({m_round, sentence.bytes(), {}});
 }
 
 void GameStory::tellChanged() {
@@ -133,6 +314,10 @@ void GameStory::tellChanged() {
 
 QString GameStory::name(int player) const {
     return isPlayer(player) ? m_names[player] : QString();
+}
+
+StorySentence GameStory::told(const char* source, int player) const {
+    return StorySentence(Story, source).text(name(player));
 }
 
 void GameStory::record(const Game& game) {
@@ -156,15 +341,23 @@ void GameStory::started(const Game& game) {
     const GameState& s = game.state();
     clear();
     m_players = std::clamp<int>(s.playerCount, 0, MaxPlayers);
-    QStringList seated;
+    std::vector<StorySentence> seated;
     for (int p = 1; p <= m_players; ++p) {
         m_names[p] = s.players[p].name.trimmed();
-        seated << (isComputer(s, p) ? QStringLiteral("%1 (gép, %2)")
-                                          .arg(m_names[p], strengthName(s.players[p].seat))
-                                    : m_names[p]);
+        if (isComputer(s, p))
+            //: A computer's seat: its name, then its strength ("Mester").
+            seated.push_back(StorySentence(Story, QT_TRANSLATE_NOOP("zv::GameStory", "%1 (gép, %2)"))
+                                 .text(m_names[p])
+                                 .strength(s.players[p].seat));
+        else
+            seated.push_back(StorySentence(Story, "%1").text(m_names[p]));
     }
-    const QString last = seated.isEmpty() ? QString() : seated.takeLast();
-    add(QStringLiteral("Új játék: %1 és %2.").arg(seated.join(QStringLiteral(", ")), last));
+    const StorySentence last = seated.empty() ? StorySentence(Story, "") : seated.back();
+    if (!seated.empty()) seated.pop_back();
+    //: The players of a new game: %1 all but the last, apart by commas, %2 the last.
+    add(StorySentence(Story, QT_TRANSLATE_NOOP("zv::GameStory", "Új játék: %1 és %2."))
+            .list(seated)
+            .sentence(last));
     record(game);
     m_round = 1;
     m_lastPlayer = s.currentPlayer;
@@ -177,7 +370,9 @@ void GameStory::loaded(const Game& game, int slot) {
         m_names[p] = s.players[p].name.trimmed();
     if (m_round < 1) m_round = 1;
     m_lastPlayer = s.currentPlayer;
-    add(QStringLiteral("Betöltve %1 %2. helyre mentett játék.").arg(amountArticle(slot)).arg(slot));
+    //: %1: the slot's ordinal with its article ("a 2."); in English "2.", which ends the sentence.
+    add(StorySentence(Story, QT_TRANSLATE_NOOP("zv::GameStory", "Betöltve %1 helyre mentett játék."))
+            .articled(QStringLiteral("%1.").arg(slot)));
     if (m_history.empty()) record(game);
 }
 
@@ -185,17 +380,27 @@ bool GameStory::cashLine(const ev::CashChanged& e) {
     const QString who = name(e.player);
     switch (e.cause) {
     case CashCause::StartBonus:
-        add(QStringLiteral("%1 kapott a STARTnál: %2").arg(who, amount(e.amount)));
+        add(StorySentence(Story, QT_TRANSLATE_NOOP("zv::GameStory", "%1 kapott a STARTnál: %2"))
+                .text(who)
+                .amount(e.amount));
         return true;
     case CashCause::Tax:
-        add(QStringLiteral("%1 adót fizetett: %2").arg(who, amount(e.amount)));
+        add(StorySentence(Story, QT_TRANSLATE_NOOP("zv::GameStory", "%1 adót fizetett: %2"))
+                .text(who)
+                .amount(e.amount));
         return true;
     case CashCause::Card:
     case CashCause::CardOthers:
-        if (e.amount != 0)
-            add(QStringLiteral("%1 %2 a kártya miatt: %3")
-                    .arg(who, e.amount > 0 ? QStringLiteral("kapott") : QStringLiteral("fizetett"),
-                         amount(e.amount)));
+        if (e.amount > 0)
+            add(StorySentence(Story,
+                              QT_TRANSLATE_NOOP("zv::GameStory", "%1 kapott a kártya miatt: %2"))
+                    .text(who)
+                    .amount(e.amount));
+        else if (e.amount < 0)
+            add(StorySentence(Story,
+                              QT_TRANSLATE_NOOP("zv::GameStory", "%1 fizetett a kártya miatt: %2"))
+                    .text(who)
+                    .amount(e.amount));
         return true;
     default:
         return false; // told by the event of the deal itself
@@ -205,47 +410,67 @@ bool GameStory::cashLine(const ev::CashChanged& e) {
 void GameStory::offerAnswered(const Deal& deal, int asked, bool accepted) {
     const QString who = name(asked), from = name(deal.proposer);
     if (accepted)
-        add(QStringLiteral("%1 elfogadta %2 ajánlatát.").arg(who, from));
+        //: %1 accepted the offer %2 made.
+        add(StorySentence(Story, QT_TRANSLATE_NOOP("zv::GameStory", "%1 elfogadta %2 ajánlatát."))
+                .text(who)
+                .text(from));
     else
-        add(QStringLiteral("%1 nem fogadta el %2 ajánlatát (%3).")
-                .arg(who, from, offered(deal, asked)));
+        //: %1 declined the offer %2 made; %3: what each side would have given.
+        add(StorySentence(Story,
+                          QT_TRANSLATE_NOOP("zv::GameStory", "%1 nem fogadta el %2 ajánlatát (%3)."))
+                .text(who)
+                .text(from)
+                .list(offered(deal, asked), true));
     tellChanged();
 }
 
-QString GameStory::offered(const Deal& deal, int asked) const {
-    QStringList sides;
+std::vector<StorySentence> GameStory::offered(const Deal& deal, int asked) const {
+    std::vector<StorySentence> sides;
     for (const DealSide& side : dealSides(deal, asked)) {
-        QStringList given;
+        std::vector<StorySentence> given;
         for (const int f : side.fields)
-            given << fieldName(f);
-        if (side.pays > 0) given << amount(side.pays);
-        if (given.isEmpty()) continue;
-        const QString last = given.takeLast();
-        const QString all =
-            given.isEmpty()
-                ? last
-                : QStringLiteral("%1 és %2").arg(given.join(QStringLiteral(", ")), last);
-        sides << QStringLiteral("%1 adná: %2").arg(name(side.player), all);
+            given.push_back(StorySentence(Story, "%1").field(f));
+        if (side.pays > 0) given.push_back(StorySentence(Story, "%1").amount(side.pays));
+        if (given.empty()) continue;
+        StorySentence all = given.back();
+        given.pop_back();
+        if (!given.empty())
+            //: Things given: %1 all but the last, apart by commas, %2 the last.
+            all = StorySentence(Story, QT_TRANSLATE_NOOP("zv::GameStory", "%1 és %2"))
+                      .list(given)
+                      .sentence(all);
+        //: What a player would have given in an offer.
+        sides.push_back(StorySentence(Story, QT_TRANSLATE_NOOP("zv::GameStory", "%1 adná: %2"))
+                            .text(name(side.player))
+                            .sentence(all));
     }
-    return sides.join(QStringLiteral("; "));
+    return sides;
 }
 
 void GameStory::lastRound(const Game& game, int winner) {
     const GameState& s = game.state();
-    add(QStringLiteral("Letelt a %1 kör: %2 nyerte a játékot a legnagyobb vagyonnal.")
-            .arg(s.roundLimit)
-            .arg(name(winner)));
-    QStringList all;
+    //: %1: the number of rounds with its article ("a 30", "az 50"); %2: the winner.
+    add(StorySentence(Story, QT_TRANSLATE_NOOP("zv::GameStory",
+                                               "Letelt %1 kör: %2 nyerte a játékot a legnagyobb "
+                                               "vagyonnal."))
+            .articled(QString::number(s.roundLimit))
+            .text(name(winner)));
+    std::vector<StorySentence> all;
     const auto table = game.table().readAll().value_or(std::vector<TelekRecord>{});
     for (const Standing& rank : game.standings(table))
-        all << (rank.inGame
-                    ? QStringLiteral("%1 %2").arg(name(rank.player), signedAmount(rank.worth))
-                    : QStringLiteral("%1 csődbe ment").arg(name(rank.player)));
-    add(QStringLiteral("Végeredmény: %1.").arg(all.join(QStringLiteral(", "))));
+        all.push_back(rank.inGame
+                          //: A player's worth at the game's end.
+                          ? StorySentence(Story, QT_TRANSLATE_NOOP("zv::GameStory", "%1 %2"))
+                                .text(name(rank.player))
+                                .signedAmount(rank.worth)
+                          : StorySentence(Story, QT_TRANSLATE_NOOP("zv::GameStory", "%1 csődbe ment"))
+                                .text(name(rank.player)));
+    //: Every player's worth at the game's end, the richest first.
+    add(StorySentence(Story, QT_TRANSLATE_NOOP("zv::GameStory", "Végeredmény: %1.")).list(all));
 }
 
 void GameStory::gameEvent(const Game& game, const GameEvent& event) {
-    const bool told = std::visit(
+    const bool tells = std::visit(
         Overloaded{
             [&](const ev::PlayersChosen&) {
                 clear();
@@ -260,110 +485,145 @@ void GameStory::gameEvent(const Game& game, const GameEvent& event) {
                 return true;
             },
             [&](const ev::DiceRolled& e) {
-                add(QStringLiteral("%1 dobott: %2 + %3%4")
-                        .arg(name(e.player))
-                        .arg(e.first)
-                        .arg(e.second)
-                        .arg(e.first == e.second ? QStringLiteral(" (dupla)") : QString()));
+                add(StorySentence(Story, e.first == e.second
+                                             ? QT_TRANSLATE_NOOP("zv::GameStory",
+                                                                 "%1 dobott: %2 + %3 (dupla)")
+                                             : QT_TRANSLATE_NOOP("zv::GameStory",
+                                                                 "%1 dobott: %2 + %3"))
+                        .text(name(e.player))
+                        .number(e.first)
+                        .number(e.second));
                 return true;
             },
             [&](const ev::Landed& e) {
-                add(QStringLiteral("%1 ide lépett: %2").arg(name(e.player), fieldName(e.field)));
+                add(told(QT_TRANSLATE_NOOP("zv::GameStory", "%1 ide lépett: %2"), e.player)
+                        .field(e.field));
                 return true;
             },
             [&](const ev::CashChanged& e) { return cashLine(e); },
             [&](const ev::PropertyBought& e) {
-                add(QStringLiteral("%1 megvette: %2, %3")
-                        .arg(name(e.player), fieldName(e.field), amount(e.price)));
+                add(told(QT_TRANSLATE_NOOP("zv::GameStory", "%1 megvette: %2, %3"), e.player)
+                        .field(e.field)
+                        .amount(e.price));
                 return true;
             },
             [&](const ev::RentPaid& e) {
-                add(QStringLiteral("%1 fizetett %2 %3 bérleti díjat (%4)")
-                        .arg(name(e.payer), dative(name(e.owner)), amount(e.amount),
-                             fieldName(e.field)));
+                //: %1 paid %2 (told as the one paid) the rent %3 for the field %4.
+                add(told(QT_TRANSLATE_NOOP("zv::GameStory", "%1 fizetett %2 %3 bérleti díjat (%4)"),
+                         e.payer)
+                        .dative(name(e.owner))
+                        .amount(e.amount)
+                        .field(e.field));
                 return true;
             },
             [&](const ev::RentWaived& e) {
-                add(QStringLiteral("%1 jelzálogban van: %2 nem fizet bérleti díjat")
-                        .arg(fieldName(e.field), name(e.player)));
+                add(StorySentence(Story,
+                                  QT_TRANSLATE_NOOP("zv::GameStory",
+                                                    "%1 jelzálogban van: %2 nem fizet bérleti díjat"))
+                        .field(e.field)
+                        .text(name(e.player)));
                 return true;
             },
             [&](const ev::CardDrawn& e) {
-                add(QStringLiteral("%1 %2 húzott: „%3”")
-                        .arg(name(e.player),
-                             e.lucky ? QStringLiteral("Szerencse-kártyát")
-                                     : QStringLiteral("Meglepetés-kártyát"),
-                             e.text.trimmed()));
+                add(told(e.lucky ? QT_TRANSLATE_NOOP("zv::GameStory",
+                                                     "%1 Szerencse-kártyát húzott: „%2”")
+                                 : QT_TRANSLATE_NOOP("zv::GameStory",
+                                                     "%1 Meglepetés-kártyát húzott: „%2”"),
+                         e.player)
+                        .text(e.text.trimmed()));
                 return true;
             },
             [&](const ev::SentToJail& e) {
-                const QString who = name(e.player);
                 switch (e.cause) {
                 case JailCause::ThreeDoubles:
-                    add(QStringLiteral("%1 harmadszor dobott duplát, börtönbe került.").arg(who));
+                    add(told(QT_TRANSLATE_NOOP("zv::GameStory",
+                                               "%1 harmadszor dobott duplát, börtönbe került."),
+                             e.player));
                     break;
                 case JailCause::Card:
-                    add(QStringLiteral("%1 egy kártya miatt börtönbe került.").arg(who));
+                    add(told(QT_TRANSLATE_NOOP("zv::GameStory",
+                                               "%1 egy kártya miatt börtönbe került."),
+                             e.player));
                     break;
                 default:
-                    add(QStringLiteral("%1 börtönbe került.").arg(who));
+                    add(told(QT_TRANSLATE_NOOP("zv::GameStory", "%1 börtönbe került."), e.player));
                 }
                 return true;
             },
             [&](const ev::JailTurn& e) {
-                const QString who = name(e.player);
                 if (e.choice == JailPaid)
-                    add(QStringLiteral("%1 kifizette %2 %3 Ft-ot, és kiszabadult a börtönből.")
-                            .arg(who, amountArticle(JailFee), FormatAmount(JailFee)));
+                    //: %2: the fee with its article ("az 500").
+                    add(told(QT_TRANSLATE_NOOP("zv::GameStory",
+                                               "%1 kifizette %2 Ft-ot, és kiszabadult a börtönből."),
+                             e.player)
+                            .articled(FormatAmount(JailFee)));
                 else if (e.choice == JailUsedCard)
-                    add(QStringLiteral("%1 szabadulókártyával kiszabadult a börtönből.").arg(who));
+                    add(told(QT_TRANSLATE_NOOP("zv::GameStory",
+                                               "%1 szabadulókártyával kiszabadult a börtönből."),
+                             e.player));
                 else
-                    add(QStringLiteral("%1 a börtönben marad.").arg(who));
+                    add(told(QT_TRANSLATE_NOOP("zv::GameStory", "%1 a börtönben marad."), e.player));
                 return true;
             },
             [&](const ev::HouseBuilt& e) {
                 if (e.houses >= HotelHouses)
-                    add(QStringLiteral("%1 szállodát épített: %2")
-                            .arg(name(e.player), fieldName(e.field)));
+                    add(told(QT_TRANSLATE_NOOP("zv::GameStory", "%1 szállodát épített: %2"),
+                             e.player)
+                            .field(e.field));
                 else
-                    add(QStringLiteral("%1 házat épített: %2 (%3 ház)")
-                            .arg(name(e.player), fieldName(e.field))
-                            .arg(e.houses));
+                    //: %3: the houses the street has now.
+                    add(told(QT_TRANSLATE_N_NOOP("zv::GameStory", "%1 házat épített: %2 (%3 ház)"),
+                             e.player)
+                            .field(e.field)
+                            .count(e.houses));
                 return true;
             },
             [&](const ev::HouseSold& e) {
-                add(QStringLiteral("%1 eladott egy házat: %2 (%3 ház maradt)")
-                        .arg(name(e.player), fieldName(e.field))
-                        .arg(e.houses));
+                //: %3: the houses left on the street.
+                add(told(QT_TRANSLATE_N_NOOP("zv::GameStory",
+                                             "%1 eladott egy házat: %2 (%3 ház maradt)"),
+                         e.player)
+                        .field(e.field)
+                        .count(e.houses));
                 return true;
             },
             [&](const ev::Mortgaged& e) {
-                add(QStringLiteral("%1 jelzálogba adta: %2").arg(name(e.player), fieldName(e.field)));
+                add(told(QT_TRANSLATE_NOOP("zv::GameStory", "%1 jelzálogba adta: %2"), e.player)
+                        .field(e.field));
                 return true;
             },
             [&](const ev::Redeemed& e) {
-                add(QStringLiteral("%1 kiváltotta a jelzálogot: %2")
-                        .arg(name(e.player), fieldName(e.field)));
+                add(told(QT_TRANSLATE_NOOP("zv::GameStory", "%1 kiváltotta a jelzálogot: %2"),
+                         e.player)
+                        .field(e.field));
                 return true;
             },
             [&](const ev::PropertySold& e) {
-                add(QStringLiteral("%1 eladta %2: %3, %4")
-                        .arg(name(e.seller),
-                             e.buyer == 0 ? QStringLiteral("a banknak") : dative(name(e.buyer)),
-                             fieldName(e.field), amount(e.price)));
+                if (e.buyer == 0)
+                    add(told(QT_TRANSLATE_NOOP("zv::GameStory", "%1 eladta a banknak: %2, %3"),
+                             e.seller)
+                            .field(e.field)
+                            .amount(e.price));
+                else
+                    //: %1 sold to %2 (told as the one sold to) the field %3 for %4.
+                    add(told(QT_TRANSLATE_NOOP("zv::GameStory", "%1 eladta %2: %3, %4"), e.seller)
+                            .dative(name(e.buyer))
+                            .field(e.field)
+                            .amount(e.price));
                 return true;
             },
             [&](const ev::Bankrupt& e) {
                 if (isPlayer(e.player)) m_bankrupt[e.player] = std::max(1, m_round);
-                add(QStringLiteral("%1 csődbe ment; a telkei visszakerülnek a bankhoz.")
-                        .arg(name(e.player)));
+                add(told(QT_TRANSLATE_NOOP("zv::GameStory",
+                                           "%1 csődbe ment; a telkei visszakerülnek a bankhoz."),
+                         e.player));
                 return true;
             },
             [&](const ev::GameOver& e) {
                 if (e.lastRound)
                     lastRound(game, e.winner);
                 else
-                    add(QStringLiteral("%1 nyerte a játékot!").arg(name(e.winner)));
+                    add(told(QT_TRANSLATE_NOOP("zv::GameStory", "%1 nyerte a játékot!"), e.winner));
                 record(game);
                 return true;
             },
@@ -378,23 +638,28 @@ void GameStory::gameEvent(const Game& game, const GameEvent& event) {
             [](const auto&) { return false; },
         },
         event);
-    if (told) tellChanged();
+    if (tells) tellChanged();
 }
 
 // The file: a first line naming it, then one line for each thing kept,
 // its fields apart by tabs:
 //   kör R                         the round the game is in
 //   játékos P NÉV                 a player's name
-//   sor R SZÖVEG                  a line of the log
+//   mondat R [...]                a line of the log in no language (StorySentence)
+//   sor R SZÖVEG                  a line of the log kept as it was said
 //   vagyon R C1 W1 C2 W2 C3 W3 C4 W4 J   cash and worth, J: who is in the game (bits)
 //   csőd P R                      a player's bankruptcy
 QByteArray GameStory::encode() const {
-    QByteArray out = "Zorvanta napló 1\n";
+    // The second form adds "mondat"; the first's reader takes a file of it
+    // for one whose lines it skips, and keeps its players and figures.
+    QByteArray out = "Zorvanta napló 2\n";
     out += "kör\t" + QByteArray::number(m_round) + '\n';
     for (int p = 1; p <= m_players; ++p)
         out += "játékos\t" + QByteArray::number(p) + '\t' + oneLine(m_names[p]).toUtf8() + '\n';
     for (const StoryLine& line : m_lines)
-        out += "sor\t" + QByteArray::number(line.round) + '\t' + line.text.toUtf8() + '\n';
+        out += (line.sentence.isEmpty() ? QByteArray("sor\t") : QByteArray("mondat\t")) +
+               QByteArray::number(line.round) + '\t' +
+               (line.sentence.isEmpty() ? line.said.toUtf8() : line.sentence) + '\n';
     for (const WealthPoint& w : m_history) {
         out += "vagyon\t" + QByteArray::number(w.round);
         int in = 0;
@@ -455,7 +720,13 @@ bool GameStory::restore(const QByteArray& bytes) {
         } else if (f[0] == QByteArrayView("sor") && fields == 3 &&
                    m_lines.size() < StoryLineLimit) {
             const int r = roundOf(f[1], &ok);
-            if (ok) m_lines.push_back({r, storyText(f[2])});
+            if (ok) m_lines.push_back({r, {}, storyText(f[2])});
+        } else if (f[0] == QByteArrayView("mondat") && fields == 3 &&
+                   m_lines.size() < StoryLineLimit && f[2].size() <= 3 * StoryLineChars) {
+            // Kept only when it tells: a damaged one is left out.
+            const int r = roundOf(f[1], &ok);
+            const QByteArray sentence = f[2].toByteArray();
+            if (ok && !StorySentence::told(sentence).isNull()) m_lines.push_back({r, sentence, {}});
         } else if (f[0] == QByteArrayView("vagyon") && fields == MostFields &&
                    m_history.size() < StoryLineLimit) {
             WealthPoint w;

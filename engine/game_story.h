@@ -1,8 +1,10 @@
 #pragma once
-// The story of a game: every event told as a line of plain Hungarian with
-// its round ("Napló"), and every player's cash and worth after each round
-// (the statistics window's curves). A saved game keeps both in a text file
-// of its own beside the slot's files.
+// The story of a game: every event told as a line with its round ("Napló"),
+// and every player's cash and worth after each round (the statistics
+// window's curves). A saved game keeps both in a text file of its own beside
+// the slot's files. A line is kept in no language: the sentence in the
+// game's own words and what goes into it, told in the language in use when
+// it is shown, so the file is the same whichever language played.
 
 #include "engine/decisions.h"
 #include "engine/events.h"
@@ -10,6 +12,7 @@
 #include "engine/story_lines.h"
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -35,6 +38,40 @@ constexpr qint64 StoryFileLimit = 16 << 20;
 // and one line of megabytes would freeze the log that lays it out.
 constexpr qsizetype StoryLineChars = 4000;
 
+// One line of the story in no language: a sentence with %1.. placeholders,
+// marked for translation (QT_TRANSLATE_NOOP, or QT_TRANSLATE_N_NOOP where a
+// count chooses the plural) in its context, and its arguments in order.
+// Kept as a compact JSON array: the context, the sentence, then each
+// argument (a text, a number, an object naming how it is told, or a
+// sentence of its own).
+class StorySentence {
+public:
+    StorySentence(const char* context, const char* source);
+
+    StorySentence& text(const QString& said); // a name, a card's text: as it is
+    StorySentence& number(qint64 n);
+    // The number a plural form follows (one sentence has one), shown as a number.
+    StorySentence& count(qint64 n);
+    StorySentence& field(int fieldNo);           // the field's name on the board
+    StorySentence& amount(std::int64_t forints); // "1 200 Ft", without its sign
+    StorySentence& signedAmount(std::int64_t forints); // "-1 200 Ft" for a debt
+    StorySentence& dative(const QString& name);        // grammar().dative
+    StorySentence& articled(const QString& word);      // grammar().articled
+    StorySentence& strength(int seat);                 // a computer's strength
+    StorySentence& sentence(const StorySentence& part);
+    // Parts told one after another, apart by ", " or by "; ".
+    StorySentence& list(const std::vector<StorySentence>& parts, bool semicolons = false);
+
+    QByteArray bytes() const;
+    QString told() const;
+    // What a file holds, told; a null string when the bytes are no
+    // sentence the game wrote.
+    static QString told(const QByteArray& bytes);
+
+private:
+    QJsonArray m_parts;
+};
+
 class GameStory : public GameListener {
 public:
     const StoryLines& lines() const { return m_lines; }
@@ -49,7 +86,10 @@ public:
     std::function<void()> changed;
 
     void clear();
-    // A line from outside the rules: what a computer player decided.
+    // A line from outside the rules: what a computer player decided. One
+    // that is the game's own text is told as a sentence, to be kept in no
+    // language; a text kept as it is said stays in the language it came in.
+    void tell(const StorySentence& sentence);
     void tell(const QString& text);
     // A person's answer to what another player offered him; an accepted
     // offer's sales are told as they are made. (A declined deal changes
@@ -64,7 +104,7 @@ public:
     QByteArray encode() const;
     bool restore(const QByteArray& bytes);
 
-    // "3. kör" and the line: how the log shows a line.
+    // "3. kör – " and the line: how the log shows a line.
     static QString shown(const StoryLine& line);
     // A name with the dative ending: "Annának", "Péternek", "Gép 2-nek".
     static QString dative(const QString& name);
@@ -78,15 +118,17 @@ private:
     void loaded(const Game& game, int slot);
     // What an offer would have given: "Anna adná: Török udvar; Gép 2
     // adná: 800 Ft", the one asked first.
-    QString offered(const Deal& deal, int asked) const;
+    std::vector<StorySentence> offered(const Deal& deal, int asked) const;
     // A game of set length over: the winner, and everyone's worth.
     void lastRound(const Game& game, int winner);
     // A change of cash that is a line of its own (START, taxes, cards).
     bool cashLine(const ev::CashChanged& e);
-    void add(QString text);
+    void add(const StorySentence& sentence);
     void record(const Game& game);
     void tellChanged();
     QString name(int player) const;
+    // A sentence of the story that starts with a player's name.
+    StorySentence told(const char* source, int player) const;
 
     StoryLines m_lines{StoryLineLimit};
     std::vector<WealthPoint> m_history;

@@ -1,7 +1,9 @@
 # The game's own translations (translations/zorvanta_CODE.ts, Qt Linguist's
 # files, kept in the sources) made into the .qm files the game loads, beside
 # the program. `cmake --build BUILD --target zv_lupdate` gathers the texts of
-# the code into them again after a change (see the README). The tools are
+# the code into them again after a change (see the README); it reads the
+# headers as the build does (-I), so a window's tr() has the context its
+# class's full name gives it at run time ("zv::NaploPanel"). The tools are
 # Qt's own (qt6-l10n-tools), found in Qt's folder of programs.
 set(zv_qt_bins /usr/lib/qt6/bin)
 set(zv_qt_translations /usr/share/qt6/translations)
@@ -29,7 +31,7 @@ endforeach()
 set(zv_text_folders engine players net platform windows program)
 add_custom_target(zv_lupdate
   COMMAND ${ZV_LUPDATE} -silent -no-obsolete -locations relative -source-language hu
-          -extensions cpp,h ${zv_text_folders} -ts ${ZV_TS_FILES}
+          -extensions cpp,h -I . ${zv_text_folders} -ts ${ZV_TS_FILES}
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "Gathering the texts to translate"
   VERBATIM)

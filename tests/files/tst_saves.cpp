@@ -231,7 +231,7 @@ void TestSaves::firstSaveIntoSlot3() {
     // The save is confirmed where the player looks: the status line and the log.
     const QString confirmed = QStringLiteral("Elmentve a 3. helyre: „Vasárnapi parti”.");
     QCOMPARE(board().lb_Uzenet->text(), confirmed);
-    QCOMPARE(board().story().lines().back().text, confirmed);
+    QCOMPARE(board().story().lines().back().text(), confirmed);
     QCOMPARE(state().tablePath, WorkingTable);
     QCOMPARE(state().saveSlot, 0);
     QCOMPARE(bytesOf(Table), table);

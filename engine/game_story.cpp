@@ -449,11 +449,11 @@ std::vector<StorySentence> GameStory::offered(const Deal& deal, int asked) const
 
 void GameStory::lastRound(const Game& game, int winner) {
     const GameState& s = game.state();
-    //: %1: the number of rounds with its article ("a 30", "az 50"); %2: the winner.
+    //: %1: the number of rounds the game was set to; %2: the winner.
     add(StorySentence(Story, QT_TRANSLATE_NOOP("zv::GameStory",
-                                               "Letelt %1 kör: %2 nyerte a játékot a legnagyobb "
+                                               "Letelt a %1 kör: %2 nyerte a játékot a legnagyobb "
                                                "vagyonnal."))
-            .articled(QString::number(s.roundLimit))
+            .number(s.roundLimit)
             .text(name(winner)));
     std::vector<StorySentence> all;
     const auto table = game.table().readAll().value_or(std::vector<TelekRecord>{});

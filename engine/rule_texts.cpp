@@ -1,5 +1,6 @@
 #include "engine/rule_texts.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <array>
 #include <cmath>
@@ -7,10 +8,16 @@
 namespace zv {
 
 QString countWord(int n) {
-    static const std::array<const char*, 10> words{"egy", "két",   "három",  "négy",   "öt",
-                                                   "hat", "hét",   "nyolc",  "kilenc", "tíz"};
+    //: Counts as they stand before a noun ("két ház": two houses).
+    static const std::array<const char*, 10> words{
+        QT_TRANSLATE_NOOP("zv::RuleTexts", "egy"),    QT_TRANSLATE_NOOP("zv::RuleTexts", "két"),
+        QT_TRANSLATE_NOOP("zv::RuleTexts", "három"),  QT_TRANSLATE_NOOP("zv::RuleTexts", "négy"),
+        QT_TRANSLATE_NOOP("zv::RuleTexts", "öt"),     QT_TRANSLATE_NOOP("zv::RuleTexts", "hat"),
+        QT_TRANSLATE_NOOP("zv::RuleTexts", "hét"),    QT_TRANSLATE_NOOP("zv::RuleTexts", "nyolc"),
+        QT_TRANSLATE_NOOP("zv::RuleTexts", "kilenc"), QT_TRANSLATE_NOOP("zv::RuleTexts", "tíz")};
     if (n < 1 || n > static_cast<int>(words.size())) return QString::number(n);
-    return QString::fromUtf8(words[static_cast<std::size_t>(n - 1)]);
+    // A card's or a help page's words are those of the language it is shown in.
+    return QCoreApplication::translate("zv::RuleTexts", words[static_cast<std::size_t>(n - 1)]);
 }
 
 std::optional<QString> cardText(const QString& source, const CardRow& row, QString* error) {

@@ -140,8 +140,8 @@
     </message>
     <message>
         <location line="+10"/>
-        <source>Letelt %1 kör: %2 nyerte a játékot a legnagyobb vagyonnal.</source>
-        <extracomment>%1: the number of rounds with its article (&quot;a 30&quot;, &quot;az 50&quot;); %2: the winner.</extracomment>
+        <source>Letelt a %1 kör: %2 nyerte a játékot a legnagyobb vagyonnal.</source>
+        <extracomment>%1: the number of rounds the game was set to; %2: the winner.</extracomment>
         <translation>%1 rounds are over: %2 won the game with the greatest wealth.</translation>
     </message>
     <message>

@@ -1,9 +1,10 @@
 // Renders the game's windows in typical states into PNG files, so they can
 // be looked at without playing up to them:
-//   zv_snapshots OUTPUT_FOLDER [--first | --maximised] [--dark]
+//   zv_snapshots OUTPUT_FOLDER [--first | --maximised] [--dark] [--language CODE]
 // --first puts the board at the size it first opens at on the screen,
 // --maximised maximises it (both for a real display, as under Xvfb);
-// --dark starts the program as a desktop with a dark palette would.
+// --dark starts the program as a desktop with a dark palette would;
+// --language shows the game in another of its languages ("en").
 
 #include "engine/board.h"
 #include "engine/telek_table.h"
@@ -149,6 +150,11 @@ int main(int argc, char** argv) {
     const bool dark = args.removeAll(QStringLiteral("--dark")) > 0;
     const bool first = args.removeAll(QStringLiteral("--first")) > 0;
     const bool maximised = args.removeAll(QStringLiteral("--maximised")) > 0;
+    QString language;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--language")); at >= 0 && at + 1 < args.size()) {
+        language = args.at(at + 1);
+        args.remove(at, 2);
+    }
     if (dark) {
         QPalette p;
         const QColor window(0x2B, 0x2B, 0x2B), base(0x1E, 0x1E, 0x1E), text(0xE0, 0xE0, 0xE0);
@@ -160,9 +166,12 @@ int main(int argc, char** argv) {
         QApplication::setPalette(p);
     }
     setUpApplication(app);
+    if (!language.isEmpty() &&
+        !useLanguage(language, {QStringLiteral(ZV_PROGRAM_DIR "/translations")}))
+        std::fprintf(stderr, "no translation for %s\n", qPrintable(language));
     if (args.size() != 1) {
-        std::fprintf(stderr,
-                     "usage: zv_snapshots OUTPUT_FOLDER [--first | --maximised] [--dark]\n");
+        std::fprintf(stderr, "usage: zv_snapshots OUTPUT_FOLDER [--first | --maximised] [--dark] "
+                             "[--language CODE]\n");
         return 2;
     }
     out = QDir(args.first());
@@ -265,6 +274,10 @@ int main(int argc, char** argv) {
     f.board->dobokocka_1->load(f.board->dicePath(6));
     f.board->dobokocka_2->load(f.board->dicePath(6));
     shoot(*f.board, QStringLiteral("board-midgame"));
+    // The log of the game so far, as it tells it.
+    f.board->mnu_Naplo_Click();
+    shoot(*f.board->naploPanel(), QStringLiteral("log-game"));
+    f.board->mnu_Naplo_Click();
 
     // The jail window: with a way out under the mouse, and with none.
     s.currentPlayer = 3;

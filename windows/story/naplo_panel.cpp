@@ -21,7 +21,7 @@ namespace zv {
 NaploPanel::NaploPanel(BoardView& board, GameStory& story)
     : QWidget(board.boardWindow(), Qt::Tool), m_board(board), m_story(story) {
     setObjectName(QStringLiteral("frm_Naplo"));
-    setWindowTitle(QStringLiteral("Napló"));
+    setWindowTitle(tr("Napló"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     txt_Naplo = new QPlainTextEdit(this);
@@ -31,9 +31,9 @@ NaploPanel::NaploPanel(BoardView& board, GameStory& story)
     txt_Naplo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Nobody edits the log: nothing to undo, and nothing kept for it.
     txt_Naplo->setUndoRedoEnabled(false);
-    txt_Naplo->setAccessibleName(QStringLiteral("Napló"));
+    txt_Naplo->setAccessibleName(tr("Napló"));
     txt_Naplo->setAccessibleDescription(
-        QStringLiteral("A játék eseményei, a legújabb alul, mindegyik a körével."));
+        tr("A játék eseményei, a legújabb alul, mindegyik a körével."));
     layout->addWidget(txt_Naplo);
     resize(380, 560);
 }
@@ -70,7 +70,8 @@ void NaploPanel::placeBeside() {
 }
 
 QString NaploPanel::olderLinesNote() {
-    return QStringLiteral("… a korábbi sorok itt nem látszanak; a játék mentése megőrzi őket");
+    //: The log's first line once its oldest lines no longer fit in it.
+    return tr("… a korábbi sorok itt nem látszanak; a játék mentése megőrzi őket");
 }
 
 void NaploPanel::catchUp() {

@@ -423,7 +423,6 @@ SaveGameRecord Game::savedGameRecord() const {
     return r;
 }
 
-
 void Game::applySavedGame(int k, const SaveGameRecord& r, const std::vector<TelekRecord>& table) {
     GameState& s = m_state;
     m_tableRecords = static_cast<int>(table.size());

@@ -3,14 +3,11 @@
 #include "engine/asset_rules.h"
 #include "engine/board.h"
 #include "engine/game.h"
-#include "engine/grammar.h"
 #include "engine/money.h"
 #include "engine/turn_rules.h"
 
 #include <QByteArrayView>
 #include <QCoreApplication>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QList>
 #include <algorithm>
 #include <array>
@@ -53,193 +50,10 @@ QString storyText(QByteArrayView bytes) {
     return text + QChar(0x2026); // …
 }
 
-QString oneLine(QString text) {
-    for (QChar& c : text)
-        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
-            c = QLatin1Char(' ');
-    return text;
-}
-
-// %1..%9 of a translated sentence filled in one pass, so that a name that
-// holds "%2" stays as it is.
-QString filled(const QString& pattern, const QStringList& args) {
-    QString out;
-    out.reserve(pattern.size() + 16 * args.size());
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern[i];
-        if (c == QLatin1Char('%') && i + 1 < pattern.size()) {
-            const int k = pattern[i + 1].digitValue();
-            if (k >= 1 && k <= args.size()) {
-                out += args[k - 1];
-                ++i;
-                continue;
-            }
-        }
-        out += c;
-    }
-    return out;
-}
-
-// A sentence's arguments are at most nine, and a damaged file's nesting is
-// followed no deeper than the game's own.
-constexpr qsizetype MostArguments = 9;
-constexpr int MostDepth = 4;
-
-// One argument told; a null string when it is none the game writes.
-QString toldArgument(const QJsonValue& v, int depth, int* count);
-
-QString toldSentence(const QJsonArray& parts, int depth) {
-    if (depth > MostDepth || parts.size() < 2 || parts.size() > 2 + MostArguments ||
-        !parts[0].isString() || !parts[1].isString())
-        return {};
-    int count = -1;
-    QStringList args;
-    for (qsizetype i = 2; i < parts.size(); ++i) {
-        QString arg = toldArgument(parts[i], depth, &count);
-        if (arg.isNull()) return {};
-        args << std::move(arg);
-    }
-    const QByteArray context = parts[0].toString().toUtf8();
-    const QByteArray source = parts[1].toString().toUtf8();
-    QString text = filled(
-        QCoreApplication::translate(context.constData(), source.constData(), nullptr, count), args);
-    if (text.isNull()) text = QStringLiteral("");
-    return text;
-}
-
-bool wholeNumber(const QJsonValue& v, qint64 limit, qint64* n) {
-    if (!v.isDouble()) return false;
-    const double d = v.toDouble();
-    if (!(d >= -double(limit) && d <= double(limit)) || d != double(qint64(d))) return false;
-    *n = qint64(d);
-    return true;
-}
-
-QString toldArgument(const QJsonValue& v, int depth, int* count) {
-    constexpr qint64 Large = qint64(1) << 40;
-    qint64 n = 0;
-    if (v.isString()) return v.toString();
-    if (v.isDouble()) return wholeNumber(v, Large, &n) ? QString::number(n) : QString();
-    if (v.isArray()) return toldSentence(v.toArray(), depth + 1);
-    if (!v.isObject() || v.toObject().size() != 1) return {};
-    const QJsonObject o = v.toObject();
-    const QString kind = o.begin().key();
-    const QJsonValue value = o.begin().value();
-    if (kind == QLatin1String(",") || kind == QLatin1String(";")) {
-        if (!value.isArray() || value.toArray().size() > 4 * MostArguments) return {};
-        QStringList parts;
-        for (const QJsonValue& part : value.toArray()) {
-            QString said = part.isArray() ? toldSentence(part.toArray(), depth + 1) : QString();
-            if (said.isNull()) return {};
-            parts << std::move(said);
-        }
-        return parts.join(kind + QLatin1Char(' '));
-    }
-    if (kind == QLatin1String("dat") || kind == QLatin1String("art")) {
-        if (!value.isString()) return {};
-        return kind == QLatin1String("dat") ? grammar().dative(value.toString())
-                                            : grammar().articled(value.toString(), false);
-    }
-    if (!wholeNumber(value, Large, &n)) return {};
-    if (kind == QLatin1String("f"))
-        return n >= 0 && n < FieldCount ? fieldTitle(static_cast<int>(n)) : QString();
-    if (kind == QLatin1String("ft")) return GameStory::amount(n);
-    if (kind == QLatin1String("sft"))
-        return (n < 0 ? QStringLiteral("-") : QString()) + GameStory::amount(n);
-    if (kind == QLatin1String("seat")) return strengthName(static_cast<int>(n));
-    if (kind == QLatin1String("n")) {
-        *count = static_cast<int>(std::clamp<qint64>(n, -1, 1 << 30));
-        return QString::number(n);
-    }
-    return {};
-}
-
-QJsonObject tagged(const char* kind, const QJsonValue& value) {
-    return QJsonObject{{QLatin1String(kind), value}};
-}
-
 } // namespace
 
-StorySentence::StorySentence(const char* context, const char* source)
-    : m_parts{QString::fromUtf8(context), QString::fromUtf8(source)} {}
-
-StorySentence& StorySentence::text(const QString& said) {
-    m_parts.append(said);
-    return *this;
-}
-StorySentence& StorySentence::number(qint64 n) {
-    m_parts.append(double(n));
-    return *this;
-}
-StorySentence& StorySentence::count(qint64 n) {
-    m_parts.append(tagged("n", double(n)));
-    return *this;
-}
-StorySentence& StorySentence::field(int fieldNo) {
-    m_parts.append(tagged("f", fieldNo));
-    return *this;
-}
-StorySentence& StorySentence::amount(std::int64_t forints) {
-    m_parts.append(tagged("ft", double(forints)));
-    return *this;
-}
-StorySentence& StorySentence::signedAmount(std::int64_t forints) {
-    m_parts.append(tagged("sft", double(forints)));
-    return *this;
-}
-StorySentence& StorySentence::dative(const QString& name) {
-    m_parts.append(tagged("dat", name));
-    return *this;
-}
-StorySentence& StorySentence::articled(const QString& word) {
-    m_parts.append(tagged("art", word));
-    return *this;
-}
-StorySentence& StorySentence::strength(int seat) {
-    m_parts.append(tagged("seat", seat));
-    return *this;
-}
-StorySentence& StorySentence::sentence(const StorySentence& part) {
-    m_parts.append(part.m_parts);
-    return *this;
-}
-StorySentence& StorySentence::list(const std::vector<StorySentence>& parts, bool semicolons) {
-    QJsonArray all;
-    for (const StorySentence& part : parts)
-        all.append(part.m_parts);
-    m_parts.append(tagged(semicolons ? ";" : ",", all));
-    return *this;
-}
-
-QByteArray StorySentence::bytes() const {
-    return QJsonDocument(m_parts).toJson(QJsonDocument::Compact);
-}
-
-QString StorySentence::told() const {
-    return oneLine(toldSentence(m_parts, 0));
-}
-
-QString StorySentence::told(const QByteArray& bytes) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isArray()) return {};
-    const QString text = toldSentence(document.array(), 0);
-    return text.isNull() ? text : oneLine(text);
-}
-
-QString StoryLine::text() const {
-    if (sentence.isEmpty()) return said;
-    QString text = StorySentence::told(sentence);
-    if (text.size() > StoryLineChars) {
-        text.truncate(StoryLineChars);
-        if (text.back().isHighSurrogate()) text.chop(1);
-        text += QChar(0x2026); // …
-    }
-    return text;
-}
-
 QString GameStory::amount(std::int64_t forints) {
-    return FormatAmount(forints < 0 ? -forints : forints) + QStringLiteral(" Ft");
+    return storyAmount(forints);
 }
 
 QString GameStory::dative(const QString& name) {
@@ -279,8 +93,8 @@ QString GameStory::dative(const QString& name) {
 QString GameStory::shown(const StoryLine& line) {
     if (line.round <= 0) return line.text();
     //: A line of the game's log: the round it happened in, then what happened.
-    return filled(QCoreApplication::translate("zv::GameStory", "%1. kör – %2"),
-                  {QString::number(line.round), line.text()});
+    return filledIn(QCoreApplication::translate("zv::GameStory", "%1. kör – %2"),
+                    {QString::number(line.round), line.text()});
 }
 
 void GameStory::clear() {
@@ -300,7 +114,7 @@ void GameStory::tell(const StorySentence& sentence) {
 }
 
 void GameStory::tell(const QString& text) {
-    m_lines.push_back({m_round, {}, oneLine(text)});
+    m_lines.push_back({m_round, {}, onOneLine(text)});
     tellChanged();
 }
 
@@ -346,9 +160,10 @@ void GameStory::started(const Game& game) {
         m_names[p] = s.players[p].name.trimmed();
         if (isComputer(s, p))
             //: A computer's seat: its name, then its strength ("Mester").
-            seated.push_back(StorySentence(Story, QT_TRANSLATE_NOOP("zv::GameStory", "%1 (gép, %2)"))
-                                 .text(m_names[p])
-                                 .strength(s.players[p].seat));
+            seated.push_back(
+                StorySentence(Story, QT_TRANSLATE_NOOP("zv::GameStory", "%1 (gép, %2)"))
+                    .text(m_names[p])
+                    .strength(s.players[p].seat));
         else
             seated.push_back(StorySentence(Story, "%1").text(m_names[p]));
     }
@@ -371,7 +186,8 @@ void GameStory::loaded(const Game& game, int slot) {
     if (m_round < 1) m_round = 1;
     m_lastPlayer = s.currentPlayer;
     //: %1: the slot's ordinal with its article ("a 2."); in English "2.", which ends the sentence.
-    add(StorySentence(Story, QT_TRANSLATE_NOOP("zv::GameStory", "Betöltve %1 helyre mentett játék."))
+    add(StorySentence(Story,
+                      QT_TRANSLATE_NOOP("zv::GameStory", "Betöltve %1 helyre mentett játék."))
             .articled(QStringLiteral("%1.").arg(slot)));
     if (m_history.empty()) record(game);
 }
@@ -416,8 +232,8 @@ void GameStory::offerAnswered(const Deal& deal, int asked, bool accepted) {
                 .text(from));
     else
         //: %1 declined the offer %2 made; %3: what each side would have given.
-        add(StorySentence(Story,
-                          QT_TRANSLATE_NOOP("zv::GameStory", "%1 nem fogadta el %2 ajánlatát (%3)."))
+        add(StorySentence(
+                Story, QT_TRANSLATE_NOOP("zv::GameStory", "%1 nem fogadta el %2 ajánlatát (%3)."))
                 .text(who)
                 .text(from)
                 .list(offered(deal, asked), true));
@@ -458,13 +274,14 @@ void GameStory::lastRound(const Game& game, int winner) {
     std::vector<StorySentence> all;
     const auto table = game.table().readAll().value_or(std::vector<TelekRecord>{});
     for (const Standing& rank : game.standings(table))
-        all.push_back(rank.inGame
-                          //: A player's worth at the game's end.
-                          ? StorySentence(Story, QT_TRANSLATE_NOOP("zv::GameStory", "%1 %2"))
-                                .text(name(rank.player))
-                                .signedAmount(rank.worth)
-                          : StorySentence(Story, QT_TRANSLATE_NOOP("zv::GameStory", "%1 csődbe ment"))
-                                .text(name(rank.player)));
+        all.push_back(
+            rank.inGame
+                //: A player's worth at the game's end.
+                ? StorySentence(Story, QT_TRANSLATE_NOOP("zv::GameStory", "%1 %2"))
+                      .text(name(rank.player))
+                      .signedAmount(rank.worth)
+                : StorySentence(Story, QT_TRANSLATE_NOOP("zv::GameStory", "%1 csődbe ment"))
+                      .text(name(rank.player)));
     //: Every player's worth at the game's end, the richest first.
     add(StorySentence(Story, QT_TRANSLATE_NOOP("zv::GameStory", "Végeredmény: %1.")).list(all));
 }
@@ -485,11 +302,11 @@ void GameStory::gameEvent(const Game& game, const GameEvent& event) {
                 return true;
             },
             [&](const ev::DiceRolled& e) {
-                add(StorySentence(Story, e.first == e.second
-                                             ? QT_TRANSLATE_NOOP("zv::GameStory",
-                                                                 "%1 dobott: %2 + %3 (dupla)")
-                                             : QT_TRANSLATE_NOOP("zv::GameStory",
-                                                                 "%1 dobott: %2 + %3"))
+                add(StorySentence(
+                        Story,
+                        e.first == e.second
+                            ? QT_TRANSLATE_NOOP("zv::GameStory", "%1 dobott: %2 + %3 (dupla)")
+                            : QT_TRANSLATE_NOOP("zv::GameStory", "%1 dobott: %2 + %3"))
                         .text(name(e.player))
                         .number(e.first)
                         .number(e.second));
@@ -517,9 +334,9 @@ void GameStory::gameEvent(const Game& game, const GameEvent& event) {
                 return true;
             },
             [&](const ev::RentWaived& e) {
-                add(StorySentence(Story,
-                                  QT_TRANSLATE_NOOP("zv::GameStory",
-                                                    "%1 jelzálogban van: %2 nem fizet bérleti díjat"))
+                add(StorySentence(
+                        Story, QT_TRANSLATE_NOOP("zv::GameStory",
+                                                 "%1 jelzálogban van: %2 nem fizet bérleti díjat"))
                         .field(e.field)
                         .text(name(e.player)));
                 return true;
@@ -541,9 +358,9 @@ void GameStory::gameEvent(const Game& game, const GameEvent& event) {
                              e.player));
                     break;
                 case JailCause::Card:
-                    add(told(QT_TRANSLATE_NOOP("zv::GameStory",
-                                               "%1 egy kártya miatt börtönbe került."),
-                             e.player));
+                    add(told(
+                        QT_TRANSLATE_NOOP("zv::GameStory", "%1 egy kártya miatt börtönbe került."),
+                        e.player));
                     break;
                 default:
                     add(told(QT_TRANSLATE_NOOP("zv::GameStory", "%1 börtönbe került."), e.player));
@@ -553,16 +370,18 @@ void GameStory::gameEvent(const Game& game, const GameEvent& event) {
             [&](const ev::JailTurn& e) {
                 if (e.choice == JailPaid)
                     //: %2: the fee with its article ("az 500").
-                    add(told(QT_TRANSLATE_NOOP("zv::GameStory",
-                                               "%1 kifizette %2 Ft-ot, és kiszabadult a börtönből."),
-                             e.player)
+                    add(told(
+                            QT_TRANSLATE_NOOP("zv::GameStory",
+                                              "%1 kifizette %2 Ft-ot, és kiszabadult a börtönből."),
+                            e.player)
                             .articled(FormatAmount(JailFee)));
                 else if (e.choice == JailUsedCard)
                     add(told(QT_TRANSLATE_NOOP("zv::GameStory",
                                                "%1 szabadulókártyával kiszabadult a börtönből."),
                              e.player));
                 else
-                    add(told(QT_TRANSLATE_NOOP("zv::GameStory", "%1 a börtönben marad."), e.player));
+                    add(told(QT_TRANSLATE_NOOP("zv::GameStory", "%1 a börtönben marad."),
+                             e.player));
                 return true;
             },
             [&](const ev::HouseBuilt& e) {
@@ -655,7 +474,7 @@ QByteArray GameStory::encode() const {
     QByteArray out = "Zorvanta napló 2\n";
     out += "kör\t" + QByteArray::number(m_round) + '\n';
     for (int p = 1; p <= m_players; ++p)
-        out += "játékos\t" + QByteArray::number(p) + '\t' + oneLine(m_names[p]).toUtf8() + '\n';
+        out += "játékos\t" + QByteArray::number(p) + '\t' + onOneLine(m_names[p]).toUtf8() + '\n';
     for (const StoryLine& line : m_lines)
         out += (line.sentence.isEmpty() ? QByteArray("sor\t") : QByteArray("mondat\t")) +
                QByteArray::number(line.round) + '\t' +

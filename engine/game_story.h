@@ -10,9 +10,9 @@
 #include "engine/events.h"
 #include "engine/game_state.h"
 #include "engine/story_lines.h"
+#include "engine/story_sentence.h"
 
 #include <QByteArray>
-#include <QJsonArray>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -37,40 +37,6 @@ constexpr qint64 StoryFileLimit = 16 << 20;
 // The characters kept of one line: the game's own lines are a few dozen,
 // and one line of megabytes would freeze the log that lays it out.
 constexpr qsizetype StoryLineChars = 4000;
-
-// One line of the story in no language: a sentence with %1.. placeholders,
-// marked for translation (QT_TRANSLATE_NOOP, or QT_TRANSLATE_N_NOOP where a
-// count chooses the plural) in its context, and its arguments in order.
-// Kept as a compact JSON array: the context, the sentence, then each
-// argument (a text, a number, an object naming how it is told, or a
-// sentence of its own).
-class StorySentence {
-public:
-    StorySentence(const char* context, const char* source);
-
-    StorySentence& text(const QString& said); // a name, a card's text: as it is
-    StorySentence& number(qint64 n);
-    // The number a plural form follows (one sentence has one), shown as a number.
-    StorySentence& count(qint64 n);
-    StorySentence& field(int fieldNo);           // the field's name on the board
-    StorySentence& amount(std::int64_t forints); // "1 200 Ft", without its sign
-    StorySentence& signedAmount(std::int64_t forints); // "-1 200 Ft" for a debt
-    StorySentence& dative(const QString& name);        // grammar().dative
-    StorySentence& articled(const QString& word);      // grammar().articled
-    StorySentence& strength(int seat);                 // a computer's strength
-    StorySentence& sentence(const StorySentence& part);
-    // Parts told one after another, apart by ", " or by "; ".
-    StorySentence& list(const std::vector<StorySentence>& parts, bool semicolons = false);
-
-    QByteArray bytes() const;
-    QString told() const;
-    // What a file holds, told; a null string when the bytes are no
-    // sentence the game wrote.
-    static QString told(const QByteArray& bytes);
-
-private:
-    QJsonArray m_parts;
-};
 
 class GameStory : public GameListener {
 public:

@@ -71,13 +71,13 @@
 <context>
     <name>zv::GameStory</name>
     <message>
-        <location filename="../engine/game_story.cpp" line="+282"/>
+        <location filename="../engine/game_story.cpp" line="+96"/>
         <source>%1. kör – %2</source>
         <extracomment>A line of the game&apos;s log: the round it happened in, then what happened.</extracomment>
         <translation>Round %1 – %2</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+68"/>
         <source>%1 (gép, %2)</source>
         <extracomment>A computer&apos;s seat: its name, then its strength (&quot;Mester&quot;).</extracomment>
         <translation>%1 (computer, %2)</translation>
@@ -89,7 +89,7 @@
         <translation>New game: %1 and %2.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Betöltve %1 helyre mentett játék.</source>
         <extracomment>%1: the slot&apos;s ordinal with its article (&quot;a 2.&quot;); in English &quot;2.&quot;, which ends the sentence.</extracomment>
         <translation>Loaded the game saved in slot %1</translation>
@@ -145,7 +145,7 @@
         <translation>%1 rounds are over: %2 won the game with the greatest wealth.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
@@ -161,17 +161,17 @@
         <translation>Final standings: %1.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>%1 dobott: %2 + %3 (dupla)</source>
         <translation>%1 rolled %2 + %3 (a double)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>%1 dobott: %2 + %3</source>
         <translation>%1 rolled %2 + %3</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>%1 ide lépett: %2</source>
         <translation>%1 landed on %2</translation>
     </message>
@@ -207,17 +207,17 @@
         <translation>%1 rolled a third double and went to jail.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 egy kártya miatt börtönbe került.</source>
         <translation>%1 went to jail because of a card.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>%1 börtönbe került.</source>
         <translation>%1 went to jail.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>%1 kifizette %2 Ft-ot, és kiszabadult a börtönből.</source>
         <translation>%1 paid %2 Ft and got out of jail.</translation>
     </message>
@@ -232,7 +232,7 @@
         <translation>%1 stays in jail.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 szállodát épített: %2</source>
         <translation>%1 built a hotel on %2</translation>
     </message>

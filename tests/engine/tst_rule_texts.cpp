@@ -135,13 +135,17 @@ void TestRuleTexts::inEnglish() {
         {[] { return faceText(38); }, "PÓTADÓ 1000 Ft", "SUPER TAX 1000 Ft"},
         {[] { return statusName(1); }, "Piac tér", "Piac tér"},
         {[] { return statusName(5); }, "Déli Pu.", "Déli Pu."},
-        {[] { return fieldOfStatusName(QStringLiteral("<--- GO TO JAIL")) == GoToJailField
-                         ? QStringLiteral("found") : QString(); }, "", "found"},
+        {[] {
+             return fieldOfStatusName(QStringLiteral("<--- GO TO JAIL")) == GoToJailField
+                        ? QStringLiteral("found")
+                        : QString();
+         },
+         "", "found"},
         {[] { return housesText(1); }, "1 db. ház", "1 house"},
         {[] { return housesText(3); }, "3 db. ház", "3 houses"},
         {[] { return housesText(HotelHouses); }, "Szálloda", "Hotel"},
-        {[] { return paymentLine("Anna", 300, "Béla"); }, "ANNA fizet   300,-Ft-ot BÉLA tulajdonosnak",
-         "ANNA pays   300,-Ft to the owner BÉLA"},
+        {[] { return paymentLine("Anna", 300, "Béla"); },
+         "ANNA fizet   300,-Ft-ot BÉLA tulajdonosnak", "ANNA pays   300,-Ft to the owner BÉLA"},
         {[] { return countWord(3); }, "három", "three"},
         {[] { return slotCaption(2); }, "3. játszma", "Game 3"},
         {[] { return slotOrdinal(0, true); }, "Az 1.", "1."},

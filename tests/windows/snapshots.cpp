@@ -151,7 +151,8 @@ int main(int argc, char** argv) {
     const bool first = args.removeAll(QStringLiteral("--first")) > 0;
     const bool maximised = args.removeAll(QStringLiteral("--maximised")) > 0;
     QString language;
-    if (const qsizetype at = args.indexOf(QStringLiteral("--language")); at >= 0 && at + 1 < args.size()) {
+    if (const qsizetype at = args.indexOf(QStringLiteral("--language"));
+        at >= 0 && at + 1 < args.size()) {
         language = args.at(at + 1);
         args.remove(at, 2);
     }

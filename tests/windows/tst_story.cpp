@@ -4,13 +4,13 @@
 // load without them), the statistics window with its PNG, and the chart
 // module the program loads.
 
+#include "board_test.h"
 #include "engine/board.h"
 #include "engine/game_story.h"
-#include "program/app_setup.h"
 #include "engine/save_files.h"
 #include "engine/turn_rules.h"
-#include "board_test.h"
 #include "platform/qt_platform.h"
+#include "program/app_setup.h"
 #include "windows/assets/frm_vege.h"
 #include "windows/saves/frm_filebetolt.h"
 #include "windows/saves/frm_filement.h"
@@ -24,9 +24,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScopeGuard>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -565,8 +565,7 @@ void TestStory::aLongStorySavedAndLoaded() {
     const std::size_t loadLine = lines.size() - 1 - std::size_t(added);
     QCOMPARE(lines[loadLine].text(), QString("Betöltve a 2. helyre mentett játék."));
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (i != loadLine)
-            QCOMPARE(storyRow(lines[i].round, lines[i].text()), rows[qsizetype(i)]);
+        if (i != loadLine) QCOMPARE(storyRow(lines[i].round, lines[i].text()), rows[qsizetype(i)]);
 
     // Saved, the file holds the older lines as they were written, the
     // game's own in no language.

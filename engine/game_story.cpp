@@ -3,6 +3,7 @@
 #include "engine/asset_rules.h"
 #include "engine/board.h"
 #include "engine/game.h"
+#include "engine/grammar.h"
 #include "engine/money.h"
 #include "engine/turn_rules.h"
 
@@ -17,20 +18,6 @@ namespace {
 
 // The context of the story's sentences for translation.
 constexpr const char* Story = "zv::GameStory";
-
-bool backVowel(QChar c) {
-    return QStringLiteral("aáoóuúAÁOÓUÚ").contains(c);
-}
-bool frontVowel(QChar c) {
-    return QStringLiteral("eéiíöőüűEÉIÍÖŐÜŰ").contains(c);
-}
-
-// How a digit is said, for the vowel of its ending: "2-nek", "3-nak".
-const char* digitWord(QChar d) {
-    static const char* const words[] = {"nulla", "egy", "kettő", "három", "négy",
-                                        "öt",    "hat", "hét",   "nyolc", "kilenc"};
-    return words[d.digitValue()];
-}
 
 qint64 number(QByteArrayView field, bool* ok) {
     const qint64 n = field.toLongLong(ok);
@@ -57,37 +44,7 @@ QString GameStory::amount(std::int64_t forints) {
 }
 
 QString GameStory::dative(const QString& name) {
-    const QString n = name.trimmed();
-    if (n.isEmpty()) return n;
-    const QChar last = n.back();
-    if (last.isDigit()) {
-        const QString word = QString::fromUtf8(digitWord(last));
-        bool back = false;
-        for (const QChar c : word)
-            if (backVowel(c) || frontVowel(c)) back = backVowel(c);
-        return n + (back ? QStringLiteral("-nak") : QStringLiteral("-nek"));
-    }
-    if (!last.isLetter()) return n + QStringLiteral("-nak");
-    // The last vowel decides, but an i or í after a back vowel takes the
-    // back ending (Zolinak, Katinak); e, é, ö, ő, ü, ű take the front one.
-    bool back = true, sawBack = false;
-    for (const QChar c : n) {
-        if (backVowel(c)) {
-            back = sawBack = true;
-        } else if (QStringLiteral("iíIÍ").contains(c)) {
-            back = sawBack;
-        } else if (frontVowel(c)) {
-            back = false;
-        }
-    }
-    const bool upper = n == n.toUpper() && n != n.toLower();
-    QString stem = n;
-    if (last == QLatin1Char('a')) stem.back() = QChar(0x00E1);      // á
-    else if (last == QLatin1Char('e')) stem.back() = QChar(0x00E9); // é
-    else if (last == QLatin1Char('A')) stem.back() = QChar(0x00C1); // Á
-    else if (last == QLatin1Char('E')) stem.back() = QChar(0x00C9); // É
-    QString ending = back ? QStringLiteral("nak") : QStringLiteral("nek");
-    return stem + (upper ? ending.toUpper() : ending);
+    return hungarianGrammar().dative(name);
 }
 
 QString GameStory::shown(const StoryLine& line) {

@@ -502,7 +502,7 @@ bool GameStory::restore(const QByteArray& bytes) {
             // Kept only when it tells: a damaged one is left out.
             const int r = roundOf(f[1], &ok);
             const QByteArray sentence = f[2].toByteArray();
-            if (ok && !StorySentence::told(sentence).isNull()) m_lines.push_back({r, sentence, {}});
+            if (ok && StorySentence::readable(sentence)) m_lines.push_back({r, sentence, {}});
         } else if (f[0] == QByteArrayView("vagyon") && fields == MostFields &&
                    m_history.size() < StoryLineLimit) {
             WealthPoint w;

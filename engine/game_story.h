@@ -33,7 +33,9 @@ struct WealthPoint {
 // read, and a game kept on past it keeps its newest lines this many: a game
 // of thousands of rounds stays far below it.
 constexpr std::size_t StoryLineLimit = 200000;
-constexpr qint64 StoryFileLimit = 16 << 20;
+// A line kept in no language takes about half as many bytes again as the
+// line told (its context, its arguments' kinds): room for the line limit.
+constexpr qint64 StoryFileLimit = 32 << 20;
 // The characters kept of one line: the game's own lines are a few dozen,
 // and one line of megabytes would freeze the log that lays it out.
 constexpr qsizetype StoryLineChars = 4000;

@@ -56,26 +56,32 @@ namespace {
 constexpr qsizetype MostArguments = 9;
 constexpr int MostDepth = 4;
 
-// One argument told; a null string when it is none the game writes.
-QString toldArgument(const QJsonValue& v, int depth, int* count);
+// A sentence or one argument told in the language in use (`words`), or only
+// checked (an empty text); a null string when it is none the game writes.
+QString toldArgument(const QJsonValue& v, int depth, int* count, bool words);
 
-QString toldSentence(const QJsonArray& parts, int depth) {
+// A text that is there, however empty: null is kept for "not a sentence".
+QString present(const QString& text) {
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+QString toldSentence(const QJsonArray& parts, int depth, bool words) {
     if (depth > MostDepth || parts.size() < 2 || parts.size() > 2 + MostArguments ||
         !parts[0].isString() || !parts[1].isString())
         return {};
     int count = -1;
     QStringList args;
     for (qsizetype i = 2; i < parts.size(); ++i) {
-        QString arg = toldArgument(parts[i], depth, &count);
+        QString arg = toldArgument(parts[i], depth, &count, words);
         if (arg.isNull()) return {};
         args << std::move(arg);
     }
+    if (!words) return QStringLiteral("");
     const QByteArray context = parts[0].toString().toUtf8();
     const QByteArray source = parts[1].toString().toUtf8();
-    QString text = filledIn(
-        QCoreApplication::translate(context.constData(), source.constData(), nullptr, count), args);
-    if (text.isNull()) text = QStringLiteral("");
-    return text;
+    return present(filledIn(
+        QCoreApplication::translate(context.constData(), source.constData(), nullptr, count),
+        args));
 }
 
 bool wholeNumber(const QJsonValue& v, qint64 limit, qint64* n) {
@@ -86,12 +92,12 @@ bool wholeNumber(const QJsonValue& v, qint64 limit, qint64* n) {
     return true;
 }
 
-QString toldArgument(const QJsonValue& v, int depth, int* count) {
+QString toldArgument(const QJsonValue& v, int depth, int* count, bool words) {
     constexpr qint64 Large = qint64(1) << 40;
     qint64 n = 0;
-    if (v.isString()) return v.toString();
+    if (v.isString()) return present(v.toString());
     if (v.isDouble()) return wholeNumber(v, Large, &n) ? QString::number(n) : QString();
-    if (v.isArray()) return toldSentence(v.toArray(), depth + 1);
+    if (v.isArray()) return toldSentence(v.toArray(), depth + 1, words);
     if (!v.isObject() || v.toObject().size() != 1) return {};
     const QJsonObject o = v.toObject();
     const QString kind = o.begin().key();
@@ -100,24 +106,29 @@ QString toldArgument(const QJsonValue& v, int depth, int* count) {
         if (!value.isArray() || value.toArray().size() > 4 * MostArguments) return {};
         QStringList parts;
         for (const QJsonValue& part : value.toArray()) {
-            QString said = part.isArray() ? toldSentence(part.toArray(), depth + 1) : QString();
+            QString said =
+                part.isArray() ? toldSentence(part.toArray(), depth + 1, words) : QString();
             if (said.isNull()) return {};
             parts << std::move(said);
         }
-        return parts.join(kind + QLatin1Char(' '));
+        return present(parts.join(kind + QLatin1Char(' ')));
     }
     if (kind == QLatin1String("dat") || kind == QLatin1String("art")) {
         if (!value.isString()) return {};
-        return kind == QLatin1String("dat") ? grammar().dative(value.toString())
-                                            : grammar().articled(value.toString(), false);
+        if (!words) return QStringLiteral("");
+        return present(kind == QLatin1String("dat") ? grammar().dative(value.toString())
+                                                    : grammar().articled(value.toString(), false));
     }
     if (!wholeNumber(value, Large, &n)) return {};
-    if (kind == QLatin1String("f"))
-        return n >= 0 && n < FieldCount ? fieldTitle(static_cast<int>(n)) : QString();
+    if (kind == QLatin1String("f")) {
+        if (n < 0 || n >= FieldCount) return {};
+        return words ? fieldTitle(static_cast<int>(n)) : QStringLiteral("");
+    }
     if (kind == QLatin1String("ft")) return storyAmount(n);
     if (kind == QLatin1String("sft"))
         return (n < 0 ? QStringLiteral("-") : QString()) + storyAmount(n);
-    if (kind == QLatin1String("seat")) return strengthName(static_cast<int>(n));
+    if (kind == QLatin1String("seat"))
+        return words ? present(strengthName(static_cast<int>(n))) : QStringLiteral("");
     if (kind == QLatin1String("n")) {
         *count = static_cast<int>(std::clamp<qint64>(n, -1, 1 << 30));
         return QString::number(n);
@@ -187,15 +198,22 @@ QByteArray StorySentence::bytes() const {
 }
 
 QString StorySentence::told() const {
-    return onOneLine(toldSentence(m_parts, 0));
+    return onOneLine(toldSentence(m_parts, 0, true));
 }
 
 QString StorySentence::told(const QByteArray& bytes) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isArray()) return {};
-    const QString text = toldSentence(document.array(), 0);
+    const QString text = toldSentence(document.array(), 0, true);
     return text.isNull() ? text : onOneLine(text);
+}
+
+bool StorySentence::readable(const QByteArray& bytes) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    return error.error == QJsonParseError::NoError && document.isArray() &&
+           !toldSentence(document.array(), 0, false).isNull();
 }
 
 QString StoryLine::text() const {

@@ -40,6 +40,9 @@ public:
     // What a file holds, told; a null string when the bytes are no
     // sentence the game wrote.
     static QString told(const QByteArray& bytes);
+    // Whether the bytes are a sentence the game wrote: told() is not null.
+    // Checked without telling it, so a long story loads at once.
+    static bool readable(const QByteArray& bytes);
 
 private:
     QJsonArray m_parts;

@@ -349,7 +349,8 @@ void TestStory::aStoryInNoLanguage() {
     for (const GameEvent& e :
          {GameEvent(ev::RentPaid{2, 1, 1, 120}), GameEvent(ev::Landed{1, 30}),
           GameEvent(ev::HouseBuilt{1, 1, 2, 500}), GameEvent(ev::HouseSold{1, 1, 1, 500}),
-          GameEvent(ev::JailTurn{1, JailPaid}), GameEvent(ev::PropertySold{2, 1, 5, 1000})})
+          GameEvent(ev::JailTurn{1, JailPaid}), GameEvent(ev::PropertySold{2, 1, 5, 1000}),
+          GameEvent(ev::CardDrawn{2, false, 3, ""})})
         story().gameEvent(board().game(), e);
     const QByteArray bytes = story().encode();
     const QStringList hungarian = shownLines();
@@ -361,6 +362,7 @@ void TestStory::aStoryInNoLanguage() {
         "Round 1 – Anna sold a house on Piac tér (1 house left)",
         "Round 1 – Anna paid 500 Ft and got out of jail.",
         "Round 1 – Béla sold Déli Pu. to Anna for 1 000 Ft",
+        "Round 1 – Béla drew a Surprise card: “”", // an empty text is kept too
     };
     QCOMPARE(hungarian.mid(1, 2),
              (QStringList{"1. kör – Béla fizetett Annának 120 Ft bérleti díjat (Piac tér)",
@@ -409,7 +411,7 @@ void TestStory::slotsWithoutAStory_data() {
     QTest::newRow("binary") << binary << "file"
                             << "a SaveNaplo1.txt nem a játék naplója";
     QTest::newRow("100 MB") << QByteArray() << "100 MB"
-                            << "a SaveNaplo1.txt nagyobb 16 MB-nál";
+                            << "a SaveNaplo1.txt nagyobb 32 MB-nál";
     QTest::newRow("a folder") << QByteArray() << "folder"
                               << "a SaveNaplo1.txt nem nyitható meg";
     QTest::newRow("a pipe") << QByteArray() << "pipe"

@@ -71,7 +71,7 @@
 <context>
     <name>zv::GameStory</name>
     <message>
-        <location filename="../engine/game_story.cpp" line="+96"/>
+        <location filename="../engine/game_story.cpp" line="+53"/>
         <source>%1. kör – %2</source>
         <extracomment>A line of the game&apos;s log: the round it happened in, then what happened.</extracomment>
         <translation>Round %1 – %2</translation>
@@ -294,7 +294,7 @@
 <context>
     <name>zv::Grammar</name>
     <message>
-        <location filename="../engine/grammar.cpp" line="+60"/>
+        <location filename="../engine/grammar.cpp" line="+112"/>
         <source>hu</source>
         <extracomment>The code of this translation&apos;s grammar: &quot;en&quot; for English.</extracomment>
         <translation>en</translation>

@@ -2,6 +2,7 @@
 
 #include "engine/rules.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace zv {
@@ -13,31 +14,33 @@ constexpr Rgb Yellow = 0xFFFF00;
 using K = FieldKind;
 using F = Face;
 
+// The words of the fields that are no property are translated when shown;
+// the streets' and the stations' names are the game's own in any language.
 // clang-format off
 constexpr std::array<FieldInfo, FieldCount> Fields{{
-    {"STARTMEZŐ",           0x00C000, K::Start,     F::StartArrow,     "START",                   0xFFFFFF, 0x00C000, false, false},
+    {QT_TRANSLATE_NOOP("zv::Board", "STARTMEZŐ"),           0x00C000, K::Start,     F::StartArrow,     QT_TRANSLATE_NOOP("zv::Board", "START"),                   0xFFFFFF, 0x00C000, false, false},
     {"Piac tér",            Black,    K::Street,    F::None,           "",                        Black,    0xC000C0, true,  true},
-    {"SZERENCSE",           0xFF0000, K::Lucky,     F::LuckyPicture,   "",                        Black,    0xFF8080, false, false},
+    {QT_TRANSLATE_NOOP("zv::Board", "SZERENCSE"),           0xFF0000, K::Lucky,     F::LuckyPicture,   "",                        Black,    0xFF8080, false, false},
     {"Török udvar",         Black,    K::Street,    F::None,           "",                        Black,    0xC000C0, true,  true},
-    {"JÖVEDELEM ADÓ",       Black,    K::IncomeTax, F::Text,           "Jövede- lem adó %1 Ft",   Black,    0xC0C0C0, false, false},
+    {QT_TRANSLATE_NOOP("zv::Board", "JÖVEDELEM ADÓ"),       Black,    K::IncomeTax, F::Text,           QT_TRANSLATE_NOOP("zv::Board", "Jövede- lem adó %1 Ft"),   Black,    0xC0C0C0, false, false},
     {"Déli Pu.",            Black,    K::Railway,   F::Train,          "Déli",                    Yellow,   0x000080, true,  true},
     {"Nagykőrösi út",       Black,    K::Street,    F::None,           "",                        Black,    0x00C0C0, true,  false},
-    {"MEGLEPETÉS",          0x0000FF, K::Surprise,  F::SurprisePicture,"",                        Black,    0x00FF00, false, false},
+    {QT_TRANSLATE_NOOP("zv::Board", "MEGLEPETÉS"),          0x0000FF, K::Surprise,  F::SurprisePicture,"",                        Black,    0x00FF00, false, false},
     {"Lestár tér",          Black,    K::Street,    F::None,           "",                        Black,    0x00C0C0, true,  false},
     {"Kisfaludy út",        Black,    K::Street,    F::None,           "",                        Black,    0x00C0C0, true,  false},
-    {"BÖRTÖN",              Black,    K::Jail,      F::Text,           "BÖRTÖN",                  Yellow,   0x808000, false, false},
+    {QT_TRANSLATE_NOOP("zv::Board", "BÖRTÖN"),              Black,    K::Jail,      F::Text,           QT_TRANSLATE_NOOP("zv::Board", "BÖRTÖN"),                  Yellow,   0x808000, false, false},
     {"Egyetem utca",        Black,    K::Street,    F::None,           "",                        Black,    0xFF80FF, true,  false},
     {"Elektromos művek",    Black,    K::Utility,   F::PowerStation,   "",                        Black,    0x808080, true,  false},
     {"Színház tér",         Black,    K::Street,    F::None,           "",                        Black,    0xFF80FF, true,  false},
     {"Janus Pannonius út",  Black,    K::Street,    F::None,           "",                        Black,    0xFF80FF, true,  false},
     {"Nyugati Pu.",         Black,    K::Railway,   F::Train,          "Nyugati",                 Yellow,   0x000080, true,  true},
     {"Petőfi tér",          Black,    K::Street,    F::None,           "",                        Black,    0xFF8000, true,  false},
-    {"SZERENCSE",           0xFF0000, K::Lucky,     F::LuckyPicture,   "",                        Black,    0xFF8080, false, false},
+    {QT_TRANSLATE_NOOP("zv::Board", "SZERENCSE"),           0xFF0000, K::Lucky,     F::LuckyPicture,   "",                        Black,    0xFF8080, false, false},
     {"Nagyerdő",            Black,    K::Street,    F::None,           "",                        Black,    0xFF8000, true,  false},
     {"Bethlen utca",        Black,    K::Street,    F::None,           "",                        Black,    0xFF8000, true,  false},
-    {"PARKOLÓ",             Black,    K::Parking,   F::Text,           "PARKOLÓ",                 Black,    0x00C000, false, false},
+    {QT_TRANSLATE_NOOP("zv::Board", "PARKOLÓ"),             Black,    K::Parking,   F::Text,           QT_TRANSLATE_NOOP("zv::Board", "PARKOLÓ"),                 Black,    0x00C000, false, false},
     {"Móra park",           Black,    K::Street,    F::None,           "",                        Black,    0xC00000, true,  true},
-    {"MEGLEPETÉS",          0x0000FF, K::Surprise,  F::SurprisePicture,"",                        Black,    0x00FF00, false, false},
+    {QT_TRANSLATE_NOOP("zv::Board", "MEGLEPETÉS"),          0x0000FF, K::Surprise,  F::SurprisePicture,"",                        Black,    0x00FF00, false, false},
     {"Oskola utca",         Black,    K::Street,    F::None,           "",                        Black,    0xC00000, true,  true},
     {"Dóm tér",             Black,    K::Street,    F::None,           "",                        Black,    0xC00000, true,  true},
     {"Északi Pu.",          Black,    K::Railway,   F::Train,          "Északi",                  Yellow,   0x000080, true,  true},
@@ -45,15 +48,15 @@ constexpr std::array<FieldInfo, FieldCount> Fields{{
     {"Almagyar utca",       Black,    K::Street,    F::None,           "",                        Black,    0xFFFF00, true,  false},
     {"Vízművek",            Black,    K::Utility,   F::Waterworks,     "",                        Black,    0xC0C0C0, true,  false},
     {"Gárdonyi út",         Black,    K::Street,    F::None,           "",                        Black,    0xFFFF00, true,  false},
-    {"<--- IRÁNY A BÖRTÖN", Black,    K::GoToJail,  F::Text,           "Irány a BÖRTÖN",          Yellow,   0x808000, false, false},
+    {QT_TRANSLATE_NOOP("zv::Board", "<--- IRÁNY A BÖRTÖN"), Black,    K::GoToJail,  F::Text,           QT_TRANSLATE_NOOP("zv::Board", "Irány a BÖRTÖN"),          Yellow,   0x808000, false, false},
     {"Kőfaragó tér",        Black,    K::Street,    F::None,           "",                        Black,    0x80FF80, true,  false},
     {"Óváros",              Black,    K::Street,    F::None,           "",                        Black,    0x80FF80, true,  false},
-    {"SZERENCSE",           0xFF0000, K::Lucky,     F::LuckyPicture,   "",                        Black,    0xFF8080, false, false},
+    {QT_TRANSLATE_NOOP("zv::Board", "SZERENCSE"),           0xFF0000, K::Lucky,     F::LuckyPicture,   "",                        Black,    0xFF8080, false, false},
     {"Ötvös utca",          Black,    K::Street,    F::None,           "",                        Black,    0x80FF80, true,  false},
     {"Keleti Pu.",          Black,    K::Railway,   F::Train,          "Keleti",                  Yellow,   0x000080, true,  true},
-    {"MEGLEPETÉS",          0x0000FF, K::Surprise,  F::SurprisePicture,"",                        Black,    0x00FF00, false, false},
+    {QT_TRANSLATE_NOOP("zv::Board", "MEGLEPETÉS"),          0x0000FF, K::Surprise,  F::SurprisePicture,"",                        Black,    0x00FF00, false, false},
     {"Vörösmarty tér",      Black,    K::Street,    F::None,           "",                        Black,    0x0000FF, true,  true},
-    {"PÓTADÓ",              Black,    K::SuperTax,  F::Text,           "PÓTADÓ %1 Ft",            Black,    0xC0C0C0, false, false},
+    {QT_TRANSLATE_NOOP("zv::Board", "PÓTADÓ"),              Black,    K::SuperTax,  F::Text,           QT_TRANSLATE_NOOP("zv::Board", "PÓTADÓ %1 Ft"),            Black,    0xC0C0C0, false, false},
     {"Dunakorzó",           Black,    K::Street,    F::None,           "",                        Black,    0x0000FF, true,  true},
 }};
 // clang-format on
@@ -67,9 +70,14 @@ const FieldInfo& field(int fieldNo) {
     return Fields.at(static_cast<std::size_t>(fieldNo));
 }
 
+// A field's word in the language in use; a property's name as it is.
+QString fieldWord(const FieldInfo& info, const char* word) {
+    return info.ownable ? QString::fromUtf8(word) : QCoreApplication::translate("zv::Board", word);
+}
+
 QString faceText(int fieldNo) {
     const FieldInfo& info = field(fieldNo);
-    const QString text = QString::fromUtf8(info.faceText);
+    const QString text = fieldWord(info, info.faceText);
     switch (info.kind) {
     case FieldKind::IncomeTax: return text.arg(IncomeTax);
     case FieldKind::SuperTax: return text.arg(SuperTax);
@@ -78,7 +86,16 @@ QString faceText(int fieldNo) {
 }
 
 QString statusName(int fieldNo) {
-    return QString::fromUtf8(field(fieldNo).statusName);
+    const FieldInfo& info = field(fieldNo);
+    return fieldWord(info, info.statusName);
+}
+
+int fieldOfStatusName(const QString& name) {
+    const QString wanted = name.trimmed();
+    if (wanted.isEmpty()) return -1;
+    for (int f = 0; f < FieldCount; ++f)
+        if (QString::fromUtf8(field(f).statusName) == wanted || statusName(f) == wanted) return f;
+    return -1;
 }
 
 QString fieldTitle(int fieldNo) {

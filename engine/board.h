@@ -71,6 +71,10 @@ const FieldInfo& field(int fieldNo);
 // What the field's face says, a tax's sum filled in: "PÓTADÓ 1000 Ft".
 QString faceText(int fieldNo);
 QString statusName(int fieldNo);
+// A saved game keeps the status area's name in the game's own words,
+// whatever language showed it: the field whose status name `name` is, in
+// the game's words or in the language in use; -1 for none.
+int fieldOfStatusName(const QString& name);
 // The field as a player names it: the status name without the arrows of
 // the corner ("IRÁNY A BÖRTÖN").
 QString fieldTitle(int fieldNo);

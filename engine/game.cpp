@@ -366,6 +366,25 @@ void Game::showOwnerMarks() {
 // ---------------------------------------------------------------------------
 // Saved games.
 
+namespace {
+
+// The field whose status name `name` is, where the language in use says it
+// in words of its own; -1 for any other (its text is the same in any
+// language).
+int translatedField(const QString& name) {
+    const int f = fieldOfStatusName(name);
+    return f >= 0 && statusName(f) != QString::fromUtf8(field(f).statusName) ? f : -1;
+}
+
+// The status colour of the field whose status name a saved label shows; the
+// record keeps the text only.
+Rgb statusColorOf(const QString& text) {
+    const int f = fieldOfStatusName(text);
+    return f < 0 ? 0x000000 : field(f).statusColor;
+}
+
+} // namespace
+
 SaveGameRecord Game::savedGameRecord() const {
     const GameState& s = m_state;
     SaveGameRecord r;
@@ -394,25 +413,15 @@ SaveGameRecord Game::savedGameRecord() const {
         r.RoundLimit = i16(s.roundLimit);
         r.Round = i16(s.round);
     }
-    r.TelekNeve = m_display.fieldName;
+    // In the game's own words, so the file is the same in any language.
+    const int shownField = translatedField(m_display.fieldName);
+    r.TelekNeve =
+        shownField < 0 ? m_display.fieldName : QString::fromUtf8(field(shownField).statusName);
     r.Vagyon = m_display.cash;
     r.PlayNeve = m_display.name;
     r.AktPlayer = m_display.number();
     return r;
 }
-
-namespace {
-
-// The status colour of the field whose status name a saved label shows; the
-// record keeps the text only.
-Rgb statusColorOf(const QString& text) {
-    const QString name = text.trimmed();
-    for (int f = 0; f < FieldCount; ++f)
-        if (!name.isEmpty() && statusName(f) == name) return field(f).statusColor;
-    return 0x000000;
-}
-
-} // namespace
 
 void Game::applySavedGame(int k, const SaveGameRecord& r, const std::vector<TelekRecord>& table) {
     GameState& s = m_state;
@@ -448,7 +457,8 @@ void Game::applySavedGame(int k, const SaveGameRecord& r, const std::vector<Tele
     m_display.name = r.PlayNeve;
     showNumber(r.AktPlayer.trimmed().toInt());
     showDoubles(s.doubleCount);
-    m_display.fieldName = r.TelekNeve;
+    const int shownField = translatedField(r.TelekNeve);
+    m_display.fieldName = shownField < 0 ? r.TelekNeve : statusName(shownField);
     m_display.fieldNameColor = statusColorOf(r.TelekNeve);
     m_display.cash = r.Vagyon;
     // The handler writes the name from the number; before a game's first

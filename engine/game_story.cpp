@@ -3,10 +3,12 @@
 #include "engine/asset_rules.h"
 #include "engine/board.h"
 #include "engine/game.h"
+#include "engine/grammar.h"
 #include "engine/money.h"
 #include "engine/turn_rules.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QList>
 #include <algorithm>
 #include <array>
@@ -14,23 +16,8 @@
 namespace zv {
 namespace {
 
-QString fieldName(int fieldNo) {
-    return fieldNo >= 0 && fieldNo < FieldCount ? fieldTitle(fieldNo) : QString();
-}
-
-bool backVowel(QChar c) {
-    return QStringLiteral("aáoóuúAÁOÓUÚ").contains(c);
-}
-bool frontVowel(QChar c) {
-    return QStringLiteral("eéiíöőüűEÉIÍÖŐÜŰ").contains(c);
-}
-
-// How a digit is said, for the vowel of its ending: "2-nek", "3-nak".
-const char* digitWord(QChar d) {
-    static const char* const words[] = {"nulla", "egy", "kettő", "három", "négy",
-                                        "öt",    "hat", "hét",   "nyolc", "kilenc"};
-    return words[d.digitValue()];
-}
+// The context of the story's sentences for translation.
+constexpr const char* Story = "zv::GameStory";
 
 qint64 number(QByteArrayView field, bool* ok) {
     const qint64 n = field.toLongLong(ok);
@@ -50,61 +37,21 @@ QString storyText(QByteArrayView bytes) {
     return text + QChar(0x2026); // …
 }
 
-// A worth that may be a debt: "-1 200 Ft".
-QString signedAmount(std::int64_t forints) {
-    return (forints < 0 ? QStringLiteral("-") : QString()) + GameStory::amount(forints);
-}
-
-QString oneLine(QString text) {
-    for (QChar& c : text)
-        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
-            c = QLatin1Char(' ');
-    return text;
-}
-
 } // namespace
 
 QString GameStory::amount(std::int64_t forints) {
-    return FormatAmount(forints < 0 ? -forints : forints) + QStringLiteral(" Ft");
+    return storyAmount(forints);
 }
 
 QString GameStory::dative(const QString& name) {
-    const QString n = name.trimmed();
-    if (n.isEmpty()) return n;
-    const QChar last = n.back();
-    if (last.isDigit()) {
-        const QString word = QString::fromUtf8(digitWord(last));
-        bool back = false;
-        for (const QChar c : word)
-            if (backVowel(c) || frontVowel(c)) back = backVowel(c);
-        return n + (back ? QStringLiteral("-nak") : QStringLiteral("-nek"));
-    }
-    if (!last.isLetter()) return n + QStringLiteral("-nak");
-    // The last vowel decides, but an i or í after a back vowel takes the
-    // back ending (Zolinak, Katinak); e, é, ö, ő, ü, ű take the front one.
-    bool back = true, sawBack = false;
-    for (const QChar c : n) {
-        if (backVowel(c)) {
-            back = sawBack = true;
-        } else if (QStringLiteral("iíIÍ").contains(c)) {
-            back = sawBack;
-        } else if (frontVowel(c)) {
-            back = false;
-        }
-    }
-    const bool upper = n == n.toUpper() && n != n.toLower();
-    QString stem = n;
-    if (last == QLatin1Char('a')) stem.back() = QChar(0x00E1);      // á
-    else if (last == QLatin1Char('e')) stem.back() = QChar(0x00E9); // é
-    else if (last == QLatin1Char('A')) stem.back() = QChar(0x00C1); // Á
-    else if (last == QLatin1Char('E')) stem.back() = QChar(0x00C9); // É
-    QString ending = back ? QStringLiteral("nak") : QStringLiteral("nek");
-    return stem + (upper ? ending.toUpper() : ending);
+    return hungarianGrammar().dative(name);
 }
 
 QString GameStory::shown(const StoryLine& line) {
-    return line.round > 0 ? QStringLiteral("%1. kör – %2").arg(line.round).arg(line.text)
-                          : line.text;
+    if (line.round <= 0) return line.text();
+    //: A line of the game's log: the round it happened in, then what happened.
+    return filledIn(QCoreApplication::translate("zv::GameStory", "%1. kör – %2"),
+                    {QString::number(line.round), line.text()});
 }
 
 void GameStory::clear() {
@@ -118,13 +65,18 @@ void GameStory::clear() {
     tellChanged();
 }
 
-void GameStory::tell(const QString& text) {
-    add(text);
+void GameStory::tell(const StorySentence& sentence) {
+    add(sentence);
     tellChanged();
 }
 
-void GameStory::add(QString text) {
-    m_lines.push_back({m_round, oneLine(std::move(text))});
+void GameStory::tell(const QString& text) {
+    m_lines.push_back({m_round, {}, onOneLine(text)});
+    tellChanged();
+}
+
+void GameStory::add(const StorySentence& sentence) {
+    m_lines.push_back({m_round, sentence.bytes(), {}});
 }
 
 void GameStory::tellChanged() {
@@ -133,6 +85,10 @@ void GameStory::tellChanged() {
 
 QString GameStory::name(int player) const {
     return isPlayer(player) ? m_names[player] : QString();
+}
+
+StorySentence GameStory::told(const char* source, int player) const {
+    return StorySentence(Story, source).text(name(player));
 }
 
 void GameStory::record(const Game& game) {
@@ -156,15 +112,24 @@ void GameStory::started(const Game& game) {
     const GameState& s = game.state();
     clear();
     m_players = std::clamp<int>(s.playerCount, 0, MaxPlayers);
-    QStringList seated;
+    std::vector<StorySentence> seated;
     for (int p = 1; p <= m_players; ++p) {
         m_names[p] = s.players[p].name.trimmed();
-        seated << (isComputer(s, p) ? QStringLiteral("%1 (gép, %2)")
-                                          .arg(m_names[p], strengthName(s.players[p].seat))
-                                    : m_names[p]);
+        if (isComputer(s, p))
+            //: A computer's seat: its name, then its strength ("Mester").
+            seated.push_back(
+                StorySentence(Story, QT_TRANSLATE_NOOP("zv::GameStory", "%1 (gép, %2)"))
+                    .text(m_names[p])
+                    .strength(s.players[p].seat));
+        else
+            seated.push_back(StorySentence(Story, "%1").text(m_names[p]));
     }
-    const QString last = seated.isEmpty() ? QString() : seated.takeLast();
-    add(QStringLiteral("Új játék: %1 és %2.").arg(seated.join(QStringLiteral(", ")), last));
+    const StorySentence last = seated.empty() ? StorySentence(Story, "") : seated.back();
+    if (!seated.empty()) seated.pop_back();
+    //: The players of a new game: %1 all but the last, apart by commas, %2 the last.
+    add(StorySentence(Story, QT_TRANSLATE_NOOP("zv::GameStory", "Új játék: %1 és %2."))
+            .list(seated)
+            .sentence(last));
     record(game);
     m_round = 1;
     m_lastPlayer = s.currentPlayer;
@@ -177,7 +142,10 @@ void GameStory::loaded(const Game& game, int slot) {
         m_names[p] = s.players[p].name.trimmed();
     if (m_round < 1) m_round = 1;
     m_lastPlayer = s.currentPlayer;
-    add(QStringLiteral("Betöltve %1 %2. helyre mentett játék.").arg(amountArticle(slot)).arg(slot));
+    //: %1: the slot's ordinal with its article ("a 2."); in English "2.", which ends the sentence.
+    add(StorySentence(Story,
+                      QT_TRANSLATE_NOOP("zv::GameStory", "Betöltve %1 helyre mentett játék."))
+            .articled(QStringLiteral("%1.").arg(slot)));
     if (m_history.empty()) record(game);
 }
 
@@ -185,17 +153,27 @@ bool GameStory::cashLine(const ev::CashChanged& e) {
     const QString who = name(e.player);
     switch (e.cause) {
     case CashCause::StartBonus:
-        add(QStringLiteral("%1 kapott a STARTnál: %2").arg(who, amount(e.amount)));
+        add(StorySentence(Story, QT_TRANSLATE_NOOP("zv::GameStory", "%1 kapott a STARTnál: %2"))
+                .text(who)
+                .amount(e.amount));
         return true;
     case CashCause::Tax:
-        add(QStringLiteral("%1 adót fizetett: %2").arg(who, amount(e.amount)));
+        add(StorySentence(Story, QT_TRANSLATE_NOOP("zv::GameStory", "%1 adót fizetett: %2"))
+                .text(who)
+                .amount(e.amount));
         return true;
     case CashCause::Card:
     case CashCause::CardOthers:
-        if (e.amount != 0)
-            add(QStringLiteral("%1 %2 a kártya miatt: %3")
-                    .arg(who, e.amount > 0 ? QStringLiteral("kapott") : QStringLiteral("fizetett"),
-                         amount(e.amount)));
+        if (e.amount > 0)
+            add(StorySentence(Story,
+                              QT_TRANSLATE_NOOP("zv::GameStory", "%1 kapott a kártya miatt: %2"))
+                    .text(who)
+                    .amount(e.amount));
+        else if (e.amount < 0)
+            add(StorySentence(Story,
+                              QT_TRANSLATE_NOOP("zv::GameStory", "%1 fizetett a kártya miatt: %2"))
+                    .text(who)
+                    .amount(e.amount));
         return true;
     default:
         return false; // told by the event of the deal itself
@@ -205,47 +183,68 @@ bool GameStory::cashLine(const ev::CashChanged& e) {
 void GameStory::offerAnswered(const Deal& deal, int asked, bool accepted) {
     const QString who = name(asked), from = name(deal.proposer);
     if (accepted)
-        add(QStringLiteral("%1 elfogadta %2 ajánlatát.").arg(who, from));
+        //: %1 accepted the offer %2 made.
+        add(StorySentence(Story, QT_TRANSLATE_NOOP("zv::GameStory", "%1 elfogadta %2 ajánlatát."))
+                .text(who)
+                .text(from));
     else
-        add(QStringLiteral("%1 nem fogadta el %2 ajánlatát (%3).")
-                .arg(who, from, offered(deal, asked)));
+        //: %1 declined the offer %2 made; %3: what each side would have given.
+        add(StorySentence(
+                Story, QT_TRANSLATE_NOOP("zv::GameStory", "%1 nem fogadta el %2 ajánlatát (%3)."))
+                .text(who)
+                .text(from)
+                .list(offered(deal, asked), true));
     tellChanged();
 }
 
-QString GameStory::offered(const Deal& deal, int asked) const {
-    QStringList sides;
+std::vector<StorySentence> GameStory::offered(const Deal& deal, int asked) const {
+    std::vector<StorySentence> sides;
     for (const DealSide& side : dealSides(deal, asked)) {
-        QStringList given;
+        std::vector<StorySentence> given;
         for (const int f : side.fields)
-            given << fieldName(f);
-        if (side.pays > 0) given << amount(side.pays);
-        if (given.isEmpty()) continue;
-        const QString last = given.takeLast();
-        const QString all =
-            given.isEmpty()
-                ? last
-                : QStringLiteral("%1 és %2").arg(given.join(QStringLiteral(", ")), last);
-        sides << QStringLiteral("%1 adná: %2").arg(name(side.player), all);
+            given.push_back(StorySentence(Story, "%1").field(f));
+        if (side.pays > 0) given.push_back(StorySentence(Story, "%1").amount(side.pays));
+        if (given.empty()) continue;
+        StorySentence all = given.back();
+        given.pop_back();
+        if (!given.empty())
+            //: Things given: %1 all but the last, apart by commas, %2 the last.
+            all = StorySentence(Story, QT_TRANSLATE_NOOP("zv::GameStory", "%1 és %2"))
+                      .list(given)
+                      .sentence(all);
+        //: What a player would have given in an offer.
+        sides.push_back(StorySentence(Story, QT_TRANSLATE_NOOP("zv::GameStory", "%1 adná: %2"))
+                            .text(name(side.player))
+                            .sentence(all));
     }
-    return sides.join(QStringLiteral("; "));
+    return sides;
 }
 
 void GameStory::lastRound(const Game& game, int winner) {
     const GameState& s = game.state();
-    add(QStringLiteral("Letelt a %1 kör: %2 nyerte a játékot a legnagyobb vagyonnal.")
-            .arg(s.roundLimit)
-            .arg(name(winner)));
-    QStringList all;
+    //: %1: the number of rounds the game was set to; %2: the winner.
+    add(StorySentence(Story, QT_TRANSLATE_NOOP("zv::GameStory",
+                                               "Letelt a %1 kör: %2 nyerte a játékot a legnagyobb "
+                                               "vagyonnal."))
+            .number(s.roundLimit)
+            .text(name(winner)));
+    std::vector<StorySentence> all;
     const auto table = game.table().readAll().value_or(std::vector<TelekRecord>{});
     for (const Standing& rank : game.standings(table))
-        all << (rank.inGame
-                    ? QStringLiteral("%1 %2").arg(name(rank.player), signedAmount(rank.worth))
-                    : QStringLiteral("%1 csődbe ment").arg(name(rank.player)));
-    add(QStringLiteral("Végeredmény: %1.").arg(all.join(QStringLiteral(", "))));
+        all.push_back(
+            rank.inGame
+                //: A player's worth at the game's end.
+                ? StorySentence(Story, QT_TRANSLATE_NOOP("zv::GameStory", "%1 %2"))
+                      .text(name(rank.player))
+                      .signedAmount(rank.worth)
+                : StorySentence(Story, QT_TRANSLATE_NOOP("zv::GameStory", "%1 csődbe ment"))
+                      .text(name(rank.player)));
+    //: Every player's worth at the game's end, the richest first.
+    add(StorySentence(Story, QT_TRANSLATE_NOOP("zv::GameStory", "Végeredmény: %1.")).list(all));
 }
 
 void GameStory::gameEvent(const Game& game, const GameEvent& event) {
-    const bool told = std::visit(
+    const bool tells = std::visit(
         Overloaded{
             [&](const ev::PlayersChosen&) {
                 clear();
@@ -260,110 +259,147 @@ void GameStory::gameEvent(const Game& game, const GameEvent& event) {
                 return true;
             },
             [&](const ev::DiceRolled& e) {
-                add(QStringLiteral("%1 dobott: %2 + %3%4")
-                        .arg(name(e.player))
-                        .arg(e.first)
-                        .arg(e.second)
-                        .arg(e.first == e.second ? QStringLiteral(" (dupla)") : QString()));
+                add(StorySentence(
+                        Story,
+                        e.first == e.second
+                            ? QT_TRANSLATE_NOOP("zv::GameStory", "%1 dobott: %2 + %3 (dupla)")
+                            : QT_TRANSLATE_NOOP("zv::GameStory", "%1 dobott: %2 + %3"))
+                        .text(name(e.player))
+                        .number(e.first)
+                        .number(e.second));
                 return true;
             },
             [&](const ev::Landed& e) {
-                add(QStringLiteral("%1 ide lépett: %2").arg(name(e.player), fieldName(e.field)));
+                add(told(QT_TRANSLATE_NOOP("zv::GameStory", "%1 ide lépett: %2"), e.player)
+                        .field(e.field));
                 return true;
             },
             [&](const ev::CashChanged& e) { return cashLine(e); },
             [&](const ev::PropertyBought& e) {
-                add(QStringLiteral("%1 megvette: %2, %3")
-                        .arg(name(e.player), fieldName(e.field), amount(e.price)));
+                add(told(QT_TRANSLATE_NOOP("zv::GameStory", "%1 megvette: %2, %3"), e.player)
+                        .field(e.field)
+                        .amount(e.price));
                 return true;
             },
             [&](const ev::RentPaid& e) {
-                add(QStringLiteral("%1 fizetett %2 %3 bérleti díjat (%4)")
-                        .arg(name(e.payer), dative(name(e.owner)), amount(e.amount),
-                             fieldName(e.field)));
+                //: %1 paid %2 (told as the one paid) the rent %3 for the field %4.
+                add(told(QT_TRANSLATE_NOOP("zv::GameStory", "%1 fizetett %2 %3 bérleti díjat (%4)"),
+                         e.payer)
+                        .dative(name(e.owner))
+                        .amount(e.amount)
+                        .field(e.field));
                 return true;
             },
             [&](const ev::RentWaived& e) {
-                add(QStringLiteral("%1 jelzálogban van: %2 nem fizet bérleti díjat")
-                        .arg(fieldName(e.field), name(e.player)));
+                add(StorySentence(
+                        Story, QT_TRANSLATE_NOOP("zv::GameStory",
+                                                 "%1 jelzálogban van: %2 nem fizet bérleti díjat"))
+                        .field(e.field)
+                        .text(name(e.player)));
                 return true;
             },
             [&](const ev::CardDrawn& e) {
-                add(QStringLiteral("%1 %2 húzott: „%3”")
-                        .arg(name(e.player),
-                             e.lucky ? QStringLiteral("Szerencse-kártyát")
-                                     : QStringLiteral("Meglepetés-kártyát"),
-                             e.text.trimmed()));
+                add(told(e.lucky ? QT_TRANSLATE_NOOP("zv::GameStory",
+                                                     "%1 Szerencse-kártyát húzott: „%2”")
+                                 : QT_TRANSLATE_NOOP("zv::GameStory",
+                                                     "%1 Meglepetés-kártyát húzott: „%2”"),
+                         e.player)
+                        .text(e.text.trimmed()));
                 return true;
             },
             [&](const ev::SentToJail& e) {
-                const QString who = name(e.player);
                 switch (e.cause) {
                 case JailCause::ThreeDoubles:
-                    add(QStringLiteral("%1 harmadszor dobott duplát, börtönbe került.").arg(who));
+                    add(told(QT_TRANSLATE_NOOP("zv::GameStory",
+                                               "%1 harmadszor dobott duplát, börtönbe került."),
+                             e.player));
                     break;
                 case JailCause::Card:
-                    add(QStringLiteral("%1 egy kártya miatt börtönbe került.").arg(who));
+                    add(told(
+                        QT_TRANSLATE_NOOP("zv::GameStory", "%1 egy kártya miatt börtönbe került."),
+                        e.player));
                     break;
                 default:
-                    add(QStringLiteral("%1 börtönbe került.").arg(who));
+                    add(told(QT_TRANSLATE_NOOP("zv::GameStory", "%1 börtönbe került."), e.player));
                 }
                 return true;
             },
             [&](const ev::JailTurn& e) {
-                const QString who = name(e.player);
                 if (e.choice == JailPaid)
-                    add(QStringLiteral("%1 kifizette %2 %3 Ft-ot, és kiszabadult a börtönből.")
-                            .arg(who, amountArticle(JailFee), FormatAmount(JailFee)));
+                    //: %2: the fee with its article ("az 500").
+                    add(told(
+                            QT_TRANSLATE_NOOP("zv::GameStory",
+                                              "%1 kifizette %2 Ft-ot, és kiszabadult a börtönből."),
+                            e.player)
+                            .articled(FormatAmount(JailFee)));
                 else if (e.choice == JailUsedCard)
-                    add(QStringLiteral("%1 szabadulókártyával kiszabadult a börtönből.").arg(who));
+                    add(told(QT_TRANSLATE_NOOP("zv::GameStory",
+                                               "%1 szabadulókártyával kiszabadult a börtönből."),
+                             e.player));
                 else
-                    add(QStringLiteral("%1 a börtönben marad.").arg(who));
+                    add(told(QT_TRANSLATE_NOOP("zv::GameStory", "%1 a börtönben marad."),
+                             e.player));
                 return true;
             },
             [&](const ev::HouseBuilt& e) {
                 if (e.houses >= HotelHouses)
-                    add(QStringLiteral("%1 szállodát épített: %2")
-                            .arg(name(e.player), fieldName(e.field)));
+                    add(told(QT_TRANSLATE_NOOP("zv::GameStory", "%1 szállodát épített: %2"),
+                             e.player)
+                            .field(e.field));
                 else
-                    add(QStringLiteral("%1 házat épített: %2 (%3 ház)")
-                            .arg(name(e.player), fieldName(e.field))
-                            .arg(e.houses));
+                    //: %3: the houses the street has now.
+                    add(told(QT_TRANSLATE_N_NOOP("zv::GameStory", "%1 házat épített: %2 (%3 ház)"),
+                             e.player)
+                            .field(e.field)
+                            .count(e.houses));
                 return true;
             },
             [&](const ev::HouseSold& e) {
-                add(QStringLiteral("%1 eladott egy házat: %2 (%3 ház maradt)")
-                        .arg(name(e.player), fieldName(e.field))
-                        .arg(e.houses));
+                //: %3: the houses left on the street.
+                add(told(QT_TRANSLATE_N_NOOP("zv::GameStory",
+                                             "%1 eladott egy házat: %2 (%3 ház maradt)"),
+                         e.player)
+                        .field(e.field)
+                        .count(e.houses));
                 return true;
             },
             [&](const ev::Mortgaged& e) {
-                add(QStringLiteral("%1 jelzálogba adta: %2").arg(name(e.player), fieldName(e.field)));
+                add(told(QT_TRANSLATE_NOOP("zv::GameStory", "%1 jelzálogba adta: %2"), e.player)
+                        .field(e.field));
                 return true;
             },
             [&](const ev::Redeemed& e) {
-                add(QStringLiteral("%1 kiváltotta a jelzálogot: %2")
-                        .arg(name(e.player), fieldName(e.field)));
+                add(told(QT_TRANSLATE_NOOP("zv::GameStory", "%1 kiváltotta a jelzálogot: %2"),
+                         e.player)
+                        .field(e.field));
                 return true;
             },
             [&](const ev::PropertySold& e) {
-                add(QStringLiteral("%1 eladta %2: %3, %4")
-                        .arg(name(e.seller),
-                             e.buyer == 0 ? QStringLiteral("a banknak") : dative(name(e.buyer)),
-                             fieldName(e.field), amount(e.price)));
+                if (e.buyer == 0)
+                    add(told(QT_TRANSLATE_NOOP("zv::GameStory", "%1 eladta a banknak: %2, %3"),
+                             e.seller)
+                            .field(e.field)
+                            .amount(e.price));
+                else
+                    //: %1 sold to %2 (told as the one sold to) the field %3 for %4.
+                    add(told(QT_TRANSLATE_NOOP("zv::GameStory", "%1 eladta %2: %3, %4"), e.seller)
+                            .dative(name(e.buyer))
+                            .field(e.field)
+                            .amount(e.price));
                 return true;
             },
             [&](const ev::Bankrupt& e) {
                 if (isPlayer(e.player)) m_bankrupt[e.player] = std::max(1, m_round);
-                add(QStringLiteral("%1 csődbe ment; a telkei visszakerülnek a bankhoz.")
-                        .arg(name(e.player)));
+                add(told(QT_TRANSLATE_NOOP("zv::GameStory",
+                                           "%1 csődbe ment; a telkei visszakerülnek a bankhoz."),
+                         e.player));
                 return true;
             },
             [&](const ev::GameOver& e) {
                 if (e.lastRound)
                     lastRound(game, e.winner);
                 else
-                    add(QStringLiteral("%1 nyerte a játékot!").arg(name(e.winner)));
+                    add(told(QT_TRANSLATE_NOOP("zv::GameStory", "%1 nyerte a játékot!"), e.winner));
                 record(game);
                 return true;
             },
@@ -378,23 +414,28 @@ void GameStory::gameEvent(const Game& game, const GameEvent& event) {
             [](const auto&) { return false; },
         },
         event);
-    if (told) tellChanged();
+    if (tells) tellChanged();
 }
 
 // The file: a first line naming it, then one line for each thing kept,
 // its fields apart by tabs:
 //   kör R                         the round the game is in
 //   játékos P NÉV                 a player's name
-//   sor R SZÖVEG                  a line of the log
+//   mondat R [...]                a line of the log in no language (StorySentence)
+//   sor R SZÖVEG                  a line of the log kept as it was said
 //   vagyon R C1 W1 C2 W2 C3 W3 C4 W4 J   cash and worth, J: who is in the game (bits)
 //   csőd P R                      a player's bankruptcy
 QByteArray GameStory::encode() const {
-    QByteArray out = "Zorvanta napló 1\n";
+    // The second form adds "mondat"; the first's reader takes a file of it
+    // for one whose lines it skips, and keeps its players and figures.
+    QByteArray out = "Zorvanta napló 2\n";
     out += "kör\t" + QByteArray::number(m_round) + '\n';
     for (int p = 1; p <= m_players; ++p)
-        out += "játékos\t" + QByteArray::number(p) + '\t' + oneLine(m_names[p]).toUtf8() + '\n';
+        out += "játékos\t" + QByteArray::number(p) + '\t' + onOneLine(m_names[p]).toUtf8() + '\n';
     for (const StoryLine& line : m_lines)
-        out += "sor\t" + QByteArray::number(line.round) + '\t' + line.text.toUtf8() + '\n';
+        out += (line.sentence.isEmpty() ? QByteArray("sor\t") : QByteArray("mondat\t")) +
+               QByteArray::number(line.round) + '\t' +
+               (line.sentence.isEmpty() ? line.said.toUtf8() : line.sentence) + '\n';
     for (const WealthPoint& w : m_history) {
         out += "vagyon\t" + QByteArray::number(w.round);
         int in = 0;
@@ -455,7 +496,13 @@ bool GameStory::restore(const QByteArray& bytes) {
         } else if (f[0] == QByteArrayView("sor") && fields == 3 &&
                    m_lines.size() < StoryLineLimit) {
             const int r = roundOf(f[1], &ok);
-            if (ok) m_lines.push_back({r, storyText(f[2])});
+            if (ok) m_lines.push_back({r, {}, storyText(f[2])});
+        } else if (f[0] == QByteArrayView("mondat") && fields == 3 &&
+                   m_lines.size() < StoryLineLimit && f[2].size() <= 3 * StoryLineChars) {
+            // Kept only when it tells: a damaged one is left out.
+            const int r = roundOf(f[1], &ok);
+            const QByteArray sentence = f[2].toByteArray();
+            if (ok && StorySentence::readable(sentence)) m_lines.push_back({r, sentence, {}});
         } else if (f[0] == QByteArrayView("vagyon") && fields == MostFields &&
                    m_history.size() < StoryLineLimit) {
             WealthPoint w;

@@ -1,13 +1,16 @@
 #pragma once
-// The story of a game: every event told as a line of plain Hungarian with
-// its round ("Napló"), and every player's cash and worth after each round
-// (the statistics window's curves). A saved game keeps both in a text file
-// of its own beside the slot's files.
+// The story of a game: every event told as a line with its round ("Napló"),
+// and every player's cash and worth after each round (the statistics
+// window's curves). A saved game keeps both in a text file of its own beside
+// the slot's files. A line is kept in no language: the sentence in the
+// game's own words and what goes into it, told in the language in use when
+// it is shown, so the file is the same whichever language played.
 
 #include "engine/decisions.h"
 #include "engine/events.h"
 #include "engine/game_state.h"
 #include "engine/story_lines.h"
+#include "engine/story_sentence.h"
 
 #include <QByteArray>
 #include <QString>
@@ -30,7 +33,9 @@ struct WealthPoint {
 // read, and a game kept on past it keeps its newest lines this many: a game
 // of thousands of rounds stays far below it.
 constexpr std::size_t StoryLineLimit = 200000;
-constexpr qint64 StoryFileLimit = 16 << 20;
+// A line kept in no language takes about half as many bytes again as the
+// line told (its context, its arguments' kinds): room for the line limit.
+constexpr qint64 StoryFileLimit = 32 << 20;
 // The characters kept of one line: the game's own lines are a few dozen,
 // and one line of megabytes would freeze the log that lays it out.
 constexpr qsizetype StoryLineChars = 4000;
@@ -49,7 +54,10 @@ public:
     std::function<void()> changed;
 
     void clear();
-    // A line from outside the rules: what a computer player decided.
+    // A line from outside the rules: what a computer player decided. One
+    // that is the game's own text is told as a sentence, to be kept in no
+    // language; a text kept as it is said stays in the language it came in.
+    void tell(const StorySentence& sentence);
     void tell(const QString& text);
     // A person's answer to what another player offered him; an accepted
     // offer's sales are told as they are made. (A declined deal changes
@@ -64,7 +72,7 @@ public:
     QByteArray encode() const;
     bool restore(const QByteArray& bytes);
 
-    // "3. kör" and the line: how the log shows a line.
+    // "3. kör – " and the line: how the log shows a line.
     static QString shown(const StoryLine& line);
     // A name with the dative ending: "Annának", "Péternek", "Gép 2-nek".
     static QString dative(const QString& name);
@@ -78,15 +86,17 @@ private:
     void loaded(const Game& game, int slot);
     // What an offer would have given: "Anna adná: Török udvar; Gép 2
     // adná: 800 Ft", the one asked first.
-    QString offered(const Deal& deal, int asked) const;
+    std::vector<StorySentence> offered(const Deal& deal, int asked) const;
     // A game of set length over: the winner, and everyone's worth.
     void lastRound(const Game& game, int winner);
     // A change of cash that is a line of its own (START, taxes, cards).
     bool cashLine(const ev::CashChanged& e);
-    void add(QString text);
+    void add(const StorySentence& sentence);
     void record(const Game& game);
     void tellChanged();
     QString name(int player) const;
+    // A sentence of the story that starts with a player's name.
+    StorySentence told(const char* source, int player) const;
 
     StoryLines m_lines{StoryLineLimit};
     std::vector<WealthPoint> m_history;

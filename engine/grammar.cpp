@@ -1,6 +1,5 @@
 #include "engine/grammar.h"
 
-#include "engine/game_story.h"
 #include "engine/rule_texts.h"
 
 #include <QCoreApplication>
@@ -28,13 +27,67 @@ bool saidWithVowel(const QString& word) {
            (word.front() == QLatin1Char('1') && digits % 3 == 1);
 }
 
+bool backVowel(QChar c) {
+    return QStringLiteral("aáoóuúAÁOÓUÚ").contains(c);
+}
+bool frontVowel(QChar c) {
+    return QStringLiteral("eéiíöőüűEÉIÍÖŐÜŰ").contains(c);
+}
+
+// How a digit is said, for the vowel of its ending: "2-nek", "3-nak".
+const char* digitWord(QChar d) {
+    static const char* const words[] = {"nulla", "egy", "kettő", "három", "négy",
+                                        "öt",    "hat", "hét",   "nyolc", "kilenc"};
+    return words[d.digitValue()];
+}
+
+// The ending of the one given to: the last vowel's harmony ("Annának",
+// "Péternek"), a digit's as it is said ("Gép 2-nek").
+QString hungarianDative(const QString& name) {
+    const QString n = name.trimmed();
+    if (n.isEmpty()) return n;
+    const QChar last = n.back();
+    if (last.isDigit()) {
+        const QString word = QString::fromUtf8(digitWord(last));
+        bool back = false;
+        for (const QChar c : word)
+            if (backVowel(c) || frontVowel(c)) back = backVowel(c);
+        return n + (back ? QStringLiteral("-nak") : QStringLiteral("-nek"));
+    }
+    if (!last.isLetter()) return n + QStringLiteral("-nak");
+    // The last vowel decides, but an i or í after a back vowel takes the
+    // back ending (Zolinak, Katinak); e, é, ö, ő, ü, ű take the front one.
+    bool back = true, sawBack = false;
+    for (const QChar c : n) {
+        if (backVowel(c)) {
+            back = sawBack = true;
+        } else if (QStringLiteral("iíIÍ").contains(c)) {
+            back = sawBack;
+        } else if (frontVowel(c)) {
+            back = false;
+        }
+    }
+    const bool upper = n == n.toUpper() && n != n.toLower();
+    QString stem = n;
+    if (last == QLatin1Char('a'))
+        stem.back() = QChar(0x00E1); // á
+    else if (last == QLatin1Char('e'))
+        stem.back() = QChar(0x00E9); // é
+    else if (last == QLatin1Char('A'))
+        stem.back() = QChar(0x00C1); // Á
+    else if (last == QLatin1Char('E'))
+        stem.back() = QChar(0x00C9); // É
+    QString ending = back ? QStringLiteral("nak") : QStringLiteral("nek");
+    return stem + (upper ? ending.toUpper() : ending);
+}
+
 class Hungarian final : public Grammar {
 public:
     QString articled(const QString& word, bool capital) const override {
         const QString a = saidWithVowel(word) ? QStringLiteral("az") : QStringLiteral("a");
         return (capital ? a.front().toUpper() + a.mid(1) : a) + QLatin1Char(' ') + word;
     }
-    QString dative(const QString& name) const override { return GameStory::dative(name); }
+    QString dative(const QString& name) const override { return hungarianDative(name); }
     QString countWord(int n) const override { return zv::countWord(n); }
 };
 

@@ -75,14 +75,4 @@ QString FormatCashList(std::int64_t amount) {
     return FormatAmount(amount) + QStringLiteral(" Ft.");
 }
 
-QString amountArticle(std::int64_t amount) {
-    // Said aloud, a number starts with a vowel when it starts "egy" (1),
-    // "ezer" (1 000 to 1 999), "egymillió"... or "öt" (5, 50, 500, ...).
-    const QString digits = digitsOf(amount < 0 ? -amount : amount);
-    if (digits.isEmpty()) return QStringLiteral("a");
-    const bool vowel = digits[0] == QLatin1Char('5') ||
-                       (digits[0] == QLatin1Char('1') && digits.size() % 3 == 1);
-    return vowel ? QStringLiteral("az") : QStringLiteral("a");
-}
-
 } // namespace zv

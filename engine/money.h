@@ -30,9 +30,7 @@ QString FormatCashList(std::int64_t amount);
 // The digits of that format alone: 1200 -> "1 200", for a text that names
 // the sum in words of its own ("500 forintot").
 QString FormatAmount(std::int64_t amount);
-// The Hungarian article before the sum as it is said: "az" 500, "a" 600,
-// "az" 1 000, "a" 10 000.
-QString amountArticle(std::int64_t amount);
+// (The article a sum takes in a sentence is the grammar's: grammar().articled.)
 
 // The thousands separator of the Hungarian regional format.
 QChar thousandsSeparator();

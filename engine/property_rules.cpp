@@ -3,6 +3,7 @@
 #include "engine/game_state.h"
 #include "engine/money.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace zv {
@@ -90,12 +91,21 @@ std::int32_t heldRent(std::int64_t rent) {
 }
 
 QString paymentLine(const QString& payer, std::int64_t rent, const QString& owner) {
-    return payer.trimmed().toUpper() + QStringLiteral(" fizet ") + FormatCash(rent) +
-           QStringLiteral("-ot ") + owner.trimmed().toUpper() + QStringLiteral(" tulajdonosnak");
+    //: A street card's line: the payer's name, the rent in the money format
+    //: (" 1 200,-Ft"), the owner's name; the names in capitals.
+    return QCoreApplication::translate("zv::PropertyRules", "%1 fizet %2-ot %3 tulajdonosnak")
+        .arg(payer.trimmed().toUpper(), FormatCash(rent), owner.trimmed().toUpper());
+}
+
+QString hotelWord() {
+    return QCoreApplication::translate("zv::PropertyRules", "Szálloda");
 }
 
 QString housesText(int houses) {
-    return houses == HotelHouses ? hotelWord() : QString::number(houses) + QStringLiteral(" db. ház");
+    if (houses == HotelHouses) return hotelWord();
+    //: The houses on a street: "2 db. ház" (2 pieces of house).
+    return QCoreApplication::translate("zv::PropertyRules", "%1 db. ház", nullptr, houses)
+        .arg(houses);
 }
 
 } // namespace zv

@@ -76,7 +76,7 @@ std::int32_t heldRent(std::int64_t rent);
 // "ANNA fizet   300,-Ft-ot BÉLA tulajdonosnak"
 QString paymentLine(const QString& payer, std::int64_t rent, const QString& owner);
 // What the game calls a hotel, as a label or a list writes it.
-inline QString hotelWord() { return QStringLiteral("Szálloda"); }
+QString hotelWord();
 // The houses line of a street card: "2 db. ház", or "Szálloda" for a hotel.
 QString housesText(int houses);
 

@@ -1,5 +1,6 @@
 #include "engine/rule_texts.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <array>
 #include <cmath>

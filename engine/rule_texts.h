@@ -11,8 +11,9 @@
 
 namespace zv {
 
-// A count as it stands before a noun: "egy", "két", ... "tíz"; digits past
-// ten.
+// A count as it stands before a noun in Hungarian: "egy", "két", ... "tíz";
+// digits past ten (the Hungarian grammar's; grammar().countWord says it in
+// the language shown).
 QString countWord(int n);
 
 // A card's text with its placeholders filled from its row: {cash} the sum

@@ -1,6 +1,7 @@
 #include "engine/save_files.h"
 
 #include "engine/board.h"
+#include "engine/grammar.h"
 #include "engine/record_file.h"
 #include "engine/turn_rules.h"
 
@@ -68,14 +69,16 @@ QString saveStoryPath(int k) {
 }
 
 QString slotCaption(int k) {
+    //: The name of a save slot, k its number: "Game 3".
     return QCoreApplication::translate("zv::SaveFiles", "%1. játszma").arg(k + 1);
 }
 
+QString slotOrdinal(int k, bool capital) {
+    return grammar().articled(QStringLiteral("%1.").arg(k + 1), capital);
+}
+
 QString slotWithArticle(int k, bool capital, const QString& noun) {
-    const bool vowel = k == 0 || k == 4; // első, ötödik
-    const QString a = vowel ? QStringLiteral("az ") : QStringLiteral("a ");
-    return (capital ? a.front().toUpper() + a.mid(1) : a) + QStringLiteral("%1. ").arg(k + 1) +
-           noun;
+    return slotOrdinal(k, capital) + QLatin1Char(' ') + noun;
 }
 
 QByteArray encodeSaveGame(const SaveGameRecord& r) {

@@ -29,10 +29,14 @@ QString saveTabPath(int k);
 // "SaveNaplo2.txt": the story of the game saved in the third slot, its log
 // and its players' figures round by round (UTF-8 text).
 QString saveStoryPath(int k);
-// "3. játszma" for k = 2.
+// "3. játszma" for k = 2, in the language in use.
 QString slotCaption(int k);
-// "a 3. játszma", "az 1. játszma" (első), "az 5. játszma" (ötödik); the
-// noun can be given inflected ("játszmába").
+// The slot's ordinal with the article the grammar puts before it, for a
+// sentence that names the slot ("Elmentve %1 helyre": "a 3.", "az 1."
+// (első), "az 5." (ötödik); English "3.").
+QString slotOrdinal(int k, bool capital);
+// "a 3. játszma", "az 1. játszma"; the noun can be given inflected
+// ("játszmába").
 QString slotWithArticle(int k, bool capital, const QString& noun = QStringLiteral("játszma"));
 
 // The players and the turn as a saved game keeps them. Arrays are indexed by

@@ -4,6 +4,7 @@
 // the same in the thousandth round as in the first. Every line ever added
 // has a running number, which a log showing the story follows.
 
+#include <QByteArray>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +15,15 @@ namespace zv {
 
 struct StoryLine {
     int round = 0;
-    QString text;
+    // The line in no language: its sentence in the game's own words with
+    // the sentence's context and its arguments (names, sums, field
+    // numbers...), as GameStory writes it (see game_story.h); empty for a
+    // line kept as it was said, `said`: an older file's line, a note from
+    // outside the game's texts.
+    QByteArray sentence;
+    QString said;
+    // The line in the language in use (defined in game_story.cpp).
+    QString text() const;
 };
 
 class StoryLines {

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ZV_CHECK(story.playerCount() >= 0 && story.playerCount() <= MaxPlayers);
     for (const StoryLine& line : story.lines()) {
         ZV_CHECK(!GameStory::shown(line).contains(QLatin1Char('\n')));
-        ZV_CHECK(line.text.size() <= StoryLineChars + 1);
+        ZV_CHECK(line.text().size() <= StoryLineChars + 1);
     }
     const QByteArray written = story.encode();
     GameStory again;

@@ -1,7 +1,9 @@
 # The game's own translations (translations/zorvanta_CODE.ts, Qt Linguist's
 # files, kept in the sources) made into the .qm files the game loads, beside
 # the program. `cmake --build BUILD --target zv_lupdate` gathers the texts of
-# the code into them again after a change (see the README). The tools are
+# the code into them again after a change (see the README); it reads the
+# headers as the build does (-I), so a window's tr() has the context its
+# class's full name gives it at run time ("zv::NaploPanel"). The tools are
 # Qt's own (qt6-l10n-tools), found in Qt's folder of programs.
 set(zv_qt_bins /usr/lib/qt6/bin)
 set(zv_qt_translations /usr/share/qt6/translations)

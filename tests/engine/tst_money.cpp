@@ -17,8 +17,8 @@ class TestMoney : public QObject {
 private slots:
     void formatCash_data();
     void formatCash();
-    void amountArticle_data();
-    void amountArticle();
+    void sumsArticle_data();
+    void sumsArticle();
     void articled_data();
     void articled();
     void grammarOfTheTranslation();
@@ -63,7 +63,7 @@ void TestMoney::formatCash() {
 
 // The article before a sum as it is said aloud: a text built from a rule's
 // number ("kifizette az 500 Ft-ot") stays right when the number changes.
-void TestMoney::amountArticle_data() {
+void TestMoney::sumsArticle_data() {
     QTest::addColumn<qint64>("amount");
     QTest::addColumn<QString>("article");
     for (const auto& [amount, article] : std::initializer_list<std::pair<qint64, const char*>>{
@@ -73,10 +73,11 @@ void TestMoney::amountArticle_data() {
         QTest::addRow("%lld", amount) << amount << QString::fromLatin1(article);
 }
 
-void TestMoney::amountArticle() {
+void TestMoney::sumsArticle() {
     QFETCH(qint64, amount);
     QFETCH(QString, article);
-    QCOMPARE(zv::amountArticle(amount), article);
+    QCOMPARE(hungarianGrammar().articled(FormatAmount(amount), false),
+             article + QLatin1Char(' ') + FormatAmount(amount));
     QCOMPARE(FormatAmount(amount) + QStringLiteral(" Ft."), FormatCashList(amount));
 }
 
@@ -107,10 +108,6 @@ void TestMoney::articled() {
     QCOMPARE(hungarianGrammar().articled(word, capital), said);
     // English's sentences carry their own "the".
     QCOMPARE(englishGrammar().articled(word, capital), word);
-    // A sum's article is the one its grouped digits take.
-    for (const qint64 amount : {1, 5, 15, 100, 1500, 2000, 10000, 1000000})
-        QCOMPARE(hungarianGrammar().articled(FormatAmount(amount), false),
-                 zv::amountArticle(amount) + QLatin1Char(' ') + FormatAmount(amount));
 }
 
 // The grammar follows the translation installed, and only it.

@@ -9,9 +9,13 @@
 #include "engine/money.h"
 #include "engine/property_rules.h"
 #include "engine/rule_texts.h"
+#include "engine/save_files.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTest>
+#include <QTranslator>
+#include <functional>
 
 using namespace zv;
 
@@ -22,6 +26,7 @@ private slots:
     void textsNameTheirRules();
     void cardTexts_data();
     void cardTexts();
+    void inEnglish();
 };
 
 // Every text that names a number of the rules, as the game shows it, and
@@ -114,5 +119,47 @@ void TestRuleTexts::cardTexts() {
     }
 }
 
-QTEST_APPLESS_MAIN(TestRuleTexts)
+// The texts of the board, the cards and the slots in the game's words, and
+// in English from the build's translation: one sentence each, the count
+// choosing the plural, no article, the streets' names as they are.
+void TestRuleTexts::inEnglish() {
+    struct Said {
+        std::function<QString()> text;
+        QString hungarian, english;
+    };
+    const std::vector<Said> texts{
+        {[] { return statusName(JailField); }, "BÖRTÖN", "JAIL"},
+        {[] { return fieldTitle(GoToJailField); }, "IRÁNY A BÖRTÖN", "GO TO JAIL"},
+        {[] { return statusName(2); }, "SZERENCSE", "LUCKY"},
+        {[] { return faceText(4); }, "Jövede- lem adó 2000 Ft", "Income tax 2000 Ft"},
+        {[] { return faceText(38); }, "PÓTADÓ 1000 Ft", "SUPER TAX 1000 Ft"},
+        {[] { return statusName(1); }, "Piac tér", "Piac tér"},
+        {[] { return statusName(5); }, "Déli Pu.", "Déli Pu."},
+        {[] {
+             return fieldOfStatusName(QStringLiteral("<--- GO TO JAIL")) == GoToJailField
+                        ? QStringLiteral("found")
+                        : QString();
+         },
+         "", "found"},
+        {[] { return housesText(1); }, "1 db. ház", "1 house"},
+        {[] { return housesText(3); }, "3 db. ház", "3 houses"},
+        {[] { return housesText(HotelHouses); }, "Szálloda", "Hotel"},
+        {[] { return paymentLine("Anna", 300, "Béla"); },
+         "ANNA fizet   300,-Ft-ot BÉLA tulajdonosnak", "ANNA pays   300,-Ft to the owner BÉLA"},
+        {[] { return grammar().countWord(3); }, "három", "three"},
+        {[] { return slotCaption(2); }, "3. játszma", "Game 3"},
+        {[] { return slotOrdinal(0, true); }, "Az 1.", "1."},
+        {[] { return slotWithArticle(4, false); }, "az 5. játszma", "5. játszma"},
+    };
+    for (const Said& said : texts)
+        QCOMPARE(said.text(), said.hungarian);
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(ZV_PROGRAM_DIR "/translations/zorvanta_en.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&english));
+    for (const Said& said : texts)
+        QCOMPARE(said.text(), said.english);
+    QVERIFY(QCoreApplication::removeTranslator(&english));
+}
+
+QTEST_GUILESS_MAIN(TestRuleTexts)
 #include "tst_rule_texts.moc"

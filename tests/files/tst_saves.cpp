@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 #include <QtEndian>
@@ -114,6 +115,7 @@ private slots:
     void loadDialogCancel();
     void roundTrip();
     void savedGameNeverChanges();
+    void savedInAnyLanguage();
     void loadByPlayerCount_data();
     void loadByPlayerCount();
     void loadRefused_data();
@@ -231,7 +233,7 @@ void TestSaves::firstSaveIntoSlot3() {
     // The save is confirmed where the player looks: the status line and the log.
     const QString confirmed = QStringLiteral("Elmentve a 3. helyre: „Vasárnapi parti”.");
     QCOMPARE(board().lb_Uzenet->text(), confirmed);
-    QCOMPARE(board().story().lines().back().text, confirmed);
+    QCOMPARE(board().story().lines().back().text(), confirmed);
     QCOMPARE(state().tablePath, WorkingTable);
     QCOMPARE(state().saveSlot, 0);
     QCOMPARE(bytesOf(Table), table);
@@ -693,6 +695,28 @@ void TestSaves::roundTrip() {
     f->roll(1, 1);
     QCOMPARE(state().currentPlayer, 1);
     QCOMPARE(state().doubleCount, 2);
+}
+
+// The status area's field name is kept in the game's own words: a game
+// saved in English is the bytes it is in Hungarian, and each language
+// shows the name loaded in its own, in its colour.
+void TestSaves::savedInAnyLanguage() {
+    f->roll(3, 4, 1); // the turn passes to Béla, on START
+    QCOMPARE(board().lb_TelekNeve->text().trimmed(), QString("STARTMEZŐ"));
+    f->saveInto(0, QStringLiteral("Egy"));
+    const QByteArray hungarian = bytesOf("SavePlay0.dat");
+    const QStringList built{QStringLiteral(ZV_PROGRAM_DIR "/translations")};
+    const auto hungarianAgain = qScopeGuard([&] { useLanguage(QStringLiteral("hu"), built); });
+    QVERIFY(useLanguage(QStringLiteral("en"), built));
+    f->loadFrom(0);
+    QCOMPARE(board().lb_TelekNeve->text().trimmed(), QString("START"));
+    QCOMPARE(board().lb_TelekNeve->palette().color(QPalette::WindowText), QColor(0x00C000));
+    f->saveInto(1, QStringLiteral("Egy"));
+    QVERIFY(bytesOf("SavePlay1.dat") == hungarian);
+    QVERIFY(useLanguage(QStringLiteral("hu"), built));
+    f->loadFrom(1);
+    QCOMPARE(board().lb_TelekNeve->text().trimmed(), QString("STARTMEZŐ"));
+    QVERIFY(platform().messages.isEmpty());
 }
 
 void TestSaves::savedGameNeverChanges() {

@@ -187,11 +187,12 @@ int main(int argc, char** argv) {
         QApplication::setPalette(p);
     }
     setUpApplication(app);
-    if (!language.isEmpty())
-        useLanguage(language, {QStringLiteral(ZV_PROGRAM_DIR "/translations")});
+    if (!language.isEmpty() &&
+        !useLanguage(language, {QStringLiteral(ZV_PROGRAM_DIR "/translations")}))
+        std::fprintf(stderr, "no translation for %s\n", qPrintable(language));
     if (args.size() != 1) {
-        std::fprintf(stderr, "usage: zv_snapshots OUTPUT_FOLDER [--first | --maximised] [--dark]"
-                             " [--language CODE]\n");
+        std::fprintf(stderr, "usage: zv_snapshots OUTPUT_FOLDER [--first | --maximised] [--dark] "
+                             "[--language CODE]\n");
         return 2;
     }
     out = QDir(args.first());
@@ -293,6 +294,10 @@ int main(int argc, char** argv) {
     f.board->game().refreshCash();
     f.board->showDice(6, 6);
     shoot(*f.board, QStringLiteral("board-midgame"));
+    // The log of the game so far, as it tells it.
+    f.board->mnu_Naplo_Click();
+    shoot(*f.board->naploPanel(), QStringLiteral("log-game"));
+    f.board->mnu_Naplo_Click();
 
     // The jail window: with a way out under the mouse, and with none.
     s.currentPlayer = 3;

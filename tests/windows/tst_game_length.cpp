@@ -89,7 +89,7 @@ private:
     QStringList storyTexts() const {
         QStringList out;
         for (const StoryLine& line : f->board->story().lines())
-            out << line.text;
+            out << line.text();
         return out;
     }
     // A new game through the names dialog: its length (an index of

@@ -4,12 +4,13 @@
 // load without them), the statistics window with its PNG, and the chart
 // module the program loads.
 
+#include "board_test.h"
 #include "engine/board.h"
 #include "engine/game_story.h"
 #include "engine/save_files.h"
 #include "engine/turn_rules.h"
-#include "board_test.h"
 #include "platform/qt_platform.h"
+#include "program/app_setup.h"
 #include "windows/assets/frm_vege.h"
 #include "windows/saves/frm_filebetolt.h"
 #include "windows/saves/frm_filement.h"
@@ -25,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -45,6 +47,7 @@ private slots:
     void aScriptedGame();
     void aCardWalkPastStart();
     void savedAndLoaded();
+    void aStoryInNoLanguage();
     void slotsWithoutAStory_data();
     void slotsWithoutAStory();
     void longLineShownAtOnce();
@@ -68,8 +71,9 @@ private:
     }
     // A story file as the game writes it for Anna and Béla in round 1:
     // `lines` lines of the log, then the figures of rounds 0 and 1.
-    static QByteArray storyHead() {
-        return "Zorvanta napló 1\nkör\t1\njátékos\t1\tAnna\njátékos\t2\tBéla\n";
+    static QByteArray storyHead(int form = 1) {
+        return "Zorvanta napló " + QByteArray::number(form) +
+               "\nkör\t1\njátékos\t1\tAnna\njátékos\t2\tBéla\n";
     }
     static QByteArray storyTail() {
         return "vagyon\t0\t15000\t15000\t15000\t15000\t0\t0\t0\t0\t6\n"
@@ -79,6 +83,11 @@ private:
         return "sor\t" + QByteArray::number(round) + '\t' + text.toUtf8() + '\n';
     }
     static QString savedLine(int i) { return QStringLiteral("Régi sor %1: Anna dobott").arg(i); }
+    // The load's own line as the file keeps it, in no language.
+    static QByteArray loadedRow(int slot) {
+        return "mondat\t1\t[\"zv::GameStory\",\"Betöltve %1 helyre mentett játék.\",{\"art\":\"" +
+               QByteArray::number(slot) + ".\"}]\n";
+    }
     // Slot 1 holds the game just started, its story replaced by one of
     // `lines` lines, loaded through the load dialog.
     void loadAStoryOf(int lines) {
@@ -160,7 +169,7 @@ void TestStory::lines() {
         return;
     }
     QCOMPARE(story().lines().size(), before + 1);
-    QCOMPARE(story().lines().back().text, line);
+    QCOMPARE(story().lines().back().text(), line);
     QCOMPARE(story().lines().back().round, 1);
 }
 
@@ -192,7 +201,7 @@ void TestStory::offers() {
     for (int i = 0; i + 3 < sales.size(); i += 4)
         deal.sales.push_back({int(sales[i]), int(sales[i + 1]), int(sales[i + 2]), sales[i + 3]});
     story().offerAnswered(deal, asked, accepted);
-    QCOMPARE(story().lines().back().text, line);
+    QCOMPARE(story().lines().back().text(), line);
     QCOMPARE(story().lines().back().round, 1);
 }
 
@@ -304,7 +313,7 @@ void TestStory::savedAndLoaded() {
     QVERIFY(platform().messages.isEmpty());
     QVERIFY(QFile::exists(saveStoryPath(1)));
     // The save's confirmation is told after what was saved.
-    QCOMPARE(story().lines().back().text, QString("Elmentve a 2. helyre: „Napló”."));
+    QCOMPARE(story().lines().back().text(), QString("Elmentve a 2. helyre: „Napló”."));
     std::vector<StoryLine> saved(story().lines().begin(), story().lines().end());
     saved.pop_back();
     const auto savedHistory = story().history();
@@ -317,9 +326,9 @@ void TestStory::savedAndLoaded() {
     QCOMPARE(lines.size(), saved.size() + 1);
     for (std::size_t i = 0; i < saved.size(); ++i) {
         QCOMPARE(lines[i].round, saved[i].round);
-        QCOMPARE(lines[i].text, saved[i].text);
+        QCOMPARE(lines[i].text(), saved[i].text());
     }
-    QCOMPARE(lines.back().text, QString("Betöltve a 2. helyre mentett játék."));
+    QCOMPARE(lines.back().text(), QString("Betöltve a 2. helyre mentett játék."));
     QCOMPARE(lines.back().round, 2);
     QCOMPARE(story().history().size(), savedHistory.size());
     for (std::size_t i = 0; i < savedHistory.size(); ++i) {
@@ -330,6 +339,44 @@ void TestStory::savedAndLoaded() {
     // Play goes on from there, in the same round.
     f->roll(1, 2);
     QCOMPARE(story().lines().back().round, 2);
+}
+
+// The file keeps the story in no language: the same bytes whichever
+// language told it, and each language shows it in its own words, the
+// names and the streets as they are.
+void TestStory::aStoryInNoLanguage() {
+    f->startGame({"Anna", "Béla"});
+    for (const GameEvent& e :
+         {GameEvent(ev::RentPaid{2, 1, 1, 120}), GameEvent(ev::Landed{1, 30}),
+          GameEvent(ev::HouseBuilt{1, 1, 2, 500}), GameEvent(ev::HouseSold{1, 1, 1, 500}),
+          GameEvent(ev::JailTurn{1, JailPaid}), GameEvent(ev::PropertySold{2, 1, 5, 1000}),
+          GameEvent(ev::CardDrawn{2, false, 3, ""})})
+        story().gameEvent(board().game(), e);
+    const QByteArray bytes = story().encode();
+    const QStringList hungarian = shownLines();
+    const QStringList english{
+        "New game: Anna and Béla.",
+        "Round 1 – Béla paid Anna 120 Ft rent (Piac tér)",
+        "Round 1 – Anna landed on GO TO JAIL",
+        "Round 1 – Anna built a house on Piac tér (2 houses)",
+        "Round 1 – Anna sold a house on Piac tér (1 house left)",
+        "Round 1 – Anna paid 500 Ft and got out of jail.",
+        "Round 1 – Béla sold Déli Pu. to Anna for 1 000 Ft",
+        "Round 1 – Béla drew a Surprise card: “”", // an empty text is kept too
+    };
+    QCOMPARE(hungarian.mid(1, 2),
+             (QStringList{"1. kör – Béla fizetett Annának 120 Ft bérleti díjat (Piac tér)",
+                          "1. kör – Anna ide lépett: IRÁNY A BÖRTÖN"}));
+    const QStringList built{QStringLiteral(ZV_PROGRAM_DIR "/translations")};
+    const auto hungarianAgain = qScopeGuard([&] { useLanguage(QStringLiteral("hu"), built); });
+    QVERIFY(useLanguage(QStringLiteral("en"), built));
+    QCOMPARE(shownLines(), english);
+    QVERIFY(story().encode() == bytes);
+    // Read back in either language, it tells in that one.
+    QVERIFY(story().restore(bytes));
+    QCOMPARE(shownLines(), english);
+    QVERIFY(useLanguage(QStringLiteral("hu"), built));
+    QCOMPARE(shownLines(), hungarian);
 }
 
 void TestStory::slotsWithoutAStory_data() {
@@ -345,6 +392,17 @@ void TestStory::slotsWithoutAStory_data() {
                                           70)
                             << "file"
                             << "";
+    // Each sentence below is left out: not JSON, no sentence, a field or a
+    // kind the game never writes, nesting past the game's, ten arguments.
+    QTest::newRow("damaged sentences")
+        << QByteArray("Zorvanta napló 2\nmondat\t1\t[\nmondat\t1\t[\"zv::GameStory\"]\n"
+                      "mondat\t1\t{\"a\":1}\nmondat\t1\t[\"c\",\"%1\",{\"f\":40}]\n"
+                      "mondat\t1\t[\"c\",\"%1\",{\"x\":1}]\nmondat\t1\t[\"c\",\"%1\",1.5]\n"
+                      "mondat\t1\t[\"c\",\"%1\",[\"c\",\"%1\",[\"c\",\"%1\",[\"c\",\"%1\",[\"c\","
+                      "\"%1\",[\"c\",\"%1\"]]]]]]\nmondat\t1\t[\"c\",\"%1\",1,2,3,4,5,6,7,8,9,10]\n"
+                      "mondat\tx\t[\"c\",\"%1\"]\nmondat\t1\t[\"c\",\"%1\"]\tx\n")
+        << "file"
+        << "";
     QTest::newRow("not a log at all") << QByteArray(3000, '\t') << "file"
                                       << "a SaveNaplo1.txt nem a játék naplója";
     QByteArray binary(4096, '\0');
@@ -353,7 +411,7 @@ void TestStory::slotsWithoutAStory_data() {
     QTest::newRow("binary") << binary << "file"
                             << "a SaveNaplo1.txt nem a játék naplója";
     QTest::newRow("100 MB") << QByteArray() << "100 MB"
-                            << "a SaveNaplo1.txt nagyobb 16 MB-nál";
+                            << "a SaveNaplo1.txt nagyobb 32 MB-nál";
     QTest::newRow("a folder") << QByteArray() << "folder"
                               << "a SaveNaplo1.txt nem nyitható meg";
     QTest::newRow("a pipe") << QByteArray() << "pipe"
@@ -465,7 +523,7 @@ void TestStory::panelFollowsALongStory() {
 
     const auto& lines = story().lines();
     QCOMPARE(lines.size(), std::min<std::size_t>(StoryLineLimit, saved + 1 + added + 3));
-    QCOMPARE(lines.back().text, QString("Anna adót fizetett: 2 000 Ft"));
+    QCOMPARE(lines.back().text(), QString("Anna adót fizetett: 2 000 Ft"));
     // The log ends as the story does, with as many of its newest lines as
     // it shows, in order; its first line says when older ones are left out.
     const QStringList shown = panel->txt_Naplo->toPlainText().split('\n');
@@ -494,7 +552,7 @@ void TestStory::aLongStorySavedAndLoaded() {
     QByteArrayList rows; // the log's rows the file is to hold, oldest first
     for (int i = 0; i < saved; ++i)
         rows << storyRow(i / 20, savedLine(i));
-    rows << storyRow(1, "Betöltve a 2. helyre mentett játék.");
+    rows << loadedRow(2);
     for (int i = 0; i < added; ++i) {
         const QString text = QStringLiteral("Gép %1 gondolata").arg(i);
         story().tell(text);
@@ -505,23 +563,26 @@ void TestStory::aLongStorySavedAndLoaded() {
     // The story keeps the newest lines in order.
     const auto& lines = story().lines();
     QCOMPARE(qsizetype(lines.size()), rows.size());
-    QCOMPARE(lines.back().text, QStringLiteral("Gép %1 gondolata").arg(added - 1));
+    QCOMPARE(lines.back().text(), QStringLiteral("Gép %1 gondolata").arg(added - 1));
+    const std::size_t loadLine = lines.size() - 1 - std::size_t(added);
+    QCOMPARE(lines[loadLine].text(), QString("Betöltve a 2. helyre mentett játék."));
     for (std::size_t i = 0; i < lines.size(); ++i)
-        QCOMPARE(storyRow(lines[i].round, lines[i].text), rows[qsizetype(i)]);
+        if (i != loadLine) QCOMPARE(storyRow(lines[i].round, lines[i].text()), rows[qsizetype(i)]);
 
-    // Saved, the file holds them as the game has always written them.
+    // Saved, the file holds the older lines as they were written, the
+    // game's own in no language.
     f->saveInto(2, QStringLiteral("Mentett"));
     const QByteArray file = BoardFixture::fileBytes(saveStoryPath(2));
-    QCOMPARE(file.size(), (storyHead() + rows.join() + storyTail()).size());
-    QVERIFY(file == storyHead() + rows.join() + storyTail());
+    QCOMPARE(file.size(), (storyHead(2) + rows.join() + storyTail()).size());
+    QVERIFY(file == storyHead(2) + rows.join() + storyTail());
     // Loaded, the same lines and the load's own; saved again, the same
     // bytes but for that line.
     f->loadFrom(2);
-    rows << storyRow(1, "Betöltve a 3. helyre mentett játék.");
+    rows << loadedRow(3);
     if (rows.size() > qsizetype(StoryLineLimit)) rows.removeFirst();
     QCOMPARE(qsizetype(story().lines().size()), rows.size());
     f->saveInto(3, QStringLiteral("Újra"));
-    QVERIFY(BoardFixture::fileBytes(saveStoryPath(3)) == storyHead() + rows.join() + storyTail());
+    QVERIFY(BoardFixture::fileBytes(saveStoryPath(3)) == storyHead(2) + rows.join() + storyTail());
 }
 
 void TestStory::statistics_data() {

@@ -203,9 +203,10 @@ void ComputerSeat::propertyVisit(Game& game, const PropertyVisit& visit) {
     // What it bought or built the log tells already; a street left for
     // sale it tells here.
     if (declined && game.story())
-        game.story()->tell(QStringLiteral("%1 nem veszi meg: %2")
-                               .arg(s.players[s.currentPlayer].name.trimmed(),
-                                    fieldTitle(visit.field)));
+        game.story()->tell(StorySentence("zv::GameStory",
+                                         QT_TRANSLATE_NOOP("zv::GameStory", "%1 nem veszi meg: %2"))
+                               .text(s.players[s.currentPlayer].name.trimmed())
+                               .field(visit.field));
     // The card shows the landing as it was left: its rent as paid, the
     // table with what was bought and built.
     PropertyVisit shown = visit;

@@ -127,7 +127,7 @@ void tellStoryUnread(Tabla& board, int k, StoryTrouble trouble) {
     QString why;
     switch (trouble) {
     case StoryTrouble::TooLarge:
-        why = QStringLiteral("a %1 nagyobb 16 MB-nál").arg(file);
+        why = QStringLiteral("a %1 nagyobb %2 MB-nál").arg(file).arg(StoryFileLimit >> 20);
         break;
     case StoryTrouble::Unreadable:
         why = QStringLiteral("a %1 nem nyitható meg").arg(file);

@@ -70,6 +70,7 @@ void NaploPanel::placeBeside() {
 }
 
 QString NaploPanel::olderLinesNote() {
+    //: The log's first line once its oldest lines no longer fit in it.
     return tr("… a korábbi sorok itt nem látszanak; a játék mentése megőrzi őket");
 }
 

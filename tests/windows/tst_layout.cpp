@@ -671,11 +671,16 @@ void TestLayout::outlinedWordsByLetters_data() {
     QTest::addColumn<QString>("word");
     QTest::addColumn<qreal>("scale");
     QTest::addColumn<qreal>("pen");
-    for (const char* word : {"ZORVANTA", "BÖRTÖN", "AVATAR"})
+    for (const QString& word : {QStringLiteral("ZORVANTA"), QStringLiteral("BÖRTÖN"),
+                                QStringLiteral("AVATAR")})
         for (const qreal scale : {0.5, 1.0, 1.7, 3.8})
             for (const qreal pen : {1.5, 4.0, 12.0})
-                QTest::addRow("%s x%.1f pen %.0f", word, scale, pen)
-                    << QString::fromUtf8(word) << scale << pen;
+                QTest::newRow(QStringLiteral("%1 x%2 pen %3")
+                                  .arg(word, QString::number(scale, 'f', 1),
+                                       QString::number(pen, 'f', 0))
+                                  .toUtf8()
+                                  .constData())
+                    << word << scale << pen;
 }
 
 void TestLayout::outlinedWordsByLetters() {

@@ -81,9 +81,8 @@ public:
                     player ? net::Role::Player : net::Role::Watcher, m_noDigests));
                 auto& mine = m_arrivals[static_cast<std::size_t>(i)];
                 m_views.back()->seen = [&mine](std::size_t k) { mine.push_back({k, nowNs()}); };
-                m_views.back()->joiner.join(QStringLiteral("127.0.0.1"), m_net.port(),
-                                            m_net.code(), m_views.back()->name,
-                                            m_views.back()->role);
+                m_views.back()->joiner.join(QStringLiteral("127.0.0.1"), m_net.port(), m_net.code(),
+                                            m_views.back()->name, m_views.back()->role);
             }
         });
         QElapsedTimer wait;
@@ -133,8 +132,7 @@ public:
             QMutexLocker hold(&m_stamps.lock);
             for (const auto& mine : m_arrivals)
                 for (const auto& [k, when] : mine)
-                    if (k < m_stamps.at.size())
-                        out.push_back(double(when - m_stamps.at[k]) / 1e6);
+                    if (k < m_stamps.at.size()) out.push_back(double(when - m_stamps.at[k]) / 1e6);
         });
         return out;
     }

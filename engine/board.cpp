@@ -79,9 +79,12 @@ QString faceText(int fieldNo) {
     const FieldInfo& info = field(fieldNo);
     const QString text = fieldWord(info, info.faceText);
     switch (info.kind) {
-    case FieldKind::IncomeTax: return text.arg(IncomeTax);
-    case FieldKind::SuperTax: return text.arg(SuperTax);
-    default: return text;
+    case FieldKind::IncomeTax:
+        return text.arg(IncomeTax);
+    case FieldKind::SuperTax:
+        return text.arg(SuperTax);
+    default:
+        return text;
     }
 }
 

@@ -33,7 +33,8 @@ Reply ForwardingDecisions::answer(Game& game, const Asked& asked) {
     return passOn(game, [&] {
         // An offer goes to the one it is made to, whoever's turn it is.
         const auto* offer = std::get_if<ask::AcceptsDeal>(&asked);
-        return answerAsked(offer ? offerAnswerer(game, offer->player) : answerer(game), game, asked);
+        return answerAsked(offer ? offerAnswerer(game, offer->player) : answerer(game), game,
+                           asked);
     });
 }
 

@@ -227,11 +227,11 @@ using Asked = std::variant<ask::ManualDice, ask::CardDrawn, ask::PropertyVisit, 
                            ask::GameOver, ask::BeforeRoll, ask::AcceptsDeal>;
 
 // The kind of reply a question takes: done, unless it says.
-template <typename Q> struct ReplyKind {
-    using type = reply::Done;
-};
+template <typename Q> struct ReplyKind { using type = reply::Done; };
 template <typename Q>
-    requires requires { typename Q::Reply; }
+requires requires {
+    typename Q::Reply;
+}
 struct ReplyKind<Q> {
     using type = typename Q::Reply;
 };
@@ -335,18 +335,42 @@ auto askValue(Decisions& answerer, Game& game, const Q& question)
 
 // Each question put to an answerer by name: what Decisions calls it; one
 // with no name of its own, as a value.
-template <typename Q> auto askOf(Decisions& d, Game& g, const Q& q) { return askValue(d, g, q); }
-inline auto askOf(Decisions& d, Game& g, const ask::ManualDice&) { return d.manualDice(g); }
-inline auto askOf(Decisions& d, Game& g, const DrawnCard& q) { return d.cardDrawn(g, q); }
-inline auto askOf(Decisions& d, Game& g, const PropertyVisit& q) { return d.propertyVisit(g, q); }
-inline auto askOf(Decisions& d, Game& g, const ask::JailChoice&) { return d.jailChoice(g); }
-inline auto askOf(Decisions& d, Game& g, const ask::RaiseCash&) { return d.raiseCash(g); }
-inline auto askOf(Decisions& d, Game& g, const ask::Trade&) { return d.trade(g); }
-inline auto askOf(Decisions& d, Game& g, const ask::GiveUp&) { return d.giveUp(g); }
-inline auto askOf(Decisions& d, Game& g, const Notice& q) { return d.notice(g, q); }
-inline auto askOf(Decisions& d, Game& g, const ask::Bankrupt&) { return d.bankrupt(g); }
-inline auto askOf(Decisions& d, Game& g, const ask::GameOver&) { return d.gameOver(g); }
-inline auto askOf(Decisions& d, Game& g, const ask::BeforeRoll&) { return d.beforeRoll(g); }
+template <typename Q> auto askOf(Decisions& d, Game& g, const Q& q) {
+    return askValue(d, g, q);
+}
+inline auto askOf(Decisions& d, Game& g, const ask::ManualDice&) {
+    return d.manualDice(g);
+}
+inline auto askOf(Decisions& d, Game& g, const DrawnCard& q) {
+    return d.cardDrawn(g, q);
+}
+inline auto askOf(Decisions& d, Game& g, const PropertyVisit& q) {
+    return d.propertyVisit(g, q);
+}
+inline auto askOf(Decisions& d, Game& g, const ask::JailChoice&) {
+    return d.jailChoice(g);
+}
+inline auto askOf(Decisions& d, Game& g, const ask::RaiseCash&) {
+    return d.raiseCash(g);
+}
+inline auto askOf(Decisions& d, Game& g, const ask::Trade&) {
+    return d.trade(g);
+}
+inline auto askOf(Decisions& d, Game& g, const ask::GiveUp&) {
+    return d.giveUp(g);
+}
+inline auto askOf(Decisions& d, Game& g, const Notice& q) {
+    return d.notice(g, q);
+}
+inline auto askOf(Decisions& d, Game& g, const ask::Bankrupt&) {
+    return d.bankrupt(g);
+}
+inline auto askOf(Decisions& d, Game& g, const ask::GameOver&) {
+    return d.gameOver(g);
+}
+inline auto askOf(Decisions& d, Game& g, const ask::BeforeRoll&) {
+    return d.beforeRoll(g);
+}
 inline auto askOf(Decisions& d, Game& g, const ask::AcceptsDeal& q) {
     return d.acceptsDeal(g, q.player, q.deal());
 }

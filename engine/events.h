@@ -215,9 +215,7 @@ using GameEvent =
 
 // Visits an event with one of several lambdas:
 // std::visit(Overloaded{[](const ev::Bankrupt& e) {...}, [](const auto&) {}}, event).
-template <typename... F> struct Overloaded : F... {
-    using F::operator()...;
-};
+template <typename... F> struct Overloaded : F... { using F::operator()...; };
 template <typename... F> Overloaded(F...) -> Overloaded<F...>;
 
 // Whether an event only tells the board what to draw or to play (a sound,

@@ -445,8 +445,8 @@ void Game::applySavedGame(int k, const SaveGameRecord& r, const std::vector<Tele
         player.freeCards = r.PlayerFreeCards[p];
         // The record is mended before it comes here: a seat it holds is one
         // of the strengths or a person.
-        player.seat = isSeatValue(r.PlayerSeat[p]) ? static_cast<SeatValue>(r.PlayerSeat[p])
-                                                   : SeatPerson;
+        player.seat =
+            isSeatValue(r.PlayerSeat[p]) ? static_cast<SeatValue>(r.PlayerSeat[p]) : SeatPerson;
         showToken(p, player.active);
         placeToken(p, r.TokenLeft[p], r.TokenTop[p]);
         if (player.active) ++inGame;

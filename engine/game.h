@@ -302,7 +302,7 @@ private:
     // The last round is over: the richest has won.
     void endAfterLastRound();
     void showRound();
-    void visitProperty();      // TelekForm
+    void visitProperty(); // TelekForm
     PropertyVisit arriveAtProperty();
     DrawnCard drawCard(bool lucky);
     void showTurn();

@@ -82,8 +82,11 @@ Outcome Game::redeem(int player, int fieldNo) {
 
 Outcome Game::setMortgage(int player, int fieldNo, bool mortgaged) {
     if (m_judge)
-        return m_judge->judge({mortgaged ? PlayerAction::Kind::Mortgage : PlayerAction::Kind::Redeem,
-                               player, fieldNo, {}});
+        return m_judge->judge(
+            {mortgaged ? PlayerAction::Kind::Mortgage : PlayerAction::Kind::Redeem,
+             player,
+             fieldNo,
+             {}});
     std::optional<TelekRecord> r;
     if (const Outcome verdict = judgeMortgage(player, fieldNo, mortgaged, r); !allowed(verdict))
         return verdict;
@@ -196,8 +199,7 @@ Outcome Game::judgeDeal(Deal& deal) const {
         // A player proposes what he sells or buys himself.
         if (deal.proposer != 0 && deal.proposer != sale.seller && deal.proposer != sale.buyer)
             return Refusal::NotOwner;
-        if (std::find(sold.begin(), sold.end(), sale.field) != sold.end())
-            return Refusal::NotOwner;
+        if (std::find(sold.begin(), sold.end(), sale.field) != sold.end()) return Refusal::NotOwner;
         std::optional<TelekRecord> r;
         const Outcome verdict = judgeSale(sale, cash, r);
         if (!verdict.done()) return verdict;

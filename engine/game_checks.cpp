@@ -32,7 +32,8 @@ void GameChecks::gameEvent(const Game&, const GameEvent& event) {
         if (isPlayer(out->player)) m_bankrupt[out->player] = true;
     } else if (const auto* house = std::get_if<ev::HouseBuilt>(&event)) {
         if (m_wrongHouse.isEmpty() && (!isStreet(house->field) || house->houses > HotelHouses))
-            m_wrongHouse = QStringLiteral("field %1 got house %2").arg(house->field).arg(house->houses);
+            m_wrongHouse =
+                QStringLiteral("field %1 got house %2").arg(house->field).arg(house->houses);
     }
 }
 

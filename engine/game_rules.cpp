@@ -12,30 +12,50 @@ namespace zv {
 
 QString refusalText(Refusal reason) {
     switch (reason) {
-    case Refusal::None: return QString();
-    case Refusal::NoGame: return QStringLiteral("Nincs folyamatban játék.");
-    case Refusal::NotNow: return QStringLiteral("Ez most nem lehetséges.");
-    case Refusal::NotTheirTurn: return QStringLiteral("Nem ennek a játékosnak a köre van.");
-    case Refusal::NoSuchPlayer: return QStringLiteral("Ez a játékos nincs játékban.");
-    case Refusal::SamePlayer: return QStringLiteral("Az eladó és a vevő ugyanaz a játékos.");
-    case Refusal::NotOwnable: return QStringLiteral("Ez a mező nem ingatlan.");
-    case Refusal::AlreadyOwned: return QStringLiteral("Ennek a teleknek már van tulajdonosa.");
-    case Refusal::NotOwner: return QStringLiteral("Ez a telek nem ennek a játékosnak a tulajdona.");
-    case Refusal::NotEnoughCash: return QStringLiteral("Nincs hozzá elég pénz.");
-    case Refusal::NotAStreet: return QStringLiteral("Házat csak utcára lehet építeni.");
+    case Refusal::None:
+        return QString();
+    case Refusal::NoGame:
+        return QStringLiteral("Nincs folyamatban játék.");
+    case Refusal::NotNow:
+        return QStringLiteral("Ez most nem lehetséges.");
+    case Refusal::NotTheirTurn:
+        return QStringLiteral("Nem ennek a játékosnak a köre van.");
+    case Refusal::NoSuchPlayer:
+        return QStringLiteral("Ez a játékos nincs játékban.");
+    case Refusal::SamePlayer:
+        return QStringLiteral("Az eladó és a vevő ugyanaz a játékos.");
+    case Refusal::NotOwnable:
+        return QStringLiteral("Ez a mező nem ingatlan.");
+    case Refusal::AlreadyOwned:
+        return QStringLiteral("Ennek a teleknek már van tulajdonosa.");
+    case Refusal::NotOwner:
+        return QStringLiteral("Ez a telek nem ennek a játékosnak a tulajdona.");
+    case Refusal::NotEnoughCash:
+        return QStringLiteral("Nincs hozzá elég pénz.");
+    case Refusal::NotAStreet:
+        return QStringLiteral("Házat csak utcára lehet építeni.");
     case Refusal::GroupNotWhole:
         return QStringLiteral("Építeni csak a teljes telekcsoport birtokában lehet.");
-    case Refusal::NotInGroup: return QStringLiteral("Ez az utca nem ebbe a telekcsoportba tartozik.");
-    case Refusal::HotelStands: return QStringLiteral("Ezen a telken már szálloda áll.");
-    case Refusal::HousesStand: return QStringLiteral("A telken (még) van ház.");
-    case Refusal::NoHouse: return QStringLiteral("A telken (már) nincs ház.");
-    case Refusal::Mortgaged: return QStringLiteral("A telek zálogban van.");
-    case Refusal::NotMortgaged: return QStringLiteral("A telek nincs zálogban.");
+    case Refusal::NotInGroup:
+        return QStringLiteral("Ez az utca nem ebbe a telekcsoportba tartozik.");
+    case Refusal::HotelStands:
+        return QStringLiteral("Ezen a telken már szálloda áll.");
+    case Refusal::HousesStand:
+        return QStringLiteral("A telken (még) van ház.");
+    case Refusal::NoHouse:
+        return QStringLiteral("A telken (már) nincs ház.");
+    case Refusal::Mortgaged:
+        return QStringLiteral("A telek zálogban van.");
+    case Refusal::NotMortgaged:
+        return QStringLiteral("A telek nincs zálogban.");
     case Refusal::OutOfRange:
         return QStringLiteral("Az összeg túllépné a 2 147 483 647 Ft-os határt.");
-    case Refusal::NoCard: return QStringLiteral("Nincs szabaduló kártya.");
-    case Refusal::NotADie: return QStringLiteral("A dobókocka értéke 1 és 6 között lehet.");
-    case Refusal::Declined: return QStringLiteral("A másik fél nem fogadta el az ajánlatot.");
+    case Refusal::NoCard:
+        return QStringLiteral("Nincs szabaduló kártya.");
+    case Refusal::NotADie:
+        return QStringLiteral("A dobókocka értéke 1 és 6 között lehet.");
+    case Refusal::Declined:
+        return QStringLiteral("A másik fél nem fogadta el az ajánlatot.");
     }
     return QString();
 }
@@ -53,8 +73,7 @@ Outcome Game::mayAct(int player) const {
 
 Outcome Game::ownProperty(int player, int fieldNo, std::optional<TelekRecord>& record) const {
     if (const Outcome may = mayAct(player); !may.done()) return may;
-    if (fieldNo < 1 || fieldNo >= FieldCount || !field(fieldNo).ownable)
-        return Refusal::NotOwnable;
+    if (fieldNo < 1 || fieldNo >= FieldCount || !field(fieldNo).ownable) return Refusal::NotOwnable;
     // The owner first: most fields a player is asked about are not his.
     const auto owner = m_table.ownerOf(fieldNo);
     if (!owner) return Outcome::ReadFailed;
@@ -68,9 +87,12 @@ Outcome Game::canChooseInJail(int player, JailChoiceValue choice) const {
     if (const Outcome may = mayAct(player); !may.done()) return may;
     const PlayerState& p = m_state.players[player];
     switch (choice) {
-    case JailPaid: return p.cash >= JailFee ? Outcome::Done : Outcome(Refusal::NotEnoughCash);
-    case JailUsedCard: return p.freeCards > 0 ? Outcome::Done : Outcome(Refusal::NoCard);
-    case JailStays: return Outcome::Done;
+    case JailPaid:
+        return p.cash >= JailFee ? Outcome::Done : Outcome(Refusal::NotEnoughCash);
+    case JailUsedCard:
+        return p.freeCards > 0 ? Outcome::Done : Outcome(Refusal::NoCard);
+    case JailStays:
+        return Outcome::Done;
     }
     return Refusal::NotNow;
 }
@@ -97,8 +119,7 @@ int Game::groupOwner(int fieldNo) const {
 
 Outcome Game::judgeBuy(int player, int fieldNo, std::optional<TelekRecord>& record) const {
     if (const Outcome may = mayAct(player); !may.done()) return may;
-    if (fieldNo < 1 || fieldNo >= FieldCount || !field(fieldNo).ownable)
-        return Refusal::NotOwnable;
+    if (fieldNo < 1 || fieldNo >= FieldCount || !field(fieldNo).ownable) return Refusal::NotOwnable;
     // Only what the move has just ended on, while its card is open.
     if (m_landing == 0 || fieldNo != m_landing) return Refusal::NotNow;
     const auto owner = m_table.ownerOf(fieldNo);
@@ -222,7 +243,7 @@ Outcome Game::canSellToPlayer(int fieldNo, int seller, int buyer, double price) 
 Outcome Game::canPay(int buyer, double price) const {
     if (!isPlayer(buyer)) return Refusal::NoSuchPlayer;
     return coversPrice(m_state.players[buyer].cash, price) ? Outcome(Outcome::Done)
-                                                          : Outcome(Refusal::NotEnoughCash);
+                                                           : Outcome(Refusal::NotEnoughCash);
 }
 
 Outcome Game::canSellToBank(int fieldNo, int seller) const {

@@ -21,9 +21,9 @@ bool Game::tableCutShort() const {
 
 SaveOutcome Game::save(int k, const SaveSlotRecord& directory) {
     if (tableCutShort()) return {FileTrouble::CutShort, m_state.tablePath, true, {}};
-    const SaveOutcome outcome = storeSavedGame(
-        k, m_state.tablePath, encodeSaveGame(savedGameRecord()), encodeSaveSlots(directory),
-        m_story ? m_story->encode() : QByteArray());
+    const SaveOutcome outcome =
+        storeSavedGame(k, m_state.tablePath, encodeSaveGame(savedGameRecord()),
+                       encodeSaveSlots(directory), m_story ? m_story->encode() : QByteArray());
     // From here on the game is played in a copy; the slot keeps what was saved.
     if (outcome.ok()) m_state.tablePath = outcome.playOn;
     return outcome;

@@ -88,8 +88,8 @@ struct PlayerState {
     QString name; // as typed, spaces kept
     SeatValue seat = SeatPerson;
     std::int32_t cash = 0;
-    int field = 0;       // where the token stands, 0..39
-    bool active = false; // took part in this game and has not gone bankrupt
+    int field = 0;        // where the token stands, 0..39
+    bool active = false;  // took part in this game and has not gone bankrupt
     bool onBoard = false; // the token is on the board
     bool inJail = false;
     int jailRounds = 0; // jail turns still to sit out

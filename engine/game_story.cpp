@@ -448,8 +448,8 @@ QByteArray GameStory::encode() const {
     }
     for (int p = 1; p <= MaxPlayers; ++p)
         if (m_bankrupt[p] > 0)
-            out += "csőd\t" + QByteArray::number(p) + '\t' + QByteArray::number(m_bankrupt[p]) +
-                   '\n';
+            out +=
+                "csőd\t" + QByteArray::number(p) + '\t' + QByteArray::number(m_bankrupt[p]) + '\n';
     return out;
 }
 

@@ -290,7 +290,8 @@ void Game::step(bool startPays) {
         return;
     }
     const int p = s.currentPlayer;
-    const Step next = stepFrom(p, s.players[p].field, s.players[p].tokenLeft, s.players[p].tokenTop);
+    const Step next =
+        stepFrom(p, s.players[p].field, s.players[p].tokenLeft, s.players[p].tokenTop);
     placeToken(p, next.left, next.top);
     s.players[p].field = next.field;
     report(ev::TokenStepped{p, next.field});
@@ -304,17 +305,16 @@ void Game::sendToJail(int p) {
 
 void Game::jailMessage(const QString& ending) {
     sound(Sound::Jail);
-    m_decisions->notice(*this,
-                        {QStringLiteral(" BÖRTÖN !"),
-                         QStringLiteral("Sajnos a börtönbe kell vonulnia\n \n") +
-                             m_state.players[m_state.currentPlayer].name.trimmed().toUpper() +
-                             ending});
+    m_decisions->notice(
+        *this, {QStringLiteral(" BÖRTÖN !"),
+                QStringLiteral("Sajnos a börtönbe kell vonulnia\n \n") +
+                    m_state.players[m_state.currentPlayer].name.trimmed().toUpper() + ending});
 }
 
 void Game::jailForThreeDoubles() {
     GameState& s = m_state;
-    jailMessage(QStringLiteral(" barátunknak,\n \n%1 azonos dobás miatt...")
-                    .arg(countWord(DoublesToJail)));
+    jailMessage(
+        QStringLiteral(" barátunknak,\n \n%1 azonos dobás miatt...").arg(countWord(DoublesToJail)));
     const int p = s.currentPlayer;
     sendToJail(p);
     s.players[p].inJail = true;

@@ -20,8 +20,10 @@ bool saidWithVowel(const QString& word) {
     // 50, 500, ...); an ordinal is said the same way ("első", "ötödik").
     qsizetype digits = 0;
     for (const QChar c : word) {
-        if (c.isDigit()) ++digits;
-        else if (!c.isSpace()) break;
+        if (c.isDigit())
+            ++digits;
+        else if (!c.isSpace())
+            break;
     }
     return word.front() == QLatin1Char('5') ||
            (word.front() == QLatin1Char('1') && digits % 3 == 1);

@@ -8,8 +8,8 @@
 namespace zv {
 
 QString countWord(int n) {
-    static const std::array<const char*, 10> words{"egy", "két",   "három",  "négy",   "öt",
-                                                   "hat", "hét",   "nyolc",  "kilenc", "tíz"};
+    static const std::array<const char*, 10> words{"egy", "két", "három", "négy",   "öt",
+                                                   "hat", "hét", "nyolc", "kilenc", "tíz"};
     if (n < 1 || n > static_cast<int>(words.size())) return QString::number(n);
     return QString::fromUtf8(words[static_cast<std::size_t>(n - 1)]);
 }
@@ -21,8 +21,8 @@ std::optional<QString> cardText(const QString& source, const CardRow& row, QStri
         return std::nullopt;
     };
     const bool namesCash = row.amount != 0;
-    const bool namesStart = row.does == CardDoes::Advance ||
-                            (row.does == CardDoes::Cash && row.field == StartField);
+    const bool namesStart =
+        row.does == CardDoes::Advance || (row.does == CardDoes::Cash && row.field == StartField);
     const bool namesHotel = row.does == CardDoes::Repairs;
     static const QRegularExpression placeholder(QStringLiteral(R"(\{([a-z]*)\})"));
     QString out;
@@ -49,8 +49,10 @@ std::optional<QString> cardText(const QString& source, const CardRow& row, QStri
     out += source.mid(last);
     if (out.contains(QLatin1Char('{')) || out.contains(QLatin1Char('}')))
         return refuse(QStringLiteral("a placeholder is torn"));
-    if (cash != namesCash) return refuse(QStringLiteral("the card moves money but names no {cash}"));
-    if (start != namesStart) return refuse(QStringLiteral("the card passes START but names no {start}"));
+    if (cash != namesCash)
+        return refuse(QStringLiteral("the card moves money but names no {cash}"));
+    if (start != namesStart)
+        return refuse(QStringLiteral("the card passes START but names no {start}"));
     if (hotel != namesHotel) return refuse(QStringLiteral("a repair card names no {hotel}"));
     return out;
 }

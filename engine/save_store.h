@@ -82,9 +82,9 @@ struct LoadedGame {
     SavedGameFault fault = SavedGameFault::None;
     QString file; // the file a trouble or fault is about
     SaveGameRecord record;
-    std::vector<TelekRecord> table; // at most 39 records
-    QByteArray tableBytes;          // the slot's table as it is on disk
-    QByteArray story;               // SaveNaploK.txt; empty when the slot has none
+    std::vector<TelekRecord> table;                 // at most 39 records
+    QByteArray tableBytes;                          // the slot's table as it is on disk
+    QByteArray story;                               // SaveNaploK.txt; empty when the slot has none
     StoryTrouble storyTrouble = StoryTrouble::None; // the slot's story, if any, was not read
     bool ok() const { return trouble == FileTrouble::None && fault == SavedGameFault::None; }
 };

@@ -47,9 +47,7 @@ protected:
     Decisions& answerer(Game& game) override {
         return seat(game.state(), game.state().currentPlayer);
     }
-    Decisions& offerAnswerer(Game& game, int player) override {
-        return seat(game.state(), player);
-    }
+    Decisions& offerAnswerer(Game& game, int player) override { return seat(game.state(), player); }
 
 private:
     // Before the people are set: every choice the safest there is.

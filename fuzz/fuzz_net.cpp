@@ -40,54 +40,51 @@ void checkSnapshot(const Snapshot& s) {
 
 void checkTaken(const Message& m, Sender sender) {
     ZV_CHECK(sends(sender, m));
-    std::visit(Overloaded{
-                   [](const Hello& h) {
-                       ZV_CHECK(h.protocol != ProtocolVersion ? !h.code.isEmpty()
-                                                              : isJoinCode(h.code));
-                       ZV_CHECK(!h.name.trimmed().isEmpty() &&
-                                sendableAsIs(h.name, PlayerNameLimit));
-                   },
-                   [](const Welcome& w) {
-                       ZV_CHECK(w.seat >= 0 && w.seat <= MaxPlayers);
-                       checkSnapshot(w.snapshot);
-                   },
-                   [](const SnapshotMessage& s) { checkSnapshot(s.snapshot); },
-                   [](const EventMessage& e) { ZV_CHECK(sendable(e.event)); },
-                   [](const Question& q) {
-                       ZV_CHECK(q.id >= 1);
-                       if (const auto* n = std::get_if<ask::Notice>(&q.asked))
-                           ZV_CHECK(sendableAsIs(n->text, NoticeTextLimit, TextLines::Many));
-                   },
-                   [](const Request& r) {
-                       ZV_CHECK(r.id >= 1 && r.player >= 1 && r.player <= MaxPlayers);
-                       ZV_CHECK(r.field >= 0 && r.field <= TelekRecordCount);
-                       ZV_CHECK(r.sales.size() <= std::size_t(DealSalesLimit));
-                       for (const SaleTerms& s : r.sales)
-                           ZV_CHECK(s.price >= 0 && s.price <= 2147483647.0 && s.buyer >= 0 &&
-                                    s.buyer <= MaxPlayers);
-                   },
-                   [](const Verdict& v) {
-                       ZV_CHECK((v.outcome == Outcome::Refused) == (v.reason != Refusal::None));
-                   },
-                   [](const DisplayMessage& d) {
-                       ZV_CHECK(sendableDisplay(d.display) == d.display);
-                   },
-                   // A change taken is put on what a joiner holds whole.
-                   [](const DisplayChange& c) {
-                       ReadFailure failure;
-                       BoardDisplay held;
-                       ZV_CHECK(putDisplayChange(c.fields, held, failure));
-                       ZV_CHECK(sendableDisplay(held) == held);
-                   },
-                   [](const StateChange& c) {
-                       ReadFailure failure;
-                       Snapshot held;
-                       ZV_CHECK(putStateChange(c.fields, held.state, failure));
-                       checkSnapshot(held);
-                   },
-                   [](const auto&) {},
-               },
-               m);
+    std::visit(
+        Overloaded{
+            [](const Hello& h) {
+                ZV_CHECK(h.protocol != ProtocolVersion ? !h.code.isEmpty() : isJoinCode(h.code));
+                ZV_CHECK(!h.name.trimmed().isEmpty() && sendableAsIs(h.name, PlayerNameLimit));
+            },
+            [](const Welcome& w) {
+                ZV_CHECK(w.seat >= 0 && w.seat <= MaxPlayers);
+                checkSnapshot(w.snapshot);
+            },
+            [](const SnapshotMessage& s) { checkSnapshot(s.snapshot); },
+            [](const EventMessage& e) { ZV_CHECK(sendable(e.event)); },
+            [](const Question& q) {
+                ZV_CHECK(q.id >= 1);
+                if (const auto* n = std::get_if<ask::Notice>(&q.asked))
+                    ZV_CHECK(sendableAsIs(n->text, NoticeTextLimit, TextLines::Many));
+            },
+            [](const Request& r) {
+                ZV_CHECK(r.id >= 1 && r.player >= 1 && r.player <= MaxPlayers);
+                ZV_CHECK(r.field >= 0 && r.field <= TelekRecordCount);
+                ZV_CHECK(r.sales.size() <= std::size_t(DealSalesLimit));
+                for (const SaleTerms& s : r.sales)
+                    ZV_CHECK(s.price >= 0 && s.price <= 2147483647.0 && s.buyer >= 0 &&
+                             s.buyer <= MaxPlayers);
+            },
+            [](const Verdict& v) {
+                ZV_CHECK((v.outcome == Outcome::Refused) == (v.reason != Refusal::None));
+            },
+            [](const DisplayMessage& d) { ZV_CHECK(sendableDisplay(d.display) == d.display); },
+            // A change taken is put on what a joiner holds whole.
+            [](const DisplayChange& c) {
+                ReadFailure failure;
+                BoardDisplay held;
+                ZV_CHECK(putDisplayChange(c.fields, held, failure));
+                ZV_CHECK(sendableDisplay(held) == held);
+            },
+            [](const StateChange& c) {
+                ReadFailure failure;
+                Snapshot held;
+                ZV_CHECK(putStateChange(c.fields, held.state, failure));
+                checkSnapshot(held);
+            },
+            [](const auto&) {},
+        },
+        m);
 }
 
 void readAs(const QByteArray& bytes, Sender sender) {

@@ -71,8 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < table.size(); ++i) {
         const qsizetype at = qsizetype(i) + SaveGameRecordLength + SaveSlotRecordLength;
         const auto owner = static_cast<unsigned char>(at < bytes.size() ? bytes[at] : 0);
-        table[i].Owner =
-            field(static_cast<int>(i) + 1).ownable ? owner % 6 : 0;
+        table[i].Owner = field(static_cast<int>(i) + 1).ownable ? owner % 6 : 0;
     }
     fuzz::EngineGame game(table, bytes.mid(SaveGameRecordLength + SaveSlotRecordLength));
     Game& g = game.game();

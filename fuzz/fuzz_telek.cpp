@@ -207,8 +207,8 @@ bool sameRecord(const TelekRecord& a, const TelekRecord& b) {
 
 // A record past the end of the table.
 bool blank(const TelekRecord& r) {
-    return r.Name == QString(TelekNameLength, QLatin1Char(' ')) && r.Value == 0 &&
-           !r.Mortgaged && r.Owner == 0 && r.Houses == 0 && r.HousePrice == 0 &&
+    return r.Name == QString(TelekNameLength, QLatin1Char(' ')) && r.Value == 0 && !r.Mortgaged &&
+           r.Owner == 0 && r.Houses == 0 && r.HousePrice == 0 &&
            r.Rent == std::array<std::int32_t, TelekRents>{} && r.Spare == 0;
 }
 

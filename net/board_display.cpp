@@ -69,8 +69,10 @@ void writeDisplay(QJsonObject& m, const BoardDisplay& display, const BoardDispla
     MemberWriter<BoardDisplay> fields(m, d, was);
     displayFields(fields);
     // A list goes whole when any of it changed.
-    if (!was || was->listName != d.listName) m.insert(QStringLiteral("listName"), textList(d.listName));
-    if (!was || was->listCash != d.listCash) m.insert(QStringLiteral("listCash"), textList(d.listCash));
+    if (!was || was->listName != d.listName)
+        m.insert(QStringLiteral("listName"), textList(d.listName));
+    if (!was || was->listCash != d.listCash)
+        m.insert(QStringLiteral("listCash"), textList(d.listCash));
     if (!was || was->listShown != d.listShown)
         m.insert(QStringLiteral("listShown"), seatList(d.listShown));
     if (!was || was->ownerMark != d.ownerMark) {
@@ -84,8 +86,8 @@ void writeDisplay(QJsonObject& m, const BoardDisplay& display, const BoardDispla
 BoardDisplay readDisplay(FieldReader& f, const BoardDisplay* onto) {
     BoardDisplay d = onto ? *onto : BoardDisplay{};
     // Whole, every field is asked for; a change has those it has.
-    MemberReader<BoardDisplay> fields(f, d, onto ? MemberReader<BoardDisplay>::Change
-                                                 : MemberReader<BoardDisplay>::Whole);
+    MemberReader<BoardDisplay> fields(
+        f, d, onto ? MemberReader<BoardDisplay>::Change : MemberReader<BoardDisplay>::Whole);
     displayFields(fields);
     const auto wanted = [&](const char* key) { return !onto || f.has(key); };
     for (const auto& [key, list] :

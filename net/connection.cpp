@@ -126,7 +126,8 @@ void Connection::arrived(const QString& text) {
         bye(ByeReason::Flooding);
         return;
     }
-    QMetaObject::invokeMethod(this, [this, text] { take(text); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, text] { take(text); }, Qt::QueuedConnection);
 }
 
 void Connection::take(const QString& text) {
@@ -164,15 +165,15 @@ void Connection::countBad(const QString& why) {
 
 void Connection::send(const QByteArray& encoded) {
     if (m_outbox.empty() && open())
-        QMetaObject::invokeMethod(this, [this] { flush(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { flush(); }, Qt::QueuedConnection);
     post(encoded);
 }
 
 void Connection::post(const QByteArray& encoded) {
     if (m_closing || !m_socket || m_socket->state() != QAbstractSocket::ConnectedState) return;
     // A batch stays well within what a joiner reads in one frame.
-    if (m_outboxBytes + encoded.size() > HostMessageLimit / 2 ||
-        int(m_outbox.size()) >= BatchLimit)
+    if (m_outboxBytes + encoded.size() > HostMessageLimit / 2 || int(m_outbox.size()) >= BatchLimit)
         flush();
     m_outbox.push_back(encoded);
     m_outboxBytes += encoded.size();

@@ -115,7 +115,7 @@ private:
     QTimer m_pingTimer;
     std::vector<QByteArray> m_outbox; // encoded, not sent yet
     qsizetype m_outboxBytes = 0;
-    QElapsedTimer m_heard; // since the joiner last sent anything
+    QElapsedTimer m_heard;  // since the joiner last sent anything
     QElapsedTimer m_pinged; // since the last ping was due
     int m_silenceMs = 0;
     std::uint32_t m_pingToken = 0;

@@ -91,10 +91,8 @@ private:
 template <typename S> class MemberWriter {
 public:
     // Writes every field of `now`, or with `was` those that differ from it.
-    MemberWriter(QJsonObject& m, const S& now, const S* was = nullptr)
-        : m(m), now(now), was(was) {}
-    template <typename N>
-    void integer(const char* key, N S::*member, std::int64_t, std::int64_t) {
+    MemberWriter(QJsonObject& m, const S& now, const S* was = nullptr) : m(m), now(now), was(was) {}
+    template <typename N> void integer(const char* key, N S::*member, std::int64_t, std::int64_t) {
         if (changed(member)) m.insert(QLatin1String(key), static_cast<qint64>(now.*member));
     }
     void number(const char* key, double S::*member, double, double) {
@@ -108,7 +106,8 @@ public:
     }
     template <typename E, std::size_t N>
     void choice(const char* key, E S::*member, const std::array<Named<E>, N>& names) {
-        if (changed(member)) m.insert(QLatin1String(key), QLatin1String(nameOf(names, now.*member)));
+        if (changed(member))
+            m.insert(QLatin1String(key), QLatin1String(nameOf(names, now.*member)));
     }
 
 private:

@@ -378,13 +378,20 @@ void Host::request(Connection* c, const Request& r) {
 
 Outcome Host::carryOut(const PlayerAction& a) {
     switch (a.kind) {
-    case PlayerAction::Kind::Buy: return m_game.buy(a.player, a.field);
-    case PlayerAction::Kind::Build: return m_game.build(a.player, a.field);
-    case PlayerAction::Kind::SellHouse: return m_game.sellHouse(a.player, a.field);
-    case PlayerAction::Kind::Mortgage: return m_game.mortgage(a.player, a.field);
-    case PlayerAction::Kind::Redeem: return m_game.redeem(a.player, a.field);
-    case PlayerAction::Kind::Deal: return m_game.makeDeal(a.deal);
-    case PlayerAction::Kind::Roll: break;
+    case PlayerAction::Kind::Buy:
+        return m_game.buy(a.player, a.field);
+    case PlayerAction::Kind::Build:
+        return m_game.build(a.player, a.field);
+    case PlayerAction::Kind::SellHouse:
+        return m_game.sellHouse(a.player, a.field);
+    case PlayerAction::Kind::Mortgage:
+        return m_game.mortgage(a.player, a.field);
+    case PlayerAction::Kind::Redeem:
+        return m_game.redeem(a.player, a.field);
+    case PlayerAction::Kind::Deal:
+        return m_game.makeDeal(a.deal);
+    case PlayerAction::Kind::Roll:
+        break;
     }
     return Refusal::NotNow;
 }
@@ -454,7 +461,8 @@ void Host::gameEvent(const Game&, const GameEvent& event) {
     if (std::holds_alternative<ev::GameStarted>(event) ||
         std::holds_alternative<ev::GameLoaded>(event))
         m_started = false;
-    if (std::holds_alternative<ev::DiceRolled>(event) || std::holds_alternative<ev::JailTurn>(event))
+    if (std::holds_alternative<ev::DiceRolled>(event) ||
+        std::holds_alternative<ev::JailTurn>(event))
         m_started = true;
     const GameState& now = m_game.state();
     const int turn = now.currentPlayer;

@@ -77,11 +77,12 @@ void Joiner::join(const QString& host, quint16 port, const QString& code, const 
     connect(socket, &QWebSocket::binaryMessageReceived, this, &Joiner::received,
             Qt::QueuedConnection);
     connect(socket, &QWebSocket::disconnected, this, &Joiner::dropped, Qt::QueuedConnection);
-    connect(socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this, [this](QAbstractSocket::SocketError) {
-        if (m_welcomed || m_ended) return;
-        m_ended = true;
-        emit failed(QStringLiteral("A(z) %1 címen nem válaszol játék.").arg(m_where));
-    });
+    connect(socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
+            [this](QAbstractSocket::SocketError) {
+                if (m_welcomed || m_ended) return;
+                m_ended = true;
+                emit failed(QStringLiteral("A(z) %1 címen nem válaszol játék.").arg(m_where));
+            });
     QUrl url;
     url.setScheme(QStringLiteral("ws"));
     url.setHost(host);
@@ -203,8 +204,8 @@ void Joiner::received(const QByteArray& utf8) {
     m_heard.restart();
     FrameResult read = readFrame(utf8, Sender::Host);
     if (const auto* failure = std::get_if<ReadFailure>(&read)) {
-        qCWarning(zvNet).noquote() << "a bad message from the host:"
-                                   << readErrorText(failure->reason) << failure->field;
+        qCWarning(zvNet).noquote()
+            << "a bad message from the host:" << readErrorText(failure->reason) << failure->field;
         return;
     }
     for (Message& message : std::get<std::vector<Message>>(read))

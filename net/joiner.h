@@ -99,9 +99,9 @@ private:
     bool m_ended = false; // refused, failed or left: no further signal of loss
     BoardDisplay m_hostDisplay;
     std::deque<Message> m_inbox; // read, not handled yet
-    QTimer m_silence;      // looks at how long the host has been silent
-    QElapsedTimer m_heard; // since the host last sent anything
-    QElapsedTimer m_looked; // since the silence was last looked at
+    QTimer m_silence;            // looks at how long the host has been silent
+    QElapsedTimer m_heard;       // since the host last sent anything
+    QElapsedTimer m_looked;      // since the silence was last looked at
     int m_silenceMs = KeepAlive{}.silenceMs;
     std::uint32_t m_nextId = 1;
     std::vector<Pending*> m_pending;

@@ -22,9 +22,9 @@ namespace {
 
 // The kinds' names in the order of Message's alternatives.
 constexpr std::array<const char*, std::variant_size_v<Message>> KindNames{
-    "hello",   "welcome", "refused",  "snapshot", "event", "question", "answer", "request",
-    "waiting", "seatLost", "seatBack", "bye",     "ping",  "pong",     "verdict", "display",
-    "change",  "displayChange"};
+    "hello",  "welcome", "refused", "snapshot", "event",    "question",
+    "answer", "request", "waiting", "seatLost", "seatBack", "bye",
+    "ping",   "pong",    "verdict", "display",  "change",   "displayChange"};
 
 constexpr std::array<Named<Role>, 2> RoleNames{
     {{Role::Player, "player"}, {Role::Watcher, "watcher"}}};
@@ -151,7 +151,7 @@ void checkVerdict(const Verdict& v, FieldReader& f) {
 
 PlayerAction actionOf(const Request& r) {
     static constexpr std::array<PlayerAction::Kind, 7> Kinds{
-        PlayerAction::Kind::Buy,    PlayerAction::Kind::Build, PlayerAction::Kind::SellHouse,
+        PlayerAction::Kind::Buy,      PlayerAction::Kind::Build,  PlayerAction::Kind::SellHouse,
         PlayerAction::Kind::Mortgage, PlayerAction::Kind::Redeem, PlayerAction::Kind::Deal,
         PlayerAction::Kind::Roll};
     PlayerAction a;
@@ -163,9 +163,9 @@ PlayerAction actionOf(const Request& r) {
 }
 
 Request requestOf(std::uint32_t id, const PlayerAction& a) {
-    static constexpr std::array<Action, 7> Actions{Action::Buy,    Action::Build, Action::SellHouse,
-                                                   Action::Mortgage, Action::Redeem, Action::Deal,
-                                                   Action::Roll};
+    static constexpr std::array<Action, 7> Actions{
+        Action::Buy,    Action::Build, Action::SellHouse, Action::Mortgage,
+        Action::Redeem, Action::Deal,  Action::Roll};
     Request r;
     r.id = id;
     r.action = Actions[static_cast<std::size_t>(a.kind)];
@@ -352,7 +352,8 @@ FrameResult readFrame(const QByteArray& bytes, Sender sender) {
     const QJsonValue list = object.value(field);
     if (!list.isArray()) return ReadFailure{ReadError::WrongType, field};
     const QJsonArray array = list.toArray();
-    if (array.isEmpty() || array.size() > BatchLimit) return ReadFailure{ReadError::OutOfRange, field};
+    if (array.isEmpty() || array.size() > BatchLimit)
+        return ReadFailure{ReadError::OutOfRange, field};
     std::vector<Message> messages;
     messages.reserve(std::size_t(array.size()));
     for (qsizetype i = 0; i < array.size(); ++i) {
@@ -421,7 +422,8 @@ ReadResult readObject(const QJsonObject& object, Sender sender) {
                        FieldReader state = f.object("state");
                        GameState scratch;
                        readStateChange(state, scratch);
-                       if (state.finish()) c.fields = object.value(QStringLiteral("state")).toObject();
+                       if (state.finish())
+                           c.fields = object.value(QStringLiteral("state")).toObject();
                    },
                    [&](DisplayChange& c) {
                        // The same, on a display of its own.

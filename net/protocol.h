@@ -111,7 +111,7 @@ struct Request {          // joiner -> host
 PlayerAction actionOf(const Request& request);
 Request requestOf(std::uint32_t id, const PlayerAction& action);
 
-struct Verdict { // host -> the joiner that asked: what the game said
+struct Verdict {          // host -> the joiner that asked: what the game said
     std::uint32_t id = 1; // the request's
     Outcome::Kind outcome = Outcome::Done;
     Refusal reason = Refusal::None; // when refused
@@ -132,7 +132,8 @@ struct StateChange { // host -> joiners: what changed of the state since the las
     QJsonObject fields;
     bool operator==(const StateChange&) const = default;
 };
-struct DisplayChange { // host -> joiners: what changed of the display since the last display or change
+struct DisplayChange { // host -> joiners: what changed of the display since the last display or
+                       // change
     // The changed fields as a display message has them (a list whole),
     // checked when read; readDisplay puts them on the display they change.
     QJsonObject fields;
@@ -163,10 +164,9 @@ struct Pong {
     bool operator==(const Pong&) const = default;
 };
 
-using Message =
-    std::variant<Hello, Welcome, Refused, SnapshotMessage, EventMessage, Question, Answer, Request,
-                 Waiting, SeatLost, SeatBack, Bye, Ping, Pong, Verdict, DisplayMessage, StateChange,
-                 DisplayChange>;
+using Message = std::variant<Hello, Welcome, Refused, SnapshotMessage, EventMessage, Question,
+                             Answer, Request, Waiting, SeatLost, SeatBack, Bye, Ping, Pong, Verdict,
+                             DisplayMessage, StateChange, DisplayChange>;
 
 // Who sent a message: each side sends its own kinds only, and a joiner's
 // messages are held to the smaller limit.

@@ -4,8 +4,7 @@
 
 namespace zv {
 
-EndablePlatform::Opened::Opened(EndablePlatform& platform, QWidget* window)
-    : m_platform(platform) {
+EndablePlatform::Opened::Opened(EndablePlatform& platform, QWidget* window) : m_platform(platform) {
     m_platform.m_open.emplace_back(window);
 }
 

@@ -150,10 +150,10 @@ QFunctionPointer QtPlatform::moduleFunction(const char* module, const char* name
 
 bool QtPlatform::hasModule(const char* module) const {
     const QByteArrayView name(module);
-    return moduleFunction(module, name == "zorvanta_print"   ? "zorvanta_print_text"
-                                  : name == "zorvanta_chart" ? "zorvanta_new_wealth_chart"
-                                                             : "zorvanta_new_sound_effect") !=
-           nullptr;
+    return moduleFunction(module, name == "zorvanta_print" ? "zorvanta_print_text"
+                                  : name == "zorvanta_chart"
+                                      ? "zorvanta_new_wealth_chart"
+                                      : "zorvanta_new_sound_effect") != nullptr;
 }
 
 double QtPlatform::random() {
@@ -170,16 +170,15 @@ void QtPlatform::printText(const QString& text, const QSizeF& pageTwips, const Q
     print(text, pageTwips.width() / 20.0, pageTwips.height() / 20.0, fontFamily, points);
 }
 
-QString QtPlatform::saveFileName(QWidget* parent, const QString& title,
-                                 const QString& suggested) {
+QString QtPlatform::saveFileName(QWidget* parent, const QString& title, const QString& suggested) {
     return QFileDialog::getSaveFileName(parent, title, suggested,
                                         QStringLiteral("PNG kép (*.png)"));
 }
 
 QWidget* QtPlatform::wealthChart(const WealthChart& chart, QWidget* parent) {
     using Create = QWidget* (*)(const WealthChart&, QWidget*);
-    if (const auto create = reinterpret_cast<Create>(
-            moduleFunction("zorvanta_chart", "zorvanta_new_wealth_chart")))
+    if (const auto create =
+            reinterpret_cast<Create>(moduleFunction("zorvanta_chart", "zorvanta_new_wealth_chart")))
         return create(chart, parent);
     auto* missing = new QLabel(
         QStringLiteral("A grafikon nem rajzolható meg: a libzorvanta_chart.so nem található."),

@@ -13,8 +13,8 @@ namespace zv {
 struct WealthSeries {
     QString name;
     QColor colour;
-    QList<QPointF> cash;  // (round, forints)
-    QList<QPointF> worth; // cash + properties + houses
+    QList<QPointF> cash;             // (round, forints)
+    QList<QPointF> worth;            // cash + properties + houses
     std::optional<QPointF> bankrupt; // (round, worth then)
 };
 

@@ -73,8 +73,7 @@ int restHeldBy(const Appraisal& board, const StreetGroup& group, int me, int exc
 
 // The round as the game counts it, or this player's own count of its turns
 // where the game counts none.
-template <class Memory>
-long roundNow(const GameState& s, const Memory& memory) {
+template <class Memory> long roundNow(const GameState& s, const Memory& memory) {
     return s.round > 0 ? s.round : memory.turns;
 }
 
@@ -190,9 +189,9 @@ std::pair<int, int> ThinkingPlayer::manualDice(Game& game) {
 }
 
 std::int32_t ThinkingPlayer::reserve(const Appraisal& board, int me) const {
-    return std::max<std::int32_t>(m_style.reserveFloor,
-                                  static_cast<std::int32_t>(m_style.reserveShare *
-                                                            board.worstRent(me)));
+    return std::max<std::int32_t>(
+        m_style.reserveFloor,
+        static_cast<std::int32_t>(m_style.reserveShare * board.worstRent(me)));
 }
 
 bool ThinkingPlayer::worthBuying(const Appraisal& board, int me, int fieldNo) const {
@@ -366,7 +365,8 @@ void ThinkingPlayer::raise(Game& game, std::int64_t target, bool groups) {
                 // Houses come off the fullest street of the group first.
                 bool fullest = true;
                 for (int g : group->fields)
-                    if (g && board.record(g) && board.record(g)->Houses > r->Houses) fullest = false;
+                    if (g && board.record(g) && board.record(g)->Houses > r->Houses)
+                        fullest = false;
                 if (!fullest) continue;
                 Appraisal after = board;
                 after.setHouses(f, r->Houses - 1);
@@ -389,7 +389,7 @@ JailChoiceValue ThinkingPlayer::jailChoice(Game& game) {
     const int me = s.currentPlayer;
     std::vector<TelekRecord> table = tableNow(game);
     const Appraisal board(s, table);
-    const JailChoiceValue out = s.players[me].freeCards > 0 ? JailUsedCard
+    const JailChoiceValue out = s.players[me].freeCards > 0     ? JailUsedCard
                                 : s.players[me].cash >= JailFee ? JailPaid
                                                                 : JailStays;
     // The fee is worth lost; the last round is sat out.
@@ -398,16 +398,16 @@ JailChoiceValue ThinkingPlayer::jailChoice(Game& game) {
     const double exposure = board.exposure(me);
     const bool leave = forSale >= m_style.jailLeaveForSale || exposure < m_style.jailStayExposure;
     // Near the line between the two the board is played on from each.
-    const bool close = std::abs(forSale - m_style.jailLeaveForSale) <= 1 &&
-                       std::abs(exposure - m_style.jailStayExposure) <= 0.5 * m_style.jailStayExposure;
+    const bool close =
+        std::abs(forSale - m_style.jailLeaveForSale) <= 1 &&
+        std::abs(exposure - m_style.jailStayExposure) <= 0.5 * m_style.jailStayExposure;
     if (out == JailStays || m_style.lookaheadGames == 0 || !close || table.empty())
         return leave ? out : JailStays;
     const Position now = Lookahead::now(game, std::move(table), false);
     std::vector<Position> choices{now, now};
     choices[0].jail = JailStays;
     choices[1].jail = out;
-    const Lookahead lookahead(
-        {m_style.lookaheadGames, int(movesLeft(s, m_style.lookaheadRounds))});
+    const Lookahead lookahead({m_style.lookaheadGames, int(movesLeft(s, m_style.lookaheadRounds))});
     return lookahead.best(game, me, choices) == 0 ? JailStays : out;
 }
 
@@ -430,7 +430,8 @@ void ThinkingPlayer::trade(Game& game) {
             if (!r || board.owner(f) != me) continue;
             Appraisal after = board;
             after.setOwner(f, 0);
-            const double cost = (before - after.income(me, false)) / std::max(1.0, double(worth(*r)));
+            const double cost =
+                (before - after.income(me, false)) / std::max(1.0, double(worth(*r)));
             if (best == 0 || cost < bestCost) {
                 best = f;
                 bestCost = cost;
@@ -789,7 +790,8 @@ void ThinkingPlayer::proposeDeals(Game& game) {
     }
     // The other side is asked by the game.
     int other = 0;
-    for (const Sale& sale : best->sales) other = sale.seller == me ? sale.buyer : sale.seller;
+    for (const Sale& sale : best->sales)
+        other = sale.seller == me ? sale.buyer : sale.seller;
     const bool person = !isComputer(s, other);
     if (person) memory.personOffered = roundNow(s, memory);
     if (game.makeDeal(*best) == Refusal::Declined) {
@@ -809,10 +811,10 @@ std::optional<Deal> ThinkingPlayer::lookAhead(Game& game, const std::vector<Tele
         for (const Sale& sale : deal.sales) {
             p.table[std::size_t(sale.field) - 1].Owner = sale.buyer;
             const auto moved = std::llround(sale.price);
-            p.state.players[sale.buyer].cash = static_cast<std::int32_t>(
-                std::clamp<std::int64_t>(p.state.players[sale.buyer].cash - moved, INT32_MIN, INT32_MAX));
-            p.state.players[sale.seller].cash = static_cast<std::int32_t>(
-                std::clamp<std::int64_t>(p.state.players[sale.seller].cash + moved, INT32_MIN, INT32_MAX));
+            p.state.players[sale.buyer].cash = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                p.state.players[sale.buyer].cash - moved, INT32_MIN, INT32_MAX));
+            p.state.players[sale.seller].cash = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                p.state.players[sale.seller].cash + moved, INT32_MIN, INT32_MAX));
         }
         choices.push_back(std::move(p));
     }

@@ -7,8 +7,8 @@
 #include "program/quit_signals.h"
 #include "program/single_copy.h"
 #include "windows/board/tabla.h"
-#include "windows/common/languages.h"
 #include "windows/common/kept_pictures.h"
+#include "windows/common/languages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -55,8 +55,9 @@ void GameProgram::join(const JoinRequest& request) {
     if (m_joined) return;
     m_joined = std::make_unique<JoinedGame>(m_platform, request);
     Tabla& joined = m_joined->board();
-    QObject::connect(m_joined.get(), &JoinedGame::ended, &board(),
-                     [this](const QString& why) { endJoined(why); }, Qt::QueuedConnection);
+    QObject::connect(
+        m_joined.get(), &JoinedGame::ended, &board(),
+        [this](const QString& why) { endJoined(why); }, Qt::QueuedConnection);
     followPlace(joined, board());
     joined.show();
     board().hide();
@@ -137,17 +138,17 @@ std::unique_ptr<GameProgram> GameProgram::open(QApplication& app, const LaunchOp
     keptpictures::open(keptpictures::defaultFile(), board.pictureLook());
     board.settingsFile = QDir::toNativeSeparators(program->m_settings.path());
     if (options.join)
-        QTimer::singleShot(0, &board, [&board, join = *options.join] { board.openJoinDialog(join); });
+        QTimer::singleShot(0, &board,
+                           [&board, join = *options.join] { board.openJoinDialog(join); });
     // A copy started on this folder again brings this one's window forward.
     program->m_copy->listen([program = program.get()] {
         bringToFront(program->m_joined ? &program->m_joined->board() : &program->board());
     });
     program->m_quitSignals =
         std::make_unique<QuitSignals>([program = program.get()] { program->quitNow(); });
-    QObject::connect(&board, &Tabla::joinRequested, &board,
-                     [program = program.get()](const JoinRequest& request) {
-                         program->join(request);
-                     });
+    QObject::connect(
+        &board, &Tabla::joinRequested, &board,
+        [program = program.get()](const JoinRequest& request) { program->join(request); });
     QObject::connect(&board, &Tabla::leaving, &board, [&board, &settings = program->m_settings] {
         keepBoardSettings(settings, board);
         settings.save();

@@ -45,8 +45,8 @@ int main(int argc, char** argv) {
     }
     for (int number = 1; number < lines.size(); ++number) {
         QString why;
-        const auto text =
-            zv::cardText(lines[number], zv::cardRow(deck == zv::LuckyFile, number), &why, *language);
+        const auto text = zv::cardText(lines[number], zv::cardRow(deck == zv::LuckyFile, number),
+                                       &why, *language);
         if (!text) {
             std::fprintf(stderr, "make_cards: %s, card %d: %s\n", argv[1], number, qPrintable(why));
             return 1;

@@ -154,7 +154,8 @@ QString substitute(const QString& sourceLine) {
             } else if (what == QLatin1String("worth")) {
                 out += amount(p.price + k * p.house);
             } else {
-                if (k >= zv::TelekRents) fail(QStringLiteral("rent columns are 0 to %1").arg(zv::TelekRents - 1));
+                if (k >= zv::TelekRents)
+                    fail(QStringLiteral("rent columns are 0 to %1").arg(zv::TelekRents - 1));
                 out += amount(p.rent[static_cast<std::size_t>(k)]);
             }
         }

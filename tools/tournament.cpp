@@ -6,7 +6,8 @@
 // properties, as the story counts them), a tie split among the richest.
 // One line for each match-up:
 //
-//   Mester vs 3 × Kezdő: 87.1 % won (80.2 % outright), 2.3 % at the bound, median 118 rounds, 10000 games, 2400 games a minute
+//   Mester vs 3 × Kezdő: 87.1 % won (80.2 % outright), 2.3 % at the bound, median 118 rounds, 10000
+//   games, 2400 games a minute
 //
 //   zv_tournament [GAMES] [--seed S] [--bound ROUNDS] [--only HERO:OTHERS] [--person WAY]
 //                 [--threads N] [--verbose]
@@ -59,7 +60,6 @@
 #include "players/thinking_player.h"
 
 #include <QCoreApplication>
-#include <sched.h>
 #include <QElapsedTimer>
 #include <QFile>
 #include <algorithm>
@@ -69,6 +69,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <sched.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -109,7 +110,8 @@ struct Tally {
 
     long medianRounds() const {
         long total = 0;
-        for (const auto& n : rounds) total += n;
+        for (const auto& n : rounds)
+            total += n;
         long seen = 0;
         for (std::size_t r = 0; r < rounds.size(); ++r)
             if ((seen += rounds[r]) * 2 >= total) return long(r);
@@ -212,8 +214,10 @@ public:
             yes = pays <= g.state().players[p].cash;
             break;
         }
-        case Refuse: break;
-        default: yes = m_mind.acceptsDeal(g, p, d);
+        case Refuse:
+            break;
+        default:
+            yes = m_mind.acceptsDeal(g, p, d);
         }
         m_tally.accepted += yes;
         return yes;
@@ -259,7 +263,8 @@ private:
             // over the rest of the game.
             const double moves = std::min(40, roundsLeft(g));
             Appraisal with = board;
-            for (const Sale& sale : deal.sales) with.setOwner(sale.field, me);
+            for (const Sale& sale : deal.sales)
+                with.setOwner(sale.field, me);
             const double gain = with.standing(me, moves) - board.standing(me, moves);
             for (double price = printed; price <= gain && price <= s.players[me].cash - 500;
                  price = std::ceil(price * 1.1 / 10) * 10) {
@@ -473,7 +478,8 @@ int main(int argc, char** argv) {
     if (options.threads > 0) workers = std::min(workers, unsigned(options.threads));
     if (options.person) {
         // The person's mind is a "Haladó"'s; the line names his way.
-        for (Match& match : matches) match.hero = SeatAdvanced;
+        for (Match& match : matches)
+            match.hero = SeatAdvanced;
     }
     for (const Match& match : matches) {
         Tally tally(options.bound);
@@ -504,8 +510,8 @@ int main(int argc, char** argv) {
         const double minutes = std::max(1e-9, double(clock.elapsed()) / 60000.0);
         const double games = double(options.games);
         const char* ways[] = {"", "probing person", "person accepting all", "person refusing all"};
-        const QString hero = options.person ? QString::fromUtf8(ways[options.person])
-                                            : strengthName(match.hero);
+        const QString hero =
+            options.person ? QString::fromUtf8(ways[options.person]) : strengthName(match.hero);
         std::printf("%s vs 3 × %s: %.1f %% won (%.1f %% outright), %.1f %% at the bound, median "
                     "%ld rounds, %ld games, %.0f games a minute\n",
                     qPrintable(hero), qPrintable(strengthName(match.others)),
@@ -524,9 +530,10 @@ int main(int argc, char** argv) {
                         double(personTally.offers) / games,
                         100.0 * double(personTally.accepted) / std::max(1L, personTally.offers));
         if (options.verbose)
-            std::printf("  slowest decision %.1f ms (thread CPU); at the bound with no colour group "
-                        "in one hand: %ld\n",
-                        double(slowestMicros.exchange(0)) / 1000.0, long(tally.noGroup));
+            std::printf(
+                "  slowest decision %.1f ms (thread CPU); at the bound with no colour group "
+                "in one hand: %ld\n",
+                double(slowestMicros.exchange(0)) / 1000.0, long(tally.noGroup));
         std::fflush(stdout);
     }
     return 0;

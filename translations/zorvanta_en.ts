@@ -579,7 +579,7 @@ The game starts now.</translation>
         <translation>%1 won the game!</translation>
     </message>
     <message>
-        <location filename="../windows/board/computer_seat.cpp" line="+207"/>
+        <location filename="../windows/board/computer_seat.cpp" line="+208"/>
         <source>%1 nem veszi meg: %2</source>
         <translation>%1 does not buy %2</translation>
     </message>
@@ -587,7 +587,7 @@ The game starts now.</translation>
 <context>
     <name>zv::Grammar</name>
     <message>
-        <location filename="../engine/grammar.cpp" line="+120"/>
+        <location filename="../engine/grammar.cpp" line="+122"/>
         <source>hu</source>
         <extracomment>The code of this translation&apos;s grammar: &quot;en&quot; for English.</extracomment>
         <translation>en</translation>

@@ -31,7 +31,7 @@ QLineSeries* line(const QString& name, const QList<QPointF>& points, const QColo
 // A chart view of the players' cash (dashed) and worth (solid), rounds
 // along, thousands of forints up, a star where a player went bankrupt.
 extern "C" Q_DECL_EXPORT QWidget* zorvanta_new_wealth_chart(const zv::WealthChart& data,
-                                                           QWidget* parent) {
+                                                            QWidget* parent) {
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setBackgroundRoundness(0);

@@ -131,22 +131,35 @@ private:
             const long events = m_events;
             Outcome outcome;
             switch (below(8)) {
-            case 0: outcome = game.buy(actor, f); break;
-            case 1: outcome = game.build(actor, f); break;
-            case 2: outcome = game.mortgage(actor, f); break;
-            case 3: outcome = game.redeem(actor, f); break;
-            case 4: outcome = game.sellHouse(actor, f); break;
-            case 5: outcome = game.sellToBank(f, actor, below(2) ? actor : 0); break;
+            case 0:
+                outcome = game.buy(actor, f);
+                break;
+            case 1:
+                outcome = game.build(actor, f);
+                break;
+            case 2:
+                outcome = game.mortgage(actor, f);
+                break;
+            case 3:
+                outcome = game.redeem(actor, f);
+                break;
+            case 4:
+                outcome = game.sellHouse(actor, f);
+                break;
+            case 5:
+                outcome = game.sellToBank(f, actor, below(2) ? actor : 0);
+                break;
             case 6: {
-                const double prices[] = {0, -1, 1e12, -1e12, std::nan(""), 100.5,
-                                         double(below(20000))};
-                outcome = game.sellToPlayer(f, actor, below(MaxPlayers + 2),
-                                            prices[below(7)], below(2) ? actor : 0);
+                const double prices[] = {
+                    0, -1, 1e12, -1e12, std::nan(""), 100.5, double(below(20000))};
+                outcome = game.sellToPlayer(f, actor, below(MaxPlayers + 2), prices[below(7)],
+                                            below(2) ? actor : 0);
                 break;
             }
             default:
-                outcome = game.makeDeal({actor, {{f, below(MaxPlayers + 1), actor, 500},
-                                                 {below(FieldCount), actor, below(5), 0}}});
+                outcome = game.makeDeal({actor,
+                                         {{f, below(MaxPlayers + 1), actor, 500},
+                                          {below(FieldCount), actor, below(5), 0}}});
                 break;
             }
             ++requests;
@@ -179,10 +192,13 @@ QString checkTheEnd(HeadlessGame& game, const GameChecks& checks, int players) {
         if (s.players[k].onBoard) ++left, last = k;
     if (left != 1) return QStringLiteral("%1 tokens left at the end").arg(left);
     if (checks.bankruptcies() != players - 1)
-        return QStringLiteral("%1 bankruptcies of %2 players").arg(checks.bankruptcies()).arg(players);
+        return QStringLiteral("%1 bankruptcies of %2 players")
+            .arg(checks.bankruptcies())
+            .arg(players);
     if (game.winner() != last)
         return QStringLiteral("the winner is %1, the token left %2").arg(game.winner()).arg(last);
-    if (game.game().display().rollEnabled) return QStringLiteral("the roll button works after the end");
+    if (game.game().display().rollEnabled)
+        return QStringLiteral("the roll button works after the end");
     return QString();
 }
 
@@ -270,8 +286,7 @@ int main(int argc, char** argv) {
         if (!failure.isEmpty()) {
             ++failed;
             std::printf("game with seed %llu failed after %d presses: %s\n",
-                        static_cast<unsigned long long>(seed), game.presses(),
-                        qPrintable(failure));
+                        static_cast<unsigned long long>(seed), game.presses(), qPrintable(failure));
         } else {
             (game.over() ? ended : bounded) += 1;
         }

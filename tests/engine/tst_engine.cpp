@@ -106,7 +106,9 @@ public:
                     lines << QStringLiteral("bought %1 by %2").arg(e.field).arg(e.player);
                 },
                 [&](const ev::SentToJail& e) { lines << QStringLiteral("jail %1").arg(e.player); },
-                [&](const ev::Bankrupt& e) { lines << QStringLiteral("bankrupt %1").arg(e.player); },
+                [&](const ev::Bankrupt& e) {
+                    lines << QStringLiteral("bankrupt %1").arg(e.player);
+                },
                 [&](const ev::PropertyReturned& e) {
                     lines << QStringLiteral("returned %1").arg(e.field);
                 },
@@ -126,7 +128,9 @@ public:
     std::optional<Asked> seen;
     static Reply replyTo(const Asked& asked) {
         return std::visit(Overloaded{
-                              [](reply::Dice) -> Reply { return reply::Dice{4, 5}; },
+                              [](reply::Dice) -> Reply {
+                                  return reply::Dice{4, 5};
+                              },
                               [](reply::Jail) -> Reply { return reply::Jail{JailPaid}; },
                               [](reply::YesNo r) -> Reply { return reply::YesNo{!r.yes}; },
                               [](reply::Done r) -> Reply { return r; },
@@ -430,33 +434,31 @@ void TestEngine::refusals_data() {
     const int none = int(Refusal::None);
     // Buying.
     *row("buy what the move ended on") << H{} << 2 << 3 << 0 << "buy" << 1 << 3 << 0 << 0.0 << none;
-    *row("buy someone else's street") << H{{3, 2}} << 2 << 3 << 0 << "buy" << 1 << 3 << 0 << 0.0
-                                      << int(Refusal::AlreadyOwned);
+    *row("buy someone else's street")
+        << H{{3, 2}} << 2 << 3 << 0 << "buy" << 1 << 3 << 0 << 0.0 << int(Refusal::AlreadyOwned);
     *row("buy with the price alone in hand")
         << H{} << 2 << 3 << 800 << "buy" << 1 << 3 << 0 << 0.0 << int(Refusal::NotEnoughCash);
     *row("buy a field the move did not end on")
         << H{} << 2 << 3 << 0 << "buy" << 1 << 1 << 0 << 0.0 << int(Refusal::NotNow);
     *row("buy between two moves") << H{} << 2 << 0 << 0 << "buy" << 1 << 3 << 0 << 0.0
                                   << int(Refusal::NotNow);
-    *row("buy for the other player") << H{} << 2 << 3 << 0 << "buy" << 2 << 3 << 0 << 0.0
-                                     << int(Refusal::NotTheirTurn);
+    *row("buy for the other player")
+        << H{} << 2 << 3 << 0 << "buy" << 2 << 3 << 0 << 0.0 << int(Refusal::NotTheirTurn);
     *row("buy a railway's neighbour, a tax")
         << H{} << 2 << 3 << 0 << "buy" << 1 << 4 << 0 << 0.0 << int(Refusal::NotOwnable);
-    *row("buy with no game running") << H{} << 0 << 0 << 0 << "buy" << 1 << 3 << 0 << 0.0
-                                     << int(Refusal::NoGame);
+    *row("buy with no game running")
+        << H{} << 0 << 0 << 0 << "buy" << 1 << 3 << 0 << 0.0 << int(Refusal::NoGame);
     // Building.
-    *row("build on a whole group") << H{{1, 1}, {3, 1}} << 2 << 3 << 0 << "build" << 1 << 1 << 0
-                                   << 0.0 << none;
-    *row("build with the group not whole")
-        << H{{1, 2}, {3, 1}} << 2 << 3 << 0 << "build" << 1 << 3 << 0 << 0.0
-        << int(Refusal::GroupNotWhole);
+    *row("build on a whole group")
+        << H{{1, 1}, {3, 1}} << 2 << 3 << 0 << "build" << 1 << 1 << 0 << 0.0 << none;
+    *row("build with the group not whole") << H{{1, 2}, {3, 1}} << 2 << 3 << 0 << "build" << 1 << 3
+                                           << 0 << 0.0 << int(Refusal::GroupNotWhole);
     *row("a sixth house") << H{{1, 1, 5}, {3, 1}} << 2 << 3 << 0 << "build" << 1 << 1 << 0 << 0.0
                           << int(Refusal::HotelStands);
-    *row("build without the house price")
-        << H{{1, 1}, {3, 1}} << 2 << 3 << 499 << "build" << 1 << 1 << 0 << 0.0
-        << int(Refusal::NotEnoughCash);
-    *row("build on another group") << H{{1, 1}, {3, 1}, {37, 1}, {39, 1}} << 2 << 3 << 0
-                                   << "build" << 1 << 39 << 0 << 0.0 << int(Refusal::NotInGroup);
+    *row("build without the house price") << H{{1, 1}, {3, 1}} << 2 << 3 << 499 << "build" << 1 << 1
+                                          << 0 << 0.0 << int(Refusal::NotEnoughCash);
+    *row("build on another group") << H{{1, 1}, {3, 1}, {37, 1}, {39, 1}} << 2 << 3 << 0 << "build"
+                                   << 1 << 39 << 0 << 0.0 << int(Refusal::NotInGroup);
     *row("build between two moves") << H{{1, 1}, {3, 1}} << 2 << 0 << 0 << "build" << 1 << 1 << 0
                                     << 0.0 << int(Refusal::NotNow);
     *row("build on a railway") << H{{5, 1}} << 2 << 5 << 0 << "build" << 1 << 5 << 0 << 0.0
@@ -466,44 +468,43 @@ void TestEngine::refusals_data() {
                          << none;
     *row("sell a house where none stands")
         << H{{1, 1}} << 2 << 0 << 0 << "sellHouse" << 1 << 1 << 0 << 0.0 << int(Refusal::NoHouse);
-    *row("sell another's house") << H{{1, 2, 2}} << 2 << 0 << 0 << "sellHouse" << 1 << 1 << 0
-                                 << 0.0 << int(Refusal::NotOwner);
+    *row("sell another's house") << H{{1, 2, 2}} << 2 << 0 << 0 << "sellHouse" << 1 << 1 << 0 << 0.0
+                                 << int(Refusal::NotOwner);
     *row("mortgage a street of a built group, no house on it")
         << H{{1, 1, 2}, {3, 1}} << 2 << 0 << 0 << "mortgage" << 1 << 3 << 0 << 0.0 << none;
     *row("mortgage where houses stand") << H{{1, 1, 2}, {3, 1}} << 2 << 0 << 0 << "mortgage" << 1
                                         << 1 << 0 << 0.0 << int(Refusal::HousesStand);
-    *row("mortgage twice") << H{{1, 1, 0, true}} << 2 << 0 << 0 << "mortgage" << 1 << 1 << 0
-                           << 0.0 << int(Refusal::Mortgaged);
+    *row("mortgage twice") << H{{1, 1, 0, true}} << 2 << 0 << 0 << "mortgage" << 1 << 1 << 0 << 0.0
+                           << int(Refusal::Mortgaged);
     *row("mortgage another's") << H{{1, 2}} << 2 << 0 << 0 << "mortgage" << 1 << 1 << 0 << 0.0
                                << int(Refusal::NotOwner);
     *row("mortgage out of turn") << H{{1, 2}} << 2 << 0 << 0 << "mortgage" << 2 << 1 << 0 << 0.0
                                  << int(Refusal::NotTheirTurn);
-    *row("redeem what is not mortgaged") << H{{1, 1}} << 2 << 0 << 0 << "redeem" << 1 << 1 << 0
-                                         << 0.0 << int(Refusal::NotMortgaged);
+    *row("redeem what is not mortgaged")
+        << H{{1, 1}} << 2 << 0 << 0 << "redeem" << 1 << 1 << 0 << 0.0 << int(Refusal::NotMortgaged);
     // 600 / 2 x 1.1 is 330.
     *row("redeem without the cash") << H{{1, 1, 0, true}} << 2 << 0 << 329 << "redeem" << 1 << 1
                                     << 0 << 0.0 << int(Refusal::NotEnoughCash);
     // Sales: any two players, whoever's turn it is.
-    *row("sell to a player out of turn") << H{{1, 2}} << 3 << 0 << 0 << "sellToPlayer" << 2 << 1
-                                         << 3 << 700.0 << none;
-    *row("sell what the seller does not own")
-        << H{{1, 2}} << 2 << 0 << 0 << "sellToPlayer" << 1 << 1 << 2 << 700.0
-        << int(Refusal::NotOwner);
+    *row("sell to a player out of turn")
+        << H{{1, 2}} << 3 << 0 << 0 << "sellToPlayer" << 2 << 1 << 3 << 700.0 << none;
+    *row("sell what the seller does not own") << H{{1, 2}} << 2 << 0 << 0 << "sellToPlayer" << 1
+                                              << 1 << 2 << 700.0 << int(Refusal::NotOwner);
     *row("sell above the buyer's cash") << H{{1, 2}} << 2 << 0 << 14999 << "sellToPlayer" << 2 << 1
                                         << 1 << 15000.0 << int(Refusal::NotEnoughCash);
     *row("sell to oneself") << H{{1, 1}} << 2 << 0 << 0 << "sellToPlayer" << 1 << 1 << 1 << 0.0
                             << int(Refusal::SamePlayer);
-    *row("sell to a player not in the game") << H{{1, 1}} << 2 << 0 << 0 << "sellToPlayer" << 1
-                                             << 1 << 4 << 0.0 << int(Refusal::NoSuchPlayer);
+    *row("sell to a player not in the game") << H{{1, 1}} << 2 << 0 << 0 << "sellToPlayer" << 1 << 1
+                                             << 4 << 0.0 << int(Refusal::NoSuchPlayer);
     *row("a price past what the seller's cash holds")
         << H{{1, 2}} << 2 << 0 << 0 << "sellToPlayer" << 2 << 1 << 1 << -2147483000.0
         << int(Refusal::OutOfRange);
     *row("sell to the bank") << H{{1, 1, 2}} << 2 << 0 << 0 << "sellToBank" << 1 << 1 << 0 << 0.0
                              << none;
-    *row("sell another's to the bank") << H{{1, 2}} << 2 << 0 << 0 << "sellToBank" << 1 << 1 << 0
-                                       << 0.0 << int(Refusal::NotOwner);
-    *row("sell with no game running") << H{{1, 2}} << 0 << 0 << 0 << "sellToBank" << 2 << 1 << 0
-                                      << 0.0 << int(Refusal::NoGame);
+    *row("sell another's to the bank")
+        << H{{1, 2}} << 2 << 0 << 0 << "sellToBank" << 1 << 1 << 0 << 0.0 << int(Refusal::NotOwner);
+    *row("sell with no game running")
+        << H{{1, 2}} << 0 << 0 << 0 << "sellToBank" << 2 << 1 << 0 << 0.0 << int(Refusal::NoGame);
 }
 
 void TestEngine::refusals() {
@@ -568,8 +569,8 @@ void TestEngine::refusals() {
         request(*m_game);
     }
     if (QTest::currentTestFailed()) return;
-    QCOMPARE(int(outcome.kind), refusal == int(Refusal::None) ? int(Outcome::Done)
-                                                             : int(Outcome::Refused));
+    QCOMPARE(int(outcome.kind),
+             refusal == int(Refusal::None) ? int(Outcome::Done) : int(Outcome::Refused));
     QCOMPARE(int(outcome.reason), refusal);
     QVERIFY(!refusalText(outcome.reason).isEmpty() || outcome.done());
 }
@@ -672,15 +673,14 @@ void TestEngine::followsAJudgeElsewhere() {
     QCOMPARE(m_game->sellToPlayer(1, 1, 2, 250.5, 1), Refusal::NotNow);
     QCOMPARE(m_game->sellToBank(1, 1, 1), Refusal::NotNow);
     using K = PlayerAction::Kind;
-    const QList<PlayerAction> expected{
-        {K::Roll, 1, 0, {}},
-        {K::Buy, 1, 3, {}},
-        {K::Build, 1, 1, {}},
-        {K::SellHouse, 1, 1, {}},
-        {K::Mortgage, 1, 1, {}},
-        {K::Redeem, 1, 1, {}},
-        {K::Deal, 1, 0, {1, {{1, 1, 2, 250.5}}}},
-        {K::Deal, 1, 0, {1, {{1, 1, 0, 0}}}}};
+    const QList<PlayerAction> expected{{K::Roll, 1, 0, {}},
+                                       {K::Buy, 1, 3, {}},
+                                       {K::Build, 1, 1, {}},
+                                       {K::SellHouse, 1, 1, {}},
+                                       {K::Mortgage, 1, 1, {}},
+                                       {K::Redeem, 1, 1, {}},
+                                       {K::Deal, 1, 0, {1, {{1, 1, 2, 250.5}}}},
+                                       {K::Deal, 1, 0, {1, {{1, 1, 0, 0}}}}};
     QCOMPARE(judge.asked.size(), expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i)
         QVERIFY2(judge.asked[i] == expected[i], qPrintable(QString::number(i)));
@@ -716,7 +716,8 @@ void TestEngine::questionsAsValues_data() {
         ((QTest::newRow(std::variant_alternative_t<I, Asked>::wireName)
           << Asked{std::variant_alternative_t<I, Asked>{}}),
          ...);
-    }(std::make_index_sequence<std::variant_size_v<Asked>>{});
+    }
+    (std::make_index_sequence<std::variant_size_v<Asked>>{});
     for (const auto& [name, asked] : filledQuestions())
         QTest::newRow(name) << asked;
 }

@@ -66,10 +66,23 @@ void TestMoney::formatCash() {
 void TestMoney::sumsArticle_data() {
     QTest::addColumn<qint64>("amount");
     QTest::addColumn<QString>("article");
-    for (const auto& [amount, article] : std::initializer_list<std::pair<qint64, const char*>>{
-             {1, "az"}, {2, "a"}, {5, "az"}, {10, "a"}, {15, "a"}, {50, "az"}, {100, "a"},
-             {500, "az"}, {600, "a"}, {1000, "az"}, {1999, "az"}, {2000, "a"}, {5000, "az"},
-             {10000, "a"}, {150000, "a"}, {1000000, "az"}})
+    for (const auto& [amount, article] :
+         std::initializer_list<std::pair<qint64, const char*>>{{1, "az"},
+                                                               {2, "a"},
+                                                               {5, "az"},
+                                                               {10, "a"},
+                                                               {15, "a"},
+                                                               {50, "az"},
+                                                               {100, "a"},
+                                                               {500, "az"},
+                                                               {600, "a"},
+                                                               {1000, "az"},
+                                                               {1999, "az"},
+                                                               {2000, "a"},
+                                                               {5000, "az"},
+                                                               {10000, "a"},
+                                                               {150000, "a"},
+                                                               {1000000, "az"}})
         QTest::addRow("%lld", amount) << amount << QString::fromLatin1(article);
 }
 

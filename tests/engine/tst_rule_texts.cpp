@@ -40,7 +40,8 @@ void TestRuleTexts::textsNameTheirRules_data() {
     QTest::newRow("a hotel on the card") << housesText(HotelHouses) << hotelWord();
     QTest::newRow("a hotel in the lists") << listHouses(HotelHouses) << hotelWord();
     QTest::newRow("houses below a hotel")
-        << housesText(HotelHouses - 1) << QString::number(HotelHouses - 1) + QStringLiteral(" db. ház");
+        << housesText(HotelHouses - 1)
+        << QString::number(HotelHouses - 1) + QStringLiteral(" db. ház");
     QTest::newRow("count word") << countWord(DoublesToJail) << QStringLiteral("három");
 
     // The delivered decks, card by card, against their rows.
@@ -56,9 +57,12 @@ void TestRuleTexts::textsNameTheirRules_data() {
                 return QTest::addRow("%s %d: %s", qPrintable(deck), n, what);
             };
             if (row.amount != 0)
-                card("its sum") << text << QString::number(std::abs(row.amount)) + QStringLiteral(" Ft");
-            if (row.does == CardDoes::Advance || (row.does == CardDoes::Cash && row.field == StartField))
-                card("the START bonus") << text << QString::number(StartBonus) + QStringLiteral(" Ft-ot");
+                card("its sum") << text
+                                << QString::number(std::abs(row.amount)) + QStringLiteral(" Ft");
+            if (row.does == CardDoes::Advance ||
+                (row.does == CardDoes::Cash && row.field == StartField))
+                card("the START bonus")
+                    << text << QString::number(StartBonus) + QStringLiteral(" Ft-ot");
             if (row.does == CardDoes::Repairs)
                 card("the hotel") << text << countWord(HotelHouses) + QStringLiteral(" háznak");
         }
@@ -83,7 +87,8 @@ void TestRuleTexts::cardTexts_data() {
                         const QString& text) {
         QTest::newRow(name) << QString::fromUtf8(source) << int(does) << amount << field << text;
     };
-    row("a sum paid", "Fizess {cash} Ft-ot.", CardDoes::Cash, -1234, NoCardWalk, "Fizess 1234 Ft-ot.");
+    row("a sum paid", "Fizess {cash} Ft-ot.", CardDoes::Cash, -1234, NoCardWalk,
+        "Fizess 1234 Ft-ot.");
     row("a gift", "{cash} Ft-tal", CardDoes::Gift, 70, NoCardWalk, "70 Ft-tal");
     row("to START", "{cash} Ft-ot ad, és a START is {start} Ft-ot", CardDoes::Cash, 30, StartField,
         QStringLiteral("30 Ft-ot ad, és a START is %1 Ft-ot").arg(StartBonus));
@@ -96,7 +101,8 @@ void TestRuleTexts::cardTexts_data() {
     row("the bonus by hand", "kapsz 2000 Ft-ot", CardDoes::Advance, 0, 11, {});
     row("a sum it does not move", "Kapsz {cash} Ft-ot.", CardDoes::FreeCard, 0, NoCardWalk, {});
     row("a bonus it does not pay", "{cash} és {start}", CardDoes::Cash, 10, NoCardWalk, {});
-    row("the hotel by hand", "{cash} Ft, egy szálloda öt háznak", CardDoes::Repairs, -90, NoCardWalk, {});
+    row("the hotel by hand", "{cash} Ft, egy szálloda öt háznak", CardDoes::Repairs, -90,
+        NoCardWalk, {});
     row("an unknown name", "{cash} {price}", CardDoes::Cash, 5, NoCardWalk, {});
     row("a torn placeholder", "{cash} Ft {start", CardDoes::Cash, 5, NoCardWalk, {});
 }

@@ -2,13 +2,13 @@
 // tables, through the real windows: no money wraps, no failure is taken for
 // success, nothing hangs.
 
+#include "board_test.h"
 #include "engine/board.h"
 #include "engine/card_rules.h"
 #include "engine/file_io.h"
 #include "engine/money.h"
 #include "engine/telek_table.h"
 #include "engine/turn_rules.h"
-#include "board_test.h"
 #include "program/app_setup.h"
 #include "table_kit.h"
 #include "windows/assets/asset_list.h"
@@ -423,9 +423,8 @@ void TestSturdy::oversizedTable() {
     file.close();
     QCOMPARE(TelekTable::count(Table), 39);
     QCOMPARE(TelekTable::readAll(Table).size(), std::size_t(39));
-    landWith<frm_vasut>(1, 25, [](frm_vasut& card) {
-        QCOMPARE(card.lb_NyugatiPu->text(), QString("Béla"));
-    });
+    landWith<frm_vasut>(
+        1, 25, [](frm_vasut& card) { QCOMPARE(card.lb_NyugatiPu->text(), QString("Béla")); });
     QCOMPARE(state().players[1].cash, 15000 - record(25).Rent[2]);
 }
 

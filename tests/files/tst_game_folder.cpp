@@ -265,7 +265,8 @@ void TestGameFolder::refused() {
     QCOMPARE(m.buttons, Buttons::Ok);
     QCOMPARE(m.icon, Icon::Stop);
     const QString named =
-        game.isEmpty() ? "(nincs saját mappa: sem a HOME, sem az XDG_DATA_HOME nincs megadva)" : game;
+        game.isEmpty() ? "(nincs saját mappa: sem a HOME, sem az XDG_DATA_HOME nincs megadva)"
+                       : game;
     QVERIFY2(m.text.startsWith(firstLine + "\n\n" + named + "\n\n"), qPrintable(m.text));
     QVERIFY(m.text.contains("nem indulhat el"));
     // Nothing else touched: still where it started, nothing written there,

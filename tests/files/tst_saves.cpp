@@ -2,6 +2,7 @@
 // three files, slot locking and deleting, loading back exactly, and saves
 // that fail at any file step without losing a saved game.
 
+#include "board_test.h"
 #include "engine/board.h"
 #include "engine/cp1250.h"
 #include "engine/file_io.h"
@@ -10,7 +11,6 @@
 #include "engine/save_store.h"
 #include "engine/telek_table.h"
 #include "engine/turn_rules.h"
-#include "board_test.h"
 #include "platform/qt_platform.h"
 #include "program/app_setup.h"
 #include "table_kit.h"
@@ -160,7 +160,6 @@ private:
     // Everything of the game a player or a saved file can see, one line
     // each; names and label texts without the filling a save gives them.
     QStringList picture();
-
 };
 
 QStringList TestSaves::picture() {

@@ -1,9 +1,9 @@
 #include "fixture.h"
 
-#include "table_kit.h"
 #include "engine/board.h"
 #include "engine/money.h"
 #include "engine/turn_rules.h"
+#include "table_kit.h"
 #include "windows/board/play_name.h"
 #include "windows/saves/frm_filebetolt.h"
 #include "windows/saves/frm_filement.h"

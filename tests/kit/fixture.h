@@ -4,8 +4,8 @@
 // the board window itself, offscreen.
 
 #include "engine/game_state.h"
-#include "scripted_platform.h"
 #include "program/game_assembly.h"
+#include "scripted_platform.h"
 #include "windows/board/tabla.h"
 
 #include <QByteArray>

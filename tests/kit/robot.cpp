@@ -292,8 +292,7 @@ bool Robot::press() {
     Tabla& board = *f.board;
     const int p = s.currentPlayer;
     const int from = s.players[p].field;
-    const bool jailTurn =
-        !s.doubleRolled && s.players[p].inJail && s.players[p].jailRounds > 0;
+    const bool jailTurn = !s.doubleRolled && s.players[p].inJail && s.players[p].jailRounds > 0;
     ++presses;
     board.Command1_Click();
     if (!s.players[p].onBoard) {

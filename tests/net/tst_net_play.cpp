@@ -13,9 +13,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
-#include <QThread>
 #include <QTcpServer>
 #include <QTest>
+#include <QThread>
 #include <QWebSocket>
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -146,8 +146,7 @@ void TestNetPlay::lostSeatComesBackOrGoesToComputer() {
     QVERIFY(t.net.seatConnected(2));
     QVERIFY(!t.net.seatConnected(3));
     QVERIFY2(t.faults().isEmpty(), qPrintable(t.faults()));
-    QCOMPARE(digestText(t.host),
-             QString::number(stateDigest(snapshotOf(bela.mirror)), 16));
+    QCOMPARE(digestText(t.host), QString::number(stateDigest(snapshotOf(bela.mirror)), 16));
 }
 
 // What a hostile joiner may send, and what the host does with it.
@@ -201,8 +200,9 @@ void TestNetPlay::framesLeaveAtOnce() {
             getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0)
             continue;
         const auto portOf = [](const sockaddr_storage& a) {
-            return ntohs(a.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(a).sin6_port
-                                                 : reinterpret_cast<const sockaddr_in&>(a).sin_port);
+            return ntohs(a.ss_family == AF_INET6
+                             ? reinterpret_cast<const sockaddr_in6&>(a).sin6_port
+                             : reinterpret_cast<const sockaddr_in&>(a).sin_port);
         };
         const bool hostEnd = portOf(self) == t.net.port();
         if (!hostEnd && portOf(peer) != t.net.port()) continue;
@@ -232,8 +232,9 @@ void TestNetPlay::hostileMessages_data() {
     row("not JSON", "{\"kind\":", false, 1);
     row("not an object", "[1,2,3]", false, 1);
     row("unknown kind", "{\"kind\":\"teleport\"}", false, 1);
-    row("malformed request", "{\"kind\":\"request\",\"id\":1,\"action\":\"buy\",\"player\":1,"
-                             "\"field\":40}",
+    row("malformed request",
+        "{\"kind\":\"request\",\"id\":1,\"action\":\"buy\",\"player\":1,"
+        "\"field\":40}",
         false, 1);
     row("a host's message", m(Verdict{}), false, 1);
     row("a second greeting",
@@ -269,7 +270,8 @@ void TestNetPlay::hostileMessages() {
     RawJoiner hostile, other;
     QVERIFY(hostile.enter(t.net.port(), t.net.code(), QStringLiteral("Rossz"),
                           watcher ? Role::Watcher : Role::Player));
-    if (watcher) QVERIFY(other.enter(t.net.port(), t.net.code(), QStringLiteral("Jó"), Role::Player));
+    if (watcher)
+        QVERIFY(other.enter(t.net.port(), t.net.code(), QStringLiteral("Jó"), Role::Player));
     const GameState state = t.host.game().state();
     const auto table = *t.host.table().readAll();
     const int bad = t.net.badMessages();
@@ -353,8 +355,8 @@ void TestNetPlay::wrongCodesSlowed() {
     const auto tryCode = [&](const QString& code) -> JoinRefusal {
         RawJoiner j;
         if (!j.open(t.net.port())) return JoinRefusal::NotNow;
-        j.send(Hello{ProtocolVersion, programVersion(), code, QStringLiteral("Anna"),
-                     Role::Watcher});
+        j.send(
+            Hello{ProtocolVersion, programVersion(), code, QStringLiteral("Anna"), Role::Watcher});
         if (!QTest::qWaitFor([&] { return j.last<Welcome>() || j.last<Refused>(); }, 5000))
             return JoinRefusal::NotNow;
         if (j.last<Welcome>()) return JoinRefusal::BadMessages; // stands for "in"

@@ -180,8 +180,11 @@ Samples samples() {
     };
     const std::vector<std::pair<const char*, Asked>> questions{
         {"manualDice", ask::ManualDice{}},
-        {"cardDrawn", ask::CardDrawn{false, 15, QStringLiteral("Meglepetés-kártya"),
-                                     QStringLiteral("Fizess 500 Ft-ot!"), {}}},
+        {"cardDrawn", ask::CardDrawn{false,
+                                     15,
+                                     QStringLiteral("Meglepetés-kártya"),
+                                     QStringLiteral("Fizess 500 Ft-ot!"),
+                                     {}}},
         {"propertyVisit", ask::PropertyVisit{39, PropertyVisit::Rent::Paid, 3, 25000, true, {}}},
         {"jailChoice", ask::JailChoice{}},
         {"raiseCash", ask::RaiseCash{}},
@@ -467,14 +470,14 @@ void TestNetProtocol::refused_data() {
         "sales.field");
     row("negative price", edited(sale, "sales.0.price", -0.5), J, ReadError::OutOfRange,
         "sales.price");
-    row("price past 32 bits", edited(sale, "sales.0.price", 2147483648.0), J,
-        ReadError::OutOfRange, "sales.price");
+    row("price past 32 bits", edited(sale, "sales.0.price", 2147483648.0), J, ReadError::OutOfRange,
+        "sales.price");
     row("a deal of no sales", edited(sale, "sales", QJsonArray{}), J, ReadError::OutOfRange,
         "sales");
     const Message step = aStep();
     row("a change from a joiner", encodeMessage(step), J, ReadError::WrongSender, "kind");
-    row("a change of player 5", edited(step, "state.players.0.player", 5), H,
-        ReadError::OutOfRange, "state.players.player");
+    row("a change of player 5", edited(step, "state.players.0.player", 5), H, ReadError::OutOfRange,
+        "state.players.player");
     row("a change of no player", edited(step, "state.players.0.player", gone), H,
         ReadError::MissingField, "state.players.player");
     row("a change of no players", edited(step, "state.players", QJsonArray{}), H,
@@ -508,14 +511,17 @@ void TestNetProtocol::refused_data() {
         edited(shown, "display.ownerMark", QJsonArray::fromVariantList(QVariantList(39, 0))), H,
         ReadError::OutOfRange, "display.ownerMark");
     row("a display change of a field's name too long",
-        edited(shown, "display.fieldName", QString(101, QLatin1Char('x'))), H,
-        ReadError::BadText, "display.fieldName");
+        edited(shown, "display.fieldName", QString(101, QLatin1Char('x'))), H, ReadError::BadText,
+        "display.fieldName");
     row("a display change of an unknown field", edited(shown, "display.file", "x"), H,
         ReadError::UnexpectedField, "display");
     row("a deal of forty sales",
-        edited(sale, "sales", QJsonArray::fromVariantList(QVariantList(
-                                  40, QJsonDocument::fromJson(encodeMessage(sale))
-                                          .object()["sales"].toArray()[0].toVariant()))),
+        edited(sale, "sales",
+               QJsonArray::fromVariantList(
+                   QVariantList(40, QJsonDocument::fromJson(encodeMessage(sale))
+                                        .object()["sales"]
+                                        .toArray()[0]
+                                        .toVariant()))),
         J, ReadError::OutOfRange, "sales");
     row("a deal without sales", edited(sale, "sales", gone), J, ReadError::MissingField, "sales");
     row("a field to a deal", edited(sale, "field", 3), J, ReadError::UnexpectedField);
@@ -524,12 +530,11 @@ void TestNetProtocol::refused_data() {
     row("a request without a number", edited(buy, "id", gone), J, ReadError::MissingField, "id");
     row("a request numbered 0", edited(buy, "id", 0), J, ReadError::OutOfRange, "id");
     row("a verdict from a joiner", encodeMessage(verdict), J, ReadError::WrongSender, "kind");
-    row("a refusal without a reason", edited(verdict, "reason", "none"), H,
-        ReadError::OutOfRange, "reason");
+    row("a refusal without a reason", edited(verdict, "reason", "none"), H, ReadError::OutOfRange,
+        "reason");
     row("a reason to a done", edited(Verdict{}, "reason", "notOwner"), H, ReadError::OutOfRange,
         "reason");
-    row("a decliner of a done", edited(Verdict{}, "player", 2), H, ReadError::OutOfRange,
-        "player");
+    row("a decliner of a done", edited(Verdict{}, "player", 2), H, ReadError::OutOfRange, "player");
     row("an unknown refusal", edited(verdict, "reason", "tooUgly"), H, ReadError::OutOfRange,
         "reason");
     row("an owner mark 5", edited(display, "display.ownerMark.3", 5), H, ReadError::OutOfRange,
@@ -543,9 +548,8 @@ void TestNetProtocol::refused_data() {
         ReadError::BadText, "display.listName");
     row("a list name a number", edited(display, "display.listName.0", 7), H, ReadError::WrongType,
         "display.listName");
-    row("three names in the list",
-        edited(display, "display.listName", QJsonArray{"a", "b", "c"}), H, ReadError::OutOfRange,
-        "display.listName");
+    row("three names in the list", edited(display, "display.listName", QJsonArray{"a", "b", "c"}),
+        H, ReadError::OutOfRange, "display.listName");
     row("a colour past 24 bits", edited(display, "display.fieldNameColor", 0x1000000), H,
         ReadError::OutOfRange, "display.fieldNameColor");
     row("four doubles", edited(display, "display.doubles", 4), H, ReadError::OutOfRange,
@@ -794,12 +798,12 @@ void TestNetProtocol::batches_data() {
     const auto none = ReadError::None;
     QTest::newRow("two in order") << encodeBatch({event, ping}) << H << 2 << none << "";
     QTest::newRow("one alone") << event << H << 1 << none << "";
-    QTest::newRow("from a joiner") << encodeBatch({ping, ping}) << Sender::Joiner << 0
-                                   << ReadError::WrongSender << "kind";
+    QTest::newRow("from a joiner")
+        << encodeBatch({ping, ping}) << Sender::Joiner << 0 << ReadError::WrongSender << "kind";
     QTest::newRow("a batch in a batch") << encodeBatch({ping, encodeBatch({ping, ping})}) << H << 0
                                         << ReadError::UnknownKind << "messages[1]";
-    QTest::newRow("a joiner's kind inside") << encodeBatch({ping, hello}) << H << 0
-                                            << ReadError::WrongSender << "messages[1].kind";
+    QTest::newRow("a joiner's kind inside")
+        << encodeBatch({ping, hello}) << H << 0 << ReadError::WrongSender << "messages[1].kind";
     QTest::newRow("empty") << QByteArray(R"({"kind":"batch","messages":[]})") << H << 0
                            << ReadError::OutOfRange << "messages";
     QTest::newRow("not a list") << QByteArray(R"({"kind":"batch","messages":{}})") << H << 0
@@ -808,8 +812,8 @@ void TestNetProtocol::batches_data() {
                                      << ReadError::NotAnObject << "messages[0]";
     QTest::newRow("a field beside") << QByteArray(R"({"kind":"batch","messages":[],"x":1})") << H
                                     << 0 << ReadError::UnexpectedField << "x";
-    QTest::newRow("too many") << encodeBatch(std::vector<QByteArray>(BatchLimit + 1, ping)) << H << 0
-                              << ReadError::OutOfRange << "messages";
+    QTest::newRow("too many") << encodeBatch(std::vector<QByteArray>(BatchLimit + 1, ping)) << H
+                              << 0 << ReadError::OutOfRange << "messages";
 }
 
 void TestNetProtocol::batches() {
@@ -888,8 +892,8 @@ void TestNetProtocol::whatTheHostSends_data() {
     QTest::newRow("the throw") << GameEvent{ev::DiceRolled{1, 3, 4}} << true;
     QTest::newRow("a step's sound") << GameEvent{ev::SoundPlayed{Sound::Step}} << true;
     QTest::newRow("a token's step") << GameEvent{ev::TokenMoved{2}} << true;
-    QTest::newRow("a file that failed") << GameEvent{ev::FileFailed{QStringLiteral("x"), true}}
-                                        << false;
+    QTest::newRow("a file that failed")
+        << GameEvent{ev::FileFailed{QStringLiteral("x"), true}} << false;
 }
 
 // The dice's frames a joiner's board draws itself; everything else of the

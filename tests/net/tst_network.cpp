@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,9 +36,8 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
-#include <QToolButton>
-#include <QElapsedTimer>
 #include <QTimer>
+#include <QToolButton>
 #include <QWebSocket>
 #include <cmath>
 #include <memory>
@@ -445,22 +445,24 @@ void TestNetwork::silentSeatToTheComputer() {
         if (const auto* messages = std::get_if<std::vector<net::Message>>(&read))
             for (const net::Message& m : *messages) {
                 if (const auto* ping = std::get_if<net::Ping>(&m))
-                    bela.sendTextMessage(QString::fromUtf8(net::encodeMessage(net::Pong{ping->token})));
+                    bela.sendTextMessage(
+                        QString::fromUtf8(net::encodeMessage(net::Pong{ping->token})));
                 if (const auto* refused = std::get_if<net::Refused>(&m)) told = refused->reason;
             }
     });
     bela.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(hosted.port())));
     QTRY_COMPARE(bela.state(), QAbstractSocket::ConnectedState);
-    bela.sendTextMessage(QString::fromUtf8(net::encodeMessage(
-        net::Hello{net::ProtocolVersion, net::programVersion(), hosted.code(),
-                   QStringLiteral("Béla"), net::Role::Player})));
+    bela.sendTextMessage(QString::fromUtf8(
+        net::encodeMessage(net::Hello{net::ProtocolVersion, net::programVersion(), hosted.code(),
+                                      QStringLiteral("Béla"), net::Role::Player})));
     QTRY_VERIFY(hosted.seatTaken(1));
     lobby.cmd_Inditas->click();
     QCOMPARE(f.state.currentPlayer, 1);
     QMessageBox* box = nullptr;
     QTRY_VERIFY((box = f.board->findChild<QMessageBox*>(QStringLiteral("frm_Kapcsolat"))) &&
                 box->isVisible());
-    QVERIFY2(box->text().startsWith(QStringLiteral("Béla gondolkodik… 0:0")), qPrintable(box->text()));
+    QVERIFY2(box->text().startsWith(QStringLiteral("Béla gondolkodik… 0:0")),
+             qPrintable(box->text()));
     if (pressed) box->findChild<QPushButton*>(QStringLiteral("cmd_GepVesziAt"))->click();
     QTRY_COMPARE_WITH_TIMEOUT(f.state.players[1].seat, SeatAdvanced, 5000);
     QTRY_VERIFY(told.has_value());
@@ -571,7 +573,7 @@ enum class Ending { HostQuits, HostSilent, ConnectionDropped };
 // Each window a joiner can have open, and the host's question that opens
 // it there ("watched": another player's card, shown for a moment).
 const QStringList joinerWindows{
-    "frm_Telek", "frm_vasut", "frm_elektro", "frmTip",       "frm_borton",
+    "frm_Telek", "frm_vasut", "frm_elektro",  "frmTip",      "frm_borton",
     "frm_Zalog", "frm_AdVet", "frm_HandPlay", "frm_Ajanlat", "watched",
 };
 
@@ -589,8 +591,11 @@ std::function<void()> questionFor(const QString& window, Game& game, Decisions& 
     if (window == "frm_elektro") return visit(12);
     if (window == "frmTip")
         return [&] {
-            seat.cardDrawn(game, DrawnCard{true, 1, QStringLiteral("Szerencse-kártya"),
-                                           QStringLiteral("Lépj a STARTra!"), {}});
+            seat.cardDrawn(game, DrawnCard{true,
+                                           1,
+                                           QStringLiteral("Szerencse-kártya"),
+                                           QStringLiteral("Lépj a STARTra!"),
+                                           {}});
         };
     if (window == "frm_borton") return [&] { seat.jailChoice(game); };
     if (window == "frm_Zalog") return [&] { seat.raiseCash(game); };
@@ -617,9 +622,9 @@ void TestNetwork::joinedGameEndsUnderAnyWindow_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("ending");
     for (const QString& window : joinerWindows)
-        for (const auto& [name, ending] :
-             {std::pair{"host quits", Ending::HostQuits}, {"host silent", Ending::HostSilent},
-              {"connection dropped", Ending::ConnectionDropped}})
+        for (const auto& [name, ending] : {std::pair{"host quits", Ending::HostQuits},
+                                           {"host silent", Ending::HostSilent},
+                                           {"connection dropped", Ending::ConnectionDropped}})
             QTest::addRow("%s, %s", qPrintable(window), name) << window << int(ending);
 }
 
@@ -630,7 +635,8 @@ void TestNetwork::joinedGameEndsUnderAnyWindow() {
     const bool watching = window == "watched";
     BoardFixture f;
     f.checkLeftovers = false;
-    HostLobby& lobby = host(f, watching ? QStringList{"Anna", ""} : QStringList{"Anna", "", "*Cili"});
+    HostLobby& lobby =
+        host(f, watching ? QStringList{"Anna", ""} : QStringList{"Anna", "", "*Cili"});
     net::Host& hosted = f.board->hosting()->host();
     if (how == Ending::HostSilent) hosted.setKeepAlive({1000000, 1000000}); // never a ping
     const JoinRequest request{QStringLiteral("127.0.0.1"), hosted.port(), hosted.code(),
@@ -694,8 +700,9 @@ void TestNetwork::joinedGameEndsUnderAnyWindow() {
     QTRY_COMPARE(welcomed.size(), 2);
     QTRY_VERIFY(joined->joiner().connected());
     QCOMPARE(ended.size(), 0);
-    const auto asked = std::find_if(f.platform.messages.begin(), f.platform.messages.end(),
-                                    [](const auto& m) { return m.text.contains("Újra csatlakozol"); });
+    const auto asked =
+        std::find_if(f.platform.messages.begin(), f.platform.messages.end(),
+                     [](const auto& m) { return m.text.contains("Újra csatlakozol"); });
     QVERIFY(asked != f.platform.messages.end());
     QVERIFY2(asked->text.startsWith("Megszakadt a kapcsolat a játék gazdájával"),
              qPrintable(asked->text));
@@ -767,7 +774,8 @@ void TestNetwork::noOtherGameUnderAQuestion() {
         f.board->mnu_ment_Click();
         f.board->mnu_adatbazis_Click();
         for (const auto& m : f.platform.messages)
-            if (m.text.startsWith("A játék most egy hálózati játékos válaszára vár.")) refused << m.title;
+            if (m.text.startsWith("A játék most egy hálózati játékos válaszára vár."))
+                refused << m.title;
     };
     PropertyVisit visit;
     visit.field = 6;
@@ -776,7 +784,9 @@ void TestNetwork::noOtherGameUnderAQuestion() {
     QCOMPARE(refused, (QStringList{" Új játék kezdése ", " Betöltés ", " Mentés ", "Adatbázis"}));
     QCOMPARE(f.state.phase, Phase::Playing);
     QCOMPARE(f.state.players[2].name, QString("Béla"));
-    QVERIFY(f.platform.modalsRun.count("frm_FileBetolt") + f.platform.modalsRun.count("frm_adatbazis") == 0);
+    QVERIFY(f.platform.modalsRun.count("frm_FileBetolt") +
+                f.platform.modalsRun.count("frm_adatbazis") ==
+            0);
 }
 
 // A seat handed to the computer ("Gép veszi át") while its player's

@@ -214,11 +214,11 @@ void TestAppraisal::gamesPlayAsBefore() {
     // the games of a throw per roll.
     const QStringList before{
         QStringLiteral("da94486a0fa425aa 2000"), QStringLiteral("3d76160c6e38a584 2000"),
-        QStringLiteral("ced3a6803545439c 615"), QStringLiteral("1738eefa23439ae 2000"),
-        QStringLiteral("64e602a5b65f1552 512"), QStringLiteral("56c3f0d49e160f5 811"),
-        QStringLiteral("cef498eccce60df9 539"), QStringLiteral("ebbe534c28bc6598 1507"),
-        QStringLiteral("c97fbf19b199750e 849"), QStringLiteral("d3f246511c5638d9 963"),
-        QStringLiteral("83f44c6d47244cc 442"), QStringLiteral("8f80b3d226900765 553"),
+        QStringLiteral("ced3a6803545439c 615"),  QStringLiteral("1738eefa23439ae 2000"),
+        QStringLiteral("64e602a5b65f1552 512"),  QStringLiteral("56c3f0d49e160f5 811"),
+        QStringLiteral("cef498eccce60df9 539"),  QStringLiteral("ebbe534c28bc6598 1507"),
+        QStringLiteral("c97fbf19b199750e 849"),  QStringLiteral("d3f246511c5638d9 963"),
+        QStringLiteral("83f44c6d47244cc 442"),   QStringLiteral("8f80b3d226900765 553"),
     };
     QCOMPARE(digests, before);
 }
@@ -266,9 +266,9 @@ void TestAppraisal::unseenGameTellsEveryRule() {
     seen->game().addListener(&heardSeen);
     const auto s = static_cast<SeatValue>(seat);
     for (HeadlessGame* game : {unseen.get(), seen.get()}) {
-        game->start({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-                     QStringLiteral("D")},
-                    {SeatPerson, s, s, s, s});
+        game->start(
+            {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")},
+            {SeatPerson, s, s, s, s});
         game->play(300);
     }
     unseen->game().removeListener(&heardUnseen);

@@ -4,13 +4,13 @@
 // must agree to, and a game of computers alone played to its end; the same
 // chance plays the same game at the board as in a headless game.
 
+#include "board_test.h"
 #include "engine/board.h"
 #include "engine/save_files.h"
 #include "engine/telek_table.h"
 #include "engine/turn_rules.h"
 #include "players/game_digest.h"
 #include "players/headless_game.h"
-#include "board_test.h"
 #include "table_kit.h"
 #include "windows/assets/asset_list.h"
 #include "windows/assets/frm_advet.h"
@@ -342,11 +342,10 @@ private:
 void TestComputer::sameChanceSameGame_data() {
     QTest::addColumn<quint64>("seed");
     QTest::addColumn<QList<int>>("seats");
-    QTest::newRow("Kezdő") << quint64(11) << QList<int>{SeatBeginner, SeatBeginner, SeatBeginner,
-                                                        SeatBeginner};
-    QTest::newRow("Haladó, Kezdő") << quint64(12)
-                                   << QList<int>{SeatAdvanced, SeatBeginner, SeatAdvanced,
-                                                 SeatBeginner};
+    QTest::newRow("Kezdő") << quint64(11)
+                           << QList<int>{SeatBeginner, SeatBeginner, SeatBeginner, SeatBeginner};
+    QTest::newRow("Haladó, Kezdő")
+        << quint64(12) << QList<int>{SeatAdvanced, SeatBeginner, SeatAdvanced, SeatBeginner};
 }
 
 void TestComputer::sameChanceSameGame() {

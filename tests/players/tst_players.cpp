@@ -11,11 +11,11 @@
 #include "engine/game.h"
 #include "engine/telek_table.h"
 #include "engine/turn_rules.h"
+#include "holding.h"
 #include "players/computer_players.h"
 #include "players/headless_game.h"
 #include "players/simple_player.h"
 #include "players/thinking_player.h"
-#include "holding.h"
 
 #include <QFile>
 #include <QTest>
@@ -85,8 +85,7 @@ private:
     void setUp(int seat, const Holdings& holdings, int cash, int players = 2,
                int others = SeatAdvanced) {
         const auto other = static_cast<SeatValue>(others);
-        PerPlayer<SeatValue> seats{SeatPerson, static_cast<SeatValue>(seat), other, other,
-                                   other};
+        PerPlayer<SeatValue> seats{SeatPerson, static_cast<SeatValue>(seat), other, other, other};
         m_game->start(QStringList{"Egy", "Kettő", "Három", "Négy"}.mid(0, players), seats);
         for (const Holding& h : holdings)
             QVERIFY(hold(m_game->table(), h));
@@ -149,8 +148,7 @@ void TestPlayers::buying_data() {
         << int(SeatAdvanced) << (hotels + Holdings{{6, 2}, {9, 2}}) << 7000 << 8 << true;
     QTest::newRow("Haladó buys a second railway")
         << int(SeatAdvanced) << (hotels + Holdings{{5, 1}}) << 7000 << 15 << true;
-    QTest::newRow("Mester keeps less back")
-        << int(SeatMaster) << hotels << 7000 << 6 << true;
+    QTest::newRow("Mester keeps less back") << int(SeatMaster) << hotels << 7000 << 6 << true;
     // "Ady Endre út" (1 000 Ft) given back to the bank mortgaged: its
     // redemption (550 Ft) is part of its price.
     const Holdings mortgaged{{6, 1}, {9, 1}, {8, 0, 0, true}};
@@ -223,10 +221,12 @@ void TestPlayers::jail_data() {
     QTest::addColumn<int>("cash");
     QTest::addColumn<int>("cards");
     QTest::addColumn<int>("choice");
-    QTest::newRow("Kezdő pays when it can") << int(SeatBeginner) << true << 500 << 1 << int(JailPaid);
-    QTest::newRow("Kezdő uses its card") << int(SeatBeginner) << true << 499 << 1 << int(JailUsedCard);
-    QTest::newRow("Kezdő stays without either") << int(SeatBeginner) << true << 499 << 0
-                                                << int(JailStays);
+    QTest::newRow("Kezdő pays when it can")
+        << int(SeatBeginner) << true << 500 << 1 << int(JailPaid);
+    QTest::newRow("Kezdő uses its card")
+        << int(SeatBeginner) << true << 499 << 1 << int(JailUsedCard);
+    QTest::newRow("Kezdő stays without either")
+        << int(SeatBeginner) << true << 499 << 0 << int(JailStays);
     QTest::newRow("Haladó leaves while there is much to buy")
         << int(SeatAdvanced) << false << 5000 << 0 << int(JailPaid);
     QTest::newRow("Haladó leaves with its card first")
@@ -389,7 +389,8 @@ void TestPlayers::blocking() {
     // Paid for at least the streets' price, all of it to their seller.
     const int seller = bought == 1 ? 3 : 2;
     std::int64_t value = 0;
-    for (int f : mine) value += at(f).Value;
+    for (int f : mine)
+        value += at(f).Value;
     QVERIFY(s.players[1].cash <= 15000 - value);
     QCOMPARE(std::int64_t(s.players[1].cash) + s.players[seller].cash, std::int64_t(30000));
     QCOMPARE(s.players[5 - seller].cash, 15000);

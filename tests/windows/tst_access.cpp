@@ -4,27 +4,27 @@
 // purchase, a street's card and a player's information; and the board
 // scaled with its window.
 
-#include "engine/board.h"
 #include "board_test.h"
-#include "windows/assets/frm_play_info.h"
-#include "windows/cards/frm_telek.h"
+#include "engine/board.h"
 #include "table_kit.h"
+#include "windows/assets/frm_play_info.h"
 #include "windows/board/play_name.h"
 #include "windows/cards/card_window.h"
+#include "windows/cards/frm_telek.h"
 #include "windows/help/frm_help.h"
 
-#include <QAccessible>
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
+#include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QComboBox>
-#include <QHeaderView>
-#include <QScrollBar>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -71,13 +71,14 @@ void TestAccess::fieldsNamedAndDescribed() {
     QAccessibleInterface* a = of(field == 0 ? board().START : board().telek_mezo[field - 1]);
     QVERIFY(a);
     QCOMPARE(a->role(), QAccessible::Button);
-    const QString name = field == 0 ? QString("START")
-                                    : QString::number(field) + ". " + fieldTitle(field);
+    const QString name =
+        field == 0 ? QString("START") : QString::number(field) + ". " + fieldTitle(field);
     QCOMPARE(a->text(QAccessible::Name), name);
     if (description.contains("%1")) description = description.arg(record(field).Value);
     QCOMPARE(a->text(QAccessible::Description), description);
     QVERIFY(a->actionInterface());
-    QVERIFY(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QVERIFY(
+        a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 }
 
 void TestAccess::tokensDiceAndSpeaker() {
@@ -245,8 +246,8 @@ void TestAccess::everyControlNamed() {
     QCOMPARE(unnamed(&board()), QStringList());
     QCOMPARE(unnamed(board().playName()), QStringList());
     QStringList windows;
-    for (const char* name : {"frm_Telek", "frm_Zalog", "frm_AdVet", "frm_FileMent", "frm_FileBetolt",
-                             "frm_Help", "frm_play_info", "frm_Statisztika"})
+    for (const char* name : {"frm_Telek", "frm_Zalog", "frm_AdVet", "frm_FileMent",
+                             "frm_FileBetolt", "frm_Help", "frm_play_info", "frm_Statisztika"})
         platform().scripts[name] = [&](QDialog& d) {
             windows << d.objectName();
             const QStringList missing = unnamed(&d);
@@ -284,11 +285,11 @@ void TestAccess::scalesWithTheWindow() {
     QVERIFY(qAbs(big.left() - 2 * field1.left()) <= 1);
     QCOMPARE(board().lb_PlayNeve->font().pointSizeF(), nameFont.pointSizeF() * 2);
     // The tokens stand where the game puts them, at the new scale.
-    QCOMPARE(board().Player[1]->pos(),
-             QPoint(board().boardPixels(state().players[1].tokenLeft), board().boardPixels(state().players[1].tokenTop)));
+    QCOMPARE(board().Player[1]->pos(), QPoint(board().boardPixels(state().players[1].tokenLeft),
+                                              board().boardPixels(state().players[1].tokenTop)));
     f->roll(1, 3);
-    QCOMPARE(board().Player[1]->pos(),
-             QPoint(board().boardPixels(state().players[1].tokenLeft), board().boardPixels(state().players[1].tokenTop)));
+    QCOMPARE(board().Player[1]->pos(), QPoint(board().boardPixels(state().players[1].tokenLeft),
+                                              board().boardPixels(state().players[1].tokenTop)));
     // A wide window: the board stays in proportion, centred.
     stage->resize(base.width() * 3, base.height() * 2);
     QCOMPARE(board().boardScale(), 2.0);

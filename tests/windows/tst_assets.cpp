@@ -1,11 +1,11 @@
 // Mortgage, house sale, trade, bankruptcy and the end of the game, through
 // the real windows on the offscreen platform with the scripted seam.
 
+#include "board_test.h"
 #include "engine/asset_rules.h"
 #include "engine/board.h"
 #include "engine/money.h"
 #include "engine/telek_table.h"
-#include "board_test.h"
 #include "program/app_setup.h"
 #include "table_kit.h"
 #include "windows/assets/asset_list.h"

@@ -2,9 +2,9 @@
 // writing a record's fixed data, the refusals of what a record cannot hold,
 // the reset of the game fields, and the way a maintainer reaches it.
 
+#include "board_test.h"
 #include "engine/file_io.h"
 #include "engine/telek_table.h"
-#include "board_test.h"
 #include "program/app_setup.h"
 #include "table_kit.h"
 #include "windows/editor/frm_adatbazis.h"

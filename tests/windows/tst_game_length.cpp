@@ -4,9 +4,9 @@
 // the richest and everyone's worth; a computer player's offer put to a
 // person in "Ajánlat"; and a computer's turn at the quick pace.
 
+#include "board_test.h"
 #include "engine/game_story.h"
 #include "engine/save_files.h"
-#include "board_test.h"
 #include "table_kit.h"
 #include "windows/assets/frm_csod.h"
 #include "windows/assets/frm_vege.h"
@@ -456,7 +456,7 @@ void TestRounds::thinkingComputerOffers() {
     own(3, 1);
     own(1, 2);
     const std::int32_t annaBefore = state().players[1].cash;
-    f->roll(1, 3); // Anna: the income tax
+    f->roll(1, 3);         // Anna: the income tax
     f->computerRoll(1, 3); // its turn; then the income tax
     board().computerTimer.stop();
     f->roll(1, 3); // Béla

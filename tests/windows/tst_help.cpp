@@ -2,8 +2,8 @@
 // that cannot be loaded, printing, and the ways it is opened (the board's
 // F1 and menu item, F1 in the street card).
 
-#include "engine/board.h"
 #include "board_test.h"
+#include "engine/board.h"
 #include "platform/qt_platform.h"
 #include "program/app_setup.h"
 #include "table_kit.h"

@@ -2,11 +2,11 @@
 // card for information, the player information window, the sounds and the
 // speed panel, through the real board with the mouse and keys of a player.
 
+#include "board_test.h"
 #include "engine/board.h"
 #include "engine/money.h"
 #include "engine/telek_table.h"
 #include "engine/turn_rules.h"
-#include "board_test.h"
 #include "platform/qt_platform.h"
 #include "program/app_setup.h"
 #include "table_kit.h"
@@ -383,10 +383,19 @@ InfoLines TestPresentation::openInfo(int player) {
     InfoLines seen;
     f->platform.scripts["frm_play_info"] = [&](QDialog& d) {
         auto& w = static_cast<frm_play_info&>(d);
-        seen = {w.Label1->text(), w.Label6->text(), w.Label3->text(),
-                w.Label7->text(), w.Label9->text(), w.Label4->text(),
-                w.Label5->text(), w.Label8->text(), {},
-                w.lb_Jatszik->text(), w.windowTitle(), w.size(), w.pos()};
+        seen = {w.Label1->text(),
+                w.Label6->text(),
+                w.Label3->text(),
+                w.Label7->text(),
+                w.Label9->text(),
+                w.Label4->text(),
+                w.Label5->text(),
+                w.Label8->text(),
+                {},
+                w.lb_Jatszik->text(),
+                w.windowTitle(),
+                w.size(),
+                w.pos()};
         for (PictureBox* token : w.Image1)
             seen.tokens << token->isVisible();
     };

@@ -42,13 +42,13 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPlainTextEdit>
 #include <QPixmapCache>
+#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTextEdit>
@@ -671,15 +671,15 @@ void TestLayout::outlinedWordsByLetters_data() {
     QTest::addColumn<QString>("word");
     QTest::addColumn<qreal>("scale");
     QTest::addColumn<qreal>("pen");
-    for (const QString& word : {QStringLiteral("ZORVANTA"), QStringLiteral("BÖRTÖN"),
-                                QStringLiteral("AVATAR")})
+    for (const QString& word :
+         {QStringLiteral("ZORVANTA"), QStringLiteral("BÖRTÖN"), QStringLiteral("AVATAR")})
         for (const qreal scale : {0.5, 1.0, 1.7, 3.8})
             for (const qreal pen : {1.5, 4.0, 12.0})
-                QTest::newRow(QStringLiteral("%1 x%2 pen %3")
-                                  .arg(word, QString::number(scale, 'f', 1),
-                                       QString::number(pen, 'f', 0))
-                                  .toUtf8()
-                                  .constData())
+                QTest::newRow(
+                    QStringLiteral("%1 x%2 pen %3")
+                        .arg(word, QString::number(scale, 'f', 1), QString::number(pen, 'f', 0))
+                        .toUtf8()
+                        .constData())
                     << word << scale << pen;
 }
 
@@ -752,11 +752,10 @@ void TestLayout::diceShowTheirFaces() {
     for (int k = 0; k < 2; ++k)
         for (int face = 1; face <= 6; ++face)
             for (int other = face + 1; other <= 6; ++other)
-                QVERIFY2(shown[face][k] != shown[other][k],
-                         qPrintable(QStringLiteral("die %1: %2 looks as %3")
-                                        .arg(k + 1)
-                                        .arg(face)
-                                        .arg(other)));
+                QVERIFY2(
+                    shown[face][k] != shown[other][k],
+                    qPrintable(
+                        QStringLiteral("die %1: %2 looks as %3").arg(k + 1).arg(face).arg(other)));
     // The same face again, the same picture.
     f.board->showDice(2, 5);
     QVERIFY(dice[0]->grab().toImage() == shown[2][0]);

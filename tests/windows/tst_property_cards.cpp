@@ -1,10 +1,10 @@
 // The street, railway and utility cards: rent, buying and house building,
 // through the real windows with a fresh table for every test.
 
+#include "board_test.h"
 #include "engine/board.h"
 #include "engine/money.h"
 #include "engine/telek_table.h"
-#include "board_test.h"
 #include "program/app_setup.h"
 #include "table_kit.h"
 #include "windows/assets/asset_list.h"

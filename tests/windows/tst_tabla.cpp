@@ -1,11 +1,11 @@
 // The board window and the set-up of a new game, through the real windows on
 // the offscreen platform with the scripted seam.
 
+#include "board_test.h"
 #include "engine/board.h"
 #include "engine/money.h"
 #include "engine/telek_table.h"
 #include "engine/turn_rules.h"
-#include "board_test.h"
 #include "program/app_setup.h"
 #include "program/settings_file.h"
 #include "table_kit.h"

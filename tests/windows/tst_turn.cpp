@@ -1,12 +1,12 @@
 // The turn, played through the real board and windows: the roll, the walk,
 // the landing, the cards, jail and the hand-over to the next player.
 
+#include "board_test.h"
 #include "engine/board.h"
 #include "engine/card_rules.h"
 #include "engine/money.h"
 #include "engine/telek_table.h"
 #include "engine/turn_rules.h"
-#include "board_test.h"
 #include "platform/qt_platform.h"
 #include "program/app_setup.h"
 #include "robot.h"

@@ -347,7 +347,8 @@ QString frm_AdVet::termsText(const DealTerms& terms) {
     case DealTerms::Kind::SellsNoneOfGroup:
         return QStringLiteral("\n\nKezdő gépként nem ad el telket abból a színcsoportból,\n"
                               "amelyen ház áll.");
-    case DealTerms::Kind::SellsAtLeast: break;
+    case DealTerms::Kind::SellsAtLeast:
+        break;
     }
     return QStringLiteral("\n\nKezdő gépként a telkét az ára kétszereséért adja el:\n"
                           "ezért a telekért legalább %1")

@@ -41,13 +41,13 @@ public:
     int player() const { return m_player; }
 
     std::array<PictureBox*, 4> Image1{};
-    QLabel* Label1 = nullptr; // name
-    QLabel* Label6 = nullptr; // number
-    QLabel* Label3 = nullptr; // cash
-    QLabel* Label7 = nullptr; // cash and property together
-    QLabel* Label9 = nullptr; // properties and houses
-    QLabel* Label4 = nullptr; // get-out-of-jail cards
-    QLabel* Label5 = nullptr; // the field the token stands on
+    QLabel* Label1 = nullptr;     // name
+    QLabel* Label6 = nullptr;     // number
+    QLabel* Label3 = nullptr;     // cash
+    QLabel* Label7 = nullptr;     // cash and property together
+    QLabel* Label9 = nullptr;     // properties and houses
+    QLabel* Label4 = nullptr;     // get-out-of-jail cards
+    QLabel* Label5 = nullptr;     // the field the token stands on
     QLabel* Label8 = nullptr;     // visits to jail
     QLabel* lb_Jatszik = nullptr; // who plays the seat: a person, or the computer
 

@@ -84,7 +84,8 @@ private:
             }
         }
         const QStringList here = tokensOn(s, fieldNo);
-        if (!here.isEmpty()) parts << QStringLiteral("itt áll: %1").arg(here.join(QStringLiteral(", ")));
+        if (!here.isEmpty())
+            parts << QStringLiteral("itt áll: %1").arg(here.join(QStringLiteral(", ")));
         return parts.join(QStringLiteral("; "));
     }
 };
@@ -94,7 +95,8 @@ class PieceAccessible : public QAccessibleWidget {
 public:
     enum class Kind { Token, Die, Speaker };
     PieceAccessible(PictureBox* box, Kind kind, int number)
-        : QAccessibleWidget(box, kind == Kind::Speaker ? QAccessible::Button : QAccessible::Graphic),
+        : QAccessibleWidget(box,
+                            kind == Kind::Speaker ? QAccessible::Button : QAccessible::Graphic),
           m_kind(kind), m_number(number) {}
 
     QString text(QAccessible::Text t) const override {
@@ -103,7 +105,8 @@ public:
         const GameState& s = board->state();
         switch (m_kind) {
         case Kind::Token:
-            if (t == QAccessible::Name) return QStringLiteral("%1 bábuja").arg(playerName(s, m_number));
+            if (t == QAccessible::Name)
+                return QStringLiteral("%1 bábuja").arg(playerName(s, m_number));
             if (t == QAccessible::Description)
                 return s.players[m_number].onBoard
                            ? QStringLiteral("mezője: %1").arg(fieldLabel(s.players[m_number].field))
@@ -114,7 +117,8 @@ public:
             const QString value = dieValue(*board);
             if (t == QAccessible::Value) return value;
             if (t == QAccessible::Description)
-                return value.isEmpty() ? QStringLiteral("gurul") : QStringLiteral("értéke: %1").arg(value);
+                return value.isEmpty() ? QStringLiteral("gurul")
+                                       : QStringLiteral("értéke: %1").arg(value);
             break;
         }
         case Kind::Speaker:
@@ -254,9 +258,12 @@ QAccessibleInterface* boardInterface(const QString&, QObject* object) {
     if (name.startsWith(QLatin1String("Player(")))
         return new PieceAccessible(box, PieceAccessible::Kind::Token,
                                    name.mid(7, name.size() - 8).toInt());
-    if (name == QLatin1String("dobokocka_1")) return new PieceAccessible(box, PieceAccessible::Kind::Die, 1);
-    if (name == QLatin1String("dobokocka_2")) return new PieceAccessible(box, PieceAccessible::Kind::Die, 2);
-    if (name == QLatin1String("Image6")) return new PieceAccessible(box, PieceAccessible::Kind::Speaker, 0);
+    if (name == QLatin1String("dobokocka_1"))
+        return new PieceAccessible(box, PieceAccessible::Kind::Die, 1);
+    if (name == QLatin1String("dobokocka_2"))
+        return new PieceAccessible(box, PieceAccessible::Kind::Die, 2);
+    if (name == QLatin1String("Image6"))
+        return new PieceAccessible(box, PieceAccessible::Kind::Speaker, 0);
     return nullptr;
 }
 

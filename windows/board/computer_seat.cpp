@@ -167,8 +167,8 @@ QString ComputerSeat::visitSummary(const PropertyVisit& visit, const std::vector
     if (const auto n = count(ev::HouseBuilt{})) summary << QStringLiteral("%1 házat épít").arg(n);
     if (const auto n = count(ev::Redeemed{})) summary << QStringLiteral("%1 zálogot kivált").arg(n);
     const std::size_t i = static_cast<std::size_t>(visit.field) - 1;
-    const bool forSale = visit.table && visit.field >= 1 && i < visit.table->size() &&
-                         (*visit.table)[i].Owner == 0;
+    const bool forSale =
+        visit.table && visit.field >= 1 && i < visit.table->size() && (*visit.table)[i].Owner == 0;
     declined = summary.isEmpty() && forSale;
     if (summary.isEmpty())
         summary << (forSale ? QStringLiteral("nem veszi meg") : QStringLiteral("továbblép"));
@@ -178,7 +178,8 @@ QString ComputerSeat::visitSummary(const PropertyVisit& visit, const std::vector
 void ComputerSeat::showVisit(BoardView& board, const PropertyVisit& visit, const QString& decision,
                              int ms) {
     QDialog& card = board.propertyCard(visit);
-    if (auto* shownCard = dynamic_cast<CardWindow*>(&card)) shownCard->showComputerDecision(decision);
+    if (auto* shownCard = dynamic_cast<CardWindow*>(&card))
+        shownCard->showComputerDecision(decision);
     board.platform().showFor(card, ms, {});
 }
 

@@ -3,8 +3,8 @@
 // 6 stay in a box, and the dialog cannot be left without two good dice.
 
 #include <QDialog>
-#include <utility>
 #include <QLineEdit>
+#include <utility>
 
 class QLabel;
 class QPushButton;

@@ -202,13 +202,27 @@ void Tabla::showDisplay() {
 
 void Tabla::playSound(Sound sound) {
     switch (sound) {
-    case Sound::Dice: PlayKockaSound(m_platform); break;
-    case Sound::Step: PlayStepSound(m_platform); break;
-    case Sound::Card: PlayLuckySound(m_platform); break;
-    case Sound::Jail: PlayBortonSound(m_platform); break;
-    case Sound::Train: PlayVonatSound(m_platform); break;
-    case Sound::Water: PlayVizSound(m_platform); break;
-    case Sound::Tax: PlayAdoSound(m_platform); break;
+    case Sound::Dice:
+        PlayKockaSound(m_platform);
+        break;
+    case Sound::Step:
+        PlayStepSound(m_platform);
+        break;
+    case Sound::Card:
+        PlayLuckySound(m_platform);
+        break;
+    case Sound::Jail:
+        PlayBortonSound(m_platform);
+        break;
+    case Sound::Train:
+        PlayVonatSound(m_platform);
+        break;
+    case Sound::Water:
+        PlayVizSound(m_platform);
+        break;
+    case Sound::Tax:
+        PlayAdoSound(m_platform);
+        break;
     }
 }
 
@@ -218,51 +232,51 @@ void Tabla::gameEvent(const Game&, const GameEvent& event) {
         showDisplay();
         scheduleComputer();
     };
-    std::visit(
-        Overloaded{
-            [&](const ev::DisplayChanged&) { changed(); },
-            [&](const ev::PlayersChosen&) { changed(); },
-            [&](const ev::GameStarted&) { changed(); },
-            [&](const ev::GameLoaded&) { changed(); },
-            [&](const ev::TimersChanged&) {
-                syncTimers();
-                scheduleComputer();
-            },
-            [&](const ev::SoundPlayed& e) { playSound(e.sound); },
-            // The faces are read once a roll.
-            [&](const ev::RollStarted&) { m_diceFaces.fill(std::nullopt); },
-            [&](const ev::DiceShown& e) { showDice(e.first, e.second); },
-            [&](const ev::TokenMoved& e) {
-                const PlayerState& player = s.players[e.player];
-                Player[e.player]->move(boardPixels(player.tokenLeft), boardPixels(player.tokenTop));
-                Player[e.player]->raise();
-                // A screen reader hears where the token went, and what stands
-                // on the field now.
-                describeAgain(Player[e.player]);
-                describeAgain(fieldWidget(player.field));
-            },
-            [&](const ev::TokenShown& e) { Player[e.player]->setVisible(e.shown); },
-            [&](const ev::OwnerMarkChanged& e) {
-                showOwnerMark(e.field);
-                describeAgain(fieldWidget(e.field));
-            },
-            // The dice have stopped: their values can be read.
-            [&](const ev::DiceRolled&) {
-                describeAgain(dobokocka_1);
-                describeAgain(dobokocka_2);
-            },
-            [&](const ev::FileFailed& e) {
-                // Over whichever window the player is looking at.
-                QWidget* over = QApplication::activeModalWidget();
-                if (!over) over = this;
-                if (e.writing)
-                    tellWriteFailed(m_platform, over, e.file);
-                else
-                    tellReadFailed(m_platform, over, e.file);
-            },
-            [](const auto&) {},
-        },
-        event);
+    std::visit(Overloaded{
+                   [&](const ev::DisplayChanged&) { changed(); },
+                   [&](const ev::PlayersChosen&) { changed(); },
+                   [&](const ev::GameStarted&) { changed(); },
+                   [&](const ev::GameLoaded&) { changed(); },
+                   [&](const ev::TimersChanged&) {
+                       syncTimers();
+                       scheduleComputer();
+                   },
+                   [&](const ev::SoundPlayed& e) { playSound(e.sound); },
+                   // The faces are read once a roll.
+                   [&](const ev::RollStarted&) { m_diceFaces.fill(std::nullopt); },
+                   [&](const ev::DiceShown& e) { showDice(e.first, e.second); },
+                   [&](const ev::TokenMoved& e) {
+                       const PlayerState& player = s.players[e.player];
+                       Player[e.player]->move(boardPixels(player.tokenLeft),
+                                              boardPixels(player.tokenTop));
+                       Player[e.player]->raise();
+                       // A screen reader hears where the token went, and what stands
+                       // on the field now.
+                       describeAgain(Player[e.player]);
+                       describeAgain(fieldWidget(player.field));
+                   },
+                   [&](const ev::TokenShown& e) { Player[e.player]->setVisible(e.shown); },
+                   [&](const ev::OwnerMarkChanged& e) {
+                       showOwnerMark(e.field);
+                       describeAgain(fieldWidget(e.field));
+                   },
+                   // The dice have stopped: their values can be read.
+                   [&](const ev::DiceRolled&) {
+                       describeAgain(dobokocka_1);
+                       describeAgain(dobokocka_2);
+                   },
+                   [&](const ev::FileFailed& e) {
+                       // Over whichever window the player is looking at.
+                       QWidget* over = QApplication::activeModalWidget();
+                       if (!over) over = this;
+                       if (e.writing)
+                           tellWriteFailed(m_platform, over, e.file);
+                       else
+                           tellReadFailed(m_platform, over, e.file);
+                   },
+                   [](const auto&) {},
+               },
+               event);
 }
 
 frm_Telek& Tabla::streetInformation(int fieldNo) {

@@ -41,8 +41,10 @@ void setToolWindow(QWidget& window, bool tool) {
         }
     // The player's keys go on reaching the window they reached, the board
     // or the one over it.
-    if (active && active != &window && active->isVisible()) active->activateWindow();
-    else window.activateWindow();
+    if (active && active != &window && active->isVisible())
+        active->activateWindow();
+    else
+        window.activateWindow();
 }
 
 } // namespace

@@ -1,6 +1,6 @@
+#include "windows/board/table_decisions.h"
 #include "windows/assets/frm_advet.h"
 #include "windows/assets/frm_zalog.h"
-#include "windows/board/table_decisions.h"
 
 #include "engine/game_story.h"
 #include "platform/platform.h"

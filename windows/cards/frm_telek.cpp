@@ -57,8 +57,9 @@ protected:
 } // namespace
 
 frm_Telek::frm_Telek(BoardView& board)
-    : CardWindow(board, QStringLiteral("frm_Telek"), {494, 104, TelekRents, 410, {44, 70}}, rentTitles(),
-                 QStringLiteral("A telek tulajdonosa:"), QStringLiteral("A telek értéke:")) {
+    : CardWindow(board, QStringLiteral("frm_Telek"), {494, 104, TelekRents, 410, {44, 70}},
+                 rentTitles(), QStringLiteral("A telek tulajdonosa:"),
+                 QStringLiteral("A telek értéke:")) {
     Label1[12] = addLabel({16, 228, 180, 18}, QStringLiteral("Építési költség / ház:"));
     lb_HazFt = addLabel({180, 228, 166, 18}, {}, 9, false, Qt::AlignRight | Qt::AlignVCenter,
                         QStringLiteral("lb_HazFt"));

@@ -479,10 +479,10 @@ void PictureBox::paintEvent(QPaintEvent*) {
         p.drawPixmap(QPointF(0, 0),
                      keptPicture(m_drawn, p, this, QStringLiteral("drawing %1").arg(m_drawings),
                                  Ground::Transparent, [this](QPainter& draw) {
-                         draw.setRenderHint(QPainter::Antialiasing);
-                         draw.setRenderHint(QPainter::SmoothPixmapTransform);
-                         m_drawing(draw, QRectF(rect()));
-                     }));
+                                     draw.setRenderHint(QPainter::Antialiasing);
+                                     draw.setRenderHint(QPainter::SmoothPixmapTransform);
+                                     m_drawing(draw, QRectF(rect()));
+                                 }));
     }
 }
 

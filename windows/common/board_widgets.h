@@ -88,10 +88,10 @@ private:
     Drawing m_drawing;
     QPixmap m_picture;
     QString m_path;
-    qint64 m_key = 0; // the loaded picture, as Picture::key
-    QString m_stamp;  // and as Picture::stamp
+    qint64 m_key = 0;   // the loaded picture, as Picture::key
+    QString m_stamp;    // and as Picture::stamp
     int m_drawings = 0; // how often the drawing was changed since it was built
-    QPixmap m_drawn;  // the drawing, made at the size last painted
+    QPixmap m_drawn;    // the drawing, made at the size last painted
 };
 
 // A soft rounded panel behind a group of controls, framed in the centre's

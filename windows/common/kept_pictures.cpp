@@ -13,8 +13,8 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstring>
-#include <utility>
 #include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 // The file: a fixed start (the mark, the length of the index, the check
@@ -35,7 +35,7 @@ const char* const KeptAs = "zvKeptAs";
 
 struct Kept {
     QString variant;
-    QImage image; // read from the file
+    QImage image;  // read from the file
     QPixmap drawn; // drawn in this run
 };
 
@@ -87,7 +87,7 @@ struct CheckSum {
         sum = s0 + s1 + Lanes{tail, 0};
         // The second block's words in the other lanes: two words swapped
         // between the blocks change it.
-        mix = x0 ^ Lanes{x1[1], x1[0]};
+        mix = x0 ^ Lanes { x1[1], x1[0] };
         total += length;
     }
 
@@ -226,9 +226,9 @@ bool save() {
     for (auto it = s.pictures.cbegin(); it != s.pictures.cend(); ++it) {
         QImage image = it->drawn.isNull() ? it->image : it->drawn.toImage();
         if (!keptFormat(image.format()))
-            image = image.convertToFormat(image.hasAlphaChannel()
-                                              ? QImage::Format_ARGB32_Premultiplied
-                                              : QImage::Format_RGB32);
+            image =
+                image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                              : QImage::Format_RGB32);
         if (image.isNull() || image.bytesPerLine() != qsizetype(image.width()) * 4) continue;
         putBytes(entries, it.key().toUtf8());
         putBytes(entries, it->variant.toUtf8());
@@ -268,9 +268,9 @@ bool save() {
     QTemporaryFile out(s.file + QStringLiteral(".XXXXXX"));
     out.setAutoRemove(false);
     if (!out.open()) return false;
-    bool written = out.write(reinterpret_cast<const char*>(&start), sizeof start) ==
-                       qint64(sizeof start) &&
-                   out.write(index) == index.size();
+    bool written =
+        out.write(reinterpret_cast<const char*>(&start), sizeof start) == qint64(sizeof start) &&
+        out.write(index) == index.size();
     for (const QImage& image : images)
         written = written && out.write(reinterpret_cast<const char*>(image.constBits()),
                                        image.sizeInBytes()) == image.sizeInBytes();

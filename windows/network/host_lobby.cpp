@@ -4,11 +4,11 @@
 #include "windows/common/board_widgets.h"
 #include "windows/common/palette.h"
 
-#include <QDialogButtonBox>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -109,7 +109,8 @@ HostLobby::HostLobby(QWidget* parent)
     cmd_Megse->setObjectName(QStringLiteral("cmd_Megse"));
     layout->addWidget(buttons);
 
-    connect(cmd_Port, &QPushButton::clicked, this, [this] { emit portChosen(quint16(tx_Port->value())); });
+    connect(cmd_Port, &QPushButton::clicked, this,
+            [this] { emit portChosen(quint16(tx_Port->value())); });
     connect(cmd_Inditas, &QPushButton::clicked, this, [this] {
         if (allTaken()) emit start(false);
     });

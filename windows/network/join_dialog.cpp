@@ -66,7 +66,8 @@ JoinDialog::JoinDialog(QWidget* parent, quint16 port) : QDialog(parent) {
     layout->addWidget(lb_Hiba);
 
     auto* buttons = new QDialogButtonBox(this);
-    cmd_Csatlakozas = buttons->addButton(QStringLiteral("Csatlakozá&s"), QDialogButtonBox::AcceptRole);
+    cmd_Csatlakozas =
+        buttons->addButton(QStringLiteral("Csatlakozá&s"), QDialogButtonBox::AcceptRole);
     cmd_Csatlakozas->setObjectName(QStringLiteral("cmd_Csatlakozas"));
     cmd_Megse = buttons->addButton(QStringLiteral("&Mégse"), QDialogButtonBox::RejectRole);
     cmd_Megse->setObjectName(QStringLiteral("cmd_Megse"));

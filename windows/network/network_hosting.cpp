@@ -27,7 +27,8 @@ NetworkHosting::NetworkHosting(BoardView& board, Seats& answerers)
     for (int k = 1; k <= MaxPlayers; ++k) {
         m_names[k] = s.players[k].name;
         m_seats[k] = s.players[k].seat;
-        m_network[k] = k <= s.playerCount && s.players[k].active && s.players[k].seat == SeatNetwork;
+        m_network[k] =
+            k <= s.playerCount && s.players[k].active && s.players[k].seat == SeatNetwork;
     }
     m_roundLimit = s.roundLimit;
     makeHost();

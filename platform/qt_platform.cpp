@@ -171,8 +171,9 @@ void QtPlatform::printText(const QString& text, const QSizeF& pageTwips, const Q
 }
 
 QString QtPlatform::saveFileName(QWidget* parent, const QString& title, const QString& suggested) {
-    return QFileDialog::getSaveFileName(parent, title, suggested,
-                                        QStringLiteral("PNG kép (*.png)"));
+    //: The file type of a save dialog's filter; "(*.png)" stays as it is.
+    return QFileDialog::getSaveFileName(
+        parent, title, suggested, QCoreApplication::translate("zv::QtPlatform", "PNG kép (*.png)"));
 }
 
 QWidget* QtPlatform::wealthChart(const WealthChart& chart, QWidget* parent) {
@@ -180,9 +181,13 @@ QWidget* QtPlatform::wealthChart(const WealthChart& chart, QWidget* parent) {
     if (const auto create =
             reinterpret_cast<Create>(moduleFunction("zorvanta_chart", "zorvanta_new_wealth_chart")))
         return create(chart, parent);
-    auto* missing = new QLabel(
-        QStringLiteral("A grafikon nem rajzolható meg: a libzorvanta_chart.so nem található."),
-        parent);
+    //: Shown in the statistics window in place of the chart; %1 is the
+    //: file name of the chart's module.
+    auto* missing =
+        new QLabel(QCoreApplication::translate("zv::QtPlatform",
+                                               "A grafikon nem rajzolható meg: a %1 nem található.")
+                       .arg(QStringLiteral("libzorvanta_chart.so")),
+                   parent);
     missing->setAlignment(Qt::AlignCenter);
     missing->setWordWrap(true);
     return missing;

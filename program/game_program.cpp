@@ -71,8 +71,9 @@ void GameProgram::endJoined(const QString& why) {
     board().show();
     m_joined.reset();
     if (!why.isEmpty())
-        m_platform.messageBox(&board(), QStringLiteral("Hálózati játék"), why, Buttons::Ok,
-                              Icon::Exclamation);
+        m_platform.messageBox(&board(),
+                              QCoreApplication::translate("zv::JoinedGame", "Hálózati játék"), why,
+                              Buttons::Ok, Icon::Exclamation);
 }
 
 Tabla& GameProgram::board() {

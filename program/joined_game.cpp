@@ -62,13 +62,13 @@ JoinedGame::JoinedGame(Platform& platform, const JoinRequest& request)
             [this](const QString& why) { finish(why, false); });
     connect(m_joiner.get(), &net::Joiner::failed, this,
             [this](const QString& why) { finish(why, false); });
-    connect(m_joiner.get(), &net::Joiner::hostGone, this, [this] {
-        finish(QStringLiteral("A játék gazdája kilépett, a hálózati játéknak vége."), false);
-    });
+    connect(m_joiner.get(), &net::Joiner::hostGone, this,
+            [this] { finish(tr("A játék gazdája kilépett, a hálózati játéknak vége."), false); });
     connect(m_joiner.get(), &net::Joiner::connectionLost, this, [this] {
-        finish(QStringLiteral("Megszakadt a kapcsolat a játék gazdájával (%1).\n"
-                              "Lehet, hogy a játék ott folytatódik.\n\n"
-                              "Újra csatlakozol ugyanazzal a kóddal és névvel?")
+        //: %1 is the host's address and port.
+        finish(tr("Megszakadt a kapcsolat a játék gazdájával (%1).\n"
+                  "Lehet, hogy a játék ott folytatódik.\n\n"
+                  "Újra csatlakozol ugyanazzal a kóddal és névvel?")
                    .arg(m_joiner->where()),
                true);
     });
@@ -76,14 +76,15 @@ JoinedGame::JoinedGame(Platform& platform, const JoinRequest& request)
     const auto tell = [this](int seat, const QString& text) {
         // His own seat lost and back is his own doing, told otherwise.
         if (!isPlayer(seat) || seat == m_joiner->seat()) return;
-        m_windows.noticeFor(m_board.get(), QStringLiteral("Hálózati játék"),
+        m_windows.noticeFor(m_board.get(), tr("Hálózati játék"),
                             text.arg(m_state.players[seat].name), Icon::Exclamation, 4000);
     };
     connect(m_joiner.get(), &net::Joiner::seatLost, this, [tell](int seat) {
-        tell(seat, QStringLiteral("Várakozás: %1 kapcsolata megszakadt…"));
+        //: %1 is the name of the player whose connection broke.
+        tell(seat, tr("Várakozás: %1 kapcsolata megszakadt…"));
     });
     connect(m_joiner.get(), &net::Joiner::seatBack, this,
-            [tell](int seat) { tell(seat, QStringLiteral("%1 újra csatlakozott.")); });
+            [tell](int seat) { tell(seat, tr("%1 újra csatlakozott.")); });
     connect(m_board.get(), &Tabla::leavingJoinedGame, this, &JoinedGame::leave);
     joinHost();
 }
@@ -121,8 +122,8 @@ void JoinedGame::finished() {
     }
     m_untilQuiet.stop();
     if (m_mayJoinAgain) {
-        const Answer again = m_platform.messageBox(m_board.get(), QStringLiteral("Hálózati játék"),
-                                                   m_why, Buttons::YesNo, Icon::Exclamation);
+        const Answer again = m_platform.messageBox(m_board.get(), tr("Hálózati játék"), m_why,
+                                                   Buttons::YesNo, Icon::Exclamation);
         if (again == Answer::Yes) {
             m_ending = false;
             m_windows.resume();

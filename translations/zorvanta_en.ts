@@ -594,6 +594,44 @@ The game starts now.</translation>
     </message>
 </context>
 <context>
+    <name>zv::JoinedGame</name>
+    <message>
+        <location filename="../program/game_program.cpp" line="+75"/>
+        <location filename="../program/joined_game.cpp" line="+79"/>
+        <location line="+46"/>
+        <source>Hálózati játék</source>
+        <translation>Network game</translation>
+    </message>
+    <message>
+        <location filename="../program/joined_game.cpp" line="-59"/>
+        <source>A játék gazdája kilépett, a hálózati játéknak vége.</source>
+        <translation>The host has left the game; the network game is over.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Megszakadt a kapcsolat a játék gazdájával (%1).
+Lehet, hogy a játék ott folytatódik.
+
+Újra csatlakozol ugyanazzal a kóddal és névvel?</source>
+        <extracomment>%1 is the host&apos;s address and port.</extracomment>
+        <translation>The connection to the host (%1) was lost.
+The game may go on there.
+
+Join again with the same code and name?</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Várakozás: %1 kapcsolata megszakadt…</source>
+        <extracomment>%1 is the name of the player whose connection broke.</extracomment>
+        <translation>Waiting: %1 has lost the connection…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 újra csatlakozott.</source>
+        <translation>%1 has joined again.</translation>
+    </message>
+</context>
+<context>
     <name>zv::NaploPanel</name>
     <message>
         <location filename="../windows/story/naplo_panel.cpp" line="+24"/>
@@ -792,6 +830,21 @@ The game starts now.</translation>
     </message>
 </context>
 <context>
+    <name>zv::QtPlatform</name>
+    <message>
+        <location filename="../platform/qt_platform.cpp" line="+176"/>
+        <source>PNG kép (*.png)</source>
+        <extracomment>The file type of a save dialog&apos;s filter; &quot;(*.png)&quot; stays as it is.</extracomment>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>A grafikon nem rajzolható meg: a %1 nem található.</source>
+        <extracomment>Shown in the statistics window in place of the chart; %1 is the file name of the chart&apos;s module.</extracomment>
+        <translation>The chart cannot be drawn: %1 was not found.</translation>
+    </message>
+</context>
+<context>
     <name>zv::SaveFiles</name>
     <message>
         <location filename="../engine/save_files.cpp" line="+73"/>
@@ -914,6 +967,33 @@ If you want to start a second game on this same computer (to join your own netwo
         <location line="+3"/>
         <source>Nézd meg, hogy a mappa írható-e, és van-e még hely a lemezen.</source>
         <translation>Check that the folder can be written to and that the disk has space left.</translation>
+    </message>
+</context>
+<context>
+    <name>zv::WealthChart</name>
+    <message>
+        <location filename="../platform/modules/chart_module.cpp" line="+42"/>
+        <source>Kör</source>
+        <extracomment>The title of the chart&apos;s axis along the game: the rounds played.</extracomment>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>ezer Ft</source>
+        <extracomment>The title of the chart&apos;s upward axis: thousands of forints.</extracomment>
+        <translation>thousand Ft</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>csőd</source>
+        <extracomment>The legend of the star where a player went bankrupt.</extracomment>
+        <translation>bankruptcy</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 (készpénz)</source>
+        <extracomment>A player&apos;s cash line; %1 is the player&apos;s name.</extracomment>
+        <translation>%1 (cash)</translation>
     </message>
 </context>
 <context>

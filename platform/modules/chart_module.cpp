@@ -5,6 +5,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
@@ -37,17 +38,20 @@ extern "C" Q_DECL_EXPORT QWidget* zorvanta_new_wealth_chart(const zv::WealthChar
     chart->setBackgroundRoundness(0);
     chart->legend()->setAlignment(Qt::AlignBottom);
     auto* rounds = new QValueAxis;
-    rounds->setTitleText(QStringLiteral("Kör"));
+    //: The title of the chart's axis along the game: the rounds played.
+    rounds->setTitleText(QCoreApplication::translate("zv::WealthChart", "Kör"));
     rounds->setLabelFormat(QStringLiteral("%d"));
     auto* forints = new QValueAxis;
-    forints->setTitleText(QStringLiteral("ezer Ft"));
+    //: The title of the chart's upward axis: thousands of forints.
+    forints->setTitleText(QCoreApplication::translate("zv::WealthChart", "ezer Ft"));
     forints->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(rounds, Qt::AlignBottom);
     chart->addAxis(forints, Qt::AlignLeft);
 
     qreal lastRound = 1, low = 0, high = 1;
     auto* bankrupt = new QScatterSeries;
-    bankrupt->setName(QStringLiteral("csőd"));
+    //: The legend of the star where a player went bankrupt.
+    bankrupt->setName(QCoreApplication::translate("zv::WealthChart", "csőd"));
     bankrupt->setMarkerShape(QScatterSeries::MarkerShapeStar);
     bankrupt->setMarkerSize(16);
     bankrupt->setColor(QColor(0x20, 0x20, 0x20));
@@ -65,8 +69,10 @@ extern "C" Q_DECL_EXPORT QWidget* zorvanta_new_wealth_chart(const zv::WealthChar
                 high = std::max(high, p.y() / 1000.0);
             }
         QLineSeries* worth = line(player.name, player.worth, player.colour, 2.6, Qt::SolidLine);
-        QLineSeries* cash = line(player.name + QStringLiteral(" (készpénz)"), player.cash,
-                                 player.colour.lighter(125), 1.4, Qt::DashLine);
+        //: A player's cash line; %1 is the player's name.
+        QLineSeries* cash =
+            line(QCoreApplication::translate("zv::WealthChart", "%1 (készpénz)").arg(player.name),
+                 player.cash, player.colour.lighter(125), 1.4, Qt::DashLine);
         attach(worth);
         attach(cash);
         // The dashes are explained once, under the chart; the legend names

@@ -6,6 +6,7 @@
 
 #include "engine/board.h"
 #include "fixture.h"
+#include "platform/qt_platform.h"
 #include "program/app_setup.h"
 #include "table_kit.h"
 #include "window_tour.h"
@@ -16,10 +17,14 @@
 #include "windows/common/languages.h"
 #include "windows/network/host_lobby.h"
 
+#include <QAbstractAxis>
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSeries>
 #include <QAction>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -233,6 +238,7 @@ private slots:
     void everyWindowTranslated();
     void hostLobbyTranslated();
     void playedTurnsTranslated();
+    void platformTranslated();
     void allEscapesSeen();
 
 private:
@@ -378,6 +384,42 @@ void TestTranslation::playedTurnsTranslated() {
     look(context, *f.board);
     lookAtBoxes(context, f.platform);
     judge();
+}
+
+void TestTranslation::platformTranslated() {
+    BoardFixture f;
+    f.checkLeftovers = false;
+    WealthChart chart;
+    WealthSeries anna;
+    anna.name = PlayerNames[0];
+    anna.worth = {QPointF(0, 15000), QPointF(1, 16000)};
+    anna.cash = {QPointF(0, 15000), QPointF(1, 12000)};
+    anna.bankrupt = QPointF(2, 0);
+    chart.players << anna;
+    QWidget owner;
+    // The chart's axes and legend, as the program's own module draws them.
+    QtPlatform real;
+    real.setModuleFolders({QStringLiteral(ZV_PROGRAM_DIR)});
+    auto* view = qobject_cast<QChartView*>(real.wealthChart(chart, &owner));
+    QVERIFY(view);
+    for (const QAbstractAxis* axis : view->chart()->axes())
+        seen(QStringLiteral("chart"), {QStringLiteral("axis"), axis->titleText()});
+    for (const QAbstractSeries* series : view->chart()->series())
+        seen(QStringLiteral("chart"), {QStringLiteral("series"), series->name()});
+    // And the words in its place without the module, in English too.
+    QtPlatform none;
+    none.setModuleFolders({f.workDir()});
+    auto* missing = qobject_cast<QLabel*>(none.wealthChart(chart, &owner));
+    QVERIFY(missing);
+    seen(QStringLiteral("chart"), {QStringLiteral("missing"), missing->text()});
+    judge();
+    QCoreApplication::removeTranslator(&m_translator);
+    QVERIFY(useLanguage(QStringLiteral("en"), {QStringLiteral(ZV_PROGRAM_DIR "/translations")}));
+    const QString english = qobject_cast<QLabel*>(none.wealthChart(chart, &owner))->text();
+    useLanguage(QStringLiteral("hu"), {QStringLiteral(ZV_PROGRAM_DIR "/translations")});
+    QVERIFY(QCoreApplication::installTranslator(&m_translator));
+    QCOMPARE(english,
+             QStringLiteral("The chart cannot be drawn: libzorvanta_chart.so was not found."));
 }
 
 void TestTranslation::allEscapesSeen() {

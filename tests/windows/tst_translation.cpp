@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -362,25 +363,34 @@ void TestTranslation::playedTurnsTranslated() {
     f.moveTo(2, 3, 1, 2);
     f.moveTo(1, 30, 6, 4);
     look(context, *f.board);
-    // A trade through the trade window.
+    // A street sold from one player to the other through the trade window.
+    own(3, 2);
     {
         frm_AdVet window(*f.board);
         window.show();
         window.Op_PlayerElado[2]->click();
         window.Op_PlayerVevo[1]->click();
-        window.ListView1->clickRow(0);
+        window.ListView1->clickRow(1);
+        window.tx_ar->setText(QStringLiteral("700"));
+        look(context, window);
+        window.cmd_Eladas->click();
         look(context, window);
         window.close();
     }
+    QCOMPARE(record(3).Owner, 1);
     // A save under a name typed.
     f.saveInto(1, QStringLiteral("Próbajáték"));
-    // Bankruptcy: the player in debt gives up.
-    f.state.players[2].cash = -900000;
-    {
-        frm_csod window(*f.board);
-        window.show();
-        look(context, window);
-    }
+    // In debt at the roll: the mortgage and trade windows, then bankruptcy,
+    // and the other player wins.
+    f.platform.scripts.standing(QStringLiteral("frm_csod")) = [&](QDialog& d) {
+        look(context, d);
+        static_cast<frm_csod&>(d).cmd_csod->click();
+    };
+    f.state.currentPlayer = 1;
+    f.state.players[1].cash = -900000;
+    f.board->Command1_Click();
+    QVERIFY(!f.state.players[1].active);
+    QVERIFY(f.platform.modalsRun.contains(QStringLiteral("frm_vege")));
     look(context, *f.board);
     lookAtBoxes(context, f.platform);
     judge();

@@ -637,7 +637,6 @@ void TestLayout::spokenInEnglish_data() {
                                           "&Mortgage",
                                           "&Trade",
                                           "ROLL",
-                                          "SPEED",
                                           "Dice ",
                                           "fast <--  --> slow",
                                           "&Hide",
@@ -668,7 +667,10 @@ void TestLayout::spokenInEnglish_data() {
                                           "&Accept",
                                           "&Decline"}
                            << QStringList{"Ajánlat", "&Elfogadom", "&Nem fogadom el", "Haladó"};
-    QTest::newRow("jail") << "jail" << QStringList{"JAIL", "Choose one of the ways below."}
+    QTest::newRow("jail") << "jail"
+                          << QStringList{"JAIL", "Choose one of the ways below.",
+                                         "You move on with a &get-out-of-jail card",
+                                         "You &stay out  3  more rounds"}
                           << QStringList{"BÖRTÖN", "Válassz az alábbi lehetőségek közül."};
 }
 

@@ -34,10 +34,11 @@ struct Strength {
     const char* name;
     const char* wireName;
 };
+// The names the players read are translated when shown (strengthName).
 inline constexpr auto Strengths = std::to_array<Strength>({
-    {SeatBeginner, "Kezdő", "beginner"},
-    {SeatAdvanced, "Haladó", "advanced"},
-    {SeatMaster, "Mester", "master"},
+    {SeatBeginner, QT_TRANSLATE_NOOP("zv::Strengths", "Kezdő"), "beginner"},
+    {SeatAdvanced, QT_TRANSLATE_NOOP("zv::Strengths", "Haladó"), "advanced"},
+    {SeatMaster, QT_TRANSLATE_NOOP("zv::Strengths", "Mester"), "master"},
 });
 // The strength's row in Strengths; -1 for a seat no computer plays.
 constexpr int strengthIndex(int seat) {
@@ -55,7 +56,7 @@ static_assert(!isComputerStrength(SeatPerson) && !isComputerStrength(SeatNetwork
 constexpr bool isSeatValue(int seat) {
     return seat == SeatPerson || seat == SeatNetwork || isComputerStrength(seat);
 }
-// "Kezdő", "Haladó", "Mester"; empty for a person.
+// "Kezdő", "Haladó", "Mester" in the language in use; empty for a person.
 QString strengthName(int seat);
 
 // The lengths of a game the players may choose, in rounds, besides the

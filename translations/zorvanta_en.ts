@@ -1453,4 +1453,807 @@ I hope you have not lost heart, and that you will have more luck next time. </tr
  closes the window...</translation>
     </message>
 </context>
+<context>
+    <name>zv::BoardAccessible</name>
+    <message>
+        <location filename="../windows/board/board_accessible.cpp" line="+35"/>
+        <source>%1. játékos</source>
+        <extracomment>A player who has no name yet, by his number.</extracomment>
+        <translation>Player %1</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>tulajdonosa: %1</source>
+        <translation>owner: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>eladó, ára %1 Ft</source>
+        <extracomment>A field for sale, and its price.</extracomment>
+        <translation>for sale, price %1 Ft</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n ház</source>
+        <translation>
+            <numerusform>%n house</numerusform>
+            <numerusform>%n houses</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>jelzálogban</source>
+        <translation>mortgaged</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>itt áll: %1</source>
+        <translation>standing here: %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 bábuja</source>
+        <translation>%1&apos;s token</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>mezője: %1</source>
+        <translation>field: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nincs a táblán</source>
+        <translation>not on the board</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kocka</source>
+        <translation>Die</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>gurul</source>
+        <translation>rolling</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>értéke: %1</source>
+        <translation>shows %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Hangok ki-be</source>
+        <translation>Sounds on/off</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a hang be van kapcsolva</source>
+        <translation>the sound is on</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a hang ki van kapcsolva</source>
+        <translation>the sound is off</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>A súgó lapjai</source>
+        <translation>The help&apos;s pages</translation>
+    </message>
+</context>
+<context>
+    <name>zv::ComputerSeat</name>
+    <message>
+        <location filename="../windows/board/computer_seat.cpp" line="-162"/>
+        <source>%1 (hálózati játékos)</source>
+        <extracomment>A player&apos;s name, and who plays him: a person at another computer or the computer.</extracomment>
+        <translation>%1 (network player)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (gép, %2)</source>
+        <translation>%1 (computer, %2)</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Megvette: %1 (%2)</source>
+        <extracomment>What a computer player did: a property&apos;s name and its price.</extracomment>
+        <translation>Bought: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Szállodát épített: %1</source>
+        <translation>Built a hotel: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Házat épített: %1 (%2. ház)</source>
+        <translation>Built a house: %1 (house %2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Eladott egy házat: %1</source>
+        <translation>Sold a house: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zálogba adta: %1</source>
+        <translation>Mortgaged: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kiváltotta a zálogból: %1</source>
+        <translation>Redeemed the mortgage: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Visszaadta a Banknak: %1 (%2)</source>
+        <translation>Sold to the bank: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 eladta: %2, vevő: %3, %4</source>
+        <extracomment>The seller, the property, the buyer and the price.</extracomment>
+        <translation>%1 sold: %2, buyer: %3, %4</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 %2</source>
+        <extracomment>A computer player&apos;s message title: his name and what he does (&quot;rendezi az adósságát&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 (gép) %2</source>
+        <translation>%1 (computer) %2</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>megveszi</source>
+        <extracomment>What a computer player does on a property it landed on; the phrases are joined by commas.</extracomment>
+        <translation>buys it</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n telket zálogba ad</source>
+        <translation>
+            <numerusform>mortgages %n property</numerusform>
+            <numerusform>mortgages %n properties</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n házat épít</source>
+        <translation>
+            <numerusform>builds %n house</numerusform>
+            <numerusform>builds %n houses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n zálogot kivált</source>
+        <translation>
+            <numerusform>redeems %n mortgage</numerusform>
+            <numerusform>redeems %n mortgages</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>nem veszi meg</source>
+        <translation>does not buy it</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>továbblép</source>
+        <translation>moves on</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <location line="+4"/>
+        <source>rendezi az adósságát</source>
+        <translation>settles a debt</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>üzletel</source>
+        <translation>does business</translation>
+    </message>
+</context>
+<context>
+    <name>zv::Strengths</name>
+    <message>
+        <location filename="../engine/game_state.h" line="+39"/>
+        <source>Kezdő</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Haladó</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mester</source>
+        <translation>Master</translation>
+    </message>
+</context>
+<context>
+    <name>zv::Tabla</name>
+    <message>
+        <location filename="../windows/board/tabla.cpp" line="+224"/>
+        <source>&amp;Zálog</source>
+        <translation>&amp;Mortgage</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Adás-Vétel</source>
+        <translation>&amp;Trade</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Hangok ki-be kapcsolása (F5 bill. vagy egér klikk itt...)</source>
+        <translation>Sounds on and off (the F5 key or a click here...)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Azonos dobás:</source>
+        <translation>Doubles:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Aktuális játékos:</source>
+        <translation>Current player:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Új játék: a „Játékosok” menüben válaszd ki, hányan játszotok.</source>
+        <translation>New game: choose in the “Players” menu how many of you play.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>DOBÁS</source>
+        <translation>ROLL</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>&amp;Fájl</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Új já&amp;ték</source>
+        <translation>&amp;New game</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Mentés</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Betöltés</source>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Kilép</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Beállítások</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sebesség</source>
+        <translation>&amp;Speed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Hangok ki-be</source>
+        <translation>Sou&amp;nds on/off</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Kézi dobás ki-be</source>
+        <translation>&amp;Manual roll on/off</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Napló</source>
+        <translation>&amp;Log</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>S&amp;tatisztika</source>
+        <translation>S&amp;tatistics</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Teljes ké&amp;pernyő</source>
+        <translation>&amp;Full screen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>N&amp;yelv</source>
+        <translation>L&amp;anguage</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Há&amp;lózat</source>
+        <translation>&amp;Network</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Játék &amp;indítása hálózaton…</source>
+        <translation>&amp;Host a network game…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Csatlakozás hálózati játékhoz…</source>
+        <translation>&amp;Join a network game…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Játékosok</source>
+        <translation>&amp;Players</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;2 játékos</source>
+        <translation>&amp;2 players</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;3 játékos</source>
+        <translation>&amp;3 players</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;4 játékos</source>
+        <translation>&amp;4 players</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../windows/board/tabla_editor.cpp" line="+25"/>
+        <source>&amp;Adatbázis</source>
+        <translation>&amp;Database</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Leírás</source>
+        <translation>&amp;Rules</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Névjegy</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <location filename="../windows/board/tabla_editor.cpp" line="-5"/>
+        <location line="+23"/>
+        <source>Adatbázis</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <location filename="../windows/board/tabla_game.cpp" line="+37"/>
+        <location line="+8"/>
+        <source> Kilépés </source>
+        <translation> Quit </translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Kilépsz a hálózati játékból?
+
+</source>
+        <translation>Leave the network game?
+
+</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Biztos hogy Befejezed?
+
+</source>
+        <translation>Are you sure you want to quit?
+
+</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+3"/>
+        <source> Új játék kezdése </source>
+        <translation> New game </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Biztos hogy új játékot
+akarsz kezdeni?
+</source>
+        <translation>Are you sure you want
+to start a new game?
+</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../windows/board/tabla_info.cpp" line="+27"/>
+        <source>%1 - %2  Ház(ak): %n db.</source>
+        <extracomment>A field&apos;s hover text: its number, its name and its houses.</extracomment>
+        <translation>
+            <numerusform>%1 - %2  %n house</numerusform>
+            <numerusform>%1 - %2  %n houses</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 - %2  %3</source>
+        <extracomment>A field&apos;s hover text: its number, its name and the word of the hotel.</extracomment>
+        <translation>%1 - %2  %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 ZÁLOGBAN</source>
+        <extracomment>A field&apos;s hover text, of a field mortgaged.</extracomment>
+        <translation>%1 MORTGAGED</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Enter: a játékos adatai</source>
+        <translation>Enter: the player&apos;s details</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>%1. számú játékos - %2 </source>
+        <translation>Player %1 - %2 </translation>
+    </message>
+    <message>
+        <location filename="../windows/board/tabla_network.cpp" line="+44"/>
+        <source>A játék most egy hálózati játékos válaszára vár.
+Várd meg, amíg válaszol, vagy amíg a gép átveszi a helyét.</source>
+        <translation>The game is waiting for a network player to answer.
+Wait until they answer, or until the computer takes their seat.</translation>
+    </message>
+    <message>
+        <location filename="../windows/board/tabla_saves.cpp" line="+30"/>
+        <source> Mentés </source>
+        <translation> Save </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> Betöltés </source>
+        <translation> Load </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>A bábu még úton van.
+Várd meg, amíg a lépés véget ér.</source>
+        <translation>The token is still on its way.
+Wait until the move is over.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 fájl, amely a játszmák nevét őrzi, nem olvasható.
+
+A játék változatlanul megy tovább.</source>
+        <extracomment>%1 is the file keeping the saved games&apos; names, with its article.</extracomment>
+        <translation>%1, the file keeping the saved games&apos; names, cannot be read.
+
+The game goes on unchanged.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 fájl hiányzik.</source>
+        <extracomment>%1 is a file&apos;s name with its article.</extracomment>
+        <translation>%1 is missing.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 fájl nem olvasható.</source>
+        <extracomment>%1 is a file&apos;s name with its article.</extracomment>
+        <translation>%1 cannot be read.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 fájl sérült: rövidebb egy mentésnél.</source>
+        <extracomment>%1 is a file&apos;s name with its article.</extracomment>
+        <translation>%1 is damaged: it is shorter than a save.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 fájlba nem sikerült írni.</source>
+        <extracomment>%1 is a file&apos;s name with its article.</extracomment>
+        <translation>%1 could not be written.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 Töröld, és próbáld újra.</source>
+        <extracomment>%1 says the file is a link.</extracomment>
+        <translation>%1 Delete it and try again.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>nincs benne elkezdett játék.</source>
+        <translation>it holds no game under way.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a játékosok száma hibás.</source>
+        <translation>the number of players is wrong.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a soron következő játékos száma hibás.</source>
+        <translation>the number of the player whose turn it is is wrong.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>egy bábu helye hibás.</source>
+        <translation>a token&apos;s place is wrong.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>egyetlen játékos sincs benne játékban.</source>
+        <translation>not one player in it is still in the game.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Az elmentett játszmák változatlanok, a játék ugyanott megy tovább.</source>
+        <translation>The saved games are unchanged; the game goes on where it was.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 játszma mentése emiatt hiányos lehet; a játék ugyanott megy tovább.</source>
+        <translation>The save in slot %1 may be incomplete because of this; the game goes on where it was.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A játékot nem sikerült elmenteni %1 játszmába:
+%2
+
+%3</source>
+        <extracomment>%1 is the slot&apos;s ordinal with its article (&quot;a 3.&quot;), %2 what went wrong, %3 what follows.</extracomment>
+        <translation>The game could not be saved in slot %1:
+%2
+
+%3</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 fájl sérült: %2</source>
+        <extracomment>%1 is a file&apos;s name with its article, %2 the fault.</extracomment>
+        <translation>%1 is damaged: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 játszmát nem sikerült betölteni:
+%2
+
+A tábla úgy marad, ahogy volt.</source>
+        <extracomment>%1 is the slot&apos;s ordinal with its article (&quot;A 3.&quot;), %2 why.</extracomment>
+        <translation>The game in slot %1 could not be loaded:
+%2
+
+The board stays as it was.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>a %1 nagyobb %2 MB-nál</source>
+        <extracomment>%1 is the story file&apos;s name, %2 its bound in megabytes.</extracomment>
+        <translation>%1 is larger than %2 MB</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a %1 nem nyitható meg</source>
+        <translation>%1 cannot be opened</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a %1 nem a játék naplója</source>
+        <translation>%1 is not the game&apos;s log</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A napló nem olvasható: %1, a játék üres naplóval megy tovább.</source>
+        <translation>The log cannot be read: %1; the game goes on with an empty log.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Nincs mit elmenteni:
+még nem indult el játék.</source>
+        <translation>There is nothing to save:
+no game has started yet.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1
+
+Ezt a játékot ezért nem lehet elmenteni; az elmentett játszmák változatlanok.</source>
+        <extracomment>%1 says the property table is cut short.</extracomment>
+        <translation>%1
+
+This game therefore cannot be saved; the saved games are unchanged.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Elmentve %1 helyre: „%2”.</source>
+        <extracomment>%1 is the slot&apos;s ordinal with its article (&quot;a 3.&quot;), %2 the name the game is saved by.</extracomment>
+        <translation>Saved in slot %1: “%2”.</translation>
+    </message>
+    <message>
+        <location filename="../windows/board/tabla_settings.cpp" line="+116"/>
+        <source>&amp;Gépi lépések</source>
+        <translation>&amp;Computer&apos;s moves</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Követhető</source>
+        <translation>&amp;Easy to follow</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Gyors</source>
+        <translation>&amp;Quick</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Gépi &amp;ajánlatok</source>
+        <translation>Computer &amp;offers</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>SEBESSÉG</source>
+        <translation>SPEED</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Dobókocka </source>
+        <extracomment>The speed panel&apos;s sliders: how fast the dice roll and the token steps.</extracomment>
+        <translation>Dice </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lépés </source>
+        <translation>Step </translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>gyors &lt;--  --&gt; lassú</source>
+        <translation>fast &lt;--  --&gt; slow</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Elrejt</source>
+        <translation>&amp;Hide</translation>
+    </message>
+</context>
+<context>
+    <name>zv::TableDecisions</name>
+    <message>
+        <location filename="../windows/board/table_decisions.cpp" line="+61"/>
+        <source> C S Ő D ! </source>
+        <translation> B A N K R U P T ! </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Biztos hogy nincs több eladható
+vagy zálogba adható ingatlanod? 
+</source>
+        <translation>Are you sure you have no more property
+to sell or to mortgage? 
+</translation>
+    </message>
+</context>
+<context>
+    <name>zv::frm_Ajanlat</name>
+    <message>
+        <location filename="../windows/board/frm_ajanlat.cpp" line="+47"/>
+        <source>Ajánlat</source>
+        <translation>Offer</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 (gép, %2)</source>
+        <extracomment>The one offering, a computer player: his name and his strength.</extracomment>
+        <translation>%1 (computer, %2)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>ajánlatot tesz %1:</source>
+        <extracomment>%1 is the one the offer is made to, in the dative the grammar gives.</extracomment>
+        <translation>makes an offer to %1:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 adja:</source>
+        <translation>%1 gives:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>semmit</source>
+        <extracomment>What one side of a trade gives when it gives nothing.</extracomment>
+        <translation>nothing</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>&amp;Elfogadom</source>
+        <translation>&amp;Accept</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Nem fogadom el</source>
+        <translation>&amp;Decline</translation>
+    </message>
+</context>
+<context>
+    <name>zv::frm_borton</name>
+    <message>
+        <location filename="../windows/board/frm_borton.cpp" line="+23"/>
+        <source>BÖRTÖN</source>
+        <translation>JAIL</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+48"/>
+        <source>Sajnos még maradnod kell</source>
+        <extracomment>The jail&apos;s three lines read as one sentence: &quot;you must stay&quot; / a count / &quot;rounds in jail&quot;.</extracomment>
+        <translation>Sorry, you must still stay</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-47"/>
+        <location line="+50"/>
+        <source>kört a börtönben.</source>
+        <extracomment>After the count of rounds still to stay in jail.</extracomment>
+        <translation>
+            <numerusform>round in jail.</numerusform>
+            <numerusform>rounds in jail.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Válassz az alábbi lehetőségek közül.</source>
+        <translation>Choose one of the ways below.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>&amp;Fizetek %1 forintot és tovább megyek</source>
+        <extracomment>The jail&apos;s buttons speak as the player while the mouse is over them.</extracomment>
+        <translation>&amp;I pay %1 forints and move on</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Fizetsz %1 forintot és tovább mehetsz</source>
+        <translation>&amp;You pay %1 forints and may move on</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Szabaduló kártyával tovább megyek</source>
+        <translation>I move on with a &amp;get-out-of-jail card</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Szabaduló kártyával tovább mehetsz</source>
+        <translation>You move on with a &amp;get-out-of-jail card</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>&amp;Kimaradok még  %n  körből</source>
+        <translation>
+            <numerusform>I &amp;stay out  %n  more round</numerusform>
+            <numerusform>I &amp;stay out  %n  more rounds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>&amp;Kimaradsz még  %n  körből</source>
+        <translation>
+            <numerusform>You &amp;stay out  %n  more round</numerusform>
+            <numerusform>You &amp;stay out  %n  more rounds</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -41,6 +41,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
@@ -282,8 +283,8 @@ const char* const Windows[] = {
     "statistics", "offer", "manual-dice", "jail",    "bankrupt", "game-over", "join"};
 
 // The windows whose texts are translated so far, looked at in English too.
-const char* const TranslatedWindows[] = {"names",      "save",        "load",    "log",
-                                         "statistics", "manual-dice", "bankrupt"};
+const char* const TranslatedWindows[] = {"names",       "save",     "load",  "log",   "statistics",
+                                         "manual-dice", "bankrupt", "board", "offer", "jail"};
 
 // The game in another language while it lives, as the program speaks it
 // from its start; in its own language again after.
@@ -314,6 +315,11 @@ QStringList textsOf(QWidget& window) {
             for (int i = 0; i < list->count(); ++i)
                 texts << list->itemText(i);
         if (!w->toolTip().isEmpty()) texts << w->toolTip();
+        if (auto* menu = qobject_cast<QMenu*>(w)) {
+            texts << menu->title();
+            for (const QAction* item : menu->actions())
+                texts << item->text();
+        }
     }
     return texts;
 }
@@ -460,6 +466,49 @@ void TestLayout::spokenInEnglish_data() {
                                                "&Understood!",
                                                "There is no way back from here. Press it!  ----->"}
                                 << QStringList{"KEDVES", "&Tudomásul vettem !"};
+    // The board: its centre, the speed panel, the menus and the sound
+    // switch's hint.
+    QTest::newRow("board") << "board"
+                           << QStringList{"Doubles:",
+                                          "Current player:",
+                                          "&Mortgage",
+                                          "&Trade",
+                                          "ROLL",
+                                          "Dice ",
+                                          "fast <--  --> slow",
+                                          "&Hide",
+                                          "&File",
+                                          "&New game",
+                                          "&Quit",
+                                          "&Settings",
+                                          "&Computer's moves",
+                                          "&Easy to follow",
+                                          "Computer &offers",
+                                          "L&anguage",
+                                          "&Network",
+                                          "&Join a network game…",
+                                          "&Players",
+                                          "&4 players",
+                                          "&Rules",
+                                          "&About",
+                                          "Sounds on and off (the F5 key or a click here...)"}
+                           << QStringList{"Azonos dobás:", "DOBÁS",  "&Zálog",     "&Fájl",
+                                          "SEBESSÉG",      "&Gyors", "&Játékosok", "&Elrejt"};
+    // A computer's offer: its strength's name is the language's too.
+    QTest::newRow("offer") << "offer"
+                           << QStringList{"Offer",
+                                          "Béla (computer, Advanced)",
+                                          "makes an offer to Anna:",
+                                          "Anna gives:",
+                                          "Béla gives:",
+                                          "&Accept",
+                                          "&Decline"}
+                           << QStringList{"Ajánlat", "&Elfogadom", "&Nem fogadom el", "Haladó"};
+    QTest::newRow("jail") << "jail"
+                          << QStringList{"JAIL", "Choose one of the ways below.",
+                                         "You move on with a &get-out-of-jail card",
+                                         "You &stay out  3  more rounds"}
+                          << QStringList{"BÖRTÖN", "Válassz az alábbi lehetőségek közül."};
 }
 
 void TestLayout::spokenInEnglish() {

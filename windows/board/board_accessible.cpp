@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QPointer>
 #include <QWindow>
@@ -19,13 +20,19 @@
 namespace zv {
 namespace {
 
+// The texts' context: what the screen reader says of the board's pieces.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(zv::BoardAccessible)
+};
+
 Tabla* boardOf(QWidget* widget) {
     return widget ? qobject_cast<Tabla*>(widget->window()) : nullptr;
 }
 
 QString playerName(const GameState& s, int player) {
     const QString name = s.players[player].name.trimmed();
-    return name.isEmpty() ? QStringLiteral("%1. játékos").arg(player) : name;
+    //: A player who has no name yet, by his number.
+    return name.isEmpty() ? Texts::tr("%1. játékos").arg(player) : name;
 }
 
 // The players whose tokens stand on a field.
@@ -73,19 +80,19 @@ private:
         if (field(fieldNo).ownable && s.hasTable()) {
             if (const auto r = board->game().table().read(fieldNo)) {
                 if (r->Owner >= 1 && r->Owner <= MaxPlayers)
-                    parts << QStringLiteral("tulajdonosa: %1").arg(playerName(s, r->Owner));
+                    parts << Texts::tr("tulajdonosa: %1").arg(playerName(s, r->Owner));
                 else
-                    parts << QStringLiteral("eladó, ára %1 Ft").arg(r->Value);
+                    //: A field for sale, and its price.
+                    parts << Texts::tr("eladó, ára %1 Ft").arg(r->Value);
                 if (r->Houses == HotelHouses)
                     parts << hotelWord().toLower();
                 else if (r->Houses >= 1 && r->Houses < HotelHouses)
-                    parts << QStringLiteral("%1 ház").arg(r->Houses);
-                if (isTrue(r->Mortgaged)) parts << QStringLiteral("jelzálogban");
+                    parts << Texts::tr("%n ház", nullptr, r->Houses);
+                if (isTrue(r->Mortgaged)) parts << Texts::tr("jelzálogban");
             }
         }
         const QStringList here = tokensOn(s, fieldNo);
-        if (!here.isEmpty())
-            parts << QStringLiteral("itt áll: %1").arg(here.join(QStringLiteral(", ")));
+        if (!here.isEmpty()) parts << Texts::tr("itt áll: %1").arg(here.join(QStringLiteral(", ")));
         return parts.join(QStringLiteral("; "));
     }
 };
@@ -105,27 +112,25 @@ public:
         const GameState& s = board->state();
         switch (m_kind) {
         case Kind::Token:
-            if (t == QAccessible::Name)
-                return QStringLiteral("%1 bábuja").arg(playerName(s, m_number));
+            if (t == QAccessible::Name) return Texts::tr("%1 bábuja").arg(playerName(s, m_number));
             if (t == QAccessible::Description)
                 return s.players[m_number].onBoard
-                           ? QStringLiteral("mezője: %1").arg(fieldLabel(s.players[m_number].field))
-                           : QStringLiteral("nincs a táblán");
+                           ? Texts::tr("mezője: %1").arg(fieldLabel(s.players[m_number].field))
+                           : Texts::tr("nincs a táblán");
             break;
         case Kind::Die: {
-            if (t == QAccessible::Name) return QStringLiteral("Kocka");
+            if (t == QAccessible::Name) return Texts::tr("Kocka");
             const QString value = dieValue(*board);
             if (t == QAccessible::Value) return value;
             if (t == QAccessible::Description)
-                return value.isEmpty() ? QStringLiteral("gurul")
-                                       : QStringLiteral("értéke: %1").arg(value);
+                return value.isEmpty() ? Texts::tr("gurul") : Texts::tr("értéke: %1").arg(value);
             break;
         }
         case Kind::Speaker:
-            if (t == QAccessible::Name) return QStringLiteral("Hangok ki-be");
+            if (t == QAccessible::Name) return Texts::tr("Hangok ki-be");
             if (t == QAccessible::Description)
-                return board->game().soundOn() ? QStringLiteral("a hang be van kapcsolva")
-                                               : QStringLiteral("a hang ki van kapcsolva");
+                return board->game().soundOn() ? Texts::tr("a hang be van kapcsolva")
+                                               : Texts::tr("a hang ki van kapcsolva");
             break;
         }
         return QAccessibleWidget::text(t);
@@ -215,7 +220,7 @@ private:
 class HelpTabListAccessible : public QAccessibleWidget {
 public:
     explicit HelpTabListAccessible(HelpTabStrip* strip)
-        : QAccessibleWidget(strip, QAccessible::PageTabList, QStringLiteral("A súgó lapjai")) {}
+        : QAccessibleWidget(strip, QAccessible::PageTabList, Texts::tr("A súgó lapjai")) {}
     ~HelpTabListAccessible() override {
         for (const QAccessible::Id id : m_ids)
             QAccessible::deleteAccessibleInterface(id);

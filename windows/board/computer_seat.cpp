@@ -42,8 +42,9 @@ ComputerSeat::ComputerSeat(BoardView& board, Decisions& elsewhere)
 QString ComputerSeat::who(const Game& game) const {
     const GameState& s = game.state();
     const QString name = s.players[s.currentPlayer].name.trimmed();
-    return m_seat == SeatNetwork ? QStringLiteral("%1 (hálózati játékos)").arg(name)
-                                 : QStringLiteral("%1 (gép, %2)").arg(name, strengthName(m_seat));
+    //: A player's name, and who plays him: a person at another computer or the computer.
+    return m_seat == SeatNetwork ? tr("%1 (hálózati játékos)").arg(name)
+                                 : tr("%1 (gép, %2)").arg(name, strengthName(m_seat));
 }
 
 ComputerSeat::~ComputerSeat() {
@@ -93,29 +94,26 @@ QString ComputerSeat::describe(const Game& game, const GameEvent& event) {
     return std::visit(
         Overloaded{
             [&](const ev::PropertyBought& e) {
-                return QStringLiteral("Megvette: %1 (%2)").arg(name(e.field), money(e.price));
+                //: What a computer player did: a property's name and its price.
+                return tr("Megvette: %1 (%2)").arg(name(e.field), money(e.price));
             },
             [&](const ev::HouseBuilt& e) {
                 return e.houses == HotelHouses
-                           ? QStringLiteral("Szállodát épített: %1").arg(name(e.field))
-                           : QStringLiteral("Házat épített: %1 (%2. ház)")
-                                 .arg(name(e.field))
-                                 .arg(e.houses);
+                           ? tr("Szállodát épített: %1").arg(name(e.field))
+                           //: %1 is the property, %2 the ordinal of the house on it.
+                           : tr("Házat épített: %1 (%2. ház)")
+                                 .arg(name(e.field), QString::number(e.houses));
             },
-            [&](const ev::HouseSold& e) {
-                return QStringLiteral("Eladott egy házat: %1").arg(name(e.field));
-            },
-            [&](const ev::Mortgaged& e) {
-                return QStringLiteral("Zálogba adta: %1").arg(name(e.field));
-            },
+            [&](const ev::HouseSold& e) { return tr("Eladott egy házat: %1").arg(name(e.field)); },
+            [&](const ev::Mortgaged& e) { return tr("Zálogba adta: %1").arg(name(e.field)); },
             [&](const ev::Redeemed& e) {
-                return QStringLiteral("Kiváltotta a zálogból: %1").arg(name(e.field));
+                return tr("Kiváltotta a zálogból: %1").arg(name(e.field));
             },
             [&](const ev::PropertySold& e) {
                 if (e.buyer == 0)
-                    return QStringLiteral("Visszaadta a Banknak: %1 (%2)")
-                        .arg(name(e.field), money(e.price));
-                return QStringLiteral("%1 eladta: %2, vevő: %3, %4")
+                    return tr("Visszaadta a Banknak: %1 (%2)").arg(name(e.field), money(e.price));
+                //: The seller, the property, the buyer and the price.
+                return tr("%1 eladta: %2, vevő: %3, %4")
                     .arg(player(e.seller), name(e.field), player(e.buyer), money(e.price));
             },
             [](const auto&) { return QString(); },
@@ -130,8 +128,9 @@ void ComputerSeat::tell(const Game& game, const QString& what, const std::vector
     if (lines.isEmpty()) return;
     const int p = game.state().currentPlayer;
     const QString name = game.state().players[p].name.trimmed();
-    const QString title = m_seat == SeatNetwork ? QStringLiteral("%1 %2").arg(name, what)
-                                                : QStringLiteral("%1 (gép) %2").arg(name, what);
+    //: A computer player's message title: his name and what he does ("rendezi az adósságát").
+    const QString title =
+        m_seat == SeatNetwork ? tr("%1 %2").arg(name, what) : tr("%1 (gép) %2").arg(name, what);
     m_board.platform().noticeFor(m_board.boardWindow(), title, lines.join(QLatin1Char('\n')),
                                  Icon::None, shownFor(game));
 }
@@ -161,17 +160,18 @@ QString ComputerSeat::visitSummary(const PropertyVisit& visit, const std::vector
                              [](const GameEvent& e) { return std::holds_alternative<Kind>(e); });
     };
     QStringList summary;
-    if (count(ev::PropertyBought{})) summary << QStringLiteral("megveszi");
+    if (count(ev::PropertyBought{})) //: What a computer player does on a property it landed on; the
+                                     //: phrases are joined by commas.
+        summary << tr("megveszi");
     if (const auto n = count(ev::Mortgaged{}))
-        summary << QStringLiteral("%1 telket zálogba ad").arg(n);
-    if (const auto n = count(ev::HouseBuilt{})) summary << QStringLiteral("%1 házat épít").arg(n);
-    if (const auto n = count(ev::Redeemed{})) summary << QStringLiteral("%1 zálogot kivált").arg(n);
+        summary << tr("%n telket zálogba ad", nullptr, int(n));
+    if (const auto n = count(ev::HouseBuilt{})) summary << tr("%n házat épít", nullptr, int(n));
+    if (const auto n = count(ev::Redeemed{})) summary << tr("%n zálogot kivált", nullptr, int(n));
     const std::size_t i = static_cast<std::size_t>(visit.field) - 1;
     const bool forSale =
         visit.table && visit.field >= 1 && i < visit.table->size() && (*visit.table)[i].Owner == 0;
     declined = summary.isEmpty() && forSale;
-    if (summary.isEmpty())
-        summary << (forSale ? QStringLiteral("nem veszi meg") : QStringLiteral("továbblép"));
+    if (summary.isEmpty()) summary << (forSale ? tr("nem veszi meg") : tr("továbblép"));
     return summary.join(QStringLiteral(", "));
 }
 
@@ -224,11 +224,11 @@ JailChoiceValue ComputerSeat::jailChoice(Game& game) {
 }
 
 void ComputerSeat::raiseCash(Game& game) {
-    tell(game, QStringLiteral("rendezi az adósságát"), watch([&] { m_mind->raiseCash(game); }));
+    tell(game, tr("rendezi az adósságát"), watch([&] { m_mind->raiseCash(game); }));
 }
 
 void ComputerSeat::trade(Game& game) {
-    tell(game, QStringLiteral("rendezi az adósságát"), watch([&] { m_mind->trade(game); }));
+    tell(game, tr("rendezi az adósságát"), watch([&] { m_mind->trade(game); }));
 }
 
 bool ComputerSeat::giveUp(Game& game) {
@@ -258,7 +258,7 @@ void ComputerSeat::gameOver(Game& game) {
 }
 
 void ComputerSeat::beforeRoll(Game& game) {
-    tell(game, QStringLiteral("üzletel"), watch([&] { m_mind->beforeRoll(game); }));
+    tell(game, tr("üzletel"), watch([&] { m_mind->beforeRoll(game); }));
 }
 
 bool ComputerSeat::acceptsDeal(Game& game, int player, const Deal& deal) {

@@ -15,6 +15,7 @@
 #include "engine/decisions.h"
 #include "engine/events.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -25,6 +26,8 @@ namespace zv {
 class BoardView;
 
 class ComputerSeat : public ForwardingDecisions, private GameListener {
+    Q_DECLARE_TR_FUNCTIONS(zv::ComputerSeat)
+
 public:
     // `seat` is the strength (a SeatValue) the mind plays at.
     ComputerSeat(BoardView& board, int seat);

@@ -3,7 +3,7 @@
 #include "engine/asset_rules.h"
 #include "engine/board.h"
 #include "engine/game.h"
-#include "engine/game_story.h"
+#include "engine/grammar.h"
 #include "engine/money.h"
 #include "windows/common/board_view.h"
 #include "windows/common/board_widgets.h"
@@ -44,7 +44,7 @@ frm_Ajanlat::frm_Ajanlat(BoardView& board, int asked, const Deal& deal)
     : QDialog(board.boardWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                        Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frm_Ajanlat"));
-    setWindowTitle(QStringLiteral("Ajánlat"));
+    setWindowTitle(tr("Ajánlat"));
     setModal(true);
     QPalette ground = palette();
     ground.setColor(QPalette::Window, QColor(colours::LightCyan));
@@ -54,15 +54,16 @@ frm_Ajanlat::frm_Ajanlat(BoardView& board, int asked, const Deal& deal)
     const GameState& s = board.state();
     const auto name = [&](int p) { return isPlayer(p) ? s.players[p].name.trimmed() : QString(); };
     const int from = deal.proposer;
-    QString offerer = name(from);
-    if (isComputer(s, from))
-        offerer += QStringLiteral(" (gép, %1)").arg(strengthName(s.players[from].seat));
+    //: The one offering, a computer player: his name and his strength.
+    const QString offerer =
+        isComputer(s, from) ? tr("%1 (gép, %2)").arg(name(from), strengthName(s.players[from].seat))
+                            : name(from);
     lb_Ajanlo = makeLabel(this, QStringLiteral("lb_Ajanlo"), {14, 10, Width - 28, 26}, offerer, 12,
                           true, Qt::AlignCenter);
     setTextColor(lb_Ajanlo, QColor(colours::Navy));
-    lb_Kinek =
-        makeLabel(this, QStringLiteral("lb_Kinek"), {14, 36, Width - 28, 20},
-                  QStringLiteral("ajánlatot tesz %1:").arg(GameStory::dative(name(asked))), 10);
+    lb_Kinek = makeLabel(this, QStringLiteral("lb_Kinek"), {14, 36, Width - 28, 20},
+                         //: %1 is the one the offer is made to, in the dative the grammar gives.
+                         tr("ajánlatot tesz %1:").arg(grammar().dative(name(asked))), 10);
     lb_Kinek->setAlignment(Qt::AlignCenter);
 
     // What each side gives, the one asked first: its properties with their
@@ -74,9 +75,8 @@ frm_Ajanlat::frm_Ajanlat(BoardView& board, int asked, const Deal& deal)
     for (const DealSide& side : dealSides(deal, asked)) {
         if (index > 0) y += 6;
         lb_Ad.push_back(makeLabel(this, QStringLiteral("lb_Ad(%1)").arg(index),
-                                  {20, y, 112, RowHeight},
-                                  QStringLiteral("%1 adja:").arg(name(side.player)), 9, true,
-                                  Qt::AlignRight | Qt::AlignVCenter));
+                                  {20, y, 112, RowHeight}, tr("%1 adja:").arg(name(side.player)), 9,
+                                  true, Qt::AlignRight | Qt::AlignVCenter));
         setTextColor(lb_Ad.back(), QColor(colours::PanelText));
         QStringList given;
         std::vector<int> chips;
@@ -86,7 +86,8 @@ frm_Ajanlat::frm_Ajanlat(BoardView& board, int asked, const Deal& deal)
             chips.push_back(f);
         }
         if (side.pays > 0) given << FormatCash(side.pays).trimmed();
-        if (given.isEmpty()) given << QStringLiteral("semmit");
+        if (given.isEmpty()) //: What one side of a trade gives when it gives nothing.
+            given << tr("semmit");
         for (int i = 0; i < given.size(); ++i) {
             const bool property = i < int(chips.size());
             if (property) {
@@ -104,10 +105,10 @@ frm_Ajanlat::frm_Ajanlat(BoardView& board, int asked, const Deal& deal)
     panel->lower();
 
     const int buttons = y + 20;
-    cmd_Elfogadom = new QPushButton(QStringLiteral("&Elfogadom"), this);
+    cmd_Elfogadom = new QPushButton(tr("&Elfogadom"), this);
     cmd_Elfogadom->setObjectName(QStringLiteral("cmd_Elfogadom"));
     cmd_Elfogadom->setGeometry(36, buttons, 136, 30);
-    cmd_Nem = new QPushButton(QStringLiteral("&Nem fogadom el"), this);
+    cmd_Nem = new QPushButton(tr("&Nem fogadom el"), this);
     cmd_Nem->setObjectName(QStringLiteral("cmd_Nem"));
     cmd_Nem->setGeometry(Width - 36 - 136, buttons, 136, 30);
     // A key pressed out of habit while the computer plays changes nothing.

@@ -20,20 +20,22 @@ frm_borton::frm_borton(BoardView& board)
                                        Qt::WindowCloseButtonHint),
       m_board(board) {
     setObjectName(QStringLiteral("frm_borton"));
-    setWindowTitle(QStringLiteral("BÖRTÖN"));
+    setWindowTitle(tr("BÖRTÖN"));
     setModal(true);
     const QSize size = twipsRect(0, 0, 3240, 3135).size();
     setFixedSize(size);
     setMouseTracking(true);
     const QColor darkBlue(0x000080);
 
-    const char* const texts[] = {"Sajnos még maradnod kell", "2", "kört a börtönben."};
+    //: The jail's three lines read as one sentence: "you must stay" / a count / "rounds in jail".
+    const QString texts[] = {tr("Sajnos még maradnod kell"), QStringLiteral("2"),
+                             tr("kört a börtönben.", nullptr, 2)};
     const int tops[] = {4, 36, 78};
     const int heights[] = {34, 42, 20};
     for (int i = 0; i < 3; ++i) {
         Label1[i] = makeLabel(this, QStringLiteral("Label1(%1)").arg(i),
-                              QRect(4, tops[i], size.width() - 8, heights[i]),
-                              QString::fromUtf8(texts[i]), i == 1 ? 24 : 9, true, Qt::AlignCenter);
+                              QRect(4, tops[i], size.width() - 8, heights[i]), texts[i],
+                              i == 1 ? 24 : 9, true, Qt::AlignCenter);
         Label1[i]->setWordWrap(true);
         setTextColor(Label1[i], darkBlue);
     }
@@ -70,13 +72,14 @@ frm_borton::frm_borton(BoardView& board)
     cmd_kartya->setEnabled(m_board.game().canChooseInJail(p, JailUsedCard).done());
     cmd_fizet->setEnabled(m_board.game().canChooseInJail(p, JailPaid).done());
     if (cmd_kartya->isEnabled() || cmd_fizet->isEnabled()) {
-        Label1[0]->setText(QStringLiteral("Válassz az alábbi lehetőségek közül."));
+        Label1[0]->setText(tr("Válassz az alábbi lehetőségek közül."));
         Label1[1]->clear();
         Label1[2]->clear();
     } else {
-        Label1[0]->setText(QStringLiteral("Sajnos még maradnod kell"));
+        Label1[0]->setText(tr("Sajnos még maradnod kell"));
         Label1[1]->setText(QString::number(RoundsShown));
-        Label1[2]->setText(QStringLiteral("kört a börtönben."));
+        //: After the count of rounds still to stay in jail.
+        Label1[2]->setText(tr("kört a börtönben.", nullptr, RoundsShown));
     }
 }
 
@@ -88,16 +91,16 @@ void frm_borton::showEvent(QShowEvent* e) {
 QString frm_borton::caption(int button, bool firstPerson) const {
     switch (button) {
     case 0:
-        return (firstPerson ? QStringLiteral("&Fizetek %1 forintot és tovább megyek")
-                            : QStringLiteral("&Fizetsz %1 forintot és tovább mehetsz"))
+        //: The jail's buttons speak as the player while the mouse is over them.
+        return (firstPerson ? tr("&Fizetek %1 forintot és tovább megyek")
+                            : tr("&Fizetsz %1 forintot és tovább mehetsz"))
             .arg(FormatAmount(JailFee));
     case 1:
-        return firstPerson ? QStringLiteral("&Szabaduló kártyával tovább megyek")
-                           : QStringLiteral("&Szabaduló kártyával tovább mehetsz");
+        return firstPerson ? tr("&Szabaduló kártyával tovább megyek")
+                           : tr("&Szabaduló kártyával tovább mehetsz");
     default:
-        return (firstPerson ? QStringLiteral("&Kimaradok még  ")
-                            : QStringLiteral("&Kimaradsz még  ")) +
-               QString::number(RoundsShown) + QStringLiteral("  körből");
+        return firstPerson ? tr("&Kimaradok még  %n  körből", nullptr, RoundsShown)
+                           : tr("&Kimaradsz még  %n  körből", nullptr, RoundsShown);
     }
 }
 

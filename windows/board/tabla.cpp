@@ -221,10 +221,10 @@ void Tabla::buildCentre(BoardSurface* surface) {
         lb_vagyon[k][0]->hide();
         lb_vagyon[k][1]->hide();
     }
-    cmd_Zalog = new QPushButton(QStringLiteral("&Zálog"), surface);
+    cmd_Zalog = new QPushButton(tr("&Zálog"), surface);
     cmd_Zalog->setObjectName(QStringLiteral("cmd_Zalog"));
     cmd_Zalog->setGeometry(twipsRect(5250, 1040, 1320, 400));
-    cmd_advet = new QPushButton(QStringLiteral("&Adás-Vétel"), surface);
+    cmd_advet = new QPushButton(tr("&Adás-Vétel"), surface);
     cmd_advet->setObjectName(QStringLiteral("cmd_advet"));
     cmd_advet->setGeometry(twipsRect(5250, 1520, 1320, 400));
     for (QPushButton* b : {cmd_Zalog, cmd_advet}) {
@@ -237,7 +237,7 @@ void Tabla::buildCentre(BoardSurface* surface) {
         [](QPainter& p, const QRectF& r) { art::drawSpeaker(p, r, art::Speaker::Board); }, surface);
     Image6->setObjectName(QStringLiteral("Image6"));
     Image6->setGeometry(twipsRect(6700, 1100, 510, 510));
-    Image6->setToolTip(QStringLiteral("Hangok ki-be kapcsolása (F5 bill. vagy egér klikk itt...)"));
+    Image6->setToolTip(tr("Hangok ki-be kapcsolása (F5 bill. vagy egér klikk itt...)"));
     Image6->setCursor(Qt::PointingHandCursor);
     connect(Image6, &PictureBox::clicked, this, [this] {
         mnu_Hangok->setChecked(!mnu_Hangok->isChecked());
@@ -259,7 +259,7 @@ void Tabla::buildCentre(BoardSurface* surface) {
     dobokocka_1 = die(QStringLiteral("dobokocka_1"), 4640, 3, m_dieDrawn[0]);
     dobokocka_2 = die(QStringLiteral("dobokocka_2"), 5930, 4, m_dieDrawn[1]);
     makeLabel(surface, QStringLiteral("lb_AzonosDobas"), twipsRect(4330, 3960, 1950, 300),
-              QStringLiteral("Azonos dobás:"), 9, false, Qt::AlignRight | Qt::AlignVCenter);
+              tr("Azonos dobás:"), 9, false, Qt::AlignRight | Qt::AlignVCenter);
     lb_akt_player[1] = makeLabel(surface, QStringLiteral("lb_akt_player(1)"),
                                  twipsRect(6330, 3960, 500, 300), QStringLiteral("0"), 11, true);
 
@@ -267,7 +267,7 @@ void Tabla::buildCentre(BoardSurface* surface) {
     auto* statusPanel = new RoundedPanel(QColor::fromRgba(CentrePanelFill), surface);
     statusPanel->setGeometry(twipsRect(1050, 4560, 3700, 2330));
     makeLabel(surface, QStringLiteral("lb_AktualisJatekos"), twipsRect(1170, 4660, 2000, 360),
-              QStringLiteral("Aktuális játékos:"), 9);
+              tr("Aktuális játékos:"), 9);
     lb_akt_player[0] = makeLabel(surface, QStringLiteral("lb_akt_player(0)"),
                                  twipsRect(3200, 4620, 600, 420), QStringLiteral("1"), 14, true);
     lb_PlayNeve = makeLabel(surface, QStringLiteral("lb_PlayNeve"),
@@ -278,9 +278,9 @@ void Tabla::buildCentre(BoardSurface* surface) {
                              twipsRect(1170, 6100, 3500, 660), {}, 11, true);
     lb_TelekNeve->setWordWrap(true);
     // While there is no game, where one starts.
-    lb_Tipp = makeLabel(
-        surface, QStringLiteral("lb_Tipp"), twipsRect(1170, 5080, 3500, 1000),
-        QStringLiteral("Új játék: a „Játékosok” menüben válaszd ki, hányan játszotok."), 11, true);
+    lb_Tipp =
+        makeLabel(surface, QStringLiteral("lb_Tipp"), twipsRect(1170, 5080, 3500, 1000),
+                  tr("Új játék: a „Játékosok” menüben válaszd ki, hányan játszotok."), 11, true);
     lb_Tipp->setWordWrap(true);
     for (QLabel* l : {lb_PlayNeve, lb_Vagyon, lb_Tipp})
         setTextColor(l, QColor(colours::PanelText));
@@ -301,7 +301,7 @@ void Tabla::buildCentre(BoardSurface* surface) {
     // The roll button, lower right.
     Command1 = new QToolButton(surface);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setText(QStringLiteral("DOBÁS"));
+    Command1->setText(tr("DOBÁS"));
     Command1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     // Drawn for the density of the screen the board is on, when first shown.
     Command1->setIcon(QIcon(new RollIconEngine));
@@ -345,46 +345,41 @@ void Tabla::buildMenus() {
         return m;
     };
 
-    mnu_file = menu(QStringLiteral("mnu_file"), QStringLiteral("&Fájl"));
-    mnu_UjParti =
-        item(mnu_file, QStringLiteral("mnu_UjParti"), QStringLiteral("Új já&ték"), Qt::Key_F2);
-    mnu_ment = item(mnu_file, QStringLiteral("mnu_ment"), QStringLiteral("&Mentés"), Qt::Key_F3);
-    mnu_betolt =
-        item(mnu_file, QStringLiteral("mnu_betolt"), QStringLiteral("&Betöltés"), Qt::Key_F4);
+    mnu_file = menu(QStringLiteral("mnu_file"), tr("&Fájl"));
+    mnu_UjParti = item(mnu_file, QStringLiteral("mnu_UjParti"), tr("Új já&ték"), Qt::Key_F2);
+    mnu_ment = item(mnu_file, QStringLiteral("mnu_ment"), tr("&Mentés"), Qt::Key_F3);
+    mnu_betolt = item(mnu_file, QStringLiteral("mnu_betolt"), tr("&Betöltés"), Qt::Key_F4);
     mnu_file->addSeparator();
-    mnu_end = item(mnu_file, QStringLiteral("mnu_end"), QStringLiteral("&Kilép"),
-                   QKeySequence(Qt::CTRL | Qt::Key_Q));
+    mnu_end =
+        item(mnu_file, QStringLiteral("mnu_end"), tr("&Kilép"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(mnu_UjParti, &QAction::triggered, this, &Tabla::mnu_UjParti_Click);
     connect(mnu_ment, &QAction::triggered, this, &Tabla::mnu_ment_Click);
     connect(mnu_betolt, &QAction::triggered, this, &Tabla::mnu_betolt_Click);
     connect(mnu_end, &QAction::triggered, this, &Tabla::mnu_end_Click);
 
-    mnu_stup = menu(QStringLiteral("mnu_stup"), QStringLiteral("&Beállítások"));
-    mnu_set_sebesseg =
-        item(mnu_stup, QStringLiteral("mnu_set_sebesseg"), QStringLiteral("&Sebesség"));
-    mnu_Hangok =
-        item(mnu_stup, QStringLiteral("mnu_Hangok"), QStringLiteral("&Hangok ki-be"), Qt::Key_F5);
+    mnu_stup = menu(QStringLiteral("mnu_stup"), tr("&Beállítások"));
+    mnu_set_sebesseg = item(mnu_stup, QStringLiteral("mnu_set_sebesseg"), tr("&Sebesség"));
+    mnu_Hangok = item(mnu_stup, QStringLiteral("mnu_Hangok"), tr("&Hangok ki-be"), Qt::Key_F5);
     mnu_Hangok->setCheckable(true);
     mnu_Hangok->setChecked(true);
-    mnu_KeziDobas =
-        item(mnu_stup, QStringLiteral("mnu_KeziDobas"), QStringLiteral("&Kézi dobás ki-be"));
+    mnu_KeziDobas = item(mnu_stup, QStringLiteral("mnu_KeziDobas"), tr("&Kézi dobás ki-be"));
     mnu_KeziDobas->setCheckable(true);
     connect(mnu_set_sebesseg, &QAction::triggered, this, &Tabla::mnu_set_sebesseg_Click);
     connect(mnu_Hangok, &QAction::triggered, this, &Tabla::mnu_Hangok_Click);
     connect(mnu_KeziDobas, &QAction::triggered, this, &Tabla::mnu_KeziDobas_Click);
     buildComputerSettings();
     mnu_stup->addSeparator();
-    mnu_Naplo = item(mnu_stup, QStringLiteral("mnu_Naplo"), QStringLiteral("&Napló"), Qt::Key_F6);
+    mnu_Naplo = item(mnu_stup, QStringLiteral("mnu_Naplo"), tr("&Napló"), Qt::Key_F6);
     mnu_Naplo->setCheckable(true);
-    mnu_Statisztika = item(mnu_stup, QStringLiteral("mnu_Statisztika"),
-                           QStringLiteral("S&tatisztika"), Qt::Key_F7);
+    mnu_Statisztika =
+        item(mnu_stup, QStringLiteral("mnu_Statisztika"), tr("S&tatisztika"), Qt::Key_F7);
     connect(mnu_Naplo, &QAction::triggered, this, &Tabla::mnu_Naplo_Click);
     connect(mnu_Statisztika, &QAction::triggered, this, &Tabla::mnu_Statisztika_Click);
-    mnu_TeljesKepernyo = item(mnu_stup, QStringLiteral("mnu_TeljesKepernyo"),
-                              QStringLiteral("Teljes ké&pernyő"), Qt::Key_F11);
+    mnu_TeljesKepernyo =
+        item(mnu_stup, QStringLiteral("mnu_TeljesKepernyo"), tr("Teljes ké&pernyő"), Qt::Key_F11);
     mnu_TeljesKepernyo->setCheckable(true);
     connect(mnu_TeljesKepernyo, &QAction::triggered, this, &Tabla::mnu_TeljesKepernyo_Click);
-    mnu_Nyelv = mnu_stup->addMenu(QStringLiteral("N&yelv"));
+    mnu_Nyelv = mnu_stup->addMenu(tr("N&yelv"));
     mnu_Nyelv->setObjectName(QStringLiteral("mnu_Nyelv"));
     auto* spoken = new QActionGroup(mnu_Nyelv);
     for (const LanguageRow& row : languages()) {
@@ -397,34 +392,30 @@ void Tabla::buildMenus() {
         connect(language, &QAction::triggered, this, [this, code] { chooseLanguage(code); });
     }
 
-    mnu_halozat = menu(QStringLiteral("mnu_halozat"), QStringLiteral("Há&lózat"));
-    mnu_HalozatiJatek = item(mnu_halozat, QStringLiteral("mnu_HalozatiJatek"),
-                             QStringLiteral("Játék &indítása hálózaton…"));
-    mnu_Csatlakozas = item(mnu_halozat, QStringLiteral("mnu_Csatlakozas"),
-                           QStringLiteral("&Csatlakozás hálózati játékhoz…"));
+    mnu_halozat = menu(QStringLiteral("mnu_halozat"), tr("Há&lózat"));
+    mnu_HalozatiJatek =
+        item(mnu_halozat, QStringLiteral("mnu_HalozatiJatek"), tr("Játék &indítása hálózaton…"));
+    mnu_Csatlakozas =
+        item(mnu_halozat, QStringLiteral("mnu_Csatlakozas"), tr("&Csatlakozás hálózati játékhoz…"));
     connect(mnu_HalozatiJatek, &QAction::triggered, this, &Tabla::mnu_HalozatiJatek_Click);
     connect(mnu_Csatlakozas, &QAction::triggered, this, &Tabla::mnu_Csatlakozas_Click);
 
-    mnu_player_num = menu(QStringLiteral("mnu_player_num"), QStringLiteral("&Játékosok"));
-    mnu_2jatekos =
-        item(mnu_player_num, QStringLiteral("mnu_2jatekos"), QStringLiteral("&2 játékos"));
-    mnu_3jatekos =
-        item(mnu_player_num, QStringLiteral("mnu_3jatekos"), QStringLiteral("&3 játékos"));
-    mnu_4jatekos =
-        item(mnu_player_num, QStringLiteral("mnu_4jatekos"), QStringLiteral("&4 játékos"));
+    mnu_player_num = menu(QStringLiteral("mnu_player_num"), tr("&Játékosok"));
+    mnu_2jatekos = item(mnu_player_num, QStringLiteral("mnu_2jatekos"), tr("&2 játékos"));
+    mnu_3jatekos = item(mnu_player_num, QStringLiteral("mnu_3jatekos"), tr("&3 játékos"));
+    mnu_4jatekos = item(mnu_player_num, QStringLiteral("mnu_4jatekos"), tr("&4 játékos"));
     connect(mnu_player_num, &QMenu::aboutToShow, this, &Tabla::mnu_player_num_Click);
     connect(mnu_2jatekos, &QAction::triggered, this, [this] { mnu_jatekos_Click(2); });
     connect(mnu_3jatekos, &QAction::triggered, this, [this] { mnu_jatekos_Click(3); });
     connect(mnu_4jatekos, &QAction::triggered, this, [this] { mnu_jatekos_Click(4); });
 
-    mnu_adatbazis = menu(QStringLiteral("mnu_adatbazis"), QStringLiteral("&Adatbázis"));
+    mnu_adatbazis = menu(QStringLiteral("mnu_adatbazis"), tr("&Adatbázis"));
     mnu_adatbazis->menuAction()->setVisible(false);
 
-    mnu_help = menu(QStringLiteral("mnu_help"), QStringLiteral("&Help"));
-    mnu_HelpLeiras =
-        item(mnu_help, QStringLiteral("mnu_HelpLeiras"), QStringLiteral("&Leírás"), Qt::Key_F1);
+    mnu_help = menu(QStringLiteral("mnu_help"), tr("&Help"));
+    mnu_HelpLeiras = item(mnu_help, QStringLiteral("mnu_HelpLeiras"), tr("&Leírás"), Qt::Key_F1);
     connect(mnu_HelpLeiras, &QAction::triggered, this, &Tabla::mnu_HelpLeiras_Click);
-    mnu_Nevjegy = item(mnu_help, QStringLiteral("mnu_Nevjegy"), QStringLiteral("&Névjegy"));
+    mnu_Nevjegy = item(mnu_help, QStringLiteral("mnu_Nevjegy"), tr("&Névjegy"));
     connect(mnu_Nevjegy, &QAction::triggered, this, &Tabla::mnu_Nevjegy_Click);
     connect(mnu_adatbazis->menuAction(), &QAction::triggered, this, &Tabla::mnu_adatbazis_Click);
 }

@@ -17,12 +17,12 @@ void Tabla::buildEditorAccess() {
     // Hidden, the item keeps no access key: its Alt+A would make the board's
     // "&Adás-Vétel" ambiguous, and Alt+A would only pass the focus around.
     QAction* item = mnu_adatbazis->menuAction();
-    item->setText(QStringLiteral("Adatbázis"));
+    item->setText(tr("Adatbázis"));
     auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A), this);
     key->setObjectName(QStringLiteral("EditorKey"));
     key->setContext(Qt::WindowShortcut);
     connect(key, &QShortcut::activated, this, [this, item] {
-        item->setText(QStringLiteral("&Adatbázis"));
+        item->setText(tr("&Adatbázis"));
         item->setVisible(true);
         mnu_adatbazis_Click();
     });
@@ -40,7 +40,7 @@ void Tabla::buildEditorAccess() {
 void Tabla::mnu_adatbazis_Click() {
     // Not while the dice roll or a token walks: the move would go on, and
     // land, under the editor.
-    if (m_game.moving() || waitsElsewhere(QStringLiteral("Adatbázis"))) return;
+    if (m_game.moving() || waitsElsewhere(tr("Adatbázis"))) return;
     frm_adatbazis editor(*this, m_editorRecord);
     m_platform.runModal(editor);
     m_editorRecord = editor.SelectedRecord;

@@ -33,17 +33,16 @@ void Tabla::Form_Load() {
 void Tabla::mnu_end_Click() {
     if (m_joinedSeat >= 0) {
         // A game joined over the network is left; the program goes on.
-        const Answer answer = m_platform.messageBox(
-            this, QStringLiteral(" Kilépés "), QStringLiteral("Kilépsz a hálózati játékból?\n\n"),
-            Buttons::YesNo, Icon::Question);
+        const Answer answer =
+            m_platform.messageBox(this, tr(" Kilépés "), tr("Kilépsz a hálózati játékból?\n\n"),
+                                  Buttons::YesNo, Icon::Question);
         if (answer != Answer::Yes) return;
         m_exiting = true;
         emit leavingJoinedGame();
         return;
     }
-    const Answer answer = m_platform.messageBox(this, QStringLiteral(" Kilépés "),
-                                                QStringLiteral("Biztos hogy Befejezed?\n\n"),
-                                                Buttons::YesNo, Icon::Question);
+    const Answer answer = m_platform.messageBox(
+        this, tr(" Kilépés "), tr("Biztos hogy Befejezed?\n\n"), Buttons::YesNo, Icon::Question);
     if (answer != Answer::Yes) return;
     endProgram();
 }
@@ -62,13 +61,12 @@ void Tabla::mnu_UjParti_Click() {
 }
 
 bool Tabla::beginNewGame() {
-    if (waitsElsewhere(QStringLiteral(" Új játék kezdése "))) return false;
+    if (waitsElsewhere(tr(" Új játék kezdése "))) return false;
     // A game hosted on the network ends only when its host says so.
     if (hosting() && !hosting()->stop(this)) return false;
-    const Answer answer =
-        m_platform.messageBox(this, QStringLiteral(" Új játék kezdése "),
-                              QStringLiteral("Biztos hogy új játékot\nakarsz kezdeni?\n"),
-                              Buttons::YesNo, Icon::Question);
+    const Answer answer = m_platform.messageBox(this, tr(" Új játék kezdése "),
+                                                tr("Biztos hogy új játékot\nakarsz kezdeni?\n"),
+                                                Buttons::YesNo, Icon::Question);
     if (answer != Answer::Yes) return false;
     // A table that could be read but not cleared is told; one missing or
     // unreadable is told when the names are confirmed.

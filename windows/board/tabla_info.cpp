@@ -10,6 +10,7 @@
 #include "windows/cards/frm_telek.h"
 #include "windows/common/board_widgets.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace zv {
@@ -18,12 +19,21 @@ namespace {
 // A field's hover text: "3 - Török udvar  Ház(ak): 2 db.",
 // "39 - Dunakorzó  Szálloda ZÁLOGBAN", "5 - Déli Pu. ZÁLOGBAN".
 QString fieldHoverText(int fieldNo, const TelekRecord& r) {
-    QString text = QString::number(fieldNo) + QStringLiteral(" - ") + r.trimmedName();
+    const QString number = QString::number(fieldNo);
+    QString text;
     if (r.Houses >= 1 && r.Houses < HotelHouses)
-        text += QStringLiteral("  Ház(ak): %1 db.").arg(r.Houses);
+        //: A field's hover text: its number, its name and its houses.
+        text =
+            QCoreApplication::translate("zv::Tabla", "%1 - %2  Ház(ak): %n db.", nullptr, r.Houses)
+                .arg(number, r.trimmedName());
     else if (r.Houses == HotelHouses)
-        text += QStringLiteral("  ") + hotelWord();
-    if (r.Mortgaged) text += QStringLiteral(" ZÁLOGBAN");
+        //: A field's hover text: its number, its name and the word of the hotel.
+        text = QCoreApplication::translate("zv::Tabla", "%1 - %2  %3")
+                   .arg(number, r.trimmedName(), hotelWord());
+    else
+        text = QStringLiteral("%1 - %2").arg(number, r.trimmedName());
+    //: A field's hover text, of a field mortgaged.
+    if (r.Mortgaged) text = QCoreApplication::translate("zv::Tabla", "%1 ZÁLOGBAN").arg(text);
     return text;
 }
 
@@ -55,7 +65,7 @@ void Tabla::wireBoardInformation() {
     for (int k = 1; k <= MaxPlayers; ++k) {
         QLabel* row = lb_vagyon[k][0];
         row->setFocusPolicy(Qt::TabFocus);
-        row->setAccessibleDescription(QStringLiteral("Enter: a játékos adatai"));
+        row->setAccessibleDescription(tr("Enter: a játékos adatai"));
         row->setStyleSheet(QStringLiteral("QLabel:focus { border: 2px solid #1A3F8F; "
                                           "border-radius: 3px; background: #FFFFFF; }"));
     }
@@ -93,8 +103,8 @@ void Tabla::telek_mezo_Click(int index) {
 void Tabla::Player_MouseMove(int player) {
     if (!isPlayer(player)) return;
     Player[player]->setToolTip(
-        plainToolTip(QString::number(player) + QStringLiteral(". számú játékos - ") +
-                     m_state.players[player].name.trimmed() + QLatin1Char(' ')));
+        plainToolTip(tr("%1. számú játékos - %2 ")
+                         .arg(QString::number(player), m_state.players[player].name.trimmed())));
 }
 
 void Tabla::Player_Click(int player) {

@@ -41,9 +41,9 @@ void Tabla::hostNetworkGame(const PerPlayer<QString>& names, const PerPlayer<Sea
 bool Tabla::waitsElsewhere(const QString& title) {
     if (!hosting() || !hosting()->waitsForAnswer()) return false;
     m_platform.messageBox(this, title,
-                          QStringLiteral("A játék most egy hálózati játékos válaszára vár.\n"
-                                         "Várd meg, amíg válaszol, vagy amíg a gép átveszi "
-                                         "a helyét."),
+                          tr("A játék most egy hálózati játékos válaszára vár.\n"
+                             "Várd meg, amíg válaszol, vagy amíg a gép átveszi "
+                             "a helyét."),
                           Buttons::Ok, Icon::Exclamation);
     return true;
 }

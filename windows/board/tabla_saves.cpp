@@ -26,8 +26,13 @@
 namespace zv {
 namespace {
 
-const QString SaveTitle = QStringLiteral(" Mentés ");
-const QString LoadTitle = QStringLiteral(" Betöltés ");
+QString saveTitle() {
+    return Tabla::tr(" Mentés ");
+}
+
+QString loadTitle() {
+    return Tabla::tr(" Betöltés ");
+}
 
 QString fileWithArticle(const QString& file) {
     return grammar().articled(file, true);
@@ -38,18 +43,19 @@ QString fileWithArticle(const QString& file) {
 bool moveUnderWay(Tabla& board, const QString& title) {
     if (!board.game().moving()) return false;
     board.platform().messageBox(&board, title,
-                                QStringLiteral("A bábu még úton van.\n"
-                                               "Várd meg, amíg a lépés véget ér."),
+                                Tabla::tr("A bábu még úton van.\n"
+                                          "Várd meg, amíg a lépés véget ér."),
                                 Buttons::Ok, Icon::Exclamation);
     return true;
 }
 
 void tellDirectoryUnreadable(Tabla& board, const QString& title) {
     board.platform().messageBox(&board, title,
-                                fileWithArticle(SlotDirectory) +
-                                    QStringLiteral(" fájl, amely a játszmák nevét őrzi, "
-                                                   "nem olvasható.\n\n"
-                                                   "A játék változatlanul megy tovább."),
+                                //: %1 is the file keeping the saved games' names, with its article.
+                                Tabla::tr("%1 fájl, amely a játszmák nevét őrzi, "
+                                          "nem olvasható.\n\n"
+                                          "A játék változatlanul megy tovább.")
+                                    .arg(fileWithArticle(SlotDirectory)),
                                 Buttons::Ok, Icon::Exclamation);
 }
 
@@ -57,13 +63,17 @@ QString troubleText(FileTrouble trouble, const QString& file) {
     const QString name = fileWithArticle(file);
     switch (trouble) {
     case FileTrouble::Missing:
-        return name + QStringLiteral(" fájl hiányzik.");
+        //: %1 is a file's name with its article.
+        return Tabla::tr("%1 fájl hiányzik.").arg(name);
     case FileTrouble::Unreadable:
-        return name + QStringLiteral(" fájl nem olvasható.");
+        //: %1 is a file's name with its article.
+        return Tabla::tr("%1 fájl nem olvasható.").arg(name);
     case FileTrouble::Short:
-        return name + QStringLiteral(" fájl sérült: rövidebb egy mentésnél.");
+        //: %1 is a file's name with its article.
+        return Tabla::tr("%1 fájl sérült: rövidebb egy mentésnél.").arg(name);
     case FileTrouble::Unwritable:
-        return name + QStringLiteral(" fájlba nem sikerült írni.");
+        //: %1 is a file's name with its article.
+        return Tabla::tr("%1 fájlba nem sikerült írni.").arg(name);
     case FileTrouble::DiskFull:
         return diskFullText(file);
     case FileTrouble::CutShort:
@@ -71,7 +81,8 @@ QString troubleText(FileTrouble trouble, const QString& file) {
     case FileTrouble::InTheWay:
         return inTheWayText(file);
     case FileTrouble::Linked:
-        return linkedText(file) + QStringLiteral(" Töröld, és próbáld újra.");
+        //: %1 says the file is a link.
+        return Tabla::tr("%1 Töröld, és próbáld újra.").arg(linkedText(file));
     case FileTrouble::None:
         break;
     }
@@ -81,14 +92,14 @@ QString troubleText(FileTrouble trouble, const QString& file) {
 QString faultText(SavedGameFault fault, std::int16_t playerCount) {
     switch (fault) {
     case SavedGameFault::PlayerCount:
-        return playerCount == 0 ? QStringLiteral("nincs benne elkezdett játék.")
-                                : QStringLiteral("a játékosok száma hibás.");
+        return playerCount == 0 ? Tabla::tr("nincs benne elkezdett játék.")
+                                : Tabla::tr("a játékosok száma hibás.");
     case SavedGameFault::CurrentPlayer:
-        return QStringLiteral("a soron következő játékos száma hibás.");
+        return Tabla::tr("a soron következő játékos száma hibás.");
     case SavedGameFault::Position:
-        return QStringLiteral("egy bábu helye hibás.");
+        return Tabla::tr("egy bábu helye hibás.");
     case SavedGameFault::NobodyInGame:
-        return QStringLiteral("egyetlen játékos sincs benne játékban.");
+        return Tabla::tr("egyetlen játékos sincs benne játékban.");
     case SavedGameFault::None:
         break;
     }
@@ -98,26 +109,31 @@ QString faultText(SavedGameFault fault, std::int16_t playerCount) {
 void tellSaveFailed(Tabla& board, int k, const SaveOutcome& outcome) {
     const QString ending =
         outcome.restored
-            ? QStringLiteral("Az elmentett játszmák változatlanok, a játék ugyanott megy tovább.")
-            : slotWithArticle(k, true) +
-                  QStringLiteral(" mentése emiatt hiányos lehet; a játék ugyanott megy tovább.");
+            ? Tabla::tr("Az elmentett játszmák változatlanok, a játék ugyanott megy tovább.")
+            //: %1 is the slot's ordinal with its article ("a 3.").
+            : Tabla::tr("%1 játszma mentése emiatt hiányos lehet; a játék ugyanott megy tovább.")
+                  .arg(slotOrdinal(k, true));
+    //: %1 is the slot's ordinal with its article ("a 3."), %2 what went wrong, %3 what follows.
     board.platform().messageBox(
-        &board, SaveTitle,
-        QStringLiteral("A játékot nem sikerült elmenteni ") +
-            slotWithArticle(k, false, QStringLiteral("játszmába")) + QStringLiteral(":\n") +
-            troubleText(outcome.trouble, outcome.file) + QStringLiteral("\n\n") + ending,
+        &board, saveTitle(),
+        Tabla::tr("A játékot nem sikerült elmenteni %1 játszmába:\n"
+                  "%2\n\n%3")
+            .arg(slotOrdinal(k, false), troubleText(outcome.trouble, outcome.file), ending),
         Buttons::Ok, Icon::Exclamation);
 }
 
 void tellLoadFailed(Tabla& board, int k, const LoadedGame& game) {
-    const QString why = game.trouble != FileTrouble::None
-                            ? troubleText(game.trouble, game.file)
-                            : fileWithArticle(game.file) + QStringLiteral(" fájl sérült: ") +
-                                  faultText(game.fault, game.record.PlayerCount);
-    board.platform().messageBox(&board, LoadTitle,
-                                slotWithArticle(k, true, QStringLiteral("játszmát")) +
-                                    QStringLiteral(" nem sikerült betölteni:\n") + why +
-                                    QStringLiteral("\n\nA tábla úgy marad, ahogy volt."),
+    const QString why =
+        game.trouble != FileTrouble::None
+            ? troubleText(game.trouble, game.file)
+            //: %1 is a file's name with its article, %2 the fault.
+            : Tabla::tr("%1 fájl sérült: %2")
+                  .arg(fileWithArticle(game.file), faultText(game.fault, game.record.PlayerCount));
+    //: %1 is the slot's ordinal with its article ("A 3."), %2 why.
+    board.platform().messageBox(&board, loadTitle(),
+                                Tabla::tr("%1 játszmát nem sikerült betölteni:\n%2\n\n"
+                                          "A tábla úgy marad, ahogy volt.")
+                                    .arg(slotOrdinal(k, true), why),
                                 Buttons::Ok, Icon::Exclamation);
 }
 
@@ -127,46 +143,49 @@ void tellStoryUnread(Tabla& board, int k, StoryTrouble trouble) {
     QString why;
     switch (trouble) {
     case StoryTrouble::TooLarge:
-        why = QStringLiteral("a %1 nagyobb %2 MB-nál").arg(file).arg(StoryFileLimit >> 20);
+        //: %1 is the story file's name, %2 its bound in megabytes.
+        why = Tabla::tr("a %1 nagyobb %2 MB-nál").arg(file, QString::number(StoryFileLimit >> 20));
         break;
     case StoryTrouble::Unreadable:
-        why = QStringLiteral("a %1 nem nyitható meg").arg(file);
+        why = Tabla::tr("a %1 nem nyitható meg").arg(file);
         break;
     case StoryTrouble::NotAStory:
-        why = QStringLiteral("a %1 nem a játék naplója").arg(file);
+        why = Tabla::tr("a %1 nem a játék naplója").arg(file);
         break;
     case StoryTrouble::None:
         return;
     }
-    board.platform().messageBox(&board, LoadTitle,
-                                QStringLiteral("A napló nem olvasható: ") + why +
-                                    QStringLiteral(", a játék üres naplóval megy tovább."),
+    board.platform().messageBox(&board, loadTitle(),
+                                Tabla::tr("A napló nem olvasható: %1, a játék üres naplóval "
+                                          "megy tovább.")
+                                    .arg(why),
                                 Buttons::Ok, Icon::Exclamation);
 }
 
 } // namespace
 
 void Tabla::mnu_ment_Click() {
-    if (moveUnderWay(*this, SaveTitle) || waitsElsewhere(SaveTitle)) return;
+    if (moveUnderWay(*this, saveTitle()) || waitsElsewhere(saveTitle())) return;
     if (!m_game.canSave()) {
-        m_platform.messageBox(this, SaveTitle,
-                              QStringLiteral("Nincs mit elmenteni:\nmég nem indult el játék."),
-                              Buttons::Ok, Icon::Exclamation);
+        m_platform.messageBox(this, saveTitle(),
+                              tr("Nincs mit elmenteni:\nmég nem indult el játék."), Buttons::Ok,
+                              Icon::Exclamation);
         return;
     }
     // A table cut short under the game is told before any slot is chosen:
     // a save would keep it as if whole.
     if (m_game.tableCutShort()) {
-        m_platform.messageBox(this, SaveTitle,
-                              cutShortText(m_state.tablePath) +
-                                  QStringLiteral("\n\nEzt a játékot ezért nem lehet elmenteni; "
-                                                 "az elmentett játszmák változatlanok."),
+        m_platform.messageBox(this, saveTitle(),
+                              //: %1 says the property table is cut short.
+                              tr("%1\n\nEzt a játékot ezért nem lehet elmenteni; "
+                                 "az elmentett játszmák változatlanok.")
+                                  .arg(cutShortText(m_state.tablePath)),
                               Buttons::Ok, Icon::Exclamation);
         return;
     }
     const auto saved = readSaveSlots();
     if (!saved) {
-        tellDirectoryUnreadable(*this, SaveTitle);
+        tellDirectoryUnreadable(*this, saveTitle());
         return;
     }
     frm_FileMent dialog(*this, *saved);
@@ -181,16 +200,16 @@ void Tabla::mnu_ment_Click() {
         tellSaveFailed(*this, k, outcome);
         return;
     }
-    note(QStringLiteral("Elmentve ") + slotWithArticle(k, false, QStringLiteral("helyre")) +
-         QStringLiteral(": „") + dialog.SaveName.trimmed() + QStringLiteral("”."));
+    //: %1 is the slot's ordinal with its article ("a 3."), %2 the name the game is saved by.
+    note(tr("Elmentve %1 helyre: „%2”.").arg(slotOrdinal(k, false), dialog.SaveName.trimmed()));
     if (Command1->isEnabled()) Command1->setFocus();
 }
 
 void Tabla::mnu_betolt_Click() {
-    if (moveUnderWay(*this, LoadTitle) || waitsElsewhere(LoadTitle)) return;
+    if (moveUnderWay(*this, loadTitle()) || waitsElsewhere(loadTitle())) return;
     const auto saved = readSaveSlots();
     if (!saved) {
-        tellDirectoryUnreadable(*this, LoadTitle);
+        tellDirectoryUnreadable(*this, loadTitle());
         return;
     }
     frm_FileBetolt dialog(*this, *saved);

@@ -113,7 +113,7 @@ void Tabla::mnu_KeziDobas_Click() {
 }
 
 void Tabla::buildComputerSettings() {
-    mnu_GepiLepesek = mnu_stup->addMenu(QStringLiteral("&Gépi lépések"));
+    mnu_GepiLepesek = mnu_stup->addMenu(tr("&Gépi lépések"));
     mnu_GepiLepesek->setObjectName(QStringLiteral("mnu_GepiLepesek"));
     auto* pace = new QActionGroup(this);
     const auto choice = [&](const QString& name, const QString& caption) {
@@ -124,10 +124,10 @@ void Tabla::buildComputerSettings() {
         connect(action, &QAction::triggered, this, &Tabla::mnu_GepiLepesek_Click);
         return action;
     };
-    mnu_Kovetheto = choice(QStringLiteral("mnu_Kovetheto"), QStringLiteral("&Követhető"));
-    mnu_Gyors = choice(QStringLiteral("mnu_Gyors"), QStringLiteral("&Gyors"));
+    mnu_Kovetheto = choice(QStringLiteral("mnu_Kovetheto"), tr("&Követhető"));
+    mnu_Gyors = choice(QStringLiteral("mnu_Gyors"), tr("&Gyors"));
     mnu_Kovetheto->setChecked(true);
-    mnu_GepiAjanlatok = mnu_stup->addAction(QStringLiteral("Gépi &ajánlatok"));
+    mnu_GepiAjanlatok = mnu_stup->addAction(tr("Gépi &ajánlatok"));
     mnu_GepiAjanlatok->setObjectName(QStringLiteral("mnu_GepiAjanlatok"));
     mnu_GepiAjanlatok->setCheckable(true);
     mnu_GepiAjanlatok->setChecked(true);
@@ -163,11 +163,12 @@ void Tabla::setComputerOffers(bool on) {
 void Tabla::buildSpeedPanel(QWidget* surface) {
     // In the band between the player list and the status area, over the
     // game's name, so that the dice stay in sight while the speeds are tried.
-    Frame1 = new SpeedPanel(QStringLiteral("SEBESSÉG"), surface);
+    Frame1 = new SpeedPanel(tr("SEBESSÉG"), surface);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsRect(1050, 2400, 3200, 2080));
 
-    const char* const captions[] = {"Dobókocka ", "Lépés "};
+    //: The speed panel's sliders: how fast the dice roll and the token steps.
+    const QString captions[] = {tr("Dobókocka "), tr("Lépés ")};
     Slider1 = speedSlider(new QSlider(Qt::Horizontal, Frame1), 100, 10);
     Slider1->setObjectName(QStringLiteral("Slider1"));
     Slider2 = speedSlider(new QSlider(Qt::Horizontal, Frame1), 1000, 200);
@@ -175,21 +176,19 @@ void Tabla::buildSpeedPanel(QWidget* surface) {
     const std::array<QSlider*, 2> sliders{Slider1, Slider2};
     for (int i = 0; i < 2; ++i) {
         const int top = 30 + i * 30;
-        Label6[i] =
-            makeLabel(Frame1, QStringLiteral("Label6(%1)").arg(i), QRect(4, top, 76, 24),
-                      QString::fromUtf8(captions[i]), 8, true, Qt::AlignRight | Qt::AlignVCenter);
+        Label6[i] = makeLabel(Frame1, QStringLiteral("Label6(%1)").arg(i), QRect(4, top, 76, 24),
+                              captions[i], 8, true, Qt::AlignRight | Qt::AlignVCenter);
         setTextColor(Label6[i], Blue);
         sliders[i]->setGeometry(82, top, 92, 24);
-        sliders[i]->setAccessibleName(
-            QString::fromUtf8(captions[i]).remove(QLatin1Char(':')).trimmed());
+        sliders[i]->setAccessibleName(QString(captions[i]).remove(QLatin1Char(':')).trimmed());
         lb_seb1[i] =
             makeLabel(Frame1, QStringLiteral("lb_seb1(%1)").arg(i), QRect(176, top, 33, 24), {}, 8,
                       true, Qt::AlignLeft | Qt::AlignVCenter);
     }
     Label10 = makeLabel(Frame1, QStringLiteral("Label10"), QRect(49, 88, 158, 16),
-                        QStringLiteral("gyors <--  --> lassú"), 8, false, Qt::AlignCenter);
+                        tr("gyors <--  --> lassú"), 8, false, Qt::AlignCenter);
     setTextColor(Label10, QColor(colours::QuietText));
-    Command2 = new QPushButton(QStringLiteral("&Elrejt"), Frame1);
+    Command2 = new QPushButton(tr("&Elrejt"), Frame1);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(87, 108, 82, 24);
     Command2->setFocusPolicy(Qt::TabFocus);

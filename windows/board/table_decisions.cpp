@@ -16,6 +16,8 @@
 #include "windows/cards/frm_vasut.h"
 #include "windows/common/languages.h"
 
+#include <QCoreApplication>
+
 namespace zv {
 
 std::pair<int, int> TableDecisions::manualDice(Game&) {
@@ -56,8 +58,9 @@ bool TableDecisions::giveUp(Game&) {
     // debt's windows would open again and again unseen.
     if (m_board.platform().ending()) return true;
     return m_board.platform().messageBox(
-               &m_board, QStringLiteral(" C S Ő D ! "),
-               QStringLiteral(
+               &m_board, QCoreApplication::translate("zv::TableDecisions", " C S Ő D ! "),
+               QCoreApplication::translate(
+                   "zv::TableDecisions",
                    "Biztos hogy nincs több eladható\nvagy zálogba adható ingatlanod? \n"),
                Buttons::YesNo, Icon::Question) == Answer::Yes;
 }

@@ -69,6 +69,94 @@
     </message>
 </context>
 <context>
+    <name>zv::BoardAccessible</name>
+    <message>
+        <location filename="../windows/board/board_accessible.cpp" line="+35"/>
+        <source>%1. játékos</source>
+        <extracomment>A player who has no name yet, by his number.</extracomment>
+        <translation>Player %1</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>tulajdonosa: %1</source>
+        <translation>owner: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>eladó, ára %1 Ft</source>
+        <extracomment>A field for sale, and its price.</extracomment>
+        <translation>for sale, price %1 Ft</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n ház</source>
+        <translation>
+            <numerusform>%n house</numerusform>
+            <numerusform>%n houses</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>jelzálogban</source>
+        <translation>mortgaged</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>itt áll: %1</source>
+        <translation>standing here: %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 bábuja</source>
+        <translation>%1&apos;s token</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>mezője: %1</source>
+        <translation>field: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nincs a táblán</source>
+        <translation>not on the board</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kocka</source>
+        <translation>Die</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>gurul</source>
+        <translation>rolling</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>értéke: %1</source>
+        <translation>shows %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Hangok ki-be</source>
+        <translation>Sounds on/off</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a hang be van kapcsolva</source>
+        <translation>the sound is on</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a hang ki van kapcsolva</source>
+        <translation>the sound is off</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>A súgó lapjai</source>
+        <translation>The help&apos;s pages</translation>
+    </message>
+</context>
+<context>
     <name>zv::CommandLine</name>
     <message>
         <location filename="../program/command_line.cpp" line="+30"/>
@@ -158,6 +246,124 @@ The list of options: zorvanta --help
         <location line="+6"/>
         <source>a --join után CÍM:PORT kell (például 192.168.1.20:%1), nem ez: %2</source>
         <translation>--join needs ADDRESS:PORT after it (for example 192.168.1.20:%1), not this: %2</translation>
+    </message>
+</context>
+<context>
+    <name>zv::ComputerSeat</name>
+    <message>
+        <location filename="../windows/board/computer_seat.cpp" line="+46"/>
+        <source>%1 (hálózati játékos)</source>
+        <extracomment>A player&apos;s name, and who plays him: a person at another computer or the computer.</extracomment>
+        <translation>%1 (network player)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (gép, %2)</source>
+        <translation>%1 (computer, %2)</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Megvette: %1 (%2)</source>
+        <extracomment>What a computer player did: a property&apos;s name and its price.</extracomment>
+        <translation>Bought: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Szállodát épített: %1</source>
+        <translation>Built a hotel: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Házat épített: %1 (%2. ház)</source>
+        <translation>Built a house: %1 (house %2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Eladott egy házat: %1</source>
+        <translation>Sold a house: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zálogba adta: %1</source>
+        <translation>Mortgaged: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kiváltotta a zálogból: %1</source>
+        <translation>Redeemed the mortgage: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Visszaadta a Banknak: %1 (%2)</source>
+        <translation>Sold to the bank: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 eladta: %2, vevő: %3, %4</source>
+        <extracomment>The seller, the property, the buyer and the price.</extracomment>
+        <translation>%1 sold: %2, buyer: %3, %4</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 %2</source>
+        <extracomment>A computer player&apos;s message title: his name and what he does (&quot;rendezi az adósságát&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 (gép) %2</source>
+        <translation>%1 (computer) %2</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>megveszi</source>
+        <extracomment>What a computer player does on a property it landed on; the phrases are joined by commas.</extracomment>
+        <translation>buys it</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n telket zálogba ad</source>
+        <translation>
+            <numerusform>mortgages %n property</numerusform>
+            <numerusform>mortgages %n properties</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n házat épít</source>
+        <translation>
+            <numerusform>builds %n house</numerusform>
+            <numerusform>builds %n houses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n zálogot kivált</source>
+        <translation>
+            <numerusform>redeems %n mortgage</numerusform>
+            <numerusform>redeems %n mortgages</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>nem veszi meg</source>
+        <translation>does not buy it</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>továbblép</source>
+        <translation>moves on</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <location line="+4"/>
+        <source>rendezi az adósságát</source>
+        <translation>settles a debt</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>üzletel</source>
+        <translation>does business</translation>
     </message>
 </context>
 <context>
@@ -579,7 +785,7 @@ The game starts now.</translation>
         <translation>%1 won the game!</translation>
     </message>
     <message>
-        <location filename="../windows/board/computer_seat.cpp" line="+208"/>
+        <location filename="../windows/board/computer_seat.cpp" line="-53"/>
         <source>%1 nem veszi meg: %2</source>
         <translation>%1 does not buy %2</translation>
     </message>
@@ -967,696 +1173,6 @@ If you want to start a second game on this same computer (to join your own netwo
         <location line="+3"/>
         <source>Nézd meg, hogy a mappa írható-e, és van-e még hely a lemezen.</source>
         <translation>Check that the folder can be written to and that the disk has space left.</translation>
-    </message>
-</context>
-<context>
-    <name>zv::WealthChart</name>
-    <message>
-        <location filename="../platform/modules/chart_module.cpp" line="+42"/>
-        <source>Kör</source>
-        <extracomment>The title of the chart&apos;s axis along the game: the rounds played.</extracomment>
-        <translation>Round</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>ezer Ft</source>
-        <extracomment>The title of the chart&apos;s upward axis: thousands of forints.</extracomment>
-        <translation>thousand Ft</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>csőd</source>
-        <extracomment>The legend of the star where a player went bankrupt.</extracomment>
-        <translation>bankruptcy</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>%1 (készpénz)</source>
-        <extracomment>A player&apos;s cash line; %1 is the player&apos;s name.</extracomment>
-        <translation>%1 (cash)</translation>
-    </message>
-</context>
-<context>
-    <name>zv::frm_FileBetolt</name>
-    <message>
-        <location filename="../windows/saves/frm_filebetolt.cpp" line="+38"/>
-        <source>Elmentett játék betöltése</source>
-        <translation>Load a saved game</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Jelöld ki a betölteni kívánt játékot.</source>
-        <translation>Choose the game you want to load.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Mentve:</source>
-        <translation>Saved:</translation>
-    </message>
-    <message>
-        <location line="+54"/>
-        <source>&amp;Betöltés</source>
-        <translation>&amp;Load</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>&amp;Mégsem</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Hiba</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Nincs beírva mentés neve</source>
-        <translation>No name is typed in for this save</translation>
-    </message>
-</context>
-<context>
-    <name>zv::frm_FileMent</name>
-    <message>
-        <location filename="../windows/saves/frm_filement.cpp" line="+57"/>
-        <source>Játék mentése</source>
-        <translation>Save the game</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Adj egy nevet a mentésnek, majd nyomd meg a megfelelő játszma gombot.</source>
-        <translation>Give the save a name, then press the button of the game slot you want.</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>A(z) %1. hely neve</source>
-        <extracomment>The name box of a save slot, as a screen reader says it.</extracomment>
-        <translation>Name of slot %1</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>M&amp;entés</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>A kijelölt játszma mentése.</source>
-        <translation>Saves the chosen game slot.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>&amp;Törlés</source>
-        <translation>&amp;Delete</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Elmentett játszma törlése.</source>
-        <translation>Deletes a saved game.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Mégsem</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <location line="+39"/>
-        <source>Hiba</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Nincs beírva mentés neve...</source>
-        <translation>No name is typed in for this save...</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Játszma Törlése</source>
-        <translation>Delete a Game</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Add meg, hogy melyik játszmát töröljem 1-5 ig.</source>
-        <translation>Type which game to delete, from 1 to 5.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source> Hiba !</source>
-        <translation> Error!</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>A játszma száma 1 - 5 ig adható meg .</source>
-        <translation>The number of the game can be from 1 to 5.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Biztos hogy Törölhető
-%1. jéték mentése?
-</source>
-        <extracomment>%1 is the number the player typed.</extracomment>
-        <translation>Are you sure the save of
-game %1 may be deleted?
-</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>%1 fájlt nem sikerült törölni.
-
-%2</source>
-        <translation>The file %1 could not be deleted.
-
-%2</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1. játszma helye ettől még szabad.</source>
-        <translation>The slot of game %1 is free all the same.</translation>
-    </message>
-</context>
-<context>
-    <name>zv::frm_HandPlay</name>
-    <message>
-        <location filename="../windows/board/frm_handplay.cpp" line="+35"/>
-        <source>Kézi Dobás </source>
-        <translation>Manual Roll </translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Egyes dobókocka értéke: </source>
-        <translation>First die: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Kettes dobókocka értéke: </source>
-        <translation>Second die: </translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>&amp;Javítás</source>
-        <translation>&amp;Retype</translation>
-    </message>
-    <message>
-        <location line="+87"/>
-        <source> Figyelem !</source>
-        <translation> Attention!</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>A beírt dobás értékek hibásak,
-vagy nincs beírva érték. 
-%1 barátunk
-így nem lehet az ablakot bezárni...
-Sorry.</source>
-        <extracomment>%1 is the name of the player who rolls, in capitals.</extracomment>
-        <translation>The dice values typed in are wrong,
-or no value is typed in.
-My friend %1,
-the window cannot be closed like this...
-Sorry.</translation>
-    </message>
-</context>
-<context>
-    <name>zv::frm_Nevjegy</name>
-    <message>
-        <location filename="../windows/help/frm_nevjegy.cpp" line="+30"/>
-        <source>(nincs)</source>
-        <translation>(none)</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Névjegy</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Változat: %1</source>
-        <translation>Version: %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Ingatlanos társasjáték két-négy játékosnak: egy gépen, a számítógép ellen vagy hálózaton.</source>
-        <translation>A property-trading board game for two to four players: on one computer, against the computer, or over a network.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Szabad szoftver: a GNU General Public License 3. vagy bármely későbbi változata szerint terjeszthető és módosítható (%1), mindenféle garancia nélkül.&lt;br&gt;Szerzők: a Zorvanta fejlesztői.</source>
-        <extracomment>%1 is the licence&apos;s SPDX name, as GPL-3.0-or-later.</extracomment>
-        <translation>Free software: it may be shared and changed under version 3 or any later version of the GNU General Public License (%1), without any warranty.&lt;br&gt;Authors: the Zorvanta developers.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>A játék fájljai</source>
-        <translation>The game&apos;s files</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Játékmappa:</source>
-        <translation>Game folder:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Beállítások:</source>
-        <translation>Settings:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Program mappája:</source>
-        <translation>Program&apos;s folder:</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>&amp;Bezár</source>
-        <translation>&amp;Close</translation>
-    </message>
-</context>
-<context>
-    <name>zv::frm_Statisztika</name>
-    <message>
-        <location filename="../windows/story/frm_statisztika.cpp" line="+45"/>
-        <location line="+45"/>
-        <source>Játék statisztika</source>
-        <translation>Game statistics</translation>
-    </message>
-    <message>
-        <location line="-42"/>
-        <source>A játékosok vagyona körönként</source>
-        <translation>The players&apos; wealth round by round</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Az első kör végén jelenik meg az első szakasz. Folytonos vonal: teljes vagyon (készpénz, telkek, házak); szaggatott: készpénz.</source>
-        <translation>The first stretch appears at the end of the first round. Solid line: total wealth (cash, properties, houses); dashed: cash.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Folytonos vonal: teljes vagyon (készpénz, telkek, házak); szaggatott: készpénz; csillag: csőd.</source>
-        <translation>Solid line: total wealth (cash, properties, houses); dashed: cash; star: bankruptcy.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Mentés &amp;képként...</source>
-        <translation>Save as &amp;image...</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Bezár</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>A statisztika mentése képként</source>
-        <translation>Save the statistics as an image</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>A kép nem menthető ide:
-
-%1
-
-Nézd meg, hogy a mappa írható-e, és van-e még hely a lemezen.</source>
-        <translation>The image cannot be saved here:
-
-%1
-
-Check that the folder can be written to and that the disk has space left.</translation>
-    </message>
-</context>
-<context>
-    <name>zv::frm_adatbazis</name>
-    <message>
-        <location filename="../windows/editor/frm_adatbazis.cpp" line="+60"/>
-        <source>Telek Adatbázis</source>
-        <translation>Property Table</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Neve:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Értéke:</source>
-        <translation>Value:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ház ára:</source>
-        <translation>House price:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Üres telek</source>
-        <translation>Empty plot</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Felépítve 1 ház:</source>
-        <translation>With 1 house:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Felépítve 2 ház:</source>
-        <translation>With 2 houses:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Felépítve 3 ház:</source>
-        <translation>With 3 houses:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Felépítve 4 ház:</source>
-        <translation>With 4 houses:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Felépítve Hotel:</source>
-        <translation>With a hotel:</translation>
-    </message>
-    <message>
-        <location line="+41"/>
-        <source>Módosít</source>
-        <translation>Change</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>&amp;Nulláz</source>
-        <translation>&amp;Reset</translation>
-    </message>
-    <message>
-        <location line="+95"/>
-        <source>%1  %2 érték: %3 házár: %4</source>
-        <extracomment>A line of the list: the record&apos;s number (it must stay first), its name (padded to 25 characters), its value and its house price.</extracomment>
-        <translation>%1  %2 value: %3 house: %4</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>„%1”</source>
-        <extracomment>A box&apos;s name quoted in a sentence.</extracomment>
-        <translation>“%1”</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> Telek Adatbázis </source>
-        <translation> Property Table </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1
-
-A tábla nem változott.</source>
-        <translation>%1
-
-The table has not changed.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>%1 rovat üres.
-
-A telek nevét nem lehet üresen hagyni.</source>
-        <extracomment>%1 is the box&apos;s quoted name, with its article where the language has one.</extracomment>
-        <translation>The %1 box is empty.
-
-A property&apos;s name cannot be left empty.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>%1 rovat üres.
-
-Ide egy egész számot kell írni, forintban.</source>
-        <translation>The %1 box is empty.
-
-A whole number goes here, in forints.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 rovatban nem egész szám áll.
-
-Ide egy egész számot kell írni, forintban, tizedesek és betűk nélkül.</source>
-        <translation>The %1 box does not hold a whole number.
-
-A whole number goes here, in forints, without decimals or letters.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1 rovatban álló szám nem fér el a táblában.
-
-A tábla -2 147 483 648 és 2 147 483 647 közötti egész számot tud tárolni.</source>
-        <translation>The number in the %1 box does not fit in the table.
-
-The table can keep whole numbers from -2 147 483 648 to 2 147 483 647.</translation>
-    </message>
-</context>
-<context>
-    <name>zv::frm_csod</name>
-    <message>
-        <location filename="../windows/assets/frm_csod.cpp" line="+17"/>
-        <source>Csődeljárás vége...</source>
-        <translation>Bankruptcy proceedings over...</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>KEDVES</source>
-        <translation>DEAR</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Innen már nincs vissza út. Nyomd meg !  -----&gt;</source>
-        <translation>There is no way back from here. Press it!  -----&gt;</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Tudomásul vettem !</source>
-        <translation>&amp;Understood!</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Sajnos minden vagyonodat elveszítetted, így csődbe mentél.
-Remélem azért nem ment el a kedved és legközelebb több szerencsével jársz. </source>
-        <translation>Sadly you have lost all you had, so you have gone bankrupt.
-I hope you have not lost heart, and that you will have more luck next time. </translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Sorry!</source>
-        <translation>Sorry!</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Csak a  &apos;&apos;Tudomásul vettem&apos;&apos;  gombbal lehet 
- bezárni az ablakot...</source>
-        <translation>Only the  &apos;&apos;Understood&apos;&apos;  button 
- closes the window...</translation>
-    </message>
-</context>
-<context>
-    <name>zv::BoardAccessible</name>
-    <message>
-        <location filename="../windows/board/board_accessible.cpp" line="+35"/>
-        <source>%1. játékos</source>
-        <extracomment>A player who has no name yet, by his number.</extracomment>
-        <translation>Player %1</translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>tulajdonosa: %1</source>
-        <translation>owner: %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>eladó, ára %1 Ft</source>
-        <extracomment>A field for sale, and its price.</extracomment>
-        <translation>for sale, price %1 Ft</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+4"/>
-        <source>%n ház</source>
-        <translation>
-            <numerusform>%n house</numerusform>
-            <numerusform>%n houses</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>jelzálogban</source>
-        <translation>mortgaged</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>itt áll: %1</source>
-        <translation>standing here: %1</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>%1 bábuja</source>
-        <translation>%1&apos;s token</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>mezője: %1</source>
-        <translation>field: %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>nincs a táblán</source>
-        <translation>not on the board</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Kocka</source>
-        <translation>Die</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>gurul</source>
-        <translation>rolling</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>értéke: %1</source>
-        <translation>shows %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Hangok ki-be</source>
-        <translation>Sounds on/off</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a hang be van kapcsolva</source>
-        <translation>the sound is on</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a hang ki van kapcsolva</source>
-        <translation>the sound is off</translation>
-    </message>
-    <message>
-        <location line="+90"/>
-        <source>A súgó lapjai</source>
-        <translation>The help&apos;s pages</translation>
-    </message>
-</context>
-<context>
-    <name>zv::ComputerSeat</name>
-    <message>
-        <location filename="../windows/board/computer_seat.cpp" line="-162"/>
-        <source>%1 (hálózati játékos)</source>
-        <extracomment>A player&apos;s name, and who plays him: a person at another computer or the computer.</extracomment>
-        <translation>%1 (network player)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 (gép, %2)</source>
-        <translation>%1 (computer, %2)</translation>
-    </message>
-    <message>
-        <location line="+51"/>
-        <source>Megvette: %1 (%2)</source>
-        <extracomment>What a computer player did: a property&apos;s name and its price.</extracomment>
-        <translation>Bought: %1 (%2)</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Szállodát épített: %1</source>
-        <translation>Built a hotel: %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Házat épített: %1 (%2. ház)</source>
-        <translation>Built a house: %1 (house %2)</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Eladott egy házat: %1</source>
-        <translation>Sold a house: %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Zálogba adta: %1</source>
-        <translation>Mortgaged: %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Kiváltotta a zálogból: %1</source>
-        <translation>Redeemed the mortgage: %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Visszaadta a Banknak: %1 (%2)</source>
-        <translation>Sold to the bank: %1 (%2)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 eladta: %2, vevő: %3, %4</source>
-        <extracomment>The seller, the property, the buyer and the price.</extracomment>
-        <translation>%1 sold: %2, buyer: %3, %4</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>%1 %2</source>
-        <extracomment>A computer player&apos;s message title: his name and what he does (&quot;rendezi az adósságát&quot;).</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 (gép) %2</source>
-        <translation>%1 (computer) %2</translation>
-    </message>
-    <message>
-        <location line="+32"/>
-        <source>megveszi</source>
-        <extracomment>What a computer player does on a property it landed on; the phrases are joined by commas.</extracomment>
-        <translation>buys it</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+2"/>
-        <source>%n telket zálogba ad</source>
-        <translation>
-            <numerusform>mortgages %n property</numerusform>
-            <numerusform>mortgages %n properties</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source>%n házat épít</source>
-        <translation>
-            <numerusform>builds %n house</numerusform>
-            <numerusform>builds %n houses</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source>%n zálogot kivált</source>
-        <translation>
-            <numerusform>redeems %n mortgage</numerusform>
-            <numerusform>redeems %n mortgages</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>nem veszi meg</source>
-        <translation>does not buy it</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>továbblép</source>
-        <translation>moves on</translation>
-    </message>
-    <message>
-        <location line="+53"/>
-        <location line="+4"/>
-        <source>rendezi az adósságát</source>
-        <translation>settles a debt</translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <source>üzletel</source>
-        <translation>does business</translation>
     </message>
 </context>
 <context>
@@ -2149,6 +1665,33 @@ to sell or to mortgage?
     </message>
 </context>
 <context>
+    <name>zv::WealthChart</name>
+    <message>
+        <location filename="../platform/modules/chart_module.cpp" line="+42"/>
+        <source>Kör</source>
+        <extracomment>The title of the chart&apos;s axis along the game: the rounds played.</extracomment>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>ezer Ft</source>
+        <extracomment>The title of the chart&apos;s upward axis: thousands of forints.</extracomment>
+        <translation>thousand Ft</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>csőd</source>
+        <extracomment>The legend of the star where a player went bankrupt.</extracomment>
+        <translation>bankruptcy</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 (készpénz)</source>
+        <extracomment>A player&apos;s cash line; %1 is the player&apos;s name.</extracomment>
+        <translation>%1 (cash)</translation>
+    </message>
+</context>
+<context>
     <name>zv::frm_Ajanlat</name>
     <message>
         <location filename="../windows/board/frm_ajanlat.cpp" line="+47"/>
@@ -2187,6 +1730,421 @@ to sell or to mortgage?
         <location line="+3"/>
         <source>&amp;Nem fogadom el</source>
         <translation>&amp;Decline</translation>
+    </message>
+</context>
+<context>
+    <name>zv::frm_FileBetolt</name>
+    <message>
+        <location filename="../windows/saves/frm_filebetolt.cpp" line="+38"/>
+        <source>Elmentett játék betöltése</source>
+        <translation>Load a saved game</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Jelöld ki a betölteni kívánt játékot.</source>
+        <translation>Choose the game you want to load.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mentve:</source>
+        <translation>Saved:</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>&amp;Betöltés</source>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Mégsem</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Hiba</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nincs beírva mentés neve</source>
+        <translation>No name is typed in for this save</translation>
+    </message>
+</context>
+<context>
+    <name>zv::frm_FileMent</name>
+    <message>
+        <location filename="../windows/saves/frm_filement.cpp" line="+57"/>
+        <source>Játék mentése</source>
+        <translation>Save the game</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Adj egy nevet a mentésnek, majd nyomd meg a megfelelő játszma gombot.</source>
+        <translation>Give the save a name, then press the button of the game slot you want.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>A(z) %1. hely neve</source>
+        <extracomment>The name box of a save slot, as a screen reader says it.</extracomment>
+        <translation>Name of slot %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>M&amp;entés</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A kijelölt játszma mentése.</source>
+        <translation>Saves the chosen game slot.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Törlés</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Elmentett játszma törlése.</source>
+        <translation>Deletes a saved game.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Mégsem</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Hiba</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nincs beírva mentés neve...</source>
+        <translation>No name is typed in for this save...</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Játszma Törlése</source>
+        <translation>Delete a Game</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add meg, hogy melyik játszmát töröljem 1-5 ig.</source>
+        <translation>Type which game to delete, from 1 to 5.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> Hiba !</source>
+        <translation> Error!</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>A játszma száma 1 - 5 ig adható meg .</source>
+        <translation>The number of the game can be from 1 to 5.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Biztos hogy Törölhető
+%1. jéték mentése?
+</source>
+        <extracomment>%1 is the number the player typed.</extracomment>
+        <translation>Are you sure the save of
+game %1 may be deleted?
+</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1 fájlt nem sikerült törölni.
+
+%2</source>
+        <translation>The file %1 could not be deleted.
+
+%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1. játszma helye ettől még szabad.</source>
+        <translation>The slot of game %1 is free all the same.</translation>
+    </message>
+</context>
+<context>
+    <name>zv::frm_HandPlay</name>
+    <message>
+        <location filename="../windows/board/frm_handplay.cpp" line="+35"/>
+        <source>Kézi Dobás </source>
+        <translation>Manual Roll </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Egyes dobókocka értéke: </source>
+        <translation>First die: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kettes dobókocka értéke: </source>
+        <translation>Second die: </translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Javítás</source>
+        <translation>&amp;Retype</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source> Figyelem !</source>
+        <translation> Attention!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A beírt dobás értékek hibásak,
+vagy nincs beírva érték. 
+%1 barátunk
+így nem lehet az ablakot bezárni...
+Sorry.</source>
+        <extracomment>%1 is the name of the player who rolls, in capitals.</extracomment>
+        <translation>The dice values typed in are wrong,
+or no value is typed in.
+My friend %1,
+the window cannot be closed like this...
+Sorry.</translation>
+    </message>
+</context>
+<context>
+    <name>zv::frm_Nevjegy</name>
+    <message>
+        <location filename="../windows/help/frm_nevjegy.cpp" line="+30"/>
+        <source>(nincs)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Névjegy</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Változat: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ingatlanos társasjáték két-négy játékosnak: egy gépen, a számítógép ellen vagy hálózaton.</source>
+        <translation>A property-trading board game for two to four players: on one computer, against the computer, or over a network.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Szabad szoftver: a GNU General Public License 3. vagy bármely későbbi változata szerint terjeszthető és módosítható (%1), mindenféle garancia nélkül.&lt;br&gt;Szerzők: a Zorvanta fejlesztői.</source>
+        <extracomment>%1 is the licence&apos;s SPDX name, as GPL-3.0-or-later.</extracomment>
+        <translation>Free software: it may be shared and changed under version 3 or any later version of the GNU General Public License (%1), without any warranty.&lt;br&gt;Authors: the Zorvanta developers.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A játék fájljai</source>
+        <translation>The game&apos;s files</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Játékmappa:</source>
+        <translation>Game folder:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beállítások:</source>
+        <translation>Settings:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Program mappája:</source>
+        <translation>Program&apos;s folder:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Bezár</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>zv::frm_Statisztika</name>
+    <message>
+        <location filename="../windows/story/frm_statisztika.cpp" line="+45"/>
+        <location line="+45"/>
+        <source>Játék statisztika</source>
+        <translation>Game statistics</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <source>A játékosok vagyona körönként</source>
+        <translation>The players&apos; wealth round by round</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Az első kör végén jelenik meg az első szakasz. Folytonos vonal: teljes vagyon (készpénz, telkek, házak); szaggatott: készpénz.</source>
+        <translation>The first stretch appears at the end of the first round. Solid line: total wealth (cash, properties, houses); dashed: cash.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Folytonos vonal: teljes vagyon (készpénz, telkek, házak); szaggatott: készpénz; csillag: csőd.</source>
+        <translation>Solid line: total wealth (cash, properties, houses); dashed: cash; star: bankruptcy.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Mentés &amp;képként...</source>
+        <translation>Save as &amp;image...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Bezár</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>A statisztika mentése képként</source>
+        <translation>Save the statistics as an image</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>A kép nem menthető ide:
+
+%1
+
+Nézd meg, hogy a mappa írható-e, és van-e még hely a lemezen.</source>
+        <translation>The image cannot be saved here:
+
+%1
+
+Check that the folder can be written to and that the disk has space left.</translation>
+    </message>
+</context>
+<context>
+    <name>zv::frm_adatbazis</name>
+    <message>
+        <location filename="../windows/editor/frm_adatbazis.cpp" line="+60"/>
+        <source>Telek Adatbázis</source>
+        <translation>Property Table</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Neve:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Értéke:</source>
+        <translation>Value:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ház ára:</source>
+        <translation>House price:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Üres telek</source>
+        <translation>Empty plot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Felépítve 1 ház:</source>
+        <translation>With 1 house:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Felépítve 2 ház:</source>
+        <translation>With 2 houses:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Felépítve 3 ház:</source>
+        <translation>With 3 houses:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Felépítve 4 ház:</source>
+        <translation>With 4 houses:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Felépítve Hotel:</source>
+        <translation>With a hotel:</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Módosít</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Nulláz</source>
+        <translation>&amp;Reset</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>%1  %2 érték: %3 házár: %4</source>
+        <extracomment>A line of the list: the record&apos;s number (it must stay first), its name (padded to 25 characters), its value and its house price.</extracomment>
+        <translation>%1  %2 value: %3 house: %4</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>„%1”</source>
+        <extracomment>A box&apos;s name quoted in a sentence.</extracomment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> Telek Adatbázis </source>
+        <translation> Property Table </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1
+
+A tábla nem változott.</source>
+        <translation>%1
+
+The table has not changed.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 rovat üres.
+
+A telek nevét nem lehet üresen hagyni.</source>
+        <extracomment>%1 is the box&apos;s quoted name, with its article where the language has one.</extracomment>
+        <translation>The %1 box is empty.
+
+A property&apos;s name cannot be left empty.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 rovat üres.
+
+Ide egy egész számot kell írni, forintban.</source>
+        <translation>The %1 box is empty.
+
+A whole number goes here, in forints.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 rovatban nem egész szám áll.
+
+Ide egy egész számot kell írni, forintban, tizedesek és betűk nélkül.</source>
+        <translation>The %1 box does not hold a whole number.
+
+A whole number goes here, in forints, without decimals or letters.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 rovatban álló szám nem fér el a táblában.
+
+A tábla -2 147 483 648 és 2 147 483 647 közötti egész számot tud tárolni.</source>
+        <translation>The number in the %1 box does not fit in the table.
+
+The table can keep whole numbers from -2 147 483 648 to 2 147 483 647.</translation>
     </message>
 </context>
 <context>
@@ -2254,6 +2212,48 @@ to sell or to mortgage?
             <numerusform>You &amp;stay out  %n  more round</numerusform>
             <numerusform>You &amp;stay out  %n  more rounds</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>zv::frm_csod</name>
+    <message>
+        <location filename="../windows/assets/frm_csod.cpp" line="+17"/>
+        <source>Csődeljárás vége...</source>
+        <translation>Bankruptcy proceedings over...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>KEDVES</source>
+        <translation>DEAR</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Innen már nincs vissza út. Nyomd meg !  -----&gt;</source>
+        <translation>There is no way back from here. Press it!  -----&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Tudomásul vettem !</source>
+        <translation>&amp;Understood!</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Sajnos minden vagyonodat elveszítetted, így csődbe mentél.
+Remélem azért nem ment el a kedved és legközelebb több szerencsével jársz. </source>
+        <translation>Sadly you have lost all you had, so you have gone bankrupt.
+I hope you have not lost heart, and that you will have more luck next time. </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sorry!</source>
+        <translation>Sorry!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Csak a  &apos;&apos;Tudomásul vettem&apos;&apos;  gombbal lehet 
+ bezárni az ablakot...</source>
+        <translation>Only the  &apos;&apos;Understood&apos;&apos;  button 
+ closes the window...</translation>
     </message>
 </context>
 </TS>

@@ -222,7 +222,7 @@ void frm_AdVet::ListView1_Click(int row, const QString& number) {
     cmd_Eladas->setEnabled(BuyerChosen);
     cmd_bank->setEnabled(true);
     if (!sellerFound) {
-        m_board.platform().messageBox(this, QStringLiteral("Figyelem"),
+        m_board.platform().messageBox(this, tr("Figyelem"),
                                       tr("Nincs kijelölve ELADÓ így nincs üzlet..."), Buttons::Ok,
                                       Icon::None);
         TradeField = 0;
@@ -296,9 +296,8 @@ void frm_AdVet::cmd_bank_Click() {
         return;
     }
     if (TradeField == 0) {
-        m_board.platform().messageBox(this, QStringLiteral("Hiba"),
-                                      tr("Nincs kijelölve telek a listán."), Buttons::Ok,
-                                      Icon::None);
+        m_board.platform().messageBox(this, tr("Hiba"), tr("Nincs kijelölve telek a listán."),
+                                      Buttons::Ok, Icon::None);
         return;
     }
     giveColourBack(TradeField, TradeColor);

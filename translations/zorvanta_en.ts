@@ -1652,13 +1652,13 @@ and it is still for sale and all..., then you can buy it.</translation>
         <location line="-3"/>
         <source>az alábbi telkeket ha nincs rajta épület.</source>
         <extracomment>The second line of &quot;%1 zálogba teheti&quot;.</extracomment>
-        <translation>these properties if nothing is built on them.</translation>
+        <translation>these properties if they have no buildings.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>a következő telkeit, ha nincs rajta épület.</source>
         <extracomment>The second line of &quot;%1 zálogba teheti&quot;.</extracomment>
-        <translation>the following properties, if nothing is built on them.</translation>
+        <translation>their properties below with no buildings.</translation>
     </message>
     <message>
         <location line="+4"/>

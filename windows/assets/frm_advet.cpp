@@ -91,6 +91,8 @@ frm_AdVet::frm_AdVet(BoardView& board)
     cmd_bank->setObjectName(QStringLiteral("cmd_bank"));
     cmd_bank->setGeometry(234, 344, 172, 32);
     cmd_bank->setToolTip(tr("A bank visszavásárolja névértékben."));
+    for (QWidget* caption : std::initializer_list<QWidget*>{Label1, cmd_Eladas, cmd_bank})
+        fitCaption(caption);
     connect(cmd_Vissza, &QPushButton::clicked, this, &QDialog::close);
     connect(cmd_Eladas, &QPushButton::clicked, this, &frm_AdVet::cmd_Eladas_Click);
     connect(cmd_bank, &QPushButton::clicked, this, &frm_AdVet::cmd_bank_Click);

@@ -58,6 +58,8 @@ frm_Zalog::frm_Zalog(BoardView& board)
     cmd_HazElad = button(QStringLiteral("cmd_HazElad"), tr("&Ház eladás a kijelölt telken"),
                          {208, 266, 198, 28});
     cmd_Kivalt = button(QStringLiteral("cmd_Kivalt"), tr("&Zálog kiváltása"), {8, 298, 198, 28});
+    for (QPushButton* b : {cmd_Zalogba, cmd_HazElad, cmd_Kivalt})
+        fitCaption(b);
     connect(cmd_Zalogba, &QPushButton::clicked, this, &frm_Zalog::cmd_Zalogba_Click);
     connect(cmd_HazElad, &QPushButton::clicked, this, &frm_Zalog::cmd_HazElad_Click);
     connect(cmd_Kivalt, &QPushButton::clicked, this, &frm_Zalog::cmd_Kivalt_Click);

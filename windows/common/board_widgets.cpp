@@ -127,11 +127,11 @@ void fitCaption(QWidget* widget, double smallestPoints) {
         room =
             button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
     }
-    // A margin for the letters' widths at the sizes the board shows the
-    // window at, which round differently.
-    room = int(room * 0.95);
     QFont f = widget->font();
     if (f.pointSizeF() <= 0 || QFontMetrics(f).horizontalAdvance(text) <= room) return;
+    // With a margin for the letters' widths at the sizes the board shows
+    // the window at, which round differently.
+    room = int(room * 0.95);
     while (f.pointSizeF() - 0.5 >= smallestPoints && QFontMetrics(f).horizontalAdvance(text) > room)
         f.setPointSizeF(f.pointSizeF() - 0.5);
     widget->setFont(f);

@@ -1012,12 +1012,12 @@ If you want to start a second game on this same computer (to join your own netwo
     <name>zv::frm_AdVet</name>
     <message>
         <location filename="../windows/assets/frm_advet.cpp" line="+37"/>
-        <location line="+296"/>
+        <location line="+298"/>
         <source>Adás-Vétel</source>
         <translation>Trade</translation>
     </message>
     <message>
-        <location line="-286"/>
+        <location line="-288"/>
         <source>Eladó</source>
         <translation>Seller</translation>
     </message>
@@ -1062,7 +1062,7 @@ If you want to start a second game on this same computer (to join your own netwo
         <translation>The bank buys it back at its face value.</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+134"/>
         <source>Figyelem</source>
         <translation>Attention</translation>
     </message>
@@ -1627,7 +1627,7 @@ and it is still for sale and all..., then you can buy it.</translation>
         <translation>Re&amp;deem the mortgage</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Pillanatnyi vagyonod: </source>
         <translation>Your cash now: </translation>
     </message>

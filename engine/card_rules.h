@@ -4,6 +4,7 @@
 #include "engine/rules.h"
 #include "engine/telek_table.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -12,9 +13,11 @@ namespace zv {
 
 inline const QString LuckyFile = QStringLiteral("Lucky.txt");
 inline const QString SurpriseFile = QStringLiteral("Surprise.txt");
-// The title a drawn card shows.
+// The title a drawn card shows, in the language spoken (a drawn card is
+// shown, never kept).
 inline QString cardTitle(bool lucky) {
-    return lucky ? QStringLiteral("Szerencse-kártya") : QStringLiteral("Meglepetés-kártya");
+    return lucky ? QCoreApplication::translate("zv::Cards", "Szerencse-kártya")
+                 : QCoreApplication::translate("zv::Cards", "Meglepetés-kártya");
 }
 // The Surprise cards that charge for every house unit the drawer holds.
 constexpr bool isRepairCard(int surpriseNumber) {

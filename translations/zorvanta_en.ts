@@ -2,6 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="hu">
 <context>
+    <name>zv::AssetList</name>
+    <message>
+        <location filename="../windows/assets/asset_list.cpp" line="+21"/>
+        <source>No.</source>
+        <extracomment>The field&apos;s number on the board.</extracomment>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Telek neve</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Értéke</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ház db</source>
+        <extracomment>The count of houses on the property.</extracomment>
+        <translation>Houses</translation>
+    </message>
+</context>
+<context>
     <name>zv::Board</name>
     <message>
         <location filename="../engine/board.cpp" line="+21"/>
@@ -154,6 +179,57 @@
         <location line="+90"/>
         <source>A súgó lapjai</source>
         <translation>The help&apos;s pages</translation>
+    </message>
+</context>
+<context>
+    <name>zv::CardWindow</name>
+    <message>
+        <location filename="../windows/cards/card_window.cpp" line="+51"/>
+        <source>Bérleti díj:</source>
+        <translation>Rent:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Aktuális Játékos:</source>
+        <translation>Current player:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Vagyona:</source>
+        <translation>Cash:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Megvétel</source>
+        <translation>&amp;Buy</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Bezár</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>Nincs elég pénzed: az ára %1, a vagyonod %2.</source>
+        <translation>You do not have enough money: it costs %1, you have %2.</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source> ZÁLOGBAN VAN !</source>
+        <translation> MORTGAGED !</translation>
+    </message>
+</context>
+<context>
+    <name>zv::Cards</name>
+    <message>
+        <location filename="../engine/card_rules.h" line="+19"/>
+        <source>Szerencse-kártya</source>
+        <translation>Lucky card</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meglepetés-kártya</source>
+        <translation>Surprise card</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1127,14 @@ Join again with the same code and name?</translation>
     </message>
 </context>
 <context>
+    <name>zv::RefusalMessage</name>
+    <message>
+        <location filename="../windows/common/refusal_message.cpp" line="+12"/>
+        <source>Hiba!</source>
+        <translation>Error!</translation>
+    </message>
+</context>
+<context>
     <name>zv::SaveFiles</name>
     <message>
         <location filename="../engine/save_files.cpp" line="+73"/>
@@ -1692,6 +1776,157 @@ to sell or to mortgage?
     </message>
 </context>
 <context>
+    <name>zv::frmTip</name>
+    <message>
+        <location filename="../windows/cards/frm_tip.cpp" line="+47"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>zv::frm_AdVet</name>
+    <message>
+        <location filename="../windows/assets/frm_advet.cpp" line="+37"/>
+        <location line="+298"/>
+        <source>Adás-Vétel</source>
+        <translation>Trade</translation>
+    </message>
+    <message>
+        <location line="-288"/>
+        <source>Eladó</source>
+        <translation>Seller</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Vevő</source>
+        <translation>Buyer</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Az eladó telkei</source>
+        <translation>The seller&apos;s properties</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Eladási ár:</source>
+        <translation>Selling price:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Eladási ár</source>
+        <translation>Selling price</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Vissza</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A kijelölt telek &amp;eladása  ellenfélnek</source>
+        <translation>&amp;Sell the chosen property to the other player</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Eladás a &amp;Banknak vételáron</source>
+        <translation>Sell to the ban&amp;k at full price</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A bank visszavásárolja névértékben.</source>
+        <translation>The bank buys it back at its face value.</translation>
+    </message>
+    <message>
+        <location line="+134"/>
+        <source>Figyelem</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nincs kijelölve ELADÓ így nincs üzlet...</source>
+        <translation>No SELLER chosen, so there is no deal...</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location line="+9"/>
+        <location line="+14"/>
+        <source>Hiba!</source>
+        <translation>Error!</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <location line="+46"/>
+        <source>Nincs kijelölve telek a listán.</source>
+        <translation>No property is chosen in the list.</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source> Nincs kijelölve VEVŐ !</source>
+        <translation> No BUYER chosen !</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Ez az ár nem adható meg:
+a vevő vagy az eladó vagyona túllépné
+a 2 147 483 647 Ft-os határt.
+
+Adj meg kisebb árat!</source>
+        <translation>This price cannot be given:
+the buyer&apos;s or the seller&apos;s money would pass
+the limit of 2 147 483 647 Ft.
+
+Give a lower price!</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Hiba</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1 (gép) elfogadta az ajánlatot.</source>
+        <translation>%1 (CPU) accepted the offer.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (gép) nem fogadta el az ajánlatot:
+a telek és a pénz marad, ahol volt.</source>
+        <translation>%1 (CPU) declined the offer:
+the property and the money stay where they were.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>
+
+Kezdő gépként nem vásárol ajánlatból, csak a bankból.</source>
+        <translation>
+
+As a Beginner computer it buys nothing offered, only from the bank.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>
+
+Kezdő gépként nem ad el telket abból a színcsoportból,
+amelyen ház áll.</source>
+        <translation>
+
+As a Beginner computer it sells no property of a colour group
+with a house on it.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>
+
+Kezdő gépként a telkét az ára kétszereséért adja el:
+ezért a telekért legalább %1</source>
+        <translation>
+
+As a Beginner computer it sells a property for twice its price:
+for this one at least %1</translation>
+    </message>
+</context>
+<context>
     <name>zv::frm_Ajanlat</name>
     <message>
         <location filename="../windows/board/frm_ajanlat.cpp" line="+47"/>
@@ -1916,6 +2151,70 @@ Sorry.</translation>
     </message>
 </context>
 <context>
+    <name>zv::frm_Help</name>
+    <message>
+        <location filename="../windows/help/frm_help.cpp" line="+213"/>
+        <source>Általá&amp;nos</source>
+        <translation>&amp;General</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Telkek</source>
+        <translation>&amp;Streets</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Vasutak</source>
+        <translation>&amp;Railways</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Börtön</source>
+        <translation>&amp;Jail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Közművek</source>
+        <translation>&amp;Utilities</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Eladás</source>
+        <translation>S&amp;elling</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Zálog</source>
+        <translation>&amp;Mortgage</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Szerző</source>
+        <translation>Au&amp;thor</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Vissz&amp;a</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ny&amp;omtat</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location line="+24"/>
+        <source>A help fájl nem található...</source>
+        <translation>The help file cannot be found...</translation>
+    </message>
+</context>
+<context>
     <name>zv::frm_Nevjegy</name>
     <message>
         <location filename="../windows/help/frm_nevjegy.cpp" line="+30"/>
@@ -2019,6 +2318,199 @@ Nézd meg, hogy a mappa írható-e, és van-e még hely a lemezen.</source>
 %1
 
 Check that the folder can be written to and that the disk has space left.</translation>
+    </message>
+</context>
+<context>
+    <name>zv::frm_Telek</name>
+    <message>
+        <location filename="../windows/cards/frm_telek.cpp" line="+29"/>
+        <source>Üres telek:</source>
+        <translation>No houses:</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n házzal:</source>
+        <translation>
+            <numerusform>With %n house:</numerusform>
+            <numerusform>With %n houses:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Szállodával:</source>
+        <translation>With a hotel:</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>A telek tulajdonosa:</source>
+        <translation>Owner of the street:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>A telek értéke:</source>
+        <translation>Value of the street:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Építési költség / ház:</source>
+        <translation>Building cost / house:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Felépítve:</source>
+        <translation>Built:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>ÉPÍTÉS</source>
+        <translation>BUILD</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>            Telekcsoport                       házak</source>
+        <extracomment>The heads of the group&apos;s columns, spaced to stand over the street buttons and the house counts beside them.</extracomment>
+        <translation>            Street group                        houses</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>&amp;Zálog</source>
+        <translation>&amp;Mortgage</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source> I N F O R M Á C I Ó !</source>
+        <translation> I N F O R M A T I O N !</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source> INFORMÁCIÓ !</source>
+        <translation> INFORMATION !</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Információ kérés esetén a telek
+nem vásárolható meg.
+
+Majd ha belépsz a mezőbe és lesz elég pénzed
+és még eladó lesz és még..., akkor meg veheted.</source>
+        <translation>A street looked at for information
+cannot be bought.
+
+Once you land on it, have enough money,
+and it is still for sale and all..., then you can buy it.</translation>
+    </message>
+</context>
+<context>
+    <name>zv::frm_Zalog</name>
+    <message>
+        <location filename="../windows/assets/frm_zalog.cpp" line="+23"/>
+        <source>Zálog</source>
+        <translation>Mortgage</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Zálogba &amp;adás</source>
+        <translation>Mortgage a &amp;property</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zálogból kiváltá&amp;s</source>
+        <translation>&amp;Redeem a property</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Zálogba tehető telkek</source>
+        <translation>Properties that can be mortgaged</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zálogból kiváltható telkek</source>
+        <translation>Properties that can be redeemed</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Kijelölt telek zálogba tétele</source>
+        <translation>&amp;Mortgage the chosen property</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Ház eladás a kijelölt telken</source>
+        <translation>Sell a &amp;house on the chosen property</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Zálog kiváltása</source>
+        <translation>Re&amp;deem the mortgage</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Pillanatnyi vagyonod: </source>
+        <translation>Your cash now: </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Vissza</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Nincs játékos...</source>
+        <translation>No player...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+5"/>
+        <source>%1   zálogba teheti</source>
+        <extracomment>The first of two lines read as one sentence; %1: the player&apos;s name.</extracomment>
+        <translation>%1   may mortgage</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>az alábbi telkeket ha nincs rajta épület.</source>
+        <extracomment>The second line of &quot;%1 zálogba teheti&quot;.</extracomment>
+        <translation>these properties if they have no buildings.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a következő telkeit, ha nincs rajta épület.</source>
+        <extracomment>The second line of &quot;%1 zálogba teheti&quot;.</extracomment>
+        <translation>their properties below with no buildings.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1   kiválhatja</source>
+        <extracomment>The first of two lines read as one sentence; %1: the player&apos;s name.</extracomment>
+        <translation>%1   may redeem</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>az alábbi telkeket</source>
+        <extracomment>The second line of &quot;%1 kiválhatja&quot;.</extracomment>
+        <translation>these properties</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <location line="+35"/>
+        <source>!  H I B A  ! </source>
+        <translation>!  E R R O R  ! </translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>A kijelölt telken (még) van ház.
+
+Így nem tehető zálogba.</source>
+        <translation>There is (still) a house on the chosen property.
+
+So it cannot be mortgaged.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>A kijelölt telken (már) nincs ház.
+
+Zálogba tehető.</source>
+        <translation>There is no house (left) on the chosen property.
+
+It can be mortgaged.</translation>
     </message>
 </context>
 <context>
@@ -2254,6 +2746,157 @@ I hope you have not lost heart, and that you will have more luck next time. </tr
  bezárni az ablakot...</source>
         <translation>Only the  &apos;&apos;Understood&apos;&apos;  button 
  closes the window...</translation>
+    </message>
+</context>
+<context>
+    <name>zv::frm_elektro</name>
+    <message>
+        <location filename="../windows/cards/frm_elektro.cpp" line="+24"/>
+        <source>A dobott érték %1 szorosa</source>
+        <extracomment>%1: the factor the dice are multiplied by.</extracomment>
+        <translation>%1 times the roll of the dice</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>1 közmű esetén:</source>
+        <translation>With 1 utility:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 közmű esetén:</source>
+        <translation>With 2 utilities:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gyár tulajdonosa:</source>
+        <translation>Owner of the works:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A gyár értéke:</source>
+        <translation>Value of the works:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Elektromos művek:</source>
+        <translation>Power works:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Vízművek:</source>
+        <translation>Water works:</translation>
+    </message>
+</context>
+<context>
+    <name>zv::frm_vasut</name>
+    <message>
+        <location filename="../windows/cards/frm_vasut.cpp" line="+24"/>
+        <source>1 vasút esetén:</source>
+        <translation>With 1 railway:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 vasút esetén:</source>
+        <translation>With 2 railways:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>3 vasút esetén:</source>
+        <translation>With 3 railways:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4 vasút esetén:</source>
+        <translation>With 4 railways:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A vasút tulajdonosa:</source>
+        <translation>Owner of the railway:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>A vasút értéke:</source>
+        <translation>Value of the railway:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Déli vasút:</source>
+        <translation>Déli railway:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nyugati vasút:</source>
+        <translation>Nyugati railway:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Északi vasút:</source>
+        <translation>Északi railway:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keleti vasút:</source>
+        <translation>Keleti railway:</translation>
+    </message>
+</context>
+<context>
+    <name>zv::frm_vege</name>
+    <message>
+        <location filename="../windows/assets/frm_vege.cpp" line="+40"/>
+        <source>Játék vége.</source>
+        <translation>Game over.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A mai játékot</source>
+        <extracomment>Above the winner&apos;s name, which runs across the window.</extracomment>
+        <translation>Today&apos;s game was won by</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;VÉGE</source>
+        <translation>&amp;END</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>S&amp;tatisztika</source>
+        <translation>S&amp;tatistics</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Nyerte meg, vagyona készpénzben:
+%1
+Ingatlanokban pedig: 
+%2
+
+Remélem azért nem bízod el magad...</source>
+        <extracomment>Below the winner&apos;s name; %1: the cash, %2: the properties&apos; worth.</extracomment>
+        <translation>with cash of:
+%1
+and in property: 
+%2
+
+I do hope it won&apos;t go to your head...</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>Nyerte meg %n kör után, a legnagyobb vagyonnal.</source>
+        <extracomment>Below the winner&apos;s name; %n: the rounds played.</extracomment>
+        <translation>
+            <numerusform>after %n round, with the greatest fortune.</numerusform>
+            <numerusform>after %n rounds, with the greatest fortune.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>csődbe ment</source>
+        <translation>went bankrupt</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Remélem azért nem bízod el magad...</source>
+        <translation>I do hope it won&apos;t go to your head...</translation>
     </message>
 </context>
 </TS>

@@ -42,6 +42,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
@@ -283,8 +284,10 @@ const char* const Windows[] = {
     "statistics", "offer", "manual-dice", "jail",    "bankrupt", "game-over", "join"};
 
 // The windows whose texts are translated so far, looked at in English too.
-const char* const TranslatedWindows[] = {"names",       "save",     "load",  "log",   "statistics",
-                                         "manual-dice", "bankrupt", "board", "offer", "jail"};
+const char* const TranslatedWindows[] = {
+    "names",    "street",    "railway", "utility", "card", "mortgage",   "redeem",
+    "trade",    "save",      "load",    "help",    "log",  "statistics", "manual-dice",
+    "bankrupt", "game-over", "board",   "offer",   "jail"};
 
 // The game in another language while it lives, as the program speaks it
 // from its start; in its own language again after.
@@ -320,6 +323,16 @@ QStringList textsOf(QWidget& window) {
             for (const QAction* item : menu->actions())
                 texts << item->text();
         }
+        if (auto* box = qobject_cast<QGroupBox*>(w)) texts << box->title();
+        if (auto* tree = qobject_cast<QTreeWidget*>(w))
+            for (int i = 0; i < tree->columnCount(); ++i)
+                texts << tree->headerItem()->text(i);
+        if (auto* menu = qobject_cast<QMenuBar*>(w))
+            for (const QAction* action : menu->actions())
+                texts << action->text();
+        if (auto* tabs = qobject_cast<HelpTabStrip*>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->caption(i);
     }
     return texts;
 }
@@ -509,6 +522,75 @@ void TestLayout::spokenInEnglish_data() {
                                          "You move on with a &get-out-of-jail card",
                                          "You &stay out  3  more rounds"}
                           << QStringList{"BÖRTÖN", "Válassz az alábbi lehetőségek közül."};
+    QTest::newRow("street") << "street"
+                            << QStringList{"Rent:",
+                                           "No houses:",
+                                           "With 1 house:",
+                                           "With 4 houses:",
+                                           "With a hotel:",
+                                           "Owner of the street:",
+                                           "Value of the street:",
+                                           "Building cost / house:",
+                                           "Built:",
+                                           "BUILD",
+                                           "&Mortgage",
+                                           "&Buy",
+                                           "&Close",
+                                           "Current player:",
+                                           "Cash:"}
+                            << QStringList{"Bérleti díj:", "ÉPÍTÉS", "&Megvétel",
+                                           "Szállodával:", "1 házzal:"};
+    QTest::newRow("railway") << "railway"
+                             << QStringList{"With 1 railway:",       "With 4 railways:",
+                                            "Owner of the railway:", "Value of the railway:",
+                                            "Déli railway:",         "Keleti railway:"}
+                             << QStringList{"Déli vasút:", "A vasút értéke:"};
+    QTest::newRow("utility") << "utility" << QStringList{"With 1 utility:",
+                                                         "With 2 utilities:",
+                                                         "Owner of the works:",
+                                                         "Value of the works:",
+                                                         "Power works:",
+                                                         "Water works:",
+                                                         "100 times the roll of the dice"}
+                             << QStringList{"Vízművek:", "A gyár értéke:"};
+    QTest::newRow("card") << "card" << QStringList{"Lucky card", "&OK"}
+                          << QStringList{"Szerencse-kártya"};
+    QTest::newRow("mortgage") << "mortgage"
+                              << QStringList{"Mortgage",
+                                             "Mortgage a &property",
+                                             "&Redeem a property",
+                                             "&Mortgage the chosen property",
+                                             "Sell a &house on the chosen property",
+                                             "Re&deem the mortgage",
+                                             "Your cash now: ",
+                                             "&Back",
+                                             "Anna   may mortgage",
+                                             "these properties if they have no buildings.",
+                                             "Property",
+                                             "Houses"}
+                              << QStringList{"Zálog", "&Vissza", "Anna   zálogba teheti",
+                                             "Telek neve"};
+    QTest::newRow("redeem") << "redeem" << QStringList{"Anna   may redeem", "these properties"}
+                            << QStringList{"Anna   kiválhatja", "az alábbi telkeket"};
+    QTest::newRow("trade") << "trade"
+                           << QStringList{"Trade",
+                                          "Seller",
+                                          "Buyer",
+                                          "Selling price:",
+                                          "&Back",
+                                          "&Sell the chosen property to the other player",
+                                          "Sell to the ban&k at full price",
+                                          "The bank buys it back at its face value.",
+                                          "Property",
+                                          "Value"}
+                           << QStringList{"Adás-Vétel", "Eladó", "Vevő", "&Vissza"};
+    QTest::newRow("help") << "help" << QStringList{"Help",    "&General", "&Streets", "&Jail",
+                                                   "Au&thor", "&Back",    "&Print"}
+                          << QStringList{"Vissz&a", "Általá&nos", "&Telkek"};
+    QTest::newRow("game over") << "game-over"
+                               << QStringList{"Game over.", "Today's game was won by", "&END",
+                                              "S&tatistics"}
+                               << QStringList{"Játék vége.", "A mai játékot", "&VÉGE"};
 }
 
 void TestLayout::spokenInEnglish() {

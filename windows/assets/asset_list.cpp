@@ -11,16 +11,18 @@ namespace zv {
 namespace {
 
 struct Column {
-    const char* caption; // UTF-8
+    const char* caption; // in the game's words, translated when shown
     int twips;
     Qt::Alignment align;
 };
 
 const Column Columns[] = {
-    {"No.", 500, Qt::AlignLeft},
-    {"Telek neve", 3200, Qt::AlignLeft},
-    {"Értéke", 1200, Qt::AlignRight},
-    {"Ház db", 1000, Qt::AlignHCenter},
+    //: The field's number on the board.
+    {QT_TRANSLATE_NOOP("zv::AssetList", "No."), 500, Qt::AlignLeft},
+    {QT_TRANSLATE_NOOP("zv::AssetList", "Telek neve"), 3200, Qt::AlignLeft},
+    {QT_TRANSLATE_NOOP("zv::AssetList", "Értéke"), 1200, Qt::AlignRight},
+    //: The count of houses on the property.
+    {QT_TRANSLATE_NOOP("zv::AssetList", "Ház db"), 1000, Qt::AlignHCenter},
 };
 
 } // namespace
@@ -37,7 +39,7 @@ AssetList::AssetList(const QString& name, QWidget* parent) : QTreeWidget(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QStringList captions;
     for (const Column& c : Columns)
-        captions << QString::fromUtf8(c.caption);
+        captions << tr(c.caption);
     setHeaderLabels(captions);
     header()->setSectionsMovable(false);
     header()->setStretchLastSection(false);

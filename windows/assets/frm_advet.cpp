@@ -34,7 +34,7 @@ QString caption(const QString& name) {
 } // namespace
 
 frm_AdVet::frm_AdVet(BoardView& board)
-    : AssetWindow(board, QStringLiteral("frm_AdVet"), QStringLiteral("Adás-Vétel")) {
+    : AssetWindow(board, QStringLiteral("frm_AdVet"), tr("Adás-Vétel")) {
 
     // The two groups of players, each under the cash of the one chosen.
     const QColor darkBlue(0x000080);
@@ -44,10 +44,10 @@ frm_AdVet::frm_AdVet(BoardView& board)
                               true, Qt::AlignCenter);
     for (QLabel* cash : {lb_EladVagyon, lb_VevoVagyon})
         setTextColor(cash, darkBlue);
-    Frame1 = new QGroupBox(QStringLiteral("Eladó"), this);
+    Frame1 = new QGroupBox(tr("Eladó"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(8, 26, 196, 112);
-    Frame2 = new QGroupBox(QStringLiteral("Vevő"), this);
+    Frame2 = new QGroupBox(tr("Vevő"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setGeometry(210, 26, 196, 112);
     for (int k = 1; k <= MaxPlayers; ++k) {
@@ -64,15 +64,15 @@ frm_AdVet::frm_AdVet(BoardView& board)
     }
 
     ListView1 = new AssetList(QStringLiteral("ListView1"), this);
-    ListView1->setAccessibleName(QStringLiteral("Az eladó telkei"));
+    ListView1->setAccessibleName(tr("Az eladó telkei"));
     ListView1->setGeometry(8, 146, 398, 150);
     connect(ListView1, &AssetList::rowClicked, this, &frm_AdVet::ListView1_Click);
 
-    Label1 = makeLabel(this, QStringLiteral("Label1"), {8, 304, 84, 30},
-                       QStringLiteral("Eladási ár:"), 10, true, Qt::AlignRight | Qt::AlignVCenter);
+    Label1 = makeLabel(this, QStringLiteral("Label1"), {8, 304, 84, 30}, tr("Eladási ár:"), 10,
+                       true, Qt::AlignRight | Qt::AlignVCenter);
     tx_ar = new QLineEdit(this);
     tx_ar->setObjectName(QStringLiteral("tx_ar"));
-    tx_ar->setAccessibleName(QStringLiteral("Eladási ár"));
+    tx_ar->setAccessibleName(tr("Eladási ár"));
     tx_ar->setGeometry(98, 304, 150, 30);
     tx_ar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont priceFont = tx_ar->font();
@@ -81,16 +81,18 @@ frm_AdVet::frm_AdVet(BoardView& board)
     tx_ar->installEventFilter(this);
     connect(tx_ar, &QLineEdit::textChanged, this, &frm_AdVet::tx_ar_Change);
 
-    cmd_Vissza = new QPushButton(QStringLiteral("&Vissza"), this);
+    cmd_Vissza = new QPushButton(tr("&Vissza"), this);
     cmd_Vissza->setObjectName(QStringLiteral("cmd_Vissza"));
     cmd_Vissza->setGeometry(316, 304, 90, 30);
-    cmd_Eladas = new QPushButton(QStringLiteral("A kijelölt telek &eladása  ellenfélnek"), this);
+    cmd_Eladas = new QPushButton(tr("A kijelölt telek &eladása  ellenfélnek"), this);
     cmd_Eladas->setObjectName(QStringLiteral("cmd_Eladas"));
     cmd_Eladas->setGeometry(8, 344, 220, 32);
-    cmd_bank = new QPushButton(QStringLiteral("Eladás a &Banknak vételáron"), this);
+    cmd_bank = new QPushButton(tr("Eladás a &Banknak vételáron"), this);
     cmd_bank->setObjectName(QStringLiteral("cmd_bank"));
     cmd_bank->setGeometry(234, 344, 172, 32);
-    cmd_bank->setToolTip(QStringLiteral("A bank visszavásárolja névértékben."));
+    cmd_bank->setToolTip(tr("A bank visszavásárolja névértékben."));
+    for (QWidget* caption : std::initializer_list<QWidget*>{Label1, cmd_Eladas, cmd_bank})
+        fitCaption(caption);
     connect(cmd_Vissza, &QPushButton::clicked, this, &QDialog::close);
     connect(cmd_Eladas, &QPushButton::clicked, this, &frm_AdVet::cmd_Eladas_Click);
     connect(cmd_bank, &QPushButton::clicked, this, &frm_AdVet::cmd_bank_Click);
@@ -222,9 +224,9 @@ void frm_AdVet::ListView1_Click(int row, const QString& number) {
     cmd_Eladas->setEnabled(BuyerChosen);
     cmd_bank->setEnabled(true);
     if (!sellerFound) {
-        m_board.platform().messageBox(this, QStringLiteral("Figyelem"),
-                                      QStringLiteral("Nincs kijelölve ELADÓ így nincs üzlet..."),
-                                      Buttons::Ok, Icon::None);
+        m_board.platform().messageBox(this, tr("Figyelem"),
+                                      tr("Nincs kijelölve ELADÓ így nincs üzlet..."), Buttons::Ok,
+                                      Icon::None);
         TradeField = 0;
         return;
     }
@@ -250,8 +252,7 @@ void frm_AdVet::ListView1_Click(int row, const QString& number) {
 void frm_AdVet::cmd_Eladas_Click() {
     Platform& platform = m_board.platform();
     if (TradeField == 0) {
-        platform.messageBox(this, QStringLiteral("Hiba!"),
-                            QStringLiteral("Nincs kijelölve telek a listán."), Buttons::Ok,
+        platform.messageBox(this, tr("Hiba!"), tr("Nincs kijelölve telek a listán."), Buttons::Ok,
                             Icon::None);
         return;
     }
@@ -260,8 +261,8 @@ void frm_AdVet::cmd_Eladas_Click() {
         buyerFound = buyerFound || (Op_PlayerVevo[k]->isChecked() && Op_PlayerVevo[k]->isEnabled());
     if (!buyerFound) {
         cmd_Eladas->setEnabled(false);
-        platform.messageBox(this, QStringLiteral("Hiba!"),
-                            QStringLiteral(" Nincs kijelölve VEVŐ !"), Buttons::Ok, Icon::None);
+        platform.messageBox(this, tr("Hiba!"), tr(" Nincs kijelölve VEVŐ !"), Buttons::Ok,
+                            Icon::None);
         return;
     }
     if (TradeBuyer == 0) return;
@@ -274,11 +275,11 @@ void frm_AdVet::cmd_Eladas_Click() {
     const Outcome sold = m_board.game().makeDeal(deal);
     tellAnswers(deal, sold);
     if (sold == Refusal::OutOfRange)
-        platform.messageBox(this, QStringLiteral("Hiba!"),
-                            QStringLiteral("Ez az ár nem adható meg:\n"
-                                           "a vevő vagy az eladó vagyona túllépné\n"
-                                           "a 2 147 483 647 Ft-os határt.\n\n"
-                                           "Adj meg kisebb árat!"),
+        platform.messageBox(this, tr("Hiba!"),
+                            tr("Ez az ár nem adható meg:\n"
+                               "a vevő vagy az eladó vagyona túllépné\n"
+                               "a 2 147 483 647 Ft-os határt.\n\n"
+                               "Adj meg kisebb árat!"),
                             Buttons::Ok, Icon::Exclamation);
     else
         tellRefusal(sold);
@@ -297,8 +298,7 @@ void frm_AdVet::cmd_bank_Click() {
         return;
     }
     if (TradeField == 0) {
-        m_board.platform().messageBox(this, QStringLiteral("Hiba"),
-                                      QStringLiteral("Nincs kijelölve telek a listán."),
+        m_board.platform().messageBox(this, tr("Hiba"), tr("Nincs kijelölve telek a listán."),
                                       Buttons::Ok, Icon::None);
         return;
     }
@@ -326,13 +326,13 @@ void frm_AdVet::tellAnswers(const Deal& deal, const Outcome& outcome) {
         if (!isComputer(m_state, k)) continue;
         const bool yes = !(outcome == Refusal::Declined && outcome.player == k);
         const QString name = m_state.players[k].name.trimmed();
-        QString text = yes ? QStringLiteral("%1 (gép) elfogadta az ajánlatot.").arg(name)
-                           : QStringLiteral("%1 (gép) nem fogadta el az ajánlatot:\n"
-                                            "a telek és a pénz marad, ahol volt.")
+        QString text = yes ? tr("%1 (gép) elfogadta az ajánlatot.").arg(name)
+                           : tr("%1 (gép) nem fogadta el az ajánlatot:\n"
+                                "a telek és a pénz marad, ahol volt.")
                                  .arg(name);
         if (!yes)
             if (const auto terms = m_board.game().dealTerms(k, deal)) text += termsText(*terms);
-        m_board.platform().messageBox(this, QStringLiteral("Adás-Vétel"), text, Buttons::Ok,
+        m_board.platform().messageBox(this, tr("Adás-Vétel"), text, Buttons::Ok,
                                       yes ? Icon::None : Icon::Exclamation);
         if (!yes) return;
     }
@@ -343,15 +343,15 @@ QString frm_AdVet::termsText(const DealTerms& terms) {
     // twice the price, and nothing of a group with houses on it.
     switch (terms.kind) {
     case DealTerms::Kind::BuysNone:
-        return QStringLiteral("\n\nKezdő gépként nem vásárol ajánlatból, csak a bankból.");
+        return tr("\n\nKezdő gépként nem vásárol ajánlatból, csak a bankból.");
     case DealTerms::Kind::SellsNoneOfGroup:
-        return QStringLiteral("\n\nKezdő gépként nem ad el telket abból a színcsoportból,\n"
-                              "amelyen ház áll.");
+        return tr("\n\nKezdő gépként nem ad el telket abból a színcsoportból,\n"
+                  "amelyen ház áll.");
     case DealTerms::Kind::SellsAtLeast:
         break;
     }
-    return QStringLiteral("\n\nKezdő gépként a telkét az ára kétszereséért adja el:\n"
-                          "ezért a telekért legalább %1")
+    return tr("\n\nKezdő gépként a telkét az ára kétszereséért adja el:\n"
+              "ezért a telekért legalább %1")
         .arg(FormatCashList(terms.price));
 }
 

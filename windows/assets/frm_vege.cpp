@@ -37,20 +37,21 @@ double heightFor(const GameState& s) {
 } // namespace
 
 frm_vege::frm_vege(BoardView& board)
-    : EndWindow(board, QStringLiteral("frm_vege"), QStringLiteral("Játék vége."), 5445,
+    : EndWindow(board, QStringLiteral("frm_vege"), tr("Játék vége."), 5445,
                 heightFor(board.state())) {
     const int w = width();
     Label2 = makeLabel(this, QStringLiteral("Label2"), {0, 8, w, 20},
-                       QStringLiteral("A mai játékot"), 10, false, Qt::AlignCenter);
+                       //: Above the winner's name, which runs across the window.
+                       tr("A mai játékot"), 10, false, Qt::AlignCenter);
     Label1 = makeLabel(this, QStringLiteral("Label1"), twipsRect(50, 780, 5325, 1500), {}, 10,
                        false, Qt::AlignCenter);
     Label1->setWordWrap(true);
-    cmd_end = new QPushButton(QStringLiteral("&VÉGE"), this);
+    cmd_end = new QPushButton(tr("&VÉGE"), this);
     cmd_end->setObjectName(QStringLiteral("cmd_end"));
     cmd_end->setGeometry((w - 110) / 2, height() - 38, 110, 30);
     connect(cmd_end, &QPushButton::clicked, this, &frm_vege::cmd_end_Click);
     // The story of the game; the window stays open behind it.
-    cmd_Statisztika = new QPushButton(QStringLiteral("S&tatisztika"), this);
+    cmd_Statisztika = new QPushButton(tr("S&tatisztika"), this);
     cmd_Statisztika->setObjectName(QStringLiteral("cmd_Statisztika"));
     cmd_Statisztika->setAutoDefault(false);
     cmd_Statisztika->setGeometry(w - 104, height() - 38, 96, 30);
@@ -72,10 +73,10 @@ void frm_vege::showOneLeft() {
     if (!table) tellReadFailed(m_board.platform(), m_board.boardWindow(), m_state.tablePath);
     const std::int64_t properties =
         propertiesWorth(table.value_or(std::vector<TelekRecord>{}), Winner);
-    Label1->setText(QStringLiteral("Nyerte meg, vagyona készpénzben:\n") +
-                    FormatCash(m_state.players[Winner].cash) +
-                    QStringLiteral("\nIngatlanokban pedig: \n") + FormatCash4(properties) +
-                    QStringLiteral("\n\nRemélem azért nem bízod el magad..."));
+    //: Below the winner's name; %1: the cash, %2: the properties' worth.
+    Label1->setText(tr("Nyerte meg, vagyona készpénzben:\n%1\nIngatlanokban pedig: \n%2\n\n"
+                       "Remélem azért nem bízod el magad...")
+                        .arg(FormatCash(m_state.players[Winner].cash), FormatCash4(properties)));
 }
 
 void frm_vege::showStandings() {
@@ -87,8 +88,9 @@ void frm_vege::showStandings() {
     Winner = static_cast<std::int16_t>(ranks.front().player);
     setName(m_state.players[Winner].name.trimmed(), 1770, 450, QColor(colours::DarkRed));
     Label1->setGeometry(twipsRect(50, 780, 5325, 330));
+    //: Below the winner's name; %n: the rounds played.
     Label1->setText(
-        QStringLiteral("Nyerte meg %1 kör után, a legnagyobb vagyonnal.").arg(m_state.roundLimit));
+        tr("Nyerte meg %n kör után, a legnagyobb vagyonnal.", nullptr, m_state.roundLimit));
     // Name and worth in two columns; the winner's row in his colour.
     for (std::size_t i = 0; i < ranks.size(); ++i) {
         const Standing& rank = ranks[i];
@@ -98,11 +100,11 @@ void frm_vege::showStandings() {
             twipsRect(600, y, 2500, StandingsRowTwips),
             QStringLiteral("%1. %2").arg(i + 1).arg(m_state.players[rank.player].name.trimmed()),
             10, i == 0));
-        lb_Ertek.push_back(makeLabel(this, QStringLiteral("lb_Ertek(%1)").arg(i + 1),
-                                     twipsRect(3100, y, 1750, StandingsRowTwips),
-                                     rank.inGame ? FormatCash(rank.worth).trimmed()
-                                                 : QStringLiteral("csődbe ment"),
-                                     10, i == 0, Qt::AlignRight | Qt::AlignVCenter));
+        lb_Ertek.push_back(
+            makeLabel(this, QStringLiteral("lb_Ertek(%1)").arg(i + 1),
+                      twipsRect(3100, y, 1750, StandingsRowTwips),
+                      rank.inGame ? FormatCash(rank.worth).trimmed() : tr("csődbe ment"), 10,
+                      i == 0, Qt::AlignRight | Qt::AlignVCenter));
         if (i == 0)
             for (QLabel* l : {lb_Nev.back(), lb_Ertek.back()})
                 setTextColor(l, QColor(colours::DarkRed));
@@ -110,8 +112,7 @@ void frm_vege::showStandings() {
     Label3 = makeLabel(this, QStringLiteral("Label3"),
                        twipsRect(50, height() * double(TwipsPerPixel) - ButtonsTwips - WordsTwips,
                                  5325, WordsTwips),
-                       QStringLiteral("Remélem azért nem bízod el magad..."), 10, false,
-                       Qt::AlignCenter);
+                       tr("Remélem azért nem bízod el magad..."), 10, false, Qt::AlignCenter);
 }
 
 void frm_vege::cmd_end_Click() {

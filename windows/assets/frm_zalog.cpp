@@ -20,7 +20,7 @@
 namespace zv {
 
 frm_Zalog::frm_Zalog(BoardView& board)
-    : AssetWindow(board, QStringLiteral("frm_Zalog"), QStringLiteral("Zálog")) {
+    : AssetWindow(board, QStringLiteral("frm_Zalog"), tr("Zálog")) {
 
     lb_PlayNeve = makeLabel(this, QStringLiteral("lb_PlayNeve"), {8, 8, 398, 24}, {}, 12, true,
                             Qt::AlignCenter);
@@ -29,10 +29,10 @@ frm_Zalog::frm_Zalog(BoardView& board)
     for (QLabel* header : {lb_PlayNeve, Label1})
         setTextColor(header, QColor(colours::Navy));
 
-    op_Zalogba = new QRadioButton(QStringLiteral("Zálogba &adás"), this);
+    op_Zalogba = new QRadioButton(tr("Zálogba &adás"), this);
     op_Zalogba->setObjectName(QStringLiteral("op_Zalogba"));
     op_Zalogba->setGeometry(40, 62, 160, 22);
-    op_Zalogbol = new QRadioButton(QStringLiteral("Zálogból kiváltá&s"), this);
+    op_Zalogbol = new QRadioButton(tr("Zálogból kiváltá&s"), this);
     op_Zalogbol->setObjectName(QStringLiteral("op_Zalogbol"));
     op_Zalogbol->setGeometry(220, 62, 170, 22);
     connect(op_Zalogba, &QRadioButton::clicked, this, &frm_Zalog::op_Zalogba_Click);
@@ -42,8 +42,8 @@ frm_Zalog::frm_Zalog(BoardView& board)
     ListView2 = new AssetList(QStringLiteral("ListView2"), this);
     for (AssetList* list : {ListView1, ListView2})
         list->setGeometry(8, 90, 398, 168);
-    ListView1->setAccessibleName(QStringLiteral("Zálogba tehető telkek"));
-    ListView2->setAccessibleName(QStringLiteral("Zálogból kiváltható telkek"));
+    ListView1->setAccessibleName(tr("Zálogba tehető telkek"));
+    ListView2->setAccessibleName(tr("Zálogból kiváltható telkek"));
     connect(ListView1, &AssetList::rowClicked, this, &frm_Zalog::ListView1_Click);
     connect(ListView2, &AssetList::rowClicked, this, &frm_Zalog::ListView2_Click);
 
@@ -53,22 +53,22 @@ frm_Zalog::frm_Zalog(BoardView& board)
         b->setGeometry(place);
         return b;
     };
-    cmd_Zalogba = button(QStringLiteral("cmd_Zalogba"),
-                         QStringLiteral("&Kijelölt telek zálogba tétele"), {8, 266, 198, 28});
-    cmd_HazElad = button(QStringLiteral("cmd_HazElad"),
-                         QStringLiteral("&Ház eladás a kijelölt telken"), {208, 266, 198, 28});
-    cmd_Kivalt =
-        button(QStringLiteral("cmd_Kivalt"), QStringLiteral("&Zálog kiváltása"), {8, 298, 198, 28});
+    cmd_Zalogba = button(QStringLiteral("cmd_Zalogba"), tr("&Kijelölt telek zálogba tétele"),
+                         {8, 266, 198, 28});
+    cmd_HazElad = button(QStringLiteral("cmd_HazElad"), tr("&Ház eladás a kijelölt telken"),
+                         {208, 266, 198, 28});
+    cmd_Kivalt = button(QStringLiteral("cmd_Kivalt"), tr("&Zálog kiváltása"), {8, 298, 198, 28});
+    for (QPushButton* b : {cmd_Zalogba, cmd_HazElad, cmd_Kivalt})
+        fitCaption(b);
     connect(cmd_Zalogba, &QPushButton::clicked, this, &frm_Zalog::cmd_Zalogba_Click);
     connect(cmd_HazElad, &QPushButton::clicked, this, &frm_Zalog::cmd_HazElad_Click);
     connect(cmd_Kivalt, &QPushButton::clicked, this, &frm_Zalog::cmd_Kivalt_Click);
 
     Label2 = makeLabel(this, QStringLiteral("Label2"), {8, 344, 170, 30},
-                       QStringLiteral("Pillanatnyi vagyonod: "), 9, false,
-                       Qt::AlignRight | Qt::AlignVCenter);
+                       tr("Pillanatnyi vagyonod: "), 9, false, Qt::AlignRight | Qt::AlignVCenter);
     lb_Vagyon = makeLabel(this, QStringLiteral("lb_Vagyon"), {178, 344, 128, 30}, {}, 12, true,
                           Qt::AlignLeft | Qt::AlignVCenter);
-    Command1 = button(QStringLiteral("Command1"), QStringLiteral("&Vissza"), {316, 342, 90, 32});
+    Command1 = button(QStringLiteral("Command1"), tr("&Vissza"), {316, 342, 90, 32});
     connect(Command1, &QPushButton::clicked, this, &QDialog::close);
 
     Timer1.setInterval(500);
@@ -105,7 +105,7 @@ frm_Zalog::~frm_Zalog() {
 
 void frm_Zalog::setHeader(Moment moment) {
     if (m_state.currentPlayer < 1) {
-        lb_PlayNeve->setText(QStringLiteral("Nincs játékos..."));
+        lb_PlayNeve->setText(tr("Nincs játékos..."));
         Label1->clear();
         lb_Vagyon->clear();
         return;
@@ -113,16 +113,21 @@ void frm_Zalog::setHeader(Moment moment) {
     const QString name = m_state.players[m_state.currentPlayer].name.trimmed();
     switch (moment) {
     case Moment::Opening:
-        lb_PlayNeve->setText(name + QStringLiteral("   zálogba teheti"));
-        Label1->setText(QStringLiteral("az alábbi telkeket ha nincs rajta épület."));
+        //: The first of two lines read as one sentence; %1: the player's name.
+        lb_PlayNeve->setText(tr("%1   zálogba teheti").arg(name));
+        //: The second line of "%1   zálogba teheti".
+        Label1->setText(tr("az alábbi telkeket ha nincs rajta épület."));
         break;
     case Moment::MortgageMode:
-        lb_PlayNeve->setText(name + QStringLiteral("   zálogba teheti"));
-        Label1->setText(QStringLiteral("a következő telkeit, ha nincs rajta épület."));
+        lb_PlayNeve->setText(tr("%1   zálogba teheti").arg(name));
+        //: The second line of "%1   zálogba teheti".
+        Label1->setText(tr("a következő telkeit, ha nincs rajta épület."));
         break;
     case Moment::RedeemMode:
-        lb_PlayNeve->setText(name + QStringLiteral("   kiválhatja"));
-        Label1->setText(QStringLiteral("az alábbi telkeket"));
+        //: The first of two lines read as one sentence; %1: the player's name.
+        lb_PlayNeve->setText(tr("%1   kiválhatja").arg(name));
+        //: The second line of "%1   kiválhatja".
+        Label1->setText(tr("az alábbi telkeket"));
         break;
     }
 }
@@ -220,9 +225,9 @@ void frm_Zalog::cmd_Zalogba_Click() {
     const int f = MortgageField;
     const Outcome done = m_board.game().mortgage(m_state.currentPlayer, f);
     if (done == Refusal::HousesStand)
-        m_board.platform().messageBox(this, QStringLiteral("!  H I B A  ! "),
-                                      QStringLiteral("A kijelölt telken (még) van ház.\n\n"
-                                                     "Így nem tehető zálogba."),
+        m_board.platform().messageBox(this, tr("!  H I B A  ! "),
+                                      tr("A kijelölt telken (még) van ház.\n\n"
+                                         "Így nem tehető zálogba."),
                                       Buttons::Ok, Icon::None);
     if (done != Outcome::Done) return;
     giveColourBack(f, MortgageColor);
@@ -255,9 +260,9 @@ void frm_Zalog::cmd_HazElad_Click() {
     TelekRecord r;
     const Outcome done = m_board.game().sellHouse(m_state.currentPlayer, f, &r);
     if (done == Refusal::NoHouse)
-        m_board.platform().messageBox(this, QStringLiteral("!  H I B A  ! "),
-                                      QStringLiteral("A kijelölt telken (már) nincs ház.\n\n"
-                                                     "Zálogba tehető."),
+        m_board.platform().messageBox(this, tr("!  H I B A  ! "),
+                                      tr("A kijelölt telken (már) nincs ház.\n\n"
+                                         "Zálogba tehető."),
                                       Buttons::Ok, Icon::None);
     if (done != Outcome::Done) return;
     if (r.Houses == 0) cmd_HazElad->setEnabled(false);

@@ -48,8 +48,7 @@ CardWindow::CardWindow(BoardView& board, const QString& name, const Layout& layo
 
     // The rent box: its heading stands on the frame, masking the line.
     const int rentTop = layout.rentTop;
-    Label1[4] = addLabel({22, rentTop - 9, 88, 18}, QStringLiteral("Bérleti díj:"), 9, true,
-                         Qt::AlignCenter);
+    Label1[4] = addLabel({22, rentTop - 9, 88, 18}, tr("Bérleti díj:"), 9, true, Qt::AlignCenter);
     Label1[4]->setAutoFillBackground(true);
     for (int i = 0; i < layout.rentRows; ++i) {
         const int y = rentTop + 12 + i * RowHeight;
@@ -64,21 +63,21 @@ CardWindow::CardWindow(BoardView& board, const QString& name, const Layout& layo
     lb_fizetendo = addLabel({10, playerTop - 44, 340, 34}, {}, 9, true, Qt::AlignCenter,
                             QStringLiteral("lb_fizetendo"));
     lb_fizetendo->setWordWrap(true);
-    Label1[0] = addLabel({22, playerTop - 9, 124, 18}, QStringLiteral("Aktuális Játékos:"), 9, true,
-                         Qt::AlignCenter);
+    Label1[0] =
+        addLabel({22, playerTop - 9, 124, 18}, tr("Aktuális Játékos:"), 9, true, Qt::AlignCenter);
     Label1[0]->setAutoFillBackground(true);
     lb_PlayerNo = addLabel({16, playerTop + 12, 34, 22}, {}, 12, true, Qt::AlignCenter,
                            QStringLiteral("lb_PlayerNo"));
     lb_PlayerNeve = addLabel({50, playerTop + 12, 178, 22}, {}, 11, true, Qt::AlignCenter,
                              QStringLiteral("lb_PlayerNeve"));
-    Label1[3] = addLabel({22, playerTop + 42, 70, 20}, QStringLiteral("Vagyona:"));
+    Label1[3] = addLabel({22, playerTop + 42, 70, 20}, tr("Vagyona:"));
     lb_Vagyon = addLabel({92, playerTop + 42, 134, 20}, {}, 10, true,
                          Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("lb_Vagyon"));
 
-    cmd_Megvesz = new QPushButton(QStringLiteral("&Megvétel"), this);
+    cmd_Megvesz = new QPushButton(tr("&Megvétel"), this);
     cmd_Megvesz->setObjectName(QStringLiteral("cmd_Megvesz"));
     cmd_Megvesz->setEnabled(false);
-    cmd_Vissza = new QPushButton(QStringLiteral("&Bezár"), this);
+    cmd_Vissza = new QPushButton(tr("&Bezár"), this);
     cmd_Vissza->setObjectName(QStringLiteral("cmd_Vissza"));
     cmd_Megvesz->setGeometry(246, playerTop + 14, 104, 26);
     cmd_Vissza->setGeometry(246, playerTop + 44, 104, 26);
@@ -167,7 +166,7 @@ void CardWindow::offerBuying(const Outcome& may, std::int32_t price) {
     cmd_Megvesz->setEnabled(may.done());
     QString why;
     if (may == Refusal::NotEnoughCash && isPlayer(m_state.currentPlayer))
-        why = QStringLiteral("Nincs elég pénzed: az ára %1, a vagyonod %2.")
+        why = tr("Nincs elég pénzed: az ára %1, a vagyonod %2.")
                   .arg(FormatCash(price).trimmed(),
                        FormatCash(m_state.players[m_state.currentPlayer].cash).trimmed());
     else if (may == Outcome::Refused)
@@ -202,6 +201,7 @@ void CardWindow::setBackground(QLabel* label, const QColor& color) {
 }
 
 QString CardWindow::ownerText(int owner) const {
+    // The board's word, as the help pages of every language name it.
     return isPlayer(owner) ? m_state.players[owner].name.trimmed() : QStringLiteral("ELADÓ");
 }
 
@@ -248,7 +248,7 @@ void CardWindow::showRent(const TelekRecord& property) {
     const int owner = property.Owner;
     if (!isPlayer(owner) || owner == m_state.currentPlayer) return;
     if (property.Mortgaged) {
-        lb_fizetendo->setText(QStringLiteral(" ZÁLOGBAN VAN !"));
+        lb_fizetendo->setText(tr(" ZÁLOGBAN VAN !"));
         return;
     }
     if (!m_visit || m_visit->rent != PropertyVisit::Rent::Paid) return;

@@ -20,23 +20,24 @@ const QColor Green(colours::OwnerGreen);
 
 // A utility's rent row: the dice times the rule's factor.
 QString diceTimes(int factor) {
-    return QStringLiteral("A dobott érték %1 szorosa").arg(factor);
+    //: %1: the factor the dice are multiplied by.
+    return frm_elektro::tr("A dobott érték %1 szorosa").arg(factor);
 }
 
 } // namespace
 
 frm_elektro::frm_elektro(BoardView& board)
     : CardWindow(board, QStringLiteral("frm_elektro"), {460, 104, 2, 370, {44, 70}},
-                 {QStringLiteral("1 közmű esetén:"), QStringLiteral("2 közmű esetén:")},
-                 QStringLiteral("Gyár tulajdonosa:"), QStringLiteral("A gyár értéke:")) {
+                 {tr("1 közmű esetén:"), tr("2 közmű esetén:")}, tr("Gyár tulajdonosa:"),
+                 tr("A gyár értéke:")) {
     lb_berlet[0]->setText(diceTimes(UtilityFactorOne));
     lb_berlet[1]->setText(diceTimes(UtilityFactorBoth));
     for (QLabel* rent : lb_berlet)
         rent->setGeometry(rent->x() - 60, rent->y(), rent->width() + 60, rent->height());
-    Label1[9] = addLabel({16, 166, 130, 18}, QStringLiteral("Elektromos művek:"));
+    Label1[9] = addLabel({16, 166, 130, 18}, tr("Elektromos művek:"));
     lb_DeliPu = addLabel({146, 166, 200, 18}, {}, 9, true, Qt::AlignLeft | Qt::AlignVCenter,
                          QStringLiteral("lb_DeliPu"));
-    Label1[10] = addLabel({16, 184, 130, 18}, QStringLiteral("Vízművek:"));
+    Label1[10] = addLabel({16, 184, 130, 18}, tr("Vízművek:"));
     lb_NyugatiPu = addLabel({146, 184, 200, 18}, {}, 9, true, Qt::AlignLeft | Qt::AlignVCenter,
                             QStringLiteral("lb_NyugatiPu"));
 

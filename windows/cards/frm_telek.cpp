@@ -26,10 +26,10 @@ const QColor Yellow(0xFFFF00);
 // The rent rows' titles, one for each rent the record holds: the bare
 // street, each house count below a hotel, the hotel.
 QStringList rentTitles() {
-    QStringList titles{QStringLiteral("Üres telek:")};
+    QStringList titles{frm_Telek::tr("Üres telek:")};
     for (int houses = 1; houses < TelekRents; ++houses)
-        titles << (houses < HotelHouses    ? QStringLiteral("%1 házzal:").arg(houses)
-                   : houses == HotelHouses ? QStringLiteral("Szállodával:")
+        titles << (houses < HotelHouses    ? frm_Telek::tr("%n házzal:", nullptr, houses)
+                   : houses == HotelHouses ? frm_Telek::tr("Szállodával:")
                                            : QString());
     return titles;
 }
@@ -58,23 +58,23 @@ protected:
 
 frm_Telek::frm_Telek(BoardView& board)
     : CardWindow(board, QStringLiteral("frm_Telek"), {494, 104, TelekRents, 410, {44, 70}},
-                 rentTitles(), QStringLiteral("A telek tulajdonosa:"),
-                 QStringLiteral("A telek értéke:")) {
-    Label1[12] = addLabel({16, 228, 180, 18}, QStringLiteral("Építési költség / ház:"));
+                 rentTitles(), tr("A telek tulajdonosa:"), tr("A telek értéke:")) {
+    Label1[12] = addLabel({16, 228, 180, 18}, tr("Építési költség / ház:"));
     lb_HazFt = addLabel({180, 228, 166, 18}, {}, 9, false, Qt::AlignRight | Qt::AlignVCenter,
                         QStringLiteral("lb_HazFt"));
-    Label1[11] = addLabel({16, 246, 180, 18}, QStringLiteral("Felépítve:"));
+    Label1[11] = addLabel({16, 246, 180, 18}, tr("Felépítve:"));
     lb_HazDb = addLabel({180, 246, 166, 18}, {}, 9, true, Qt::AlignRight | Qt::AlignVCenter,
                         QStringLiteral("lb_HazDb"));
 
-    Frame1 = new QGroupBox(QStringLiteral("ÉPÍTÉS"), this);
+    Frame1 = new QGroupBox(tr("ÉPÍTÉS"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(10, 268, 340, 96);
     QFont frameFont = Frame1->font();
     frameFont.setBold(true);
     Frame1->setFont(frameFont);
-    auto* header =
-        new QLabel(QStringLiteral("            Telekcsoport                       házak"), Frame1);
+    //: The heads of the group's columns, spaced to stand over the street
+    //: buttons and the house counts beside them.
+    auto* header = new QLabel(tr("            Telekcsoport                       házak"), Frame1);
     header->setGeometry(8, 16, 324, 14);
     QFont plain = header->font();
     plain.setBold(false);
@@ -97,7 +97,7 @@ frm_Telek::frm_Telek(BoardView& board)
         lb_szomszed[k]->setFont(bold);
     }
 
-    cmd_Zalog = new QPushButton(QStringLiteral("&Zálog"), this);
+    cmd_Zalog = new QPushButton(tr("&Zálog"), this);
     cmd_Zalog->setObjectName(QStringLiteral("cmd_Zalog"));
     cmd_Zalog->setEnabled(false);
     cmd_Zalog->setGeometry(246, m_layout.playerTop - 16, 104, 26);
@@ -144,7 +144,7 @@ void frm_Telek::StartTelek() {
     if (!m_info) {
         cmd_Zalog->setEnabled(true);
     } else {
-        lb_fizetendo->setText(QStringLiteral(" I N F O R M Á C I Ó !"));
+        lb_fizetendo->setText(tr(" I N F O R M Á C I Ó !"));
         for (QPushButton* b : cmd_Telek)
             b->setEnabled(false);
     }
@@ -232,14 +232,13 @@ void frm_Telek::cmd_Megvesz_Click() {
     if (!m_info) {
         buy();
     } else {
-        m_board.platform().messageBox(
-            this, QStringLiteral(" INFORMÁCIÓ !"),
-            QStringLiteral("Információ kérés esetén a telek\n"
-                           "nem vásárolható meg.\n"
-                           "\n"
-                           "Majd ha belépsz a mezőbe és lesz elég pénzed\n"
-                           "és még eladó lesz és még..., akkor meg veheted."),
-            Buttons::Ok, Icon::Stop);
+        m_board.platform().messageBox(this, tr(" INFORMÁCIÓ !"),
+                                      tr("Információ kérés esetén a telek\n"
+                                         "nem vásárolható meg.\n"
+                                         "\n"
+                                         "Majd ha belépsz a mezőbe és lesz elég pénzed\n"
+                                         "és még eladó lesz és még..., akkor meg veheted."),
+                                      Buttons::Ok, Icon::Stop);
     }
     cmd_Megvesz->setEnabled(false);
 }

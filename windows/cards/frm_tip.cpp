@@ -44,7 +44,7 @@ frmTip::frmTip(BoardView& board, const DrawnCard& card)
         {}, 10, false, Qt::AlignHCenter | Qt::AlignTop);
     lblTipText->setWordWrap(true);
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK = new QPushButton(tr("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(272, 12, 74, 28);
     cmdOK->setDefault(true);

@@ -21,16 +21,16 @@ const QColor Green(colours::OwnerGreen);
 
 frm_vasut::frm_vasut(BoardView& board)
     : CardWindow(board, QStringLiteral("frm_vasut"), {404, 104, 4, 320, {44, 70}},
-                 {QStringLiteral("1 vasút esetén:"), QStringLiteral("2 vasút esetén:"),
-                  QStringLiteral("3 vasút esetén:"), QStringLiteral("4 vasút esetén:")},
-                 QStringLiteral("A vasút tulajdonosa:"), QStringLiteral("A vasút értéke:")) {
-    const char* const titles[] = {
-        "Déli vasút:", "Nyugati vasút:", "Északi vasút:", "Keleti vasút:"};
+                 {tr("1 vasút esetén:"), tr("2 vasút esetén:"), tr("3 vasút esetén:"),
+                  tr("4 vasút esetén:")},
+                 tr("A vasút tulajdonosa:"), tr("A vasút értéke:")) {
+    const QString titles[] = {tr("Déli vasút:"), tr("Nyugati vasút:"), tr("Északi vasút:"),
+                              tr("Keleti vasút:")};
     const char* const names[] = {"lb_DeliPu", "lb_NyugatiPu", "lb_EszakiPu", "lb_KeletiPu"};
     std::array<QLabel*, 4> owners{};
     for (int i = 0; i < 4; ++i) {
         const int y = 196 + i * 18;
-        Label1[9 + i] = addLabel({16, y, 112, 18}, QString::fromUtf8(titles[i]));
+        Label1[9 + i] = addLabel({16, y, 112, 18}, titles[i]);
         owners[i] = addLabel({128, y, 130, 18}, {}, 9, true, Qt::AlignLeft | Qt::AlignVCenter,
                              QString::fromLatin1(names[i]));
     }

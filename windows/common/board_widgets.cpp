@@ -9,12 +9,15 @@
 #include <QHash>
 #include <QImageReader>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTextDocument>
 #include <QTextOption>
 #include <QVariant>
@@ -105,6 +108,33 @@ QString plainToolTip(const QString& text) {
     if (!Qt::mightBeRichText(text)) return text;
     return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() +
            QStringLiteral("</p>");
+}
+
+void fitCaption(QWidget* widget, double smallestPoints) {
+    auto* label = qobject_cast<QLabel*>(widget);
+    auto* button = qobject_cast<QPushButton*>(widget);
+    if (!label && !button) return;
+    QString text = label ? label->text() : button->text();
+    // The access key's mark is not drawn.
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    int room = widget->contentsRect().width();
+    if (button) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    }
+    QFont f = widget->font();
+    if (f.pointSizeF() <= 0 || QFontMetrics(f).horizontalAdvance(text) <= room) return;
+    // With a margin for the letters' widths at the sizes the board shows
+    // the window at, which round differently.
+    room = int(room * 0.95);
+    while (f.pointSizeF() - 0.5 >= smallestPoints && QFontMetrics(f).horizontalAdvance(text) > room)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    widget->setFont(f);
 }
 
 void setTextColor(QWidget* widget, const QColor& color) {

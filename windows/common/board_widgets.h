@@ -175,5 +175,9 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry,
 QString plainToolTip(const QString& text);
 // The colour a widget writes its text in.
 void setTextColor(QWidget* widget, const QColor& color);
+// A caption fixed when its window is built (a label's or a button's) that a
+// language words longer than the room laid out for it: written a little
+// smaller, never below `smallestPoints`, rather than cut.
+void fitCaption(QWidget* widget, double smallestPoints = 7);
 
 } // namespace zv

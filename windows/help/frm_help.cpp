@@ -208,12 +208,10 @@ void HelpTabStrip::keyPressEvent(QKeyEvent* e) {
 
 // ---------------------------------------------------------------------------
 
-const QStringList& frm_Help::tabCaptions() {
-    static const QStringList captions = {QStringLiteral("Általá&nos"), QStringLiteral("&Telkek"),
-                                         QStringLiteral("&Vasutak"),   QStringLiteral("&Börtön"),
-                                         QStringLiteral("&Közművek"),  QStringLiteral("&Eladás"),
-                                         QStringLiteral("&Zálog"),     QStringLiteral("&Szerző")};
-    return captions;
+QStringList frm_Help::tabCaptions() {
+    // Asked as the window is built: in the language spoken then.
+    return {tr("Általá&nos"), tr("&Telkek"), tr("&Vasutak"), tr("&Börtön"),
+            tr("&Közművek"),  tr("&Eladás"), tr("&Zálog"),   tr("&Szerző")};
 }
 
 QString frm_Help::pageFile(int tab) {
@@ -225,7 +223,7 @@ frm_Help::frm_Help(BoardView& board, QWidget* parent)
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       m_board(board) {
     setObjectName(QStringLiteral("frm_Help"));
-    setWindowTitle(QStringLiteral("Help"));
+    setWindowTitle(tr("Help"));
     setWindowIcon(helpIcon());
     setModal(true);
     setSizeGripEnabled(true);
@@ -236,9 +234,9 @@ frm_Help::frm_Help(BoardView& board, QWidget* parent)
 
     menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("menuBar"));
-    mnu_Vissza = menuBar->addAction(QStringLiteral("Vissz&a"));
+    mnu_Vissza = menuBar->addAction(tr("Vissz&a"));
     mnu_Vissza->setObjectName(QStringLiteral("mnu_Vissza"));
-    mnu_Print = menuBar->addAction(QStringLiteral("Ny&omtat"));
+    mnu_Print = menuBar->addAction(tr("Ny&omtat"));
     mnu_Print->setObjectName(QStringLiteral("mnu_Print"));
     layout->setMenuBar(menuBar);
     connect(mnu_Vissza, &QAction::triggered, this, &frm_Help::mnu_Vissza_Click);
@@ -276,7 +274,7 @@ frm_Help::frm_Help(BoardView& board, QWidget* parent)
 
     // Load: the first tab, an empty view, then its page.
     RTBox->clear();
-    if (!loadPage(0)) Label2->setText(QStringLiteral("A help fájl nem található..."));
+    if (!loadPage(0)) Label2->setText(tr("A help fájl nem található..."));
 }
 
 void frm_Help::showEvent(QShowEvent* e) {
@@ -300,7 +298,7 @@ bool frm_Help::loadPage(int tab) {
 
 void frm_Help::SSTab1_Click(int tab) {
     Label2->clear();
-    if (!loadPage(tab)) Label2->setText(QStringLiteral("A help fájl nem található..."));
+    if (!loadPage(tab)) Label2->setText(tr("A help fájl nem található..."));
 }
 
 void frm_Help::mnu_Vissza_Click() {

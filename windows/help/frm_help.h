@@ -61,7 +61,7 @@ public:
     // board.
     frm_Help(BoardView& board, QWidget* parent);
 
-    static const QStringList& tabCaptions();
+    static QStringList tabCaptions();
     // The page file of tab `tab` in the program's folder: "help-3.rtf"
     // (in English "help-3_en.rtf", see namesInLanguage).
     static QString pageFile(int tab);

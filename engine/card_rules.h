@@ -12,10 +12,8 @@ namespace zv {
 
 inline const QString LuckyFile = QStringLiteral("Lucky.txt");
 inline const QString SurpriseFile = QStringLiteral("Surprise.txt");
-// The title a drawn card shows.
-inline QString cardTitle(bool lucky) {
-    return lucky ? QStringLiteral("Szerencse-kártya") : QStringLiteral("Meglepetés-kártya");
-}
+// The title a drawn card shows, in the language in use.
+QString cardTitle(bool lucky);
 // The Surprise cards that charge for every house unit the drawer holds.
 constexpr bool isRepairCard(int surpriseNumber) {
     return cardRow(false, surpriseNumber).does == CardDoes::Repairs;

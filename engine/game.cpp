@@ -9,13 +9,16 @@
 #include "engine/money.h"
 #include "engine/turn_rules.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace zv {
 
 QString strengthName(int seat) {
     const int row = strengthIndex(seat);
-    return row < 0 ? QString() : QString::fromUtf8(Strengths[static_cast<std::size_t>(row)].name);
+    return row < 0 ? QString()
+                   : QCoreApplication::translate("zv::Strength",
+                                                 Strengths[static_cast<std::size_t>(row)].name);
 }
 
 Game::Game(GameState& state, PropertyStore& table, Surroundings& outside, Decisions& decisions)

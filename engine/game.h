@@ -289,7 +289,7 @@ private:
     void cardWalk(int target);
     void goToJail();
     void jailForThreeDoubles();
-    void jailMessage(const QString& ending);
+    void jailMessage(const QString& text);
     void sendToJail(int player);
     // Lepes_rutin: one field on; stepping onto START pays its bonus unless
     // the walk is a card's, which passes START for nothing.

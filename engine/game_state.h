@@ -35,9 +35,9 @@ struct Strength {
     const char* wireName;
 };
 inline constexpr auto Strengths = std::to_array<Strength>({
-    {SeatBeginner, "Kezdő", "beginner"},
-    {SeatAdvanced, "Haladó", "advanced"},
-    {SeatMaster, "Mester", "master"},
+    {SeatBeginner, QT_TRANSLATE_NOOP("zv::Strength", "Kezdő"), "beginner"},
+    {SeatAdvanced, QT_TRANSLATE_NOOP("zv::Strength", "Haladó"), "advanced"},
+    {SeatMaster, QT_TRANSLATE_NOOP("zv::Strength", "Mester"), "master"},
 });
 // The strength's row in Strengths; -1 for a seat no computer plays.
 constexpr int strengthIndex(int seat) {

@@ -81,7 +81,7 @@ void Joiner::join(const QString& host, quint16 port, const QString& code, const 
             [this](QAbstractSocket::SocketError) {
                 if (m_welcomed || m_ended) return;
                 m_ended = true;
-                emit failed(QStringLiteral("A(z) %1 címen nem válaszol játék.").arg(m_where));
+                emit failed(tr("A(z) %1 címen nem válaszol játék.").arg(m_where));
             });
     QUrl url;
     url.setScheme(QStringLiteral("ws"));
@@ -119,7 +119,7 @@ void Joiner::dropped() {
     if (wasIn)
         emit connectionLost();
     else
-        emit failed(QStringLiteral("A(z) %1 címen nem válaszol játék.").arg(m_where));
+        emit failed(tr("A(z) %1 címen nem válaszol játék.").arg(m_where));
 }
 
 void Joiner::giveUpWaiting() {

@@ -445,8 +445,8 @@ const char* const Windows[] = {
     "statistics", "offer", "manual-dice", "jail",    "bankrupt", "game-over", "join"};
 
 // The windows whose texts are translated so far, looked at in English too.
-const char* const TranslatedWindows[] = {"names",      "save",        "load",    "log",
-                                         "statistics", "manual-dice", "bankrupt"};
+const char* const TranslatedWindows[] = {"names",      "save",        "load",     "log",
+                                         "statistics", "manual-dice", "bankrupt", "join"};
 
 // The game in another language while it lives, as the program speaks it
 // from its start; in its own language again after.
@@ -623,6 +623,12 @@ void TestLayout::spokenInEnglish_data() {
                                                "&Understood!",
                                                "There is no way back from here. Press it!  ----->"}
                                 << QStringList{"KEDVES", "&Tudomásul vettem !"};
+    QTest::newRow("join") << "join"
+                          << QStringList{"Join a network game", "&Address:", "&Code:", "N&ame:",
+                                         "Just &watch the game (spectator)", "&Join", "&Cancel"}
+                          << QStringList{"Csatlakozás hálózati játékhoz", "&Mégse", "&Kód:"};
+    QTest::newRow("card") << "card" << QStringList{"Lucky card"}
+                          << QStringList{"Szerencse-kártya"};
 }
 
 void TestLayout::spokenInEnglish() {

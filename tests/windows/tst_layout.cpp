@@ -624,11 +624,15 @@ void TestLayout::spokenInEnglish_data() {
                                                "There is no way back from here. Press it!  ----->"}
                                 << QStringList{"KEDVES", "&Tudomásul vettem !"};
     QTest::newRow("join") << "join"
-                          << QStringList{"Join a network game", "&Address:", "&Code:", "N&ame:",
-                                         "Just &watch the game (spectator)", "&Join", "&Cancel"}
+                          << QStringList{"Join a network game",
+                                         "&Address:",
+                                         "&Code:",
+                                         "N&ame:",
+                                         "Just &watch the game (spectator)",
+                                         "&Join",
+                                         "Cance&l"}
                           << QStringList{"Csatlakozás hálózati játékhoz", "&Mégse", "&Kód:"};
-    QTest::newRow("card") << "card" << QStringList{"Lucky card"}
-                          << QStringList{"Szerencse-kártya"};
+    QTest::newRow("card") << "card" << QStringList{"Lucky card"} << QStringList{"Szerencse-kártya"};
 }
 
 void TestLayout::spokenInEnglish() {

@@ -309,8 +309,9 @@ The missing fields cost 0 Ft and ask 0 Ft rent, so the game may turn out strange
 <context>
     <name>zv::Game</name>
     <message>
-        <location filename="../engine/game_rounds.cpp" line="+31"/>
+        <location filename="../engine/game_rounds.cpp" line="+29"/>
         <source>%1. kör / %2</source>
+        <extracomment>The round under way of the game&apos;s set number of rounds.</extracomment>
         <translation>Round %1 of %2</translation>
     </message>
 </context>
@@ -1918,7 +1919,7 @@ I hope you have not lost heart, and that you will have more luck next time. </tr
 <context>
     <name>zv::net::Joiner</name>
     <message>
-        <location filename="../net/joiner.cpp" line="+84"/>
+        <location filename="../net/joiner.cpp" line="+88"/>
         <location line="+38"/>
         <source>A(z) %1 címen nem válaszol játék.</source>
         <translation>No game answers at %1.</translation>

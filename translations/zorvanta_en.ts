@@ -768,10 +768,13 @@ To join: Network menu, Join a network game…
         <source>Nézők: %1</source>
         <translation>Spectators: %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
-        <source>Figyelem: valaki találgatja a kódot (eddig %1 hibás próbálkozás). Csak annak add meg, akit meghívtál.</source>
-        <translation>Warning: someone is guessing the code (%1 wrong tries so far). Give it only to those you invited.</translation>
+        <source>Figyelem: valaki találgatja a kódot (eddig %n hibás próbálkozás). Csak annak add meg, akit meghívtál.</source>
+        <translation>
+            <numerusform>Warning: someone is guessing the code (%n wrong try so far). Give it only to those you invited.</numerusform>
+            <numerusform>Warning: someone is guessing the code (%n wrong tries so far). Give it only to those you invited.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -953,10 +956,13 @@ Do you really want this?</translation>
         <source>%1 gondolkodik… %2:%3</source>
         <translation>%1 is thinking… %2:%3</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+3"/>
-        <source>A helyét a gép is átveheti; ha %1 perc alatt sem válaszol, magától átveszi.</source>
-        <translation>The computer can take over the seat; with no answer in %1 minutes, it takes over by itself.</translation>
+        <source>A helyét a gép is átveheti; ha %n perc alatt sem válaszol, magától átveszi.</source>
+        <translation>
+            <numerusform>The computer can take over the seat; with no answer in %n minute, it takes over by itself.</numerusform>
+            <numerusform>The computer can take over the seat; with no answer in %n minutes, it takes over by itself.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

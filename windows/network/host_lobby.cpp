@@ -205,9 +205,9 @@ void HostLobby::setWatchers(int count) {
 }
 
 void HostLobby::setGuessing(int tries) {
-    lb_Figyelem->setText(tr("Figyelem: valaki találgatja a kódot (eddig %1 hibás "
-                            "próbálkozás). Csak annak add meg, akit meghívtál.")
-                             .arg(tries));
+    lb_Figyelem->setText(tr("Figyelem: valaki találgatja a kódot (eddig %n hibás "
+                            "próbálkozás). Csak annak add meg, akit meghívtál.",
+                            nullptr, tries));
     if (lb_Figyelem->isVisible()) return;
     lb_Figyelem->show();
     // Grown by the warning, not squeezing the rest.

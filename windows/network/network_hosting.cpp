@@ -247,9 +247,9 @@ void NetworkHosting::seatThinking(int seat, int seconds) {
     box->setText(tr("%1 gondolkodik… %2:%3")
                      .arg(m_board.state().players[seat].name, QString::number(seconds / 60),
                           QStringLiteral("%1").arg(seconds % 60, 2, 10, QLatin1Char('0'))));
-    box->setInformativeText(tr("A helyét a gép is átveheti; ha %1 perc alatt sem válaszol, magától "
-                               "átveszi.")
-                                .arg(m_host->answerTimes().handOverMs / 60000));
+    box->setInformativeText(tr("A helyét a gép is átveheti; ha %n perc alatt sem válaszol, magától "
+                               "átveszi.",
+                               nullptr, m_host->answerTimes().handOverMs / 60000));
     if (!box->isVisible()) box->show();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/money.h"
 #include "engine/property_rules.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -130,7 +131,7 @@ QString listValue(std::int64_t amount) {
 
 QString listHouses(int houses, bool redeemList) {
     if (houses == HotelHouses) return hotelWord();
-    if (houses == 0 && redeemList) return QStringLiteral("Üres");
+    if (houses == 0 && redeemList) return QCoreApplication::translate("zv::Assets", "Üres");
     return QString::number(houses);
 }
 

@@ -5,9 +5,16 @@
 #include "engine/telek_table.h"
 #include "engine/turn_rules.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace zv {
+
+QString cardTitle(bool lucky) {
+    return lucky ? QCoreApplication::translate("zv::Cards", "Szerencse-kártya")
+                 : QCoreApplication::translate("zv::Cards", "Meglepetés-kártya");
+}
+
 namespace {
 
 // What a row of either deck does for a drawer standing on `field` among

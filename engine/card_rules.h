@@ -13,12 +13,9 @@ namespace zv {
 
 inline const QString LuckyFile = QStringLiteral("Lucky.txt");
 inline const QString SurpriseFile = QStringLiteral("Surprise.txt");
-// The title a drawn card shows, in the language spoken (a drawn card is
+// The title a drawn card shows, in the language in use (a drawn card is
 // shown, never kept).
-inline QString cardTitle(bool lucky) {
-    return lucky ? QCoreApplication::translate("zv::Cards", "Szerencse-kártya")
-                 : QCoreApplication::translate("zv::Cards", "Meglepetés-kártya");
-}
+QString cardTitle(bool lucky);
 // The Surprise cards that charge for every house unit the drawer holds.
 constexpr bool isRepairCard(int surpriseNumber) {
     return cardRow(false, surpriseNumber).does == CardDoes::Repairs;

@@ -83,6 +83,10 @@ struct Standing {
 // reads them from its own.
 std::optional<QByteArray> readDeck(const QString& folder, const QString& fileName);
 
+// The status area's round of a game of set length, in the language in use
+// ("3. kör / 10"); empty for a game without one.
+QString roundLine(const GameState& state);
+
 class Game {
 public:
     Game(GameState& state, PropertyStore& table, Surroundings& outside, Decisions& decisions);
@@ -289,7 +293,7 @@ private:
     void cardWalk(int target);
     void goToJail();
     void jailForThreeDoubles();
-    void jailMessage(const QString& ending);
+    void jailMessage(const QString& text);
     void sendToJail(int player);
     // Lepes_rutin: one field on; stepping onto START pays its bonus unless
     // the walk is a card's, which passes START for nothing.

@@ -6,6 +6,7 @@
 #include "engine/game.h"
 #include "engine/turn_rules.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace zv {
@@ -22,13 +23,16 @@ bool Game::handOn(int& num) {
     return true;
 }
 
+QString roundLine(const GameState& s) {
+    if (s.roundLimit <= 0) return {};
+    //: The round under way of the game's set number of rounds.
+    return QCoreApplication::translate("zv::Game", "%1. kör / %2")
+        .arg(QString::number(std::min(s.round, s.roundLimit)), QString::number(s.roundLimit));
+}
+
 void Game::showRound() {
     if (!m_shown) return;
-    const GameState& s = m_state;
-    const QString text =
-        s.roundLimit > 0
-            ? QStringLiteral("%1. kör / %2").arg(std::min(s.round, s.roundLimit)).arg(s.roundLimit)
-            : QString();
+    const QString text = roundLine(m_state);
     if (m_display.round == text) return;
     m_display.round = text;
     displayChanged();

@@ -8,6 +8,8 @@
 #include "engine/property_rules.h"
 #include "engine/turn_rules.h"
 
+#include <QCoreApplication>
+
 namespace zv {
 
 QString refusalText(Refusal reason) {
@@ -15,47 +17,53 @@ QString refusalText(Refusal reason) {
     case Refusal::None:
         return QString();
     case Refusal::NoGame:
-        return QStringLiteral("Nincs folyamatban játék.");
+        return QCoreApplication::translate("zv::Refusal", "Nincs folyamatban játék.");
     case Refusal::NotNow:
-        return QStringLiteral("Ez most nem lehetséges.");
+        return QCoreApplication::translate("zv::Refusal", "Ez most nem lehetséges.");
     case Refusal::NotTheirTurn:
-        return QStringLiteral("Nem ennek a játékosnak a köre van.");
+        return QCoreApplication::translate("zv::Refusal", "Nem ennek a játékosnak a köre van.");
     case Refusal::NoSuchPlayer:
-        return QStringLiteral("Ez a játékos nincs játékban.");
+        return QCoreApplication::translate("zv::Refusal", "Ez a játékos nincs játékban.");
     case Refusal::SamePlayer:
-        return QStringLiteral("Az eladó és a vevő ugyanaz a játékos.");
+        return QCoreApplication::translate("zv::Refusal", "Az eladó és a vevő ugyanaz a játékos.");
     case Refusal::NotOwnable:
-        return QStringLiteral("Ez a mező nem ingatlan.");
+        return QCoreApplication::translate("zv::Refusal", "Ez a mező nem ingatlan.");
     case Refusal::AlreadyOwned:
-        return QStringLiteral("Ennek a teleknek már van tulajdonosa.");
+        return QCoreApplication::translate("zv::Refusal", "Ennek a teleknek már van tulajdonosa.");
     case Refusal::NotOwner:
-        return QStringLiteral("Ez a telek nem ennek a játékosnak a tulajdona.");
+        return QCoreApplication::translate("zv::Refusal",
+                                           "Ez a telek nem ennek a játékosnak a tulajdona.");
     case Refusal::NotEnoughCash:
-        return QStringLiteral("Nincs hozzá elég pénz.");
+        return QCoreApplication::translate("zv::Refusal", "Nincs hozzá elég pénz.");
     case Refusal::NotAStreet:
-        return QStringLiteral("Házat csak utcára lehet építeni.");
+        return QCoreApplication::translate("zv::Refusal", "Házat csak utcára lehet építeni.");
     case Refusal::GroupNotWhole:
-        return QStringLiteral("Építeni csak a teljes telekcsoport birtokában lehet.");
+        return QCoreApplication::translate("zv::Refusal",
+                                           "Építeni csak a teljes telekcsoport birtokában lehet.");
     case Refusal::NotInGroup:
-        return QStringLiteral("Ez az utca nem ebbe a telekcsoportba tartozik.");
+        return QCoreApplication::translate("zv::Refusal",
+                                           "Ez az utca nem ebbe a telekcsoportba tartozik.");
     case Refusal::HotelStands:
-        return QStringLiteral("Ezen a telken már szálloda áll.");
+        return QCoreApplication::translate("zv::Refusal", "Ezen a telken már szálloda áll.");
     case Refusal::HousesStand:
-        return QStringLiteral("A telken (még) van ház.");
+        return QCoreApplication::translate("zv::Refusal", "A telken (még) van ház.");
     case Refusal::NoHouse:
-        return QStringLiteral("A telken (már) nincs ház.");
+        return QCoreApplication::translate("zv::Refusal", "A telken (már) nincs ház.");
     case Refusal::Mortgaged:
-        return QStringLiteral("A telek zálogban van.");
+        return QCoreApplication::translate("zv::Refusal", "A telek zálogban van.");
     case Refusal::NotMortgaged:
-        return QStringLiteral("A telek nincs zálogban.");
+        return QCoreApplication::translate("zv::Refusal", "A telek nincs zálogban.");
     case Refusal::OutOfRange:
-        return QStringLiteral("Az összeg túllépné a 2 147 483 647 Ft-os határt.");
+        return QCoreApplication::translate("zv::Refusal",
+                                           "Az összeg túllépné a 2 147 483 647 Ft-os határt.");
     case Refusal::NoCard:
-        return QStringLiteral("Nincs szabaduló kártya.");
+        return QCoreApplication::translate("zv::Refusal", "Nincs szabaduló kártya.");
     case Refusal::NotADie:
-        return QStringLiteral("A dobókocka értéke 1 és 6 között lehet.");
+        return QCoreApplication::translate("zv::Refusal",
+                                           "A dobókocka értéke 1 és 6 között lehet.");
     case Refusal::Declined:
-        return QStringLiteral("A másik fél nem fogadta el az ajánlatot.");
+        return QCoreApplication::translate("zv::Refusal",
+                                           "A másik fél nem fogadta el az ajánlatot.");
     }
     return QString();
 }

@@ -6,11 +6,13 @@
 #include "engine/card_rules.h"
 #include "engine/file_io.h"
 #include "engine/game.h"
+#include "engine/grammar.h"
 #include "engine/money.h"
 #include "engine/property_rules.h"
 #include "engine/rule_texts.h"
 #include "engine/turn_rules.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace zv {
@@ -303,18 +305,20 @@ void Game::sendToJail(int p) {
     m_state.players[p].field = JailField;
 }
 
-void Game::jailMessage(const QString& ending) {
+void Game::jailMessage(const QString& text) {
     sound(Sound::Jail);
-    m_decisions->notice(
-        *this, {QStringLiteral(" BÖRTÖN !"),
-                QStringLiteral("Sajnos a börtönbe kell vonulnia\n \n") +
-                    m_state.players[m_state.currentPlayer].name.trimmed().toUpper() + ending});
+    m_decisions->notice(*this, {QCoreApplication::translate("zv::Jail", " BÖRTÖN !"), text});
 }
 
 void Game::jailForThreeDoubles() {
     GameState& s = m_state;
+    //: %1 is the player's name in capitals, %2 the count word ("három": three).
     jailMessage(
-        QStringLiteral(" barátunknak,\n \n%1 azonos dobás miatt...").arg(countWord(DoublesToJail)));
+        QCoreApplication::translate(
+            "zv::Jail",
+            "Sajnos a börtönbe kell vonulnia\n \n%1 barátunknak,\n \n%2 azonos dobás miatt...")
+            .arg(s.players[s.currentPlayer].name.trimmed().toUpper(),
+                 grammar().countWord(DoublesToJail)));
     const int p = s.currentPlayer;
     sendToJail(p);
     s.players[p].inJail = true;
@@ -393,7 +397,10 @@ void Game::landing() {
 void Game::goToJail() {
     GameState& s = m_state;
     const int p = s.currentPlayer;
-    jailMessage(QStringLiteral(" barátunknak...\n\nSorry."));
+    //: %1 is the player's name in capitals.
+    jailMessage(QCoreApplication::translate(
+                    "zv::Jail", "Sajnos a börtönbe kell vonulnia\n \n%1 barátunknak...\n\nSorry.")
+                    .arg(s.players[p].name.trimmed().toUpper()));
     sendToJail(p);
     ++s.players[p].jailVisits;
     s.doubleRolled = false;
@@ -474,7 +481,9 @@ DrawnCard Game::drawCard(bool lucky) {
     const auto bytes = m_outside.deck(deckFile);
     if (!bytes) {
         // No card is drawn: the deck's last number stays.
-        card.text = QStringLiteral("A ") + deckFile + QStringLiteral(" fájlt Nem találom... ");
+        //: %1 is the deck's file name with its article ("A Lucky.txt").
+        card.text = QCoreApplication::translate("zv::Cards", "%1 fájlt Nem találom... ")
+                        .arg(grammar().articled(deckFile, true));
         return card;
     }
     const std::size_t deck = lucky ? 0 : 1;

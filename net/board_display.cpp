@@ -41,6 +41,10 @@ BoardDisplay sendableDisplay(const BoardDisplay& d) {
     for (std::int16_t& mark : out.ownerMark)
         if (mark < 0 || mark > MaxPlayers) mark = 0;
     out.fieldNameColor &= 0xFFFFFF;
+    // A field's name goes in the game's words, whichever language the host
+    // speaks: the joiner says it in its own.
+    if (const int f = fieldOfStatusName(out.fieldName); f >= 0)
+        out.fieldName = QString::fromUtf8(field(f).statusName);
     return out;
 }
 

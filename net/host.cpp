@@ -3,6 +3,7 @@
 #include "engine/board.h"
 #include "net/player_name.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QNetworkInterface>
 #include <QTimer>
@@ -83,9 +84,10 @@ bool Host::listen(quint16 port) {
         m_error.clear();
         return true;
     }
-    m_error = QStringLiteral("A játékot nem lehet megnyitni a(z) %1 számú porton: %2")
-                  .arg(port)
-                  .arg(m_door.errorString());
+    //: %2 is the system's reason, in the desktop's language.
+    m_error = QCoreApplication::translate("zv::net::Host",
+                                          "A játékot nem lehet megnyitni a(z) %1 számú porton: %2")
+                  .arg(QString::number(port), m_door.errorString());
     return false;
 }
 

@@ -2,6 +2,10 @@
 
 #include "net/connection.h"
 
+#include "engine/board.h"
+#include "engine/card_file.h"
+#include "engine/card_rules.h"
+
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QUrl>
@@ -81,7 +85,7 @@ void Joiner::join(const QString& host, quint16 port, const QString& code, const 
             [this](QAbstractSocket::SocketError) {
                 if (m_welcomed || m_ended) return;
                 m_ended = true;
-                emit failed(QStringLiteral("A(z) %1 címen nem válaszol játék.").arg(m_where));
+                emit failed(tr("A(z) %1 címen nem válaszol játék.").arg(m_where));
             });
     QUrl url;
     url.setScheme(QStringLiteral("ws"));
@@ -119,7 +123,7 @@ void Joiner::dropped() {
     if (wasIn)
         emit connectionLost();
     else
-        emit failed(QStringLiteral("A(z) %1 címen nem válaszol játék.").arg(m_where));
+        emit failed(tr("A(z) %1 címen nem válaszol játék.").arg(m_where));
 }
 
 void Joiner::giveUpWaiting() {
@@ -156,6 +160,16 @@ Outcome Joiner::judge(const PlayerAction& action) {
     }
     m_pending.erase(std::find(m_pending.begin(), m_pending.end(), &pending));
     return pending.verdict ? outcomeOf(*pending.verdict) : Outcome(Refusal::NotNow);
+}
+
+QString Joiner::cardText(bool lucky, int number, const QString& hosts) {
+    // The card as this seat's own deck says it, in its language; the host's
+    // words where the deck is not here (or the host's file was missing).
+    if (number < 1 || number > CardsInDeck) return hosts;
+    const auto bytes = m_mirror.deck(lucky);
+    if (!bytes) return hosts;
+    const QString own = readCardLines(*bytes)[static_cast<std::size_t>(number)];
+    return own.isEmpty() ? hosts : own;
 }
 
 void Joiner::apply(const Snapshot& snapshot) {
@@ -197,6 +211,10 @@ void Joiner::show(const BoardDisplay& display) {
     shown.rollEnabled = ours && display.rollEnabled;
     shown.assetButtonsEnabled = ours && display.assetButtonsEnabled;
     shown.playersMenuEnabled = false;
+    // The host's words said in this seat's language: a field's name comes
+    // in the game's words, the round is the state's.
+    if (const int f = fieldOfStatusName(display.fieldName); f >= 0) shown.fieldName = statusName(f);
+    if (!display.round.isEmpty()) shown.round = roundLine(m_mirror.state());
     m_mirror.mirrorDisplay(shown);
 }
 
@@ -244,7 +262,12 @@ void Joiner::handle(const Message& message) {
                        show(d.display);
                        if (std::exchange(m_viewFresh, false)) emit viewPutRight();
                    },
-                   [&](const EventMessage& e) { m_mirror.mirrorEvent(e.event); },
+                   [&](const EventMessage& e) {
+                       GameEvent event = e.event;
+                       if (auto* card = std::get_if<ev::CardDrawn>(&event))
+                           card->text = cardText(card->lucky, card->card, card->text);
+                       m_mirror.mirrorEvent(event);
+                   },
                    [&](const Question& q) { answer(q); },
                    [&](const Verdict& v) {
                        for (Pending* p : m_pending)
@@ -280,6 +303,10 @@ void Joiner::answer(const Question& question) {
     if (visit) {
         visit->table = g.table().readAll();
         g.mirrorLanding(visit->field);
+    }
+    if (auto* card = std::get_if<ask::CardDrawn>(&asked)) {
+        card->title = cardTitle(card->lucky);
+        card->text = cardText(card->lucky, card->number, card->text);
     }
     Reply reply = answerAsked(d, g, asked);
     if (visit) g.mirrorLanding(0);

@@ -79,6 +79,8 @@ private:
     void apply(const StateChange& change);
     void apply(const DisplayChange& change);
     void show(const BoardDisplay& display);
+    // A drawn card's text from this seat's own deck; `hosts` where it has none.
+    QString cardText(bool lucky, int number, const QString& hosts);
     void answer(const Question& question);
     void send(const Message& message);
     void dropped();

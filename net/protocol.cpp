@@ -4,6 +4,7 @@
 #include "engine/telek_table.h"
 #include "net/field_io.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -224,27 +225,37 @@ QString programVersion() {
 QString joinRefusalText(JoinRefusal reason) {
     switch (reason) {
     case JoinRefusal::WrongVersion:
-        return QStringLiteral("A két gépen a program más változata fut; a közös játékhoz "
-                              "ugyanaz a változat kell.");
+        return QCoreApplication::translate(
+            "zv::net::JoinRefusal", "A két gépen a program más változata fut; a közös játékhoz "
+                                    "ugyanaz a változat kell.");
     case JoinRefusal::WrongCode:
-        return QStringLiteral("A csatlakozási kód hibás.");
+        return QCoreApplication::translate("zv::net::JoinRefusal", "A csatlakozási kód hibás.");
     case JoinRefusal::TooManyTries:
-        return QStringLiteral("Túl sok hibás próbálkozás: várj egy kicsit, és próbáld újra.");
+        return QCoreApplication::translate(
+            "zv::net::JoinRefusal", "Túl sok hibás próbálkozás: várj egy kicsit, és próbáld újra.");
     case JoinRefusal::GameFull:
-        return QStringLiteral("A játékban már nincs szabad hely.");
+        return QCoreApplication::translate("zv::net::JoinRefusal",
+                                           "A játékban már nincs szabad hely.");
     case JoinRefusal::NameTaken:
-        return QStringLiteral("Ezen a néven már játszik valaki ebben a játékban.");
+        return QCoreApplication::translate("zv::net::JoinRefusal",
+                                           "Ezen a néven már játszik valaki ebben a játékban.");
     case JoinRefusal::NotNow:
-        return QStringLiteral("A játékhoz most nem lehet csatlakozni.");
+        return QCoreApplication::translate("zv::net::JoinRefusal",
+                                           "A játékhoz most nem lehet csatlakozni.");
     case JoinRefusal::BadMessages:
-        return QStringLiteral("A kapcsolaton olvashatatlan üzenetek érkeztek.");
+        return QCoreApplication::translate("zv::net::JoinRefusal",
+                                           "A kapcsolaton olvashatatlan üzenetek érkeztek.");
     case JoinRefusal::BadName:
-        return QStringLiteral("A név láthatatlan karaktert tartalmaz: írd be újra, csak "
-                              "látható betűkkel.");
+        return QCoreApplication::translate(
+            "zv::net::JoinRefusal", "A név láthatatlan karaktert tartalmaz: írd be újra, csak "
+                                    "látható betűkkel.");
     case JoinRefusal::SentAway:
-        return QStringLiteral("A játék gazdája nem engedett be ebbe a játékba.");
+        return QCoreApplication::translate("zv::net::JoinRefusal",
+                                           "A játék gazdája nem engedett be ebbe a játékba.");
     case JoinRefusal::HandedOver:
-        return QStringLiteral("Sokáig nem válaszoltál, ezért a helyeden a gép játszik tovább.");
+        return QCoreApplication::translate(
+            "zv::net::JoinRefusal",
+            "Sokáig nem válaszoltál, ezért a helyeden a gép játszik tovább.");
     }
     return {};
 }

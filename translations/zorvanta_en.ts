@@ -27,6 +27,14 @@
     </message>
 </context>
 <context>
+    <name>zv::Assets</name>
+    <message>
+        <location filename="../engine/asset_rules.cpp" line="+134"/>
+        <source>Üres</source>
+        <translation>Empty</translation>
+    </message>
+</context>
+<context>
     <name>zv::Board</name>
     <message>
         <location filename="../engine/board.cpp" line="+21"/>
@@ -222,7 +230,7 @@
 <context>
     <name>zv::Cards</name>
     <message>
-        <location filename="../engine/card_rules.h" line="+19"/>
+        <location filename="../engine/card_rules.cpp" line="+14"/>
         <source>Szerencse-kártya</source>
         <translation>Lucky card</translation>
     </message>
@@ -230,6 +238,12 @@
         <location line="+1"/>
         <source>Meglepetés-kártya</source>
         <translation>Surprise card</translation>
+    </message>
+    <message>
+        <location filename="../engine/game_turn.cpp" line="+485"/>
+        <source>%1 fájlt Nem találom... </source>
+        <extracomment>%1 is the deck&apos;s file name with its article (&quot;A Lucky.txt&quot;).</extracomment>
+        <translation>Cannot find the file %1... </translation>
     </message>
 </context>
 <context>
@@ -562,6 +576,15 @@ The missing fields cost 0 Ft and ask 0 Ft rent, so the game may turn out strange
     </message>
 </context>
 <context>
+    <name>zv::Game</name>
+    <message>
+        <location filename="../engine/game_rounds.cpp" line="+29"/>
+        <source>%1. kör / %2</source>
+        <extracomment>The round under way of the game&apos;s set number of rounds.</extracomment>
+        <translation>Round %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>zv::GameFolder</name>
     <message>
         <location filename="../program/game_folder.cpp" line="+75"/>
@@ -876,6 +899,273 @@ The game starts now.</translation>
     </message>
 </context>
 <context>
+    <name>zv::HostLobby</name>
+    <message>
+        <location filename="../windows/network/host_lobby.cpp" line="+25"/>
+        <source>Hálózati játék – várakozás a játékosokra</source>
+        <translation>Network game – waiting for the players</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A játékosok ezzel csatlakoznak</source>
+        <translation>The players join with these</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cím:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Port mó&amp;dosítása</source>
+        <translation>Change &amp;port</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Port:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+63"/>
+        <source>Meghívó má&amp;solása</source>
+        <translation>&amp;Copy invitation</translation>
+    </message>
+    <message>
+        <location line="-60"/>
+        <source>A cím, a port és a kód a vágólapra kerül, hogy elküldhesd a többieknek</source>
+        <translation>The address, the port and the code go to the clipboard, for you to send to the others</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Kód:</source>
+        <translation>Code:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A portnak elérhetőnek kell lennie a csatlakozók hálózatából (tűzfal, router).</source>
+        <translation>The port must be reachable from the network of those who join (firewall, router).</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Játékosok</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Elküld</source>
+        <translation>Send away</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Aki ezen a helyen csatlakozott, nem játszhat ebben a játékban</source>
+        <translation>Whoever joined in this seat may not play in this game</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1. játékos elküldése</source>
+        <translation>Send player %1 away</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>&amp;Indítás</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Indítás m&amp;ost</source>
+        <translation>Start &amp;now</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A még üres hálózati helyeken a számítógép játszik</source>
+        <translation>The computer plays the network seats still empty</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Mégse</source>
+        <translation>C&amp;ancel</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Vágólapra másolva</source>
+        <translation>Copied to the clipboard</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1. játékos: %2 (ezen a gépen)</source>
+        <translation>Player %1: %2 (on this computer)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1. játékos: várakozás egy hálózati játékosra…</source>
+        <translation>Player %1: waiting for a network player…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1. játékos: %2 csatlakozott</source>
+        <translation>Player %1: %2 joined</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1. játékos: %2 csatlakozott (%3)</source>
+        <extracomment>%3 is the address the player joined from.</extracomment>
+        <translation>Player %1: %2 joined (%3)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Zorvanta hálózati játék
+Cím: %1
+Port: %2
+Kód: %3
+Csatlakozás: Hálózat menü, Csatlakozás hálózati játékhoz…
+</source>
+        <translation>Zorvanta network game
+Address: %1
+Port: %2
+Code: %3
+To join: Network menu, Join a network game…
+</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Kód: %1</source>
+        <translation>Code: %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Nézők: %1</source>
+        <translation>Spectators: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Figyelem: valaki találgatja a kódot (eddig %n hibás próbálkozás). Csak annak add meg, akit meghívtál.</source>
+        <translation>
+            <numerusform>Warning: someone is guessing the code (%n wrong try so far). Give it only to those you invited.</numerusform>
+            <numerusform>Warning: someone is guessing the code (%n wrong tries so far). Give it only to those you invited.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>zv::Jail</name>
+    <message>
+        <location filename="../engine/game_turn.cpp" line="-175"/>
+        <source> BÖRTÖN !</source>
+        <translation> JAIL !</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Sajnos a börtönbe kell vonulnia
+ 
+%1 barátunknak,
+ 
+%2 azonos dobás miatt...</source>
+        <extracomment>%1 is the player&apos;s name in capitals, %2 the count word (&quot;három&quot;: three).</extracomment>
+        <translation>Sorry, our friend %1
+ 
+must go to jail,
+ 
+for %2 doubles in a row...</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Sajnos a börtönbe kell vonulnia
+ 
+%1 barátunknak...
+
+Sorry.</source>
+        <extracomment>%1 is the player&apos;s name in capitals.</extracomment>
+        <translation>Sorry, our friend %1
+ 
+must go to jail...
+
+Sorry.</translation>
+    </message>
+</context>
+<context>
+    <name>zv::JoinDialog</name>
+    <message>
+        <location filename="../windows/network/join_dialog.cpp" line="+27"/>
+        <source>Csatlakozás hálózati játékhoz</source>
+        <translation>Join a network game</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A játék gazdájától kapod meg a gépe címét, a portot és a kilenc karakteres csatlakozási kódot.</source>
+        <translation>The game&apos;s host gives you the address of the host&apos;s computer, the port and the nine-character join code.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>például 192.168.1.5</source>
+        <translation>for example 192.168.1.5</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>például AEF HJK 234</source>
+        <translation>for example AEF HJK 234</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Csak &amp;nézem a játékot (néző)</source>
+        <translation>Just &amp;watch the game (spectator)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Cím:</source>
+        <translation>&amp;Address:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Kód:</source>
+        <translation>&amp;Code:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>N&amp;év:</source>
+        <translation>N&amp;ame:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Csatlakozá&amp;s</source>
+        <translation>&amp;Join</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Mégse</source>
+        <translation>Cance&amp;l</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Írd be a játék gazdájának a címét.</source>
+        <translation>Type in the address of the game&apos;s host.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A cím csak betűket, számokat, pontot, kötőjelet és kettőspontot tartalmazhat.</source>
+        <translation>The address may hold only letters, digits, dots, hyphens and colons.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A kód kilenc betű és szám, ahogy a játék gazdája megadta.</source>
+        <translation>The code is nine letters and digits, as the game&apos;s host gave it.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Írd be a neved.</source>
+        <translation>Type in your name.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A név láthatatlan karaktert tartalmaz: írd be újra, csak látható betűkkel.</source>
+        <translation>The name holds an invisible character: type it again, with visible letters only.</translation>
+    </message>
+</context>
+<context>
     <name>zv::JoinedGame</name>
     <message>
         <location filename="../program/game_program.cpp" line="+75"/>
@@ -931,6 +1221,64 @@ Join again with the same code and name?</translation>
         <source>… a korábbi sorok itt nem látszanak; a játék mentése megőrzi őket</source>
         <extracomment>The log&apos;s first line once its oldest lines no longer fit in it.</extracomment>
         <translation>… older lines are not shown here; saving the game keeps them</translation>
+    </message>
+</context>
+<context>
+    <name>zv::NetworkHosting</name>
+    <message>
+        <location filename="../windows/network/network_hosting.cpp" line="+178"/>
+        <source>Gép %1</source>
+        <translation>Computer %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+20"/>
+        <source>Hálózati játék</source>
+        <translation>Network game</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>A hálózati játék véget ér, a többi játékos kilép belőle.
+Biztosan ezt akarod?</source>
+        <translation>The network game ends, and the other players leave it.
+Do you really want this?</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>&amp;Gép veszi át</source>
+        <translation>&amp;Computer takes over</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Várakozás: %1 kapcsolata megszakadt…</source>
+        <translation>Waiting: %1&apos;s connection broke…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ha újra csatlakozik ugyanazzal a kóddal és névvel, folytathatja. A helyét a gép is átveheti.</source>
+        <translation>Joining again with the same code and name, the player can go on. The computer can also take over the seat.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 gondolkodik… %2:%3</source>
+        <translation>%1 is thinking… %2:%3</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>A helyét a gép is átveheti; ha %n perc alatt sem válaszol, magától átveszi.</source>
+        <translation>
+            <numerusform>The computer can take over the seat; with no answer in %n minute, it takes over by itself.</numerusform>
+            <numerusform>The computer can take over the seat; with no answer in %n minutes, it takes over by itself.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>zv::OthersShown</name>
+    <message>
+        <location filename="../windows/network/others_shown.cpp" line="+133"/>
+        <source>%1: %2</source>
+        <extracomment>A player&apos;s name and what the player did on the property.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1472,114 @@ Join again with the same code and name?</translation>
         <source>A grafikon nem rajzolható meg: a %1 nem található.</source>
         <extracomment>Shown in the statistics window in place of the chart; %1 is the file name of the chart&apos;s module.</extracomment>
         <translation>The chart cannot be drawn: %1 was not found.</translation>
+    </message>
+</context>
+<context>
+    <name>zv::Refusal</name>
+    <message>
+        <location filename="../engine/game_rules.cpp" line="+20"/>
+        <source>Nincs folyamatban játék.</source>
+        <translation>No game is under way.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ez most nem lehetséges.</source>
+        <translation>This is not possible now.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nem ennek a játékosnak a köre van.</source>
+        <translation>It is not this player&apos;s turn.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ez a játékos nincs játékban.</source>
+        <translation>This player is not in the game.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Az eladó és a vevő ugyanaz a játékos.</source>
+        <translation>The seller and the buyer are the same player.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ez a mező nem ingatlan.</source>
+        <translation>This field is no property.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ennek a teleknek már van tulajdonosa.</source>
+        <translation>This property already has an owner.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ez a telek nem ennek a játékosnak a tulajdona.</source>
+        <translation>This property does not belong to this player.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nincs hozzá elég pénz.</source>
+        <translation>There is not enough money for it.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Házat csak utcára lehet építeni.</source>
+        <translation>Houses can be built on streets only.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Építeni csak a teljes telekcsoport birtokában lehet.</source>
+        <translation>Building takes owning the whole group.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ez az utca nem ebbe a telekcsoportba tartozik.</source>
+        <translation>This street is not in this group.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ezen a telken már szálloda áll.</source>
+        <translation>A hotel already stands on this property.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A telken (még) van ház.</source>
+        <translation>There are (still) houses on the property.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A telken (már) nincs ház.</source>
+        <translation>There is no house (left) on the property.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A telek zálogban van.</source>
+        <translation>The property is mortgaged.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A telek nincs zálogban.</source>
+        <translation>The property is not mortgaged.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Az összeg túllépné a 2 147 483 647 Ft-os határt.</source>
+        <translation>The sum would pass the limit of 2 147 483 647 Ft.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nincs szabaduló kártya.</source>
+        <translation>There is no get-out-of-jail card.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A dobókocka értéke 1 és 6 között lehet.</source>
+        <translation>A die shows 1 to 6.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A másik fél nem fogadta el az ajánlatot.</source>
+        <translation>The other side did not accept the offer.</translation>
     </message>
 </context>
 <context>
@@ -2897,6 +3353,130 @@ I do hope it won&apos;t go to your head...</translation>
         <location line="+9"/>
         <source>Remélem azért nem bízod el magad...</source>
         <translation>I do hope it won&apos;t go to your head...</translation>
+    </message>
+</context>
+<context>
+    <name>zv::net::Host</name>
+    <message>
+        <location filename="../net/host.cpp" line="+88"/>
+        <source>A játékot nem lehet megnyitni a(z) %1 számú porton: %2</source>
+        <extracomment>%2 is the system&apos;s reason, in the desktop&apos;s language.</extracomment>
+        <translation>The game cannot be opened on port %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>zv::net::JoinRefusal</name>
+    <message>
+        <location filename="../net/protocol.cpp" line="+228"/>
+        <source>A két gépen a program más változata fut; a közös játékhoz ugyanaz a változat kell.</source>
+        <translation>The two computers run different versions of the program; a game together needs the same version.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A csatlakozási kód hibás.</source>
+        <translation>The join code is wrong.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Túl sok hibás próbálkozás: várj egy kicsit, és próbáld újra.</source>
+        <translation>Too many wrong tries: wait a little, and try again.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A játékban már nincs szabad hely.</source>
+        <translation>There is no free seat left in the game.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ezen a néven már játszik valaki ebben a játékban.</source>
+        <translation>Someone already plays under this name in this game.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A játékhoz most nem lehet csatlakozni.</source>
+        <translation>The game cannot be joined now.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A kapcsolaton olvashatatlan üzenetek érkeztek.</source>
+        <translation>Unreadable messages came over the connection.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A név láthatatlan karaktert tartalmaz: írd be újra, csak látható betűkkel.</source>
+        <translation>The name holds an invisible character: type it again, with visible letters only.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A játék gazdája nem engedett be ebbe a játékba.</source>
+        <translation>The game&apos;s host did not let you into this game.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sokáig nem válaszoltál, ezért a helyeden a gép játszik tovább.</source>
+        <translation>You did not answer for a long time, so the computer plays on in your seat.</translation>
+    </message>
+</context>
+<context>
+    <name>zv::net::Joiner</name>
+    <message>
+        <location filename="../net/joiner.cpp" line="+88"/>
+        <location line="+38"/>
+        <source>A(z) %1 címen nem válaszol játék.</source>
+        <translation>No game answers at %1.</translation>
+    </message>
+</context>
+<context>
+    <name>zv::net::ReadError</name>
+    <message>
+        <location filename="../net/read_error.cpp" line="+12"/>
+        <source>Az üzenet túl hosszú.</source>
+        <translation>The message is too long.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Az üzenet nem olvasható.</source>
+        <translation>The message cannot be read.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Az üzenet szerkezete hibás.</source>
+        <translation>The message&apos;s structure is wrong.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ismeretlen fajta üzenet érkezett.</source>
+        <translation>A message of an unknown kind came.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ilyen üzenetet a kapcsolat másik oldala nem küldhet.</source>
+        <translation>The other side of the connection may not send such a message.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Az üzenetből hiányzik egy adat.</source>
+        <translation>A value is missing from the message.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Az üzenet egyik adata rossz fajtájú.</source>
+        <translation>A value of the message is of the wrong kind.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Az üzenet egyik adata a megengedett értékeken kívül esik.</source>
+        <translation>A value of the message is out of the allowed range.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Az üzenet egyik szövege túl hosszú, üres, vagy nem megengedett karaktert tartalmaz.</source>
+        <translation>A text of the message is too long, empty, or holds a character not allowed.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Az üzenetben ismeretlen adat van.</source>
+        <translation>The message holds an unknown value.</translation>
     </message>
 </context>
 </TS>

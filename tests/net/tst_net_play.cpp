@@ -4,14 +4,18 @@
 // computer; and a hostile joiner's every wrong message is refused without
 // touching the host's game, its floods and its guesses at the code cut off.
 
+#include "engine/board.h"
 #include "hand_joiners.h"
+#include "net/board_display.h"
 #include "net/snapshot.h"
 #include "net_table.h"
+#include "program/app_setup.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -61,6 +65,7 @@ class TestNetPlay : public QObject {
 private slots:
     void initTestCase();
     void wholeGameThroughRequests();
+    void joinerSaysTheBoardInItsLanguage();
     void lostSeatComesBackOrGoesToComputer();
     void joinAgainEndsRequestInFlight();
     void framesLeaveAtOnce();
@@ -79,6 +84,29 @@ private slots:
 void TestNetPlay::initTestCase() {
     // The hostile tests make the host log on purpose.
     QLoggingCategory::setFilterRules(QStringLiteral("zorvanta.net.warning=false"));
+}
+
+// The board's words cross in no language: the host sends a field's name in
+// the game's words, and a joiner says it, and the round, in its own.
+void TestNetPlay::joinerSaysTheBoardInItsLanguage() {
+    const QStringList built{QStringLiteral(ZV_PROGRAM_DIR "/translations")};
+    const auto hungarianAgain = qScopeGuard([&] { useLanguage(QStringLiteral("hu"), built); });
+    QVERIFY(useLanguage(QStringLiteral("en"), built));
+    BoardDisplay shown;
+    shown.fieldName = statusName(0);
+    QCOMPARE(shown.fieldName, QStringLiteral("START"));
+    QCOMPARE(sendableDisplay(shown).fieldName, QStringLiteral("STARTMEZŐ"));
+
+    NetTable t(7, 1, 0);
+    QVERIFY(t.joinAll());
+    t.start();
+    QVERIFY2(t.playToEnd(120000), qPrintable(t.faults()));
+    QVERIFY2(t.faults().isEmpty(), qPrintable(t.faults()));
+    const BoardDisplay& host = t.host.game().display();
+    const BoardDisplay& joiner = t.views[0]->mirror.display();
+    QCOMPARE(joiner.round, QStringLiteral("Round 50 of 50"));
+    QCOMPARE(joiner.round, host.round);
+    QCOMPARE(joiner.fieldName, host.fieldName);
 }
 
 // Three joiners and a watcher follow a whole game of four, every move of the

@@ -287,7 +287,7 @@ const char* const Windows[] = {
 const char* const TranslatedWindows[] = {
     "names",    "street",    "railway", "utility", "card", "mortgage",   "redeem",
     "trade",    "save",      "load",    "help",    "log",  "statistics", "manual-dice",
-    "bankrupt", "game-over", "board",   "offer",   "jail"};
+    "bankrupt", "game-over", "board",   "offer",   "jail", "join"};
 
 // The game in another language while it lives, as the program speaks it
 // from its start; in its own language again after.
@@ -591,6 +591,15 @@ void TestLayout::spokenInEnglish_data() {
                                << QStringList{"Game over.", "Today's game was won by", "&END",
                                               "S&tatistics"}
                                << QStringList{"Játék vége.", "A mai játékot", "&VÉGE"};
+    QTest::newRow("join") << "join"
+                          << QStringList{"Join a network game",
+                                         "&Address:",
+                                         "&Code:",
+                                         "N&ame:",
+                                         "Just &watch the game (spectator)",
+                                         "&Join",
+                                         "Cance&l"}
+                          << QStringList{"Csatlakozás hálózati játékhoz", "&Mégse", "&Kód:"};
 }
 
 void TestLayout::spokenInEnglish() {

@@ -22,27 +22,27 @@ HostLobby::HostLobby(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frm_Varakozas"));
-    setWindowTitle(QStringLiteral("Hálózati játék – várakozás a játékosokra"));
+    setWindowTitle(tr("Hálózati játék – várakozás a játékosokra"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* where = new QGroupBox(QStringLiteral("A játékosok ezzel csatlakoznak"), this);
+    auto* where = new QGroupBox(tr("A játékosok ezzel csatlakoznak"), this);
     auto* form = new QFormLayout(where);
     lb_Cim = new QLabel(where);
     lb_Cim->setObjectName(QStringLiteral("lb_Cim"));
     lb_Cim->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     lb_Cim->setWordWrap(true);
-    form->addRow(QStringLiteral("Cím:"), lb_Cim);
+    form->addRow(tr("Cím:"), lb_Cim);
     auto* portRow = new QHBoxLayout;
     tx_Port = new QSpinBox(where);
     tx_Port->setObjectName(QStringLiteral("tx_Port"));
     tx_Port->setRange(1024, 65535);
     tx_Port->setGroupSeparatorShown(false);
-    cmd_Port = new QPushButton(QStringLiteral("Port mó&dosítása"), where);
+    cmd_Port = new QPushButton(tr("Port mó&dosítása"), where);
     cmd_Port->setObjectName(QStringLiteral("cmd_Port"));
     portRow->addWidget(tx_Port);
     portRow->addWidget(cmd_Port);
     portRow->addStretch();
-    auto* portLabel = new QLabel(QStringLiteral("&Port:"), where);
+    auto* portLabel = new QLabel(tr("&Port:"), where);
     portLabel->setBuddy(tx_Port);
     form->addRow(portLabel, portRow);
     lb_Kod = new QLabel(where);
@@ -54,33 +54,33 @@ HostLobby::HostLobby(QWidget* parent)
     big.setLetterSpacing(QFont::PercentageSpacing, 115);
     lb_Kod->setFont(big);
     setTextColor(lb_Kod, QColor(colours::Navy));
-    cmd_Meghivo = new QPushButton(QStringLiteral("Meghívó má&solása"), where);
+    cmd_Meghivo = new QPushButton(tr("Meghívó má&solása"), where);
     cmd_Meghivo->setObjectName(QStringLiteral("cmd_Meghivo"));
     cmd_Meghivo->setToolTip(
-        QStringLiteral("A cím, a port és a kód a vágólapra kerül, hogy elküldhesd a többieknek"));
+        tr("A cím, a port és a kód a vágólapra kerül, hogy elküldhesd a többieknek"));
     auto* codeRow = new QHBoxLayout;
     codeRow->addWidget(lb_Kod);
     codeRow->addStretch();
     codeRow->addWidget(cmd_Meghivo);
-    form->addRow(QStringLiteral("Kód:"), codeRow);
-    auto* note = new QLabel(QStringLiteral("A portnak elérhetőnek kell lennie a csatlakozók "
-                                           "hálózatából (tűzfal, router)."),
+    form->addRow(tr("Kód:"), codeRow);
+    auto* note = new QLabel(tr("A portnak elérhetőnek kell lennie a csatlakozók "
+                               "hálózatából (tűzfal, router)."),
                             where);
     note->setWordWrap(true);
     form->addRow(note);
     layout->addWidget(where);
 
-    auto* seats = new QGroupBox(QStringLiteral("Játékosok"), this);
+    auto* seats = new QGroupBox(tr("Játékosok"), this);
     auto* list = new QVBoxLayout(seats);
     for (int k = 0; k < MaxPlayers; ++k) {
         auto* row = new QHBoxLayout;
         lb_Hely[k] = new QLabel(seats);
         lb_Hely[k]->setObjectName(QStringLiteral("lb_Hely(%1)").arg(k));
-        cmd_Elkuld[k] = new QPushButton(QStringLiteral("Elküld"), seats);
+        cmd_Elkuld[k] = new QPushButton(tr("Elküld"), seats);
         cmd_Elkuld[k]->setObjectName(QStringLiteral("cmd_Elkuld(%1)").arg(k));
         cmd_Elkuld[k]->setToolTip(
-            QStringLiteral("Aki ezen a helyen csatlakozott, nem játszhat ebben a játékban"));
-        cmd_Elkuld[k]->setAccessibleName(QStringLiteral("%1. játékos elküldése").arg(k + 1));
+            tr("Aki ezen a helyen csatlakozott, nem játszhat ebben a játékban"));
+        cmd_Elkuld[k]->setAccessibleName(tr("%1. játékos elküldése").arg(k + 1));
         row->addWidget(lb_Hely[k], 1);
         row->addWidget(cmd_Elkuld[k]);
         list->addLayout(row);
@@ -98,14 +98,12 @@ HostLobby::HostLobby(QWidget* parent)
     layout->addWidget(lb_Figyelem);
 
     auto* buttons = new QDialogButtonBox(this);
-    cmd_Inditas = buttons->addButton(QStringLiteral("&Indítás"), QDialogButtonBox::AcceptRole);
+    cmd_Inditas = buttons->addButton(tr("&Indítás"), QDialogButtonBox::AcceptRole);
     cmd_Inditas->setObjectName(QStringLiteral("cmd_Inditas"));
-    cmd_InditasMost =
-        buttons->addButton(QStringLiteral("Indítás m&ost"), QDialogButtonBox::ActionRole);
+    cmd_InditasMost = buttons->addButton(tr("Indítás m&ost"), QDialogButtonBox::ActionRole);
     cmd_InditasMost->setObjectName(QStringLiteral("cmd_InditasMost"));
-    cmd_InditasMost->setToolTip(
-        QStringLiteral("A még üres hálózati helyeken a számítógép játszik"));
-    cmd_Megse = buttons->addButton(QStringLiteral("&Mégse"), QDialogButtonBox::RejectRole);
+    cmd_InditasMost->setToolTip(tr("A még üres hálózati helyeken a számítógép játszik"));
+    cmd_Megse = buttons->addButton(tr("&Mégse"), QDialogButtonBox::RejectRole);
     cmd_Megse->setObjectName(QStringLiteral("cmd_Megse"));
     layout->addWidget(buttons);
 
@@ -117,9 +115,9 @@ HostLobby::HostLobby(QWidget* parent)
     connect(cmd_InditasMost, &QPushButton::clicked, this, [this] { emit start(true); });
     connect(cmd_Meghivo, &QPushButton::clicked, this, [this] {
         QGuiApplication::clipboard()->setText(invitation());
-        cmd_Meghivo->setText(QStringLiteral("Vágólapra másolva"));
+        cmd_Meghivo->setText(tr("Vágólapra másolva"));
         QTimer::singleShot(2000, cmd_Meghivo,
-                           [this] { cmd_Meghivo->setText(QStringLiteral("Meghívó má&solása")); });
+                           [this] { cmd_Meghivo->setText(tr("Meghívó má&solása")); });
     });
     connect(cmd_Megse, &QPushButton::clicked, this, &QDialog::reject);
     setWatchers(0);
@@ -140,29 +138,30 @@ void HostLobby::setSeats(int players, const PerPlayer<QString>& names,
 void HostLobby::showSeat(int seat) {
     QLabel* row = lb_Hely[seat - 1];
     row->setVisible(seat <= m_players);
-    const QString who = QStringLiteral("%1. játékos: ").arg(seat);
     const bool taken = m_network[seat] && !m_names[seat].isEmpty();
     cmd_Elkuld[seat - 1]->setVisible(seat <= m_players && taken);
     if (!m_network[seat])
-        row->setText(who + m_names[seat] + QStringLiteral(" (ezen a gépen)"));
+        row->setText(
+            tr("%1. játékos: %2 (ezen a gépen)").arg(QString::number(seat), m_names[seat]));
     else if (!taken)
-        row->setText(who + QStringLiteral("várakozás egy hálózati játékosra…"));
+        row->setText(tr("%1. játékos: várakozás egy hálózati játékosra…").arg(seat));
     else if (m_from[seat].isEmpty())
-        row->setText(who + QStringLiteral("%1 csatlakozott").arg(m_names[seat]));
+        row->setText(tr("%1. játékos: %2 csatlakozott").arg(QString::number(seat), m_names[seat]));
     else
-        row->setText(who + QStringLiteral("%1 csatlakozott (%2)").arg(m_names[seat], m_from[seat]));
+        //: %3 is the address the player joined from.
+        row->setText(tr("%1. játékos: %2 csatlakozott (%3)")
+                         .arg(QString::number(seat), m_names[seat], m_from[seat]));
 }
 
 QString HostLobby::invitation() const {
     if (!m_listening) return {};
-    return QStringLiteral("Zorvanta hálózati játék\n"
-                          "Cím: %1\n"
-                          "Port: %2\n"
-                          "Kód: %3\n"
-                          "Csatlakozás: Hálózat menü, Csatlakozás hálózati játékhoz…\n")
-        .arg(m_addresses.join(QStringLiteral(", ")))
-        .arg(m_port)
-        .arg(net::groupedJoinCode(m_code));
+    return tr("Zorvanta hálózati játék\n"
+              "Cím: %1\n"
+              "Port: %2\n"
+              "Kód: %3\n"
+              "Csatlakozás: Hálózat menü, Csatlakozás hálózati játékhoz…\n")
+        .arg(m_addresses.join(QStringLiteral(", ")), QString::number(m_port),
+             net::groupedJoinCode(m_code));
 }
 
 void HostLobby::setListening(const QStringList& addresses, quint16 port, const QString& code) {
@@ -173,7 +172,7 @@ void HostLobby::setListening(const QStringList& addresses, quint16 port, const Q
     lb_Cim->setText(addresses.join(QStringLiteral(", ")));
     tx_Port->setValue(port);
     lb_Kod->setText(net::groupedJoinCode(code));
-    lb_Kod->setAccessibleName(QStringLiteral("Kód: ") + net::groupedJoinCode(code));
+    lb_Kod->setAccessibleName(tr("Kód: %1").arg(net::groupedJoinCode(code)));
     recheck();
 }
 
@@ -202,13 +201,13 @@ void HostLobby::seatFreed(int seat) {
 }
 
 void HostLobby::setWatchers(int count) {
-    lb_Nezok->setText(QStringLiteral("Nézők: %1").arg(count));
+    lb_Nezok->setText(tr("Nézők: %1").arg(count));
 }
 
 void HostLobby::setGuessing(int tries) {
-    lb_Figyelem->setText(QStringLiteral("Figyelem: valaki találgatja a kódot (eddig %1 hibás "
-                                        "próbálkozás). Csak annak add meg, akit meghívtál.")
-                             .arg(tries));
+    lb_Figyelem->setText(tr("Figyelem: valaki találgatja a kódot (eddig %n hibás "
+                            "próbálkozás). Csak annak add meg, akit meghívtál.",
+                            nullptr, tries));
     if (lb_Figyelem->isVisible()) return;
     lb_Figyelem->show();
     // Grown by the warning, not squeezing the rest.

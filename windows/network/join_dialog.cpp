@@ -24,10 +24,10 @@ constexpr int NameLimit = 30;
 
 JoinDialog::JoinDialog(QWidget* parent, quint16 port) : QDialog(parent) {
     setObjectName(QStringLiteral("frm_Csatlakozas"));
-    setWindowTitle(QStringLiteral("Csatlakozás hálózati játékhoz"));
+    setWindowTitle(tr("Csatlakozás hálózati játékhoz"));
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(QStringLiteral("A játék gazdájától kapod meg a gépe címét, a portot "
-                                            "és a kilenc karakteres csatlakozási kódot."),
+    auto* intro = new QLabel(tr("A játék gazdájától kapod meg a gépe címét, a portot "
+                                "és a kilenc karakteres csatlakozási kódot."),
                              this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
@@ -35,7 +35,7 @@ JoinDialog::JoinDialog(QWidget* parent, quint16 port) : QDialog(parent) {
     auto* form = new QFormLayout;
     tx_Cim = new QLineEdit(this);
     tx_Cim->setObjectName(QStringLiteral("tx_Cim"));
-    tx_Cim->setPlaceholderText(QStringLiteral("például 192.168.1.5"));
+    tx_Cim->setPlaceholderText(tr("például 192.168.1.5"));
     tx_Cim->setMaxLength(253);
     tx_Port = new QSpinBox(this);
     tx_Port->setObjectName(QStringLiteral("tx_Port"));
@@ -46,16 +46,16 @@ JoinDialog::JoinDialog(QWidget* parent, quint16 port) : QDialog(parent) {
     tx_Kod->setObjectName(QStringLiteral("tx_Kod"));
     // As read aloud or pasted: in groups, small letters too.
     tx_Kod->setMaxLength(3 * net::JoinCodeLength);
-    tx_Kod->setPlaceholderText(QStringLiteral("például AEF HJK 234"));
+    tx_Kod->setPlaceholderText(tr("például AEF HJK 234"));
     tx_Nev = new QLineEdit(this);
     tx_Nev->setObjectName(QStringLiteral("tx_Nev"));
     tx_Nev->setMaxLength(NameLimit);
-    ch_Nezo = new QCheckBox(QStringLiteral("Csak &nézem a játékot (néző)"), this);
+    ch_Nezo = new QCheckBox(tr("Csak &nézem a játékot (néző)"), this);
     ch_Nezo->setObjectName(QStringLiteral("ch_Nezo"));
-    form->addRow(QStringLiteral("&Cím:"), tx_Cim);
-    form->addRow(QStringLiteral("&Port:"), tx_Port);
-    form->addRow(QStringLiteral("&Kód:"), tx_Kod);
-    form->addRow(QStringLiteral("N&év:"), tx_Nev);
+    form->addRow(tr("&Cím:"), tx_Cim);
+    form->addRow(tr("&Port:"), tx_Port);
+    form->addRow(tr("&Kód:"), tx_Kod);
+    form->addRow(tr("N&év:"), tx_Nev);
     form->addRow(QString(), ch_Nezo);
     layout->addLayout(form);
 
@@ -66,10 +66,9 @@ JoinDialog::JoinDialog(QWidget* parent, quint16 port) : QDialog(parent) {
     layout->addWidget(lb_Hiba);
 
     auto* buttons = new QDialogButtonBox(this);
-    cmd_Csatlakozas =
-        buttons->addButton(QStringLiteral("Csatlakozá&s"), QDialogButtonBox::AcceptRole);
+    cmd_Csatlakozas = buttons->addButton(tr("Csatlakozá&s"), QDialogButtonBox::AcceptRole);
     cmd_Csatlakozas->setObjectName(QStringLiteral("cmd_Csatlakozas"));
-    cmd_Megse = buttons->addButton(QStringLiteral("&Mégse"), QDialogButtonBox::RejectRole);
+    cmd_Megse = buttons->addButton(tr("&Mégse"), QDialogButtonBox::RejectRole);
     cmd_Megse->setObjectName(QStringLiteral("cmd_Megse"));
     connect(buttons, &QDialogButtonBox::accepted, this, &JoinDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &JoinDialog::reject);
@@ -92,18 +91,18 @@ void JoinDialog::setRequest(const JoinRequest& request) {
 
 QString JoinDialog::fault() const {
     const QString address = tx_Cim->text().trimmed();
-    if (address.isEmpty()) return QStringLiteral("Írd be a játék gazdájának a címét.");
+    if (address.isEmpty()) return tr("Írd be a játék gazdájának a címét.");
     for (const QChar c : address)
         if (!(c.isLetterOrNumber() || c == u'.' || c == u'-' || c == u':' || c == u'[' ||
               c == u']' || c == u'%' || c == u'_'))
-            return QStringLiteral("A cím csak betűket, számokat, pontot, kötőjelet és "
-                                  "kettőspontot tartalmazhat.");
+            return tr("A cím csak betűket, számokat, pontot, kötőjelet és "
+                      "kettőspontot tartalmazhat.");
     if (!net::isJoinCode(net::typedJoinCode(tx_Kod->text())))
-        return QStringLiteral("A kód kilenc betű és szám, ahogy a játék gazdája megadta.");
-    if (tx_Nev->text().trimmed().isEmpty()) return QStringLiteral("Írd be a neved.");
+        return tr("A kód kilenc betű és szám, ahogy a játék gazdája megadta.");
+    if (tx_Nev->text().trimmed().isEmpty()) return tr("Írd be a neved.");
     if (net::hasHiddenCharacters(tx_Nev->text()))
-        return QStringLiteral("A név láthatatlan karaktert tartalmaz: írd be újra, csak látható "
-                              "betűkkel.");
+        return tr("A név láthatatlan karaktert tartalmaz: írd be újra, csak látható "
+                  "betűkkel.");
     return {};
 }
 

@@ -175,7 +175,7 @@ void NetworkHosting::start(bool early) {
             if (!m_network[k]) continue;
             const bool taken = m_host->seatTaken(k);
             // Nobody took the seat: the computer plays it.
-            names[k] = taken ? m_host->seatName(k) : QStringLiteral("Gép %1").arg(k);
+            names[k] = taken ? m_host->seatName(k) : tr("Gép %1").arg(k);
             seats[k] = taken ? SeatNetwork : SeatAdvanced;
         }
         for (int k = 1; k <= players; ++k)
@@ -194,9 +194,9 @@ void NetworkHosting::start(bool early) {
 bool NetworkHosting::stop(QWidget* parent) {
     if (m_started && m_board.state().running()) {
         const Answer answer = m_board.platform().messageBox(
-            parent, QStringLiteral("Hálózati játék"),
-            QStringLiteral("A hálózati játék véget ér, a többi játékos kilép belőle.\n"
-                           "Biztosan ezt akarod?"),
+            parent, tr("Hálózati játék"),
+            tr("A hálózati játék véget ér, a többi játékos kilép belőle.\n"
+               "Biztosan ezt akarod?"),
             Buttons::YesNo, Icon::Question);
         if (answer != Answer::Yes) return false;
     }
@@ -214,12 +214,11 @@ void NetworkHosting::close() {
 
 QMessageBox* NetworkHosting::waitingBox(int seat) {
     if (QMessageBox* box = m_waiting[seat].data()) return box;
-    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Hálózati játék"),
-                                QString(), QMessageBox::NoButton, m_board.boardWindow());
+    auto* box = new QMessageBox(QMessageBox::Information, tr("Hálózati játék"), QString(),
+                                QMessageBox::NoButton, m_board.boardWindow());
     box->setObjectName(QStringLiteral("frm_Kapcsolat"));
     box->setWindowModality(Qt::NonModal);
-    QPushButton* takeOver =
-        box->addButton(QStringLiteral("&Gép veszi át"), QMessageBox::AcceptRole);
+    QPushButton* takeOver = box->addButton(tr("&Gép veszi át"), QMessageBox::AcceptRole);
     takeOver->setObjectName(QStringLiteral("cmd_GepVesziAt"));
     connect(takeOver, &QPushButton::clicked, this, [this, seat] { handOver(seat); });
     m_waiting[seat] = box;
@@ -229,10 +228,10 @@ QMessageBox* NetworkHosting::waitingBox(int seat) {
 void NetworkHosting::seatLost(int seat) {
     if (!isPlayer(seat) || !m_started) return;
     QMessageBox* box = waitingBox(seat);
-    box->setText(QStringLiteral("Várakozás: %1 kapcsolata megszakadt…")
-                     .arg(m_board.state().players[seat].name));
-    box->setInformativeText(QStringLiteral("Ha újra csatlakozik ugyanazzal a kóddal és névvel, "
-                                           "folytathatja. A helyét a gép is átveheti."));
+    box->setText(
+        tr("Várakozás: %1 kapcsolata megszakadt…").arg(m_board.state().players[seat].name));
+    box->setInformativeText(tr("Ha újra csatlakozik ugyanazzal a kóddal és névvel, "
+                               "folytathatja. A helyét a gép is átveheti."));
     box->show();
 }
 
@@ -245,14 +244,12 @@ void NetworkHosting::seatThinking(int seat, int seconds) {
         return;
     }
     QMessageBox* box = waitingBox(seat);
-    box->setText(QStringLiteral("%1 gondolkodik… %2:%3")
-                     .arg(m_board.state().players[seat].name)
-                     .arg(seconds / 60)
-                     .arg(seconds % 60, 2, 10, QLatin1Char('0')));
-    box->setInformativeText(
-        QStringLiteral("A helyét a gép is átveheti; ha %1 perc alatt sem válaszol, magától "
-                       "átveszi.")
-            .arg(m_host->answerTimes().handOverMs / 60000));
+    box->setText(tr("%1 gondolkodik… %2:%3")
+                     .arg(m_board.state().players[seat].name, QString::number(seconds / 60),
+                          QStringLiteral("%1").arg(seconds % 60, 2, 10, QLatin1Char('0'))));
+    box->setInformativeText(tr("A helyét a gép is átveheti; ha %n perc alatt sem válaszol, magától "
+                               "átveszi.",
+                               nullptr, m_host->answerTimes().handOverMs / 60000));
     if (!box->isVisible()) box->show();
 }
 

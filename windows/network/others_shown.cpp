@@ -10,6 +10,8 @@
 #include "windows/cards/frm_tip.h"
 #include "windows/common/board_view.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace zv {
@@ -126,8 +128,10 @@ void OthersShown::endVisit(const Game& game) {
     if (shown.table) shown.table = game.table().readAll();
     const QString who = game.state().players[v.player].name.trimmed();
     show([&] {
-        ComputerSeat::showVisit(m_board, shown, who + QStringLiteral(": ") + summary,
-                                ComputerSeat::showMs(game));
+        ComputerSeat::showVisit(
+            m_board, shown, //: A player's name and what the player did on the property.
+            QCoreApplication::translate("zv::OthersShown", "%1: %2").arg(who, summary),
+            ComputerSeat::showMs(game));
     });
 }
 

@@ -222,7 +222,13 @@
         <translation>You do not have enough money: it costs %1, you have %2.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+36"/>
+        <source>ELADÓ</source>
+        <extracomment>A property nobody owns, where the owner&apos;s name would stand.</extracomment>
+        <translation>FOR SALE</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source> ZÁLOGBAN VAN !</source>
         <translation> MORTGAGED !</translation>
     </message>
@@ -3241,6 +3247,123 @@ I hope you have not lost heart, and that you will have more luck next time. </tr
         <location line="+3"/>
         <source>Vízművek:</source>
         <translation>Water works:</translation>
+    </message>
+</context>
+<context>
+    <name>zv::frm_play_info</name>
+    <message>
+        <location filename="../windows/assets/frm_play_info.cpp" line="+60"/>
+        <source> még nincs ingatlan vagyona...</source>
+        <translation> no property yet...</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n db. ház, %1 telek.</source>
+        <extracomment>%n houses on %1 properties of his.</extracomment>
+        <translation>
+            <numerusform>%n house on %1 properties.</numerusform>
+            <numerusform>%n houses on %1 properties.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n telek, még nem épített...</source>
+        <translation>
+            <numerusform>%n property, nothing built yet...</numerusform>
+            <numerusform>%n properties, nothing built yet...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Játékos információ</source>
+        <translation>Player information</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Játékos neve:</source>
+        <translation>Player&apos;s name:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Száma:</source>
+        <translation>Number:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vagyona:</source>
+        <translation>Cash:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Összes vagyona:</source>
+        <translation>Total worth:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ingatlanok száma:</source>
+        <translation>Properties:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Szabaduló kártya (db):</source>
+        <translation>Jail-free cards:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Helyzete a táblán:</source>
+        <translation>On the board at:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Börtönbe volt:</source>
+        <translation>Times in jail:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ki játszik:</source>
+        <translation>Played by:</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source> NINCS</source>
+        <translation> NONE</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n db. áll rendelkezésére.</source>
+        <translation>
+            <numerusform>%n card to use.</numerusform>
+            <numerusform>%n cards to use.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1. mező  - %2</source>
+        <extracomment>The field&apos;s number and its name.</extracomment>
+        <translation>field %1  - %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Gép – %1</source>
+        <translation>Computer – %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ember</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> még egyszer sem!</source>
+        <translation> not once yet!</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n alkalommal</source>
+        <translation>
+            <numerusform>%n time</numerusform>
+            <numerusform>%n times</numerusform>
+        </translation>
     </message>
 </context>
 <context>

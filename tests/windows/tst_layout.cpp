@@ -287,7 +287,7 @@ const char* const Windows[] = {
 const char* const TranslatedWindows[] = {
     "names",    "street",    "railway", "utility", "card", "mortgage",   "redeem",
     "trade",    "save",      "load",    "help",    "log",  "statistics", "manual-dice",
-    "bankrupt", "game-over", "board",   "offer",   "jail", "join"};
+    "bankrupt", "game-over", "board",   "offer",   "jail", "join",       "player-info"};
 
 // The game in another language while it lives, as the program speaks it
 // from its start; in its own language again after.

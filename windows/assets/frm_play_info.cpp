@@ -12,6 +12,7 @@
 #include "windows/common/file_messages.h"
 #include "windows/common/palette.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <algorithm>
@@ -55,10 +56,15 @@ Holdings holdingsOf(const std::vector<TelekRecord>& table, int player) {
 }
 
 QString holdingsText(const Holdings& h) {
-    if (h.properties == 0) return QStringLiteral(" még nincs ingatlan vagyona...");
+    if (h.properties == 0)
+        return QCoreApplication::translate("zv::frm_play_info", " még nincs ingatlan vagyona...");
     if (h.houses > 0)
-        return QStringLiteral("%1 db. ház, %2 telek.").arg(h.houses).arg(h.properties);
-    return QStringLiteral("%1 telek, még nem épített...").arg(h.properties);
+        //: %n houses on %1 properties of his.
+        return QCoreApplication::translate("zv::frm_play_info", "%n db. ház, %1 telek.", nullptr,
+                                           h.houses)
+            .arg(h.properties);
+    return QCoreApplication::translate("zv::frm_play_info", "%n telek, még nem épített...", nullptr,
+                                       h.properties);
 }
 
 frm_play_info::frm_play_info(BoardView& board, int player)
@@ -66,7 +72,7 @@ frm_play_info::frm_play_info(BoardView& board, int player)
                                        Qt::WindowCloseButtonHint),
       m_board(board), m_player(player) {
     setObjectName(QStringLiteral("frm_play_info"));
-    setWindowTitle(QStringLiteral("Játékos információ"));
+    setWindowTitle(tr("Játékos információ"));
     setModal(true);
     setFixedSize(twipsRect(0, 0, 5565, 2820).size());
 
@@ -86,24 +92,23 @@ frm_play_info::frm_play_info(BoardView& board, int player)
         QLabel** value;
     };
     const Row rows[] = {
-        {"Játékos neve:", "Label1", 12, false, &Label1},
-        {"Száma:", "Label6", 12, true, &Label6},
-        {"Vagyona:", "Label3", 8, true, &Label3},
-        {"Összes vagyona:", "Label7", 8, true, &Label7},
-        {"Ingatlanok száma:", "Label9", 8, true, &Label9},
-        {"Szabaduló kártya (db):", "Label4", 8, true, &Label4},
-        {"Helyzete a táblán:", "Label5", 8, true, &Label5},
-        {"Börtönbe volt:", "Label8", 8, true, &Label8},
-        {"Ki játszik:", "lb_Jatszik", 8, true, &lb_Jatszik},
+        {QT_TR_NOOP("Játékos neve:"), "Label1", 12, false, &Label1},
+        {QT_TR_NOOP("Száma:"), "Label6", 12, true, &Label6},
+        {QT_TR_NOOP("Vagyona:"), "Label3", 8, true, &Label3},
+        {QT_TR_NOOP("Összes vagyona:"), "Label7", 8, true, &Label7},
+        {QT_TR_NOOP("Ingatlanok száma:"), "Label9", 8, true, &Label9},
+        {QT_TR_NOOP("Szabaduló kártya (db):"), "Label4", 8, true, &Label4},
+        {QT_TR_NOOP("Helyzete a táblán:"), "Label5", 8, true, &Label5},
+        {QT_TR_NOOP("Börtönbe volt:"), "Label8", 8, true, &Label8},
+        {QT_TR_NOOP("Ki játszik:"), "lb_Jatszik", 8, true, &lb_Jatszik},
     };
     const int captionLeft = 32, captionWidth = 136, valueLeft = 174;
     const int valueWidth = width() - valueLeft - 6;
     int top = 8;
     for (const Row& row : rows) {
         const int height = row.points > 8 ? 26 : 17;
-        QLabel* caption =
-            makeLabel(this, {}, QRect(captionLeft, top, captionWidth, height),
-                      QString::fromUtf8(row.caption), 8, false, Qt::AlignRight | Qt::AlignVCenter);
+        QLabel* caption = makeLabel(this, {}, QRect(captionLeft, top, captionWidth, height),
+                                    tr(row.caption), 8, false, Qt::AlignRight | Qt::AlignVCenter);
         setTextColor(caption, CaptionColour);
         *row.value = makeLabel(this, QString::fromLatin1(row.name),
                                QRect(valueLeft, top, valueWidth, height), {}, row.points, row.bold,
@@ -126,8 +131,7 @@ bool frm_play_info::Form_Load() {
     fitText(Label1, s.players[k].name);
     Label3->setText(FormatCash(s.players[k].cash));
     const int cards = s.players[k].freeCards;
-    Label4->setText(cards == 0 ? QStringLiteral(" NINCS")
-                               : QStringLiteral("%1 db. áll rendelkezésére.").arg(cards));
+    Label4->setText(cards == 0 ? tr(" NINCS") : tr("%n db. áll rendelkezésére.", nullptr, cards));
 
     // One reading of the table serves the field's name and the scan.
     const QString path = s.tablePath.trimmed();
@@ -141,18 +145,17 @@ bool frm_play_info::Form_Load() {
         place = table[static_cast<std::size_t>(pos) - 1].trimmedName();
     else if (pos >= 0 && pos < FieldCount)
         place = statusName(pos); // START has no record; nor has a field a short table lacks
-    fitText(Label5, QStringLiteral("%1. mező  - ").arg(pos) + place);
+    //: The field's number and its name.
+    fitText(Label5, tr("%1. mező  - %2").arg(QString::number(pos), place));
 
     const Holdings holdings = holdingsOf(table, k);
     Label7->setText(FormatCash(shownCash(playerWorth(s.players[k].cash, table, k))));
     Label6->setText(QString::number(k));
     fitText(Label9, holdingsText(holdings));
-    lb_Jatszik->setText(isComputer(s, k)
-                            ? QStringLiteral("Gép – %1").arg(strengthName(s.players[k].seat))
-                            : QStringLiteral("Ember"));
+    lb_Jatszik->setText(isComputer(s, k) ? tr("Gép – %1").arg(strengthName(s.players[k].seat))
+                                         : tr("Ember"));
     const int visits = s.players[k].jailVisits;
-    Label8->setText(visits == 0 ? QStringLiteral(" még egyszer sem!")
-                                : QStringLiteral("%1 alkalommal").arg(visits));
+    Label8->setText(visits == 0 ? tr(" még egyszer sem!") : tr("%n alkalommal", nullptr, visits));
     return true;
 }
 

@@ -201,8 +201,8 @@ void CardWindow::setBackground(QLabel* label, const QColor& color) {
 }
 
 QString CardWindow::ownerText(int owner) const {
-    // The board's word, as the help pages of every language name it.
-    return isPlayer(owner) ? m_state.players[owner].name.trimmed() : QStringLiteral("ELADÓ");
+    //: A property nobody owns, where the owner's name would stand.
+    return isPlayer(owner) ? m_state.players[owner].name.trimmed() : tr("ELADÓ");
 }
 
 void CardWindow::fillPlayerBox() {

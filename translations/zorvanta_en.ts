@@ -2,6 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="hu">
 <context>
+    <name>zv::Artwork</name>
+    <message>
+        <location filename="../windows/common/artwork.cpp" line="+16"/>
+        <source>INGATLANJÁTÉK</source>
+        <extracomment>Under the game&apos;s name in the board&apos;s centre: what kind of game it is.</extracomment>
+        <translation>PROPERTY GAME</translation>
+    </message>
+</context>
+<context>
     <name>zv::AssetList</name>
     <message>
         <location filename="../windows/assets/asset_list.cpp" line="+21"/>
@@ -1742,7 +1751,7 @@ If you want to start a second game on this same computer (to join your own netwo
 <context>
     <name>zv::Tabla</name>
     <message>
-        <location filename="../windows/board/tabla.cpp" line="+224"/>
+        <location filename="../windows/board/tabla.cpp" line="+226"/>
         <source>&amp;Zálog</source>
         <translation>&amp;Mortgage</translation>
     </message>

@@ -370,6 +370,7 @@ private slots:
     void outlinedWordsByLetters();
     void keptPictures_data();
     void keptPictures();
+    void keptPicturesOfTheirLanguage();
     void diceShowTheirFaces_data();
     void diceShowTheirFaces();
 };
@@ -737,6 +738,18 @@ void TestLayout::diceShowTheirFaces() {
     f.board->showDice(2, 5);
     QVERIFY(dice[0]->grab().toImage() == shown[2][0]);
     QVERIFY(dice[1]->grab().toImage() == shown[5][1]);
+}
+
+// The pictures kept by a game in one language are not the other's: the
+// field faces and the centre are drawn in the words of the language.
+void TestLayout::keptPicturesOfTheirLanguage() {
+    BoardFixture f;
+    const QByteArray hungarian = f.board->pictureLook();
+    QVERIFY(hungarian.contains("PARKOLÓ") && hungarian.contains("INGATLANJÁTÉK"));
+    const Speaking english(QStringLiteral("en"));
+    const QByteArray look = f.board->pictureLook();
+    QVERIFY(look != hungarian);
+    QVERIFY(look.contains("PARKING") && look.contains("PROPERTY GAME"));
 }
 
 // The board's unchanging pictures kept between runs: a start that finds

@@ -180,8 +180,10 @@ QByteArray Tabla::pictureLook() const {
     const QFileInfo program(QCoreApplication::applicationFilePath());
     look += "\nprogram " + QByteArray::number(program.size()) + ' ' +
             QByteArray::number(program.lastModified().toMSecsSinceEpoch());
+    // The words as drawn, in the language in use.
     for (int n = 0; n < FieldCount; ++n)
-        look += QByteArray("\n") + field(n).faceText;
+        look += "\n" + faceText(n).toUtf8();
+    look += "\n" + art::centreSubtitle().toUtf8();
     if (const auto table = TelekTable::tryReadAll(NewGameTable))
         for (const TelekRecord& r : *table)
             look += "\n" + r.Name.toUtf8();

@@ -2,6 +2,7 @@
 #include "windows/common/artwork_shapes.h"
 #include "windows/common/palette.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -9,6 +10,12 @@
 #include <cmath>
 
 namespace zv::art {
+
+QString centreSubtitle() {
+    //: Under the game's name in the board's centre: what kind of game it is.
+    return QCoreApplication::translate("zv::Artwork", "INGATLANJÁTÉK");
+}
+
 namespace {
 
 struct TokenColours {
@@ -440,7 +447,7 @@ void drawCentre(QPainter& p, const QRectF& r) {
     small.setBold(false);
     p.setFont(small);
     p.setPen(QColor(0x2E6D7C));
-    p.drawText(part(r, 0.03, 0.50, 0.46, 0.06), Qt::AlignCenter, QStringLiteral("INGATLANJÁTÉK"));
+    p.drawText(part(r, 0.03, 0.50, 0.46, 0.06), Qt::AlignCenter, centreSubtitle());
 
     // A double frame.
     p.setPen(QPen(QColor(0x2E7D8C), 1.5));

@@ -20,6 +20,10 @@ namespace zv::art {
 // from an earlier run are then drawn again.
 constexpr int DrawingVersion = 1;
 
+// The word under the game's name in the board's centre, in the language in
+// use ("INGATLANJÁTÉK").
+QString centreSubtitle();
+
 void drawToken(QPainter& p, const QRectF& r, int player);
 void drawLucky(QPainter& p, const QRectF& r);
 void drawSurprise(QPainter& p, const QRectF& r);

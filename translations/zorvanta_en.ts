@@ -3349,7 +3349,7 @@ I hope you have not lost heart, and that you will have more luck next time. </tr
         <location line="+15"/>
         <source>%1. mező  - %2</source>
         <extracomment>The field&apos;s number and its name.</extracomment>
-        <translation>field %1  - %2</translation>
+        <translation>Field %1  - %2</translation>
     </message>
     <message>
         <location line="+6"/>

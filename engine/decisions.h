@@ -18,6 +18,7 @@
 
 #include "engine/card_file.h"
 #include "engine/card_rules.h"
+#include "engine/events.h"
 #include "engine/game_state.h"
 #include "engine/money.h"
 #include "engine/telek_table.h"
@@ -132,13 +133,24 @@ struct Notice {
     static constexpr const char* wireName = "notice";
     QString title;
     QString text;
+    // A notice the game tells in its own words: the jail's (1 + its
+    // JailCause) for `player`, which whoever shows it says again in the
+    // language it speaks (jailNotice); 0 for a notice that is its text.
+    int jail = 0;
+    int player = 0;
 
     template <typename IO> void fields(IO& io) {
         io.text("title", title, TitleLimit);
         io.lines("text", text, NoticeTextLimit);
+        io.integer("jail", jail, 0, 3);
+        io.integer("player", player, 0, MaxPlayers);
     }
     bool operator==(const Notice&) const = default;
 };
+
+// The notice of a player sent to jail, `name` as he is called, in the
+// language in use.
+Notice jailNotice(JailCause cause, int player, const QString& name);
 
 // A sale of one property between two players at a price.
 struct Sale {

@@ -293,7 +293,8 @@ private:
     void cardWalk(int target);
     void goToJail();
     void jailForThreeDoubles();
-    void jailMessage(const QString& text);
+    // The jail's notice to the current player, sent there for `cause`.
+    void jailMessage(JailCause cause);
     void sendToJail(int player);
     // Lepes_rutin: one field on; stepping onto START pays its bonus unless
     // the walk is a card's, which passes START for nothing.

@@ -305,20 +305,37 @@ void Game::sendToJail(int p) {
     m_state.players[p].field = JailField;
 }
 
-void Game::jailMessage(const QString& text) {
+Notice jailNotice(JailCause cause, int player, const QString& name) {
+    const QString who = name.trimmed().toUpper();
+    Notice notice{QCoreApplication::translate("zv::Jail", " BÖRTÖN !"),
+                  {},
+                  1 + static_cast<int>(cause),
+                  player};
+    if (cause == JailCause::ThreeDoubles)
+        //: %1 is the player's name in capitals, %2 the count word ("három": three).
+        notice.text =
+            QCoreApplication::translate(
+                "zv::Jail",
+                "Sajnos a börtönbe kell vonulnia\n \n%1 barátunknak,\n \n%2 azonos dobás miatt...")
+                .arg(who, grammar().countWord(DoublesToJail));
+    else
+        //: %1 is the player's name in capitals.
+        notice.text =
+            QCoreApplication::translate(
+                "zv::Jail", "Sajnos a börtönbe kell vonulnia\n \n%1 barátunknak...\n\nSorry.")
+                .arg(who);
+    return notice;
+}
+
+void Game::jailMessage(JailCause cause) {
     sound(Sound::Jail);
-    m_decisions->notice(*this, {QCoreApplication::translate("zv::Jail", " BÖRTÖN !"), text});
+    const int p = m_state.currentPlayer;
+    m_decisions->notice(*this, jailNotice(cause, p, m_state.players[p].name));
 }
 
 void Game::jailForThreeDoubles() {
     GameState& s = m_state;
-    //: %1 is the player's name in capitals, %2 the count word ("három": three).
-    jailMessage(
-        QCoreApplication::translate(
-            "zv::Jail",
-            "Sajnos a börtönbe kell vonulnia\n \n%1 barátunknak,\n \n%2 azonos dobás miatt...")
-            .arg(s.players[s.currentPlayer].name.trimmed().toUpper(),
-                 grammar().countWord(DoublesToJail)));
+    jailMessage(JailCause::ThreeDoubles);
     const int p = s.currentPlayer;
     sendToJail(p);
     s.players[p].inJail = true;
@@ -397,10 +414,7 @@ void Game::landing() {
 void Game::goToJail() {
     GameState& s = m_state;
     const int p = s.currentPlayer;
-    //: %1 is the player's name in capitals.
-    jailMessage(QCoreApplication::translate(
-                    "zv::Jail", "Sajnos a börtönbe kell vonulnia\n \n%1 barátunknak...\n\nSorry.")
-                    .arg(s.players[p].name.trimmed().toUpper()));
+    jailMessage(JailCause::Field);
     sendToJail(p);
     ++s.players[p].jailVisits;
     s.doubleRolled = false;

@@ -308,6 +308,11 @@ void Joiner::answer(const Question& question) {
         card->title = cardTitle(card->lucky);
         card->text = cardText(card->lucky, card->number, card->text);
     }
+    // The jail's notice in this board's language, the player as it calls him.
+    if (auto* notice = std::get_if<ask::Notice>(&asked);
+        notice && notice->jail > 0 && isPlayer(notice->player))
+        *notice = jailNotice(static_cast<JailCause>(notice->jail - 1), notice->player,
+                             g.state().players[notice->player].name);
     Reply reply = answerAsked(d, g, asked);
     if (visit) g.mirrorLanding(0);
     if (auto* dice = std::get_if<reply::Dice>(&reply))

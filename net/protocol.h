@@ -28,7 +28,7 @@ namespace zv::net {
 
 // Raised whenever a message changes its meaning; a host takes joiners of its
 // own version only.
-constexpr int ProtocolVersion = 2;
+constexpr int ProtocolVersion = 3;
 // The program's version, as the greeting tells it ("0.1").
 QString programVersion();
 

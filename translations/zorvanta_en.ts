@@ -255,7 +255,7 @@
         <translation>Surprise card</translation>
     </message>
     <message>
-        <location filename="../engine/game_turn.cpp" line="+485"/>
+        <location filename="../engine/game_turn.cpp" line="+499"/>
         <source>%1 fájlt Nem találom... </source>
         <extracomment>%1 is the deck&apos;s file name with its article (&quot;A Lucky.txt&quot;).</extracomment>
         <translation>Cannot find the file %1... </translation>
@@ -1064,7 +1064,7 @@ To join: Network menu, Join a network game…
 <context>
     <name>zv::Jail</name>
     <message>
-        <location filename="../engine/game_turn.cpp" line="-175"/>
+        <location filename="../engine/game_turn.cpp" line="-189"/>
         <source> BÖRTÖN !</source>
         <translation> JAIL !</translation>
     </message>
@@ -1083,7 +1083,7 @@ must go to jail,
 for %2 doubles in a row...</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+7"/>
         <source>Sajnos a börtönbe kell vonulnia
  
 %1 barátunknak...

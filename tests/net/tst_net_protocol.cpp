@@ -192,6 +192,8 @@ Samples samples() {
         {"giveUp", ask::GiveUp{}},
         {"notice", ask::Notice{QStringLiteral("Börtön"),
                                QStringLiteral("Három dupla egymás után.\nIrány a börtön!")}},
+        // The jail's, which a joiner tells again in its own language.
+        {"notice", jailNotice(JailCause::ThreeDoubles, 3, QStringLiteral("Cili"))},
         {"bankrupt", ask::Bankrupt{}},
         {"gameOver", ask::GameOver{}},
         {"beforeRoll", ask::BeforeRoll{}},

@@ -1,7 +1,5 @@
 #include "engine/grammar.h"
 
-#include "engine/rule_texts.h"
-
 #include <QCoreApplication>
 
 namespace zv {
@@ -90,7 +88,11 @@ public:
         return (capital ? a.front().toUpper() + a.mid(1) : a) + QLatin1Char(' ') + word;
     }
     QString dative(const QString& name) const override { return hungarianDative(name); }
-    QString countWord(int n) const override { return zv::countWord(n); }
+    QString countWord(int n) const override {
+        static const char* const words[] = {"egy", "két", "három", "négy",   "öt",
+                                            "hat", "hét", "nyolc", "kilenc", "tíz"};
+        return n >= 1 && n <= 10 ? QString::fromUtf8(words[n - 1]) : QString::number(n);
+    }
 };
 
 class English final : public Grammar {

@@ -1,18 +1,10 @@
 #include "engine/rule_texts.h"
 
-#include <QCoreApplication>
 #include <QRegularExpression>
 #include <array>
 #include <cmath>
 
 namespace zv {
-
-QString countWord(int n) {
-    static const std::array<const char*, 10> words{"egy", "két", "három", "négy",   "öt",
-                                                   "hat", "hét", "nyolc", "kilenc", "tíz"};
-    if (n < 1 || n > static_cast<int>(words.size())) return QString::number(n);
-    return QString::fromUtf8(words[static_cast<std::size_t>(n - 1)]);
-}
 
 std::optional<QString> cardText(const QString& source, const CardRow& row, QString* error,
                                 const Grammar& language) {

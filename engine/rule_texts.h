@@ -11,11 +11,6 @@
 
 namespace zv {
 
-// A count as it stands before a noun in Hungarian: "egy", "két", ... "tíz";
-// digits past ten (the Hungarian grammar's; grammar().countWord says it in
-// the language shown).
-QString countWord(int n);
-
 // A card's text with its placeholders filled from its row: {cash} the sum
 // it moves, {start} the START bonus, {hotel} the houses a hotel counts as,
 // in words of the deck's language. Nothing, and `error` says why, when the text holds a

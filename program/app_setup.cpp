@@ -32,10 +32,20 @@ bool setUpApplication(QApplication&, const QStringList& translationFolders) {
 
 namespace {
 
-// The translators installed for the language now in use.
-std::vector<std::unique_ptr<QTranslator>>& installed() {
-    static std::vector<std::unique_ptr<QTranslator>> translators;
-    return translators;
+// The language now in use, as asked for, and the translators installed
+// for it: asked for the same again (the program asks for the desktop's
+// after setting the application up, and the player's after reading the
+// settings), nothing is read again.
+struct InUse {
+    QString code;
+    QStringList folders;
+    bool found = false;
+    std::vector<std::unique_ptr<QTranslator>> translators;
+};
+
+InUse& inUse() {
+    static InUse language;
+    return language;
 }
 
 bool install(const QLocale& locale, const QString& name, const QStringList& folders) {
@@ -43,19 +53,13 @@ bool install(const QLocale& locale, const QString& name, const QStringList& fold
     for (const QString& folder : folders)
         if (translator->load(locale, name, QStringLiteral("_"), folder)) {
             QCoreApplication::installTranslator(translator.get());
-            installed().push_back(std::move(translator));
+            inUse().translators.push_back(std::move(translator));
             return true;
         }
     return false;
 }
 
-} // namespace
-
-bool useLanguage(const QString& code, const QStringList& translationFolders) {
-    for (const auto& translator : installed())
-        QCoreApplication::removeTranslator(translator.get());
-    installed().clear();
-    const LanguageRow& row = languageOf(code);
+bool installAll(const LanguageRow& row, const QStringList& translationFolders) {
     const bool gamesOwn = &row == &languages().front();
     const QLocale locale(QString::fromLatin1(row.code));
     QLocale::setDefault(locale);
@@ -69,6 +73,21 @@ bool useLanguage(const QString& code, const QStringList& translationFolders) {
     // Qt speaks English by itself.
     install(locale, QStringLiteral("qtbase"), qtFolders);
     return own;
+}
+
+} // namespace
+
+bool useLanguage(const QString& code, const QStringList& translationFolders) {
+    const LanguageRow& row = languageOf(code);
+    InUse& now = inUse();
+    if (now.code == QLatin1String(row.code) && now.folders == translationFolders) return now.found;
+    for (const auto& translator : now.translators)
+        QCoreApplication::removeTranslator(translator.get());
+    now.translators.clear();
+    now.code = QString::fromLatin1(row.code);
+    now.folders = translationFolders;
+    now.found = installAll(row, translationFolders);
+    return now.found;
 }
 
 namespace {

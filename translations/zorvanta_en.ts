@@ -907,7 +907,7 @@ The game starts now.</translation>
 <context>
     <name>zv::Grammar</name>
     <message>
-        <location filename="../engine/grammar.cpp" line="+122"/>
+        <location filename="../engine/grammar.cpp" line="+124"/>
         <source>hu</source>
         <extracomment>The code of this translation&apos;s grammar: &quot;en&quot; for English.</extracomment>
         <translation>en</translation>

@@ -42,7 +42,8 @@ void TestRuleTexts::textsNameTheirRules_data() {
     QTest::newRow("houses below a hotel")
         << housesText(HotelHouses - 1)
         << QString::number(HotelHouses - 1) + QStringLiteral(" db. ház");
-    QTest::newRow("count word") << countWord(DoublesToJail) << QStringLiteral("három");
+    QTest::newRow("count word") << hungarianGrammar().countWord(DoublesToJail)
+                                << QStringLiteral("három");
 
     // The delivered decks, card by card, against their rows.
     for (const bool lucky : {true, false}) {
@@ -64,7 +65,9 @@ void TestRuleTexts::textsNameTheirRules_data() {
                 card("the START bonus")
                     << text << QString::number(StartBonus) + QStringLiteral(" Ft-ot");
             if (row.does == CardDoes::Repairs)
-                card("the hotel") << text << countWord(HotelHouses) + QStringLiteral(" háznak");
+                card("the hotel") << text
+                                  << hungarianGrammar().countWord(HotelHouses) +
+                                         QStringLiteral(" háznak");
         }
     }
 }
@@ -95,7 +98,8 @@ void TestRuleTexts::cardTexts_data() {
     row("an advance", "kapsz {start} Ft-ot", CardDoes::Advance, 0, 11,
         QStringLiteral("kapsz %1 Ft-ot").arg(StartBonus));
     row("repairs", "{cash} Ft, egy szálloda {hotel} háznak", CardDoes::Repairs, -90, NoCardWalk,
-        QStringLiteral("90 Ft, egy szálloda %1 háznak").arg(countWord(HotelHouses)));
+        QStringLiteral("90 Ft, egy szálloda %1 háznak")
+            .arg(hungarianGrammar().countWord(HotelHouses)));
     row("a walk names nothing", "Sétálj!", CardDoes::Cash, 0, 39, "Sétálj!");
     row("a sum by hand", "Fizess 100 Ft-ot.", CardDoes::Cash, -100, NoCardWalk, {});
     row("the bonus by hand", "kapsz 2000 Ft-ot", CardDoes::Advance, 0, 11, {});
